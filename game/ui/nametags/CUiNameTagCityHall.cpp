@@ -2,10 +2,9 @@
 
 #include "engine/core/CExtension.h"
 #include "engine/core/tweens/CTweener.h"
-#include "game/core/resources/CAudioController.h"
-#include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CUiNameTagBuildingState.h"
+#include "game/ui/nametags/CUiNameTagCityMenus.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
@@ -18,20 +17,6 @@ DEFINE_COMPONENT(CUiNameTagCityHallCoin)
 DEFINE_COMPONENT(CUiNameTagCityHall)
 DEFINE_COMPONENT(CUiNameTagCoin)
 DEFINE_COMPONENT(CUiNameTagButtonCityHall)
-
-namespace {
-
-CMenuManagerCity* CityMenus(CUiNameTagManagerBase& owner) {
-    const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner);
-    return city ? city->MenuManagerCity() : nullptr;
-}
-
-void PlayButtonSound() {
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
-}
-
-}  // namespace
 
 void OpenCityHallMenu(CMenuManagerCity* menus) {
     if (menus)
@@ -68,7 +53,7 @@ void CUiNameTagCityHall::Init(CUiNameTagManagerBase& owner, int index) {
     cityHallCoin->Init();
     if (upgradeState)
         upgradeState->Init();
-    menuManagerCity = CityMenus(owner);
+    menuManagerCity = CityMenusOf(owner);
 }
 
 void CUiNameTagCityHall::OnNameTagSpawned(const CNameTagDataBase& data) {
@@ -97,10 +82,7 @@ void CUiNameTagCityHall::OnButtonClick() {
         OpenCityHallMenu(menuManagerCity);
         return;
     }
-    PlayButtonSound();
-    if (menuManagerCity)
-        menuManagerCity->Open<SOpenBuildingUpgradeMenu>(int(buildingUid), true,
-                                                        std::function<void(CMenuBuildingDetail&)>{});
+    OpenBuildingFromTag(menuManagerCity, int(buildingUid));
 }
 
 void CUiNameTagCityHall::OnButtonCoinClick() {
@@ -123,7 +105,7 @@ void CUiNameTagCityHall::OnNameTagReleased() {
 void CUiNameTagCoin::Init(CUiNameTagManagerBase& owner, int index) {
     CUiNameTagBase::Init(owner, index);
     coin->Init();
-    menuManagerCity = CityMenus(owner);
+    menuManagerCity = CityMenusOf(owner);
 }
 
 void CUiNameTagCoin::OnNameTagSpawned(const CNameTagDataBase& data) {

@@ -1,11 +1,10 @@
 #include "game/ui/nametags/CUiNameTagFactory.h"
 
 #include "engine/base/SOrvelTimeSpan.h"
-#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CConfigBuildings.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/ui/nametags/CUiNameTagCityMenus.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
@@ -39,8 +38,7 @@ void CUiNameTagFactory::Init(CUiNameTagManagerBase& owner, int index) {
     itemFactoryTemplate->Owner().SetActive(false);
     // The texts of the slots are culled and spawned with the main one.
     SetNameTagTexts(std::move(texts));
-    if (const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner))
-        menuManagerCity = city->MenuManagerCity();
+    menuManagerCity = CityMenusOf(owner);
     if (layoutGroup)
         layoutGroup->SetEnabled(false);
 }
@@ -146,8 +144,7 @@ void CUiNameTagFactory::Hide(bool state, bool force) {
 }
 
 void CUiNameTagFactory::OnButtonClick() {
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
+    PlayTagButtonSound();
     if (menuManagerCity)
         menuManagerCity->Open<SOpenFactoryMenu>(factoryBuilding, false, false);
 }

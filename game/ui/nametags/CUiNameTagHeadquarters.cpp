@@ -4,10 +4,9 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/resources/CAudioController.h"
-#include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CUiNameTagBuildingState.h"
+#include "game/ui/nametags/CUiNameTagCityMenus.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,8 +19,8 @@ DEFINE_COMPONENT(CUiNameTagHeadquarters)
 
 void CUiNameTagHeadquarters::Init(CUiNameTagManagerBase& owner, int index) {
     CUiNameTagBaseText::Init(owner, index);
+    menuManagerCity = CityMenusOf(owner);
     if (const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner)) {
-        menuManagerCity = city->MenuManagerCity();
         profileManager = city->ProfileManager();
         progressManager = &city->ProgressManager();
         cityManager = city->CityManager();
@@ -130,11 +129,7 @@ void CUiNameTagHeadquarters::Hide(bool state, bool force) {
 }
 
 void CUiNameTagHeadquarters::OnButtonClick() {
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
-    if (menuManagerCity)
-        menuManagerCity->Open<SOpenBuildingUpgradeMenu>(int(buildingUid), true,
-                                                        std::function<void(CMenuBuildingDetail&)>{});
+    OpenBuildingFromTag(menuManagerCity, int(buildingUid));
 }
 
 void CUiNameTagHeadquarters::OnVisibilityChanged(bool visible) {

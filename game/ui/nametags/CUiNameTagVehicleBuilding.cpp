@@ -1,12 +1,11 @@
 #include "game/ui/nametags/CUiNameTagVehicleBuilding.h"
 
-#include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CConfigBuildings.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CUiNameTagBuildingState.h"
+#include "game/ui/nametags/CUiNameTagCityMenus.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,8 +19,7 @@ void CUiNameTagVehicleBuilding::Init(CUiNameTagManagerBase& owner, int index) {
     CUiNameTagBase::Init(owner, index);
     if (upgradeState)
         upgradeState->Init();
-    if (const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner))
-        menuManagerCity = city->MenuManagerCity();
+    menuManagerCity = CityMenusOf(owner);
 }
 
 void CUiNameTagVehicleBuilding::OnNameTagSpawned(const CNameTagDataBase& data) {
@@ -57,11 +55,7 @@ void CUiNameTagVehicleBuilding::OnNameTagReleased() {
 }
 
 void CUiNameTagVehicleBuilding::OnButtonClick() {
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
-    if (!menuManagerCity)
-        return;
-    menuManagerCity->Open<SOpenBuildingUpgradeMenu>(buildingUid, true, nullptr);
+    OpenBuildingFromTag(menuManagerCity, buildingUid);
 }
 
 }  // namespace Brinmoor

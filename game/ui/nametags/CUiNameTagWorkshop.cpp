@@ -2,10 +2,9 @@
 
 #include "engine/base/SOrvelTimeSpan.h"
 #include "game/city/model/CPlayerDataCityManager.h"
-#include "game/core/resources/CAudioController.h"
-#include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CUiNameTagBuildingState.h"
+#include "game/ui/nametags/CUiNameTagCityMenus.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
@@ -30,10 +29,9 @@ void CUiNameTagWorkshop::Init(CUiNameTagManagerBase& owner, int index) {
     materialItem->Init(owner);
     if (upgradeState)
         upgradeState->Init();
-    if (const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner)) {
-        menuManagerCity = city->MenuManagerCity();
+    menuManagerCity = CityMenusOf(owner);
+    if (const auto* city = dynamic_cast<CUiNameTagManagerCity*>(&owner))
         cityManager = city->CityManager();
-    }
 }
 
 void CUiNameTagWorkshop::OnNameTagSpawned(const CNameTagDataBase& data) {
@@ -81,15 +79,13 @@ void CUiNameTagWorkshop::UpdateTime() {
 void CUiNameTagWorkshop::OnButtonClick() {
     if (!nameTagData)
         return;
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ButtonDefault);
-    if (!menuManagerCity)
+    if (nameTagData->Material == ServerData::EMaterialId::None) {
+        OpenBuildingFromTag(menuManagerCity, int(nameTagData->BuildingId));
         return;
-    if (nameTagData->Material != ServerData::EMaterialId::None)
+    }
+    PlayTagButtonSound();
+    if (menuManagerCity)
         menuManagerCity->Open<SOpenWorkshopMenu>(int(nameTagData->BuildingId), true);
-    else
-        menuManagerCity->Open<SOpenBuildingUpgradeMenu>(int(nameTagData->BuildingId), true,
-                                                        std::function<void(CMenuBuildingDetail&)>{});
 }
 
 void CUiNameTagWorkshop::OnVisibilityChanged(bool visible) {

@@ -508,40 +508,48 @@ void CCityBuildingBase::UpdateNameTagInternal() {
         ReleaseApprovalNameTag();
 }
 
+void SpawnOrUpdateNameTag(CUiNameTagManagerCity* tags, std::optional<int>& id, ENameTagType type,
+                          const CNameTagDataBase& data) {
+    if (!tags)
+        return;
+    if (id)
+        tags->UpdateNameTag(*id, data);
+    else
+        id = tags->SpawnNameTag(type, data);
+}
+
+void ReleaseNameTag(CUiNameTagManagerCity* tags, std::optional<int>& id) {
+    if (id && tags)
+        tags->ReleaseNameTag(*id);
+    id.reset();
+}
+
+void CCityBuildingBase::SpawnOrUpdateNameTag(std::optional<int>& id, ENameTagType type, const CNameTagDataBase& data) {
+    Brinmoor::SpawnOrUpdateNameTag(manager ? manager->NameTags() : nullptr, id, type, data);
+}
+
+void CCityBuildingBase::ReleaseNameTag(std::optional<int>& id) {
+    Brinmoor::ReleaseNameTag(manager ? manager->NameTags() : nullptr, id);
+}
+
 void CCityBuildingBase::ShowStateNameTag(ENameTagBuildingState tagState) {
     CNameTagDataBuildingState data;
     data.SetBuildingUid(buildingUid).SetBuildingState(tagState).SetWorldPosition(NameTagPosition());
-    CUiNameTagManagerCity* const tags = manager ? manager->NameTags() : nullptr;
-    if (!tags)
-        return;
-    if (stateNameTagId)
-        tags->UpdateNameTag(*stateNameTagId, data);
-    else
-        stateNameTagId = tags->SpawnNameTag(ENameTagType::BuildingState, data);
+    SpawnOrUpdateNameTag(stateNameTagId, ENameTagType::BuildingState, data);
 }
 
 void CCityBuildingBase::SpawnOrUpdateApprovalNameTag() {
     CNameTagDataBuildingApproval data;
     data.SetBuildingUid(buildingUid).SetWorldPosition(NameTagPosition());
-    CUiNameTagManagerCity* const tags = manager ? manager->NameTags() : nullptr;
-    if (!tags)
-        return;
-    if (approvalNameTagId)
-        tags->UpdateNameTag(*approvalNameTagId, data);
-    else
-        approvalNameTagId = tags->SpawnNameTag(ENameTagType::BuildingApproval, data);
+    SpawnOrUpdateNameTag(approvalNameTagId, ENameTagType::BuildingApproval, data);
 }
 
 void CCityBuildingBase::ReleaseStateNameTag() {
-    if (stateNameTagId && manager && manager->NameTags())
-        manager->NameTags()->ReleaseNameTag(*stateNameTagId);
-    stateNameTagId.reset();
+    ReleaseNameTag(stateNameTagId);
 }
 
 void CCityBuildingBase::ReleaseApprovalNameTag() {
-    if (approvalNameTagId && manager && manager->NameTags())
-        manager->NameTags()->ReleaseNameTag(*approvalNameTagId);
-    approvalNameTagId.reset();
+    ReleaseNameTag(approvalNameTagId);
 }
 
 void CCityBuildingBase::DisableNameTag() {
@@ -551,14 +559,26 @@ void CCityBuildingBase::DisableNameTag() {
 
 // Touches
 
+bool CCityBuildingBase::OnRoadErrorClick() {
+    if (isConnectedToHighway)
+        return false;
+    PlayCitySound(EAudioSound::Block);
+    CUiSimpleTooltip::ShowMain("BuildingStateNameTag.Error");
+    return true;
+}
+
+bool CCityBuildingBase::OnApprovalClick() {
+    if (upgradeState != ECityBuildingUpgradeState::Approval)
+        return false;
+    if (manager && manager->City())
+        manager->City()->ClaimBuildingUpgrade(buildingUid);
+    return true;
+}
+
 void CCityBuildingBase::OnPointerClick() {
-    if (!isConnectedToHighway) {
-        PlayCitySound(EAudioSound::Block);
-        CUiSimpleTooltip::ShowMain("BuildingStateNameTag.Error");
-    } else if (upgradeState == ECityBuildingUpgradeState::Approval) {
-        if (manager && manager->City())
-            manager->City()->ClaimBuildingUpgrade(buildingUid);
-    } else if (!IsPackageAvailable()) {
+    if (OnRoadErrorClick() || OnApprovalClick())
+        return;
+    if (!IsPackageAvailable()) {
         if (manager)
             manager->OpenBuildingUpgradeMenu(buildingUid);
     } else if (stateNameTagId && manager) {

@@ -11,6 +11,7 @@
 #include "game/city/scene/CCityTypes.h"
 #include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/ICollisionHandler.h"
+#include "game/ui/nametags/CNameTagData.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Node.h"
@@ -35,6 +36,13 @@ class CCityBuildingScaffoldingManager;
 class CCityBuildingVariant;
 class CPlayerDataBuilding;
 class CPlayerDataBuildingDecorator;
+class CUiNameTagManagerCity;
+
+/// A building's tag kept by its id: spawned when there is none, else updated; with no tag manager nothing is.
+void SpawnOrUpdateNameTag(CUiNameTagManagerCity* tags, std::optional<int>& id, ENameTagType type,
+                          const CNameTagDataBase& data);
+/// Gives the tag back, when there is one and a manager to take it, and forgets its id either way.
+void ReleaseNameTag(CUiNameTagManagerCity* tags, std::optional<int>& id);
 
 /// One model of the template: which variant and visual stage it shows.
 struct CCityBuildingData {
@@ -164,6 +172,13 @@ public:
 
 protected:
     virtual void UpdateNameTagInternal();
+    /// What a tap does first on every kind: off the road it says so. False when the building reaches the highway.
+    bool OnRoadErrorClick();
+    /// Then, on all but the warehouse, a finished upgrade is claimed. False when none waits.
+    bool OnApprovalClick();
+    /// A tag of the building's own beside its state tags, through the city's tag manager.
+    void SpawnOrUpdateNameTag(std::optional<int>& id, ENameTagType type, const CNameTagDataBase& data);
+    void ReleaseNameTag(std::optional<int>& id);
     void PlaceBuilding(Platform::Action onComplete);
     void OnDestroy() override;
 

@@ -1,9 +1,7 @@
 #include "game/city/scene/special/CCityBuildingCityHall.h"
 
 #include "game/city/model/CPlayerDataCityManager.h"
-#include "game/city/scene/CCityServices.h"
 #include "game/city/scene/buildings/CCityBuildingManager.h"
-#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/scene/ComponentType.h"
@@ -45,9 +43,9 @@ void CCityBuildingCityHall::Release() {
 
 void CCityBuildingCityHall::DisableNameTag() {
     CCityBuildingBase::DisableNameTag();
-    ReleaseCityHallTag();
+    ReleaseNameTag(cityHallNameTagId);
     // Its id would otherwise be updated later while another tag holds it.
-    ReleaseCoinTag();
+    ReleaseNameTag(cityHallCoinNameTagId);
 }
 
 void CCityBuildingCityHall::OnCityPopulationChange([[maybe_unused]] int population) {
@@ -68,23 +66,22 @@ void CCityBuildingCityHall::UpdateNameTagInternal() {
     Listen();
     CCityBuildingBase::UpdateNameTagInternal();
     if (IsBuildingMode()) {
-        ReleaseCityHallTag();
-        ReleaseCoinTag();
+        ReleaseNameTag(cityHallNameTagId);
+        ReleaseNameTag(cityHallCoinNameTagId);
         return;
     }
     if (GetNameTagId())
-        ReleaseCityHallTag();
+        ReleaseNameTag(cityHallNameTagId);
     else
         SpawnOrUpdateCityHallTag();
     if (StateNameTagId() && IsConnectedToHighway())
         SpawnOrUpdateCoinTag();
     else
-        ReleaseCoinTag();
+        ReleaseNameTag(cityHallCoinNameTagId);
 }
 
 void CCityBuildingCityHall::SpawnOrUpdateCityHallTag() {
-    CUiNameTagManagerCity* const tags = Manager() ? Manager()->NameTags() : nullptr;
-    if (!tags || !Manager()->City())
+    if (!Manager() || !Manager()->City())
         return;
     const CPlayerDataCityManager& city = *Manager()->City();
     CNameTagDataCityHall data;
@@ -93,48 +90,24 @@ void CCityBuildingCityHall::SpawnOrUpdateCityHallTag() {
         .SetCoinState(city.CityHallCoinState())
         .SetBuildingState(SpecialBuildingState(*this))
         .SetWorldPosition(NameTagPosition());
-    if (cityHallNameTagId)
-        tags->UpdateNameTag(*cityHallNameTagId, data);
-    else
-        cityHallNameTagId = tags->SpawnNameTag(ENameTagType::CityHall, data);
+    SpawnOrUpdateNameTag(cityHallNameTagId, ENameTagType::CityHall, data);
 }
 
 void CCityBuildingCityHall::SpawnOrUpdateCoinTag() {
-    CUiNameTagManagerCity* const tags = Manager() ? Manager()->NameTags() : nullptr;
-    if (!tags || !Manager()->City())
+    if (!Manager() || !Manager()->City())
         return;
     CNameTagDataCoin data;
     data.SetCoinState(Manager()->City()->CityHallCoinState()).SetWorldPosition(NameTagPosition());
-    if (cityHallCoinNameTagId)
-        tags->UpdateNameTag(*cityHallCoinNameTagId, data);
-    else
-        cityHallCoinNameTagId = tags->SpawnNameTag(ENameTagType::Coin, data);
-}
-
-void CCityBuildingCityHall::ReleaseCityHallTag() {
-    if (cityHallNameTagId && Manager() && Manager()->NameTags())
-        Manager()->NameTags()->ReleaseNameTag(*cityHallNameTagId);
-    cityHallNameTagId.reset();
-}
-
-void CCityBuildingCityHall::ReleaseCoinTag() {
-    if (cityHallCoinNameTagId && Manager() && Manager()->NameTags())
-        Manager()->NameTags()->ReleaseNameTag(*cityHallCoinNameTagId);
-    cityHallCoinNameTagId.reset();
+    SpawnOrUpdateNameTag(cityHallCoinNameTagId, ENameTagType::Coin, data);
 }
 
 void CCityBuildingCityHall::OnPointerClick() {
-    if (!IsConnectedToHighway()) {
-        PlayCitySound(EAudioSound::Block);
-        CUiSimpleTooltip::ShowMain("BuildingStateNameTag.Error");
-    } else if (UpgradeState() == ECityBuildingUpgradeState::Approval) {
-        if (Manager() && Manager()->City())
-            Manager()->City()->ClaimBuildingUpgrade(BuildingUid());
-    } else if (Manager() && Manager()->City() && Manager()->City()->CityHallCoinState()) {
+    if (OnRoadErrorClick() || OnApprovalClick())
+        return;
+    if (Manager() && Manager()->City() && Manager()->City()->CityHallCoinState())
         Manager()->OpenCityHallMenu();
-    } else if (Manager()) {
+    else if (Manager())
         Manager()->OpenBuildingUpgradeMenu(BuildingUid());
-    }
 }
 
 }  // namespace Brinmoor

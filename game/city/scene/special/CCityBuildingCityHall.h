@@ -32,8 +32,6 @@ private:
     void OnCoinStateChange(bool state);
     void SpawnOrUpdateCityHallTag();
     void SpawnOrUpdateCoinTag();
-    void ReleaseCityHallTag();
-    void ReleaseCoinTag();
 
     COMPONENT(CCityBuildingCityHall, CCityBuildingBase)
 

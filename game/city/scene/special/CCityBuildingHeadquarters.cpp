@@ -18,7 +18,7 @@ bool CCityBuildingHeadquarters::UseCustomUpgradeNametag() const {
 }
 
 void CCityBuildingHeadquarters::DisableNameTag() {
-    ReleaseHeadquartersTag();
+    ReleaseNameTag(headquartersNameTagId);
     CCityBuildingBase::DisableNameTag();
 }
 
@@ -26,9 +26,8 @@ void CCityBuildingHeadquarters::UpdateNameTagInternal() {
     if (!Manager() || !Manager()->City() || !Manager()->City()->IsCityAvailable())
         return;
     CCityBuildingBase::UpdateNameTagInternal();
-    CUiNameTagManagerCity* const tags = Manager()->NameTags();
-    if (!tags || IsBuildingMode() || !UseCustomUpgradeNametag() || GetNameTagId()) {
-        ReleaseHeadquartersTag();
+    if (!Manager()->NameTags() || IsBuildingMode() || !UseCustomUpgradeNametag() || GetNameTagId()) {
+        ReleaseNameTag(headquartersNameTagId);
         return;
     }
     // A company not named yet goes by the building's own name, so that the plate is never blank.
@@ -41,16 +40,7 @@ void CCityBuildingHeadquarters::UpdateNameTagInternal() {
         .SetBuildingUid(BuildingUid())
         .SetBuildingState(SpecialBuildingState(*this))
         .SetWorldPosition(NameTagPosition());
-    if (headquartersNameTagId)
-        tags->UpdateNameTag(*headquartersNameTagId, data);
-    else
-        headquartersNameTagId = tags->SpawnNameTag(ENameTagType::Headquarters, data);
-}
-
-void CCityBuildingHeadquarters::ReleaseHeadquartersTag() {
-    if (headquartersNameTagId && Manager() && Manager()->NameTags())
-        Manager()->NameTags()->ReleaseNameTag(*headquartersNameTagId);
-    headquartersNameTagId.reset();
+    SpawnOrUpdateNameTag(headquartersNameTagId, ENameTagType::Headquarters, data);
 }
 
 }  // namespace Brinmoor

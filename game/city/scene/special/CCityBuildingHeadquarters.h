@@ -21,8 +21,6 @@ protected:
     void UpdateNameTagInternal() override;
 
 private:
-    void ReleaseHeadquartersTag();
-
     COMPONENT(CCityBuildingHeadquarters, CCityBuildingBase)
 
     std::optional<int> headquartersNameTagId;

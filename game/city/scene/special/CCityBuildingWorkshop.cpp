@@ -1,10 +1,8 @@
 #include "game/city/scene/special/CCityBuildingWorkshop.h"
 
 #include "game/city/model/CPlayerDataCityManager.h"
-#include "game/city/scene/CCityServices.h"
 #include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/city/scene/special/CCityBuildingCityHall.h"
-#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
@@ -26,16 +24,15 @@ bool CCityBuildingWorkshop::IsMovementAvailable() const {
 
 void CCityBuildingWorkshop::DisableNameTag() {
     CCityBuildingBase::DisableNameTag();
-    ReleaseWorkshopTag();
+    ReleaseNameTag(workshopNameTagId);
 }
 
 void CCityBuildingWorkshop::UpdateNameTagInternal() {
     if (!Manager() || !Manager()->City() || !Manager()->City()->IsCityAvailable())
         return;
     CCityBuildingBase::UpdateNameTagInternal();
-    CUiNameTagManagerCity* const tags = Manager()->NameTags();
-    if (!tags || IsBuildingMode() || GetNameTagId()) {
-        ReleaseWorkshopTag();
+    if (!Manager()->NameTags() || IsBuildingMode() || GetNameTagId()) {
+        ReleaseNameTag(workshopNameTagId);
         return;
     }
     CNameTagDataWorkshop data;
@@ -53,30 +50,16 @@ void CCityBuildingWorkshop::UpdateNameTagInternal() {
     } else {
         data.SetBuildingState(SpecialBuildingState(*this));
     }
-    if (workshopNameTagId)
-        tags->UpdateNameTag(*workshopNameTagId, data);
-    else
-        workshopNameTagId = tags->SpawnNameTag(ENameTagType::Workshop, data);
-}
-
-void CCityBuildingWorkshop::ReleaseWorkshopTag() {
-    if (workshopNameTagId && Manager() && Manager()->NameTags())
-        Manager()->NameTags()->ReleaseNameTag(*workshopNameTagId);
-    workshopNameTagId.reset();
+    SpawnOrUpdateNameTag(workshopNameTagId, ENameTagType::Workshop, data);
 }
 
 void CCityBuildingWorkshop::OnPointerClick() {
-    if (!IsConnectedToHighway()) {
-        PlayCitySound(EAudioSound::Block);
-        CUiSimpleTooltip::ShowMain("BuildingStateNameTag.Error");
-    } else if (UpgradeState() == ECityBuildingUpgradeState::Approval) {
-        if (Manager() && Manager()->City())
-            Manager()->City()->ClaimBuildingUpgrade(BuildingUid());
-    } else if (IsMergeRunning()) {
+    if (OnRoadErrorClick() || OnApprovalClick())
+        return;
+    if (IsMergeRunning())
         Manager()->OpenWorkshopMenu(BuildingUid());
-    } else if (Manager()) {
+    else if (Manager())
         Manager()->OpenBuildingUpgradeMenu(BuildingUid());
-    }
 }
 
 }  // namespace Brinmoor

@@ -20,7 +20,6 @@ protected:
 
 private:
     bool IsMergeRunning() const;
-    void ReleaseWorkshopTag();
 
     COMPONENT(CCityBuildingWorkshop, CCityBuildingBase)
 

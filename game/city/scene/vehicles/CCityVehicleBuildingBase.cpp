@@ -5,6 +5,7 @@
 #include "game/city/model/CPlayerDataCity.h"
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/CCityServices.h"
+#include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/city/scene/buildings/CCityBuildingScaffoldingManager.h"
 #include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
@@ -163,18 +164,16 @@ void CCityVehicleBuildingBase::OnCityGameModeDisabled() {
 }
 
 void CCityVehicleBuildingBase::ReleaseNameTags() {
-    if (manager)
-        for (const auto& [type, id] : nameTagIds)
-            manager->NameTagManager().ReleaseNameTag(id);
+    for (auto& [type, id] : nameTagIds)
+        Brinmoor::ReleaseNameTag(manager ? &manager->NameTagManager() : nullptr, id);
     nameTagIds.clear();
 }
 
 void CCityVehicleBuildingBase::ReleaseNameTag(ENameTagType type) {
-    const auto found = nameTagIds.find(type);
-    if (found == nameTagIds.end())
-        return;
-    manager->NameTagManager().ReleaseNameTag(found->second);
-    nameTagIds.erase(found);
+    if (const auto found = nameTagIds.find(type); found != nameTagIds.end()) {
+        Brinmoor::ReleaseNameTag(manager ? &manager->NameTagManager() : nullptr, found->second);
+        nameTagIds.erase(found);
+    }
 }
 
 void CCityVehicleBuildingBase::UpdateBuildingNameTag() {
@@ -215,14 +214,10 @@ void CCityVehicleBuildingBase::UpdateBuildingNameTag() {
 }
 
 void CCityVehicleBuildingBase::ShowNameTag(ENameTagType type, const CNameTagDataBase& payload) {
-    CUiNameTagManagerCity& tags = manager->NameTagManager();
-    if (const auto found = nameTagIds.find(type); found != nameTagIds.end()) {
-        tags.UpdateNameTag(found->second, payload);
-        return;
-    }
     // One tag a building: the old kind goes before the new one comes.
-    ReleaseNameTags();
-    nameTagIds[type] = tags.SpawnNameTag(type, payload);
+    if (!nameTagIds.contains(type))
+        ReleaseNameTags();
+    SpawnOrUpdateNameTag(&manager->NameTagManager(), nameTagIds[type], type, payload);
 }
 
 void CCityVehicleBuildingBase::OnPointerClick() {

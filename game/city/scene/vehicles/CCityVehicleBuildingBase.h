@@ -14,6 +14,7 @@
 #include "serverdata/config/ids/City.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -102,7 +103,8 @@ private:
     COMPONENT(CCityVehicleBuildingBase, Platform::Component, cityBuildingId, buildingData, scaffoldings)
 
     std::set<int> availableLevels;
-    std::map<ENameTagType, int> nameTagIds;
+    /// At most one: the kind changes with the upgrade's state.
+    std::map<ENameTagType, std::optional<int>> nameTagIds;
     std::map<int, Platform::Ref<CCityVehicleBuildingVariant>> buildingComponents;
     Platform::Ref<CCityVehicleBuildingVariant> activeVariant;
     CCityVehicleBuildingManager* manager = nullptr;

@@ -550,6 +550,7 @@ void CBuildingsMenu::RegisterCallbacks() {
     callbacks.Add(progress->OnSeenLevelChanged, this, [this](int) { Refresh(); });
     callbacks.Add(playerDataCurrencyManager->OnChange, this, [this] { Refresh(); });
     callbacks.Add(cityManager->OnBuildingAdded, this, [this](CPlayerDataBuildingDecorator&) { Refresh(); });
+    // The day's renewal asks nothing of the menu as it starts; its offers change only once the new data is in.
     callbacks.Add(refreshManager->OnNewDataLoaded, this, [this] { OnDayRefreshDone(); });
     callbacks.Add(cityManager->OnUnseenStashChanged, this, [this] { markersController->Set(); });
 }

@@ -547,200 +547,145 @@ void CBuildingsMenuItemSupportStash::SetQuantity() {
 
 // --- the offer cards
 
-/// What both offer cards do, on the card that they extend.
 template <class TCard>
-struct CBuildingOfferLogic {
-    static void Init(TCard& card) {
-        CBuildingOfferParts& offer = card.offer;
-        if (offer.countdownResizer)
-            offer.countdownResizer->Init();
-        offer.countdown->Init(
-            [](int64_t left) {
-                return Tr("BuildingsMenu.DailyBuildingOffer.EndsIn",
-                          OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime());
-            },
-            {}, {&card, [&card] {
-                     if (CBuildingsMenu* menu = card.ParentMenu())
-                         menu->Refresh();
-                 }});
-        CButtonDebugger::OnClickAddListener(*offer.eyeButton, {&card, [&card] { card.OnEyeButton(); }});
-    }
+void CBuildingOfferItem<TCard>::InitOffer(CBuildingsMenu&) {
+    CBuildingsMenuItem::Init();
+    if (offer.countdownResizer)
+        offer.countdownResizer->Init();
+    offer.countdown->Init(
+        [](int64_t left) {
+            return Tr("BuildingsMenu.DailyBuildingOffer.EndsIn",
+                      OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime());
+        },
+        {}, {this, [this] {
+                 if (CBuildingsMenu* menu = this->ParentMenu())
+                     menu->Refresh();
+             }});
+    CButtonDebugger::OnClickAddListener(*offer.eyeButton, {this, [this] { OnEyeButton(); }});
+}
 
-    static void SetActive(TCard& card, bool state) {
-        CBuildingOfferParts& offer = card.offer;
-        if (state && !offer.IsActive) {
-            card.OnCollect();
-        } else if (!state && offer.IsActive) {
-            card.OnRecycle();
-            offer.countdown->SetEnabled(false);
-            if (offer.overlay)
-                offer.overlay->OnFadeOut().RemoveListenersOf(card);
-        }
+template <class TCard>
+void CBuildingOfferItem<TCard>::SetActive(bool state) {
+    if (state && !offer.IsActive) {
+        this->OnCollect();
+    } else if (!state && offer.IsActive) {
+        this->OnRecycle();
+        offer.countdown->SetEnabled(false);
         if (offer.overlay)
-            offer.overlay->SetActive(state);
-        offer.IsActive = state;
-        card.Owner().SetActive(state);
+            offer.overlay->OnFadeOut().RemoveListenersOf(*this);
     }
+    if (offer.overlay)
+        offer.overlay->SetActive(state);
+    offer.IsActive = state;
+    this->Owner().SetActive(state);
+}
 
-    static void SetOffer(TCard& card, const CBuildingItemData& entry, const std::string& guid) {
-        card.offer.dealGuid = guid;
-        if (card.offer.IsActive)
-            card.Set(entry);
+template <class TCard>
+void CBuildingOfferItem<TCard>::SetOffer(const CBuildingItemData& entry, const std::string& guid) {
+    offer.dealGuid = guid;
+    if (offer.IsActive)
+        Set(entry);
+}
+
+template <class TCard>
+void CBuildingOfferItem<TCard>::Set(const CBuildingItemData& entry) {
+    TCard::Set(entry);
+    const CDailyBuilding* deal = this->cityManager->GetDailyBuilding(offer.dealGuid);
+    // A card refreshed after its offer was replaced shows sold out until the next layout brings the new one.
+    const int remaining = deal ? deal->RemainingCount : 0;
+    const int built = this->cityManager->GetBuildingBuiltCount(this->data.Id);
+    this->quantityLeft->SetText(fmt::format("{0}/{1}", built, built + remaining));
+    SetSoldOut(remaining < 1);
+    SetCountdown(remaining > 0);
+    if (offer.overlay) {
+        offer.overlay->Init(offer.dealGuid);
+        offer.overlay->OnFadeOut().RemoveListenersOf(*this);
+        offer.overlay->OnFadeOut().AddListener(this, [this] {
+            if (offer.outline)
+                Tweens::Of(*offer.outline, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1.f, 0.2f);
+        });
     }
+    if (offer.outline)
+        Show(*offer.outline, IsRevealed());
+    SetOfferTitle();
+}
 
-    /// After the card that it extends has been set.
-    static void Set(TCard& card) {
-        CBuildingOfferParts& offer = card.offer;
-        const CDailyBuilding* deal = card.cityManager->GetDailyBuilding(offer.dealGuid);
-        // A card refreshed after its offer was replaced shows sold out until the next layout brings the new one.
-        const int remaining = deal ? deal->RemainingCount : 0;
-        const int built = card.cityManager->GetBuildingBuiltCount(card.data.Id);
-        card.quantityLeft->SetText(fmt::format("{0}/{1}", built, built + remaining));
-        SetSoldOut(card, remaining < 1);
-        SetCountdown(card, remaining > 0);
-        if (offer.overlay) {
-            offer.overlay->Init(offer.dealGuid);
-            offer.overlay->OnFadeOut().RemoveListenersOf(card);
-            offer.overlay->OnFadeOut().AddListener(&card, [&card] {
-                if (card.offer.outline)
-                    Tweens::Of(*card.offer.outline, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1.f, 0.2f);
-            });
-        }
-        if (offer.outline)
-            Show(*offer.outline, IsRevealed(card));
-        SetOfferTitle(card);
+template <class TCard>
+void CBuildingOfferItem<TCard>::SetOfferTitle() {
+    const bool event = this->GetLiveEvent() != ELiveEvent::None;
+    offer.offerTitle->SetText(Unicode::ToUpper(
+        Tr(event ? "BuildingsMenu.DailyBuildingOffer.EventTitle" : "BuildingsMenu.DailyBuildingOffer.Title")));
+}
+
+template <class TCard>
+void CBuildingOfferItem<TCard>::SetSoldOut(bool state) {
+    Show(*offer.soldOutCG, state);
+    Show(*this->buttonCG, !state);
+    offer.soldOut = state;
+}
+
+template <class TCard>
+void CBuildingOfferItem<TCard>::SetCountdown(bool state) {
+    Show(*offer.countdownCG, state);
+    if (!state) {
+        offer.countdown->SetEnabled(false);
+        return;
     }
-
-    static void SetOfferTitle(TCard& card) {
-        const bool event = card.GetLiveEvent() != ELiveEvent::None;
-        card.offer.offerTitle->SetText(Unicode::ToUpper(
-            Tr(event ? "BuildingsMenu.DailyBuildingOffer.EventTitle" : "BuildingsMenu.DailyBuildingOffer.Title")));
-    }
-
-    static void SetSoldOut(TCard& card, bool state) {
-        Show(*card.offer.soldOutCG, state);
-        Show(*card.buttonCG, !state);
-        card.offer.soldOut = state;
-    }
-
-    static void SetCountdown(TCard& card, bool state) {
-        CBuildingOfferParts& offer = card.offer;
-        Show(*offer.countdownCG, state);
-        if (!state) {
-            offer.countdown->SetEnabled(false);
-            return;
-        }
-        const bool event = card.GetLiveEvent() != ELiveEvent::None && card.liveEventsManager;
-        offer.countdown->SetTargetTime(event ? card.liveEventsManager->EventEndTime()
-                                             : card.hits->ServerTime().DayRefreshTime);
-        offer.countdown->SetEnabled(true);
-        if (offer.countdownResizer)
-            offer.countdownResizer->Resize();
-    }
-
-    /// An offer card is never locked: only the lock overlay goes.
-    static void SetLocked(TCard& card) {
-        card.locked = false;
-        card.maxedOut = false;
-        Show(*card.lockCG, false);
-        Show(*card.maxedOutCG, false);
-        if (card.newAtLevelCG)
-            Show(*card.newAtLevelCG, false);
-        card.button->SetInteractable(true);
-    }
-
-    /// Without its overlay, the offer's own record says whether the player has revealed it.
-    static bool IsRevealed(const TCard& card) {
-        if (card.offer.overlay)
-            return !card.offer.overlay->IsAvailable();
-        const CDailyBuilding* deal = card.cityManager->GetDailyBuilding(card.offer.dealGuid);
-        return !deal || deal->Revealed || card.GetLiveEvent() != ELiveEvent::None;
-    }
-
-    static void OnEyeButton(TCard& card) {
-        if (card.offer.soldOut)
-            return;
-        card.gameModeManager->LoadGameMode(EGameMode::BuildingLive,
-                                           std::make_shared<CGameModeDataBuildingLive>(card.data.Id));
-    }
-
-    static void OnButtonBuy(TCard& card) {
-        CBuildingsMenu* menu = card.ParentMenu();
-        // A hidden offer is under its overlay: the server sells only what was revealed.
-        if (!menu || menu->MenuState() != EMenuState::Opened || card.offer.soldOut || !IsRevealed(card))
-            return;
-        if (!TutorialDone(*card.progress) || card.HasEnoughMoney())
-            menu->RequestBuild(card.data.Id, card.offer.dealGuid);
-        else
-            card.OnNotEnoughCurrency();
-    }
-
-    static void Destroy(TCard& card) {
-        if (card.offer.overlay)
-            card.offer.overlay->OnFadeOut().RemoveListenersOf(card);
-    }
-};
-
-void CBuildingOfferEconomicItem::InitOffer(CBuildingsMenu&) {
-    CBuildingsMenuItem::Init();
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::Init(*this);
-}
-void CBuildingOfferEconomicItem::SetActive(bool state) {
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::SetActive(*this, state);
-}
-void CBuildingOfferEconomicItem::SetOffer(const CBuildingItemData& entry, const std::string& guid) {
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::SetOffer(*this, entry, guid);
-}
-void CBuildingOfferEconomicItem::Set(const CBuildingItemData& entry) {
-    CBuildingsMenuItem::Set(entry);
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::Set(*this);
-}
-void CBuildingOfferEconomicItem::SetLocked() {
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::SetLocked(*this);
-}
-void CBuildingOfferEconomicItem::OnButtonBuy() {
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::OnButtonBuy(*this);
-}
-bool CBuildingOfferEconomicItem::IsRevealed() const {
-    return CBuildingOfferLogic<CBuildingOfferEconomicItem>::IsRevealed(*this);
-}
-void CBuildingOfferEconomicItem::OnEyeButton() {
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::OnEyeButton(*this);
-}
-void CBuildingOfferEconomicItem::OnDestroy() {
-    CBuildingOfferLogic<CBuildingOfferEconomicItem>::Destroy(*this);
-    CBuildingsMenuItem::OnDestroy();
+    const bool event = this->GetLiveEvent() != ELiveEvent::None && liveEventsManager;
+    offer.countdown->SetTargetTime(event ? liveEventsManager->EventEndTime() : hits->ServerTime().DayRefreshTime);
+    offer.countdown->SetEnabled(true);
+    if (offer.countdownResizer)
+        offer.countdownResizer->Resize();
 }
 
-void CBuildingOfferSupportItem::InitOffer(CBuildingsMenu&) {
-    CBuildingsMenuItem::Init();
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::Init(*this);
+/// An offer card is never locked: only the lock overlay goes.
+template <class TCard>
+void CBuildingOfferItem<TCard>::SetLocked() {
+    this->locked = false;
+    this->maxedOut = false;
+    Show(*this->lockCG, false);
+    Show(*this->maxedOutCG, false);
+    if (this->newAtLevelCG)
+        Show(*this->newAtLevelCG, false);
+    this->button->SetInteractable(true);
 }
-void CBuildingOfferSupportItem::SetActive(bool state) {
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::SetActive(*this, state);
+
+/// Without its overlay, the offer's own record says whether the player has revealed it.
+template <class TCard>
+bool CBuildingOfferItem<TCard>::IsRevealed() const {
+    if (offer.overlay)
+        return !offer.overlay->IsAvailable();
+    const CDailyBuilding* deal = this->cityManager->GetDailyBuilding(offer.dealGuid);
+    return !deal || deal->Revealed || this->GetLiveEvent() != ELiveEvent::None;
 }
-void CBuildingOfferSupportItem::SetOffer(const CBuildingItemData& entry, const std::string& guid) {
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::SetOffer(*this, entry, guid);
+
+template <class TCard>
+void CBuildingOfferItem<TCard>::OnEyeButton() {
+    if (offer.soldOut)
+        return;
+    gameModeManager->LoadGameMode(EGameMode::BuildingLive, std::make_shared<CGameModeDataBuildingLive>(this->data.Id));
 }
-void CBuildingOfferSupportItem::Set(const CBuildingItemData& entry) {
-    CBuildingsMenuItem::Set(entry);
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::Set(*this);
+
+template <class TCard>
+void CBuildingOfferItem<TCard>::OnButtonBuy() {
+    CBuildingsMenu* menu = this->ParentMenu();
+    // A hidden offer is under its overlay: the server sells only what was revealed.
+    if (!menu || menu->MenuState() != EMenuState::Opened || offer.soldOut || !IsRevealed())
+        return;
+    if (!TutorialDone(*this->progress) || this->HasEnoughMoney())
+        menu->RequestBuild(this->data.Id, offer.dealGuid);
+    else
+        this->OnNotEnoughCurrency();
 }
-void CBuildingOfferSupportItem::SetLocked() {
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::SetLocked(*this);
+
+template <class TCard>
+void CBuildingOfferItem<TCard>::OnDestroy() {
+    if (offer.overlay)
+        offer.overlay->OnFadeOut().RemoveListenersOf(*this);
+    TCard::OnDestroy();
 }
-void CBuildingOfferSupportItem::OnButtonBuy() {
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::OnButtonBuy(*this);
-}
-bool CBuildingOfferSupportItem::IsRevealed() const {
-    return CBuildingOfferLogic<CBuildingOfferSupportItem>::IsRevealed(*this);
-}
-void CBuildingOfferSupportItem::OnEyeButton() {
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::OnEyeButton(*this);
-}
-void CBuildingOfferSupportItem::OnDestroy() {
-    CBuildingOfferLogic<CBuildingOfferSupportItem>::Destroy(*this);
-    CBuildingsMenuItem::OnDestroy();
-}
+
+template class CBuildingOfferItem<CBuildingsMenuItem>;
+template class CBuildingOfferItem<CBuildingsMenuItemSupport>;
 
 }  // namespace Brinmoor

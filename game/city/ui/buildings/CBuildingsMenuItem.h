@@ -245,7 +245,10 @@ struct CBuildingOfferParts {
     std::string dealGuid;
 };
 
-class CBuildingOfferEconomicItem final : public CBuildingsMenuItem, public IDailyBuildingItem {
+/// An offer card on the card that it extends, an economy or a support building's: the day's offer with its countdown,
+/// cover, sold-out sticker and eye. An offer card is never locked, and sells only what the player has revealed.
+template <class TCard>
+class CBuildingOfferItem : public TCard, public IDailyBuildingItem {
 public:
     /// Without the live events, an event's offer counts down to the day's end like the others.
     void Construct(CGameModeManager& modes, CServerHits& serverHits, CPlayerDataLiveEventsManager* liveEvents) {
@@ -262,57 +265,37 @@ public:
     bool IsRevealed() const override;
     bool IsSoldOut() const override { return offer.soldOut; }
     const std::string& DealGuid() const override { return offer.dealGuid; }
-    Platform::Node& OfferNode() override { return Owner(); }
+    Platform::Node& OfferNode() override { return this->Owner(); }
     void OnEyeButton();
+
+    // Public, as the container finds the base's `Construct` through it.
+    DERIVED_FIELDS(CBuildingOfferItem, TCard, offer)
 
 protected:
     void SetLocked() override;
     void OnDestroy() override;
 
-private:
     CBuildingOfferParts offer;
-    COMPONENT(CBuildingOfferEconomicItem, CBuildingsMenuItem, offer)
+
+private:
+    void SetOfferTitle();
+    void SetSoldOut(bool state);
+    void SetCountdown(bool state);
 
     CGameModeManager* gameModeManager = nullptr;
     CServerHits* hits = nullptr;
     CPlayerDataLiveEventsManager* liveEventsManager = nullptr;
-    template <class TCard>
-    friend struct CBuildingOfferLogic;
 };
 
-class CBuildingOfferSupportItem final : public CBuildingsMenuItemSupport, public IDailyBuildingItem {
-public:
-    /// Without the live events, an event's offer counts down to the day's end like the others.
-    void Construct(CGameModeManager& modes, CServerHits& serverHits, CPlayerDataLiveEventsManager* liveEvents) {
-        gameModeManager = &modes;
-        hits = &serverHits;
-        liveEventsManager = liveEvents;
-    }
-    void InitOffer(CBuildingsMenu& menu) override;
-    void SetActive(bool state) override;
-    void SetOffer(const CBuildingItemData& entry, const std::string& guid) override;
-    void Set(const CBuildingItemData& entry) override;
-    void OnButtonBuy() override;
-    bool IsActive() const override { return offer.IsActive; }
-    bool IsRevealed() const override;
-    bool IsSoldOut() const override { return offer.soldOut; }
-    const std::string& DealGuid() const override { return offer.dealGuid; }
-    Platform::Node& OfferNode() override { return Owner(); }
-    void OnEyeButton();
+extern template class CBuildingOfferItem<CBuildingsMenuItem>;
+extern template class CBuildingOfferItem<CBuildingsMenuItemSupport>;
 
-protected:
-    void SetLocked() override;
-    void OnDestroy() override;
+class CBuildingOfferEconomicItem final : public CBuildingOfferItem<CBuildingsMenuItem> {
+    COMPONENT(CBuildingOfferEconomicItem, CBuildingOfferItem<CBuildingsMenuItem>)
+};
 
-private:
-    CBuildingOfferParts offer;
-    COMPONENT(CBuildingOfferSupportItem, CBuildingsMenuItemSupport, offer)
-
-    CGameModeManager* gameModeManager = nullptr;
-    CServerHits* hits = nullptr;
-    CPlayerDataLiveEventsManager* liveEventsManager = nullptr;
-    template <class TCard>
-    friend struct CBuildingOfferLogic;
+class CBuildingOfferSupportItem final : public CBuildingOfferItem<CBuildingsMenuItemSupport> {
+    COMPONENT(CBuildingOfferSupportItem, CBuildingOfferItem<CBuildingsMenuItemSupport>)
 };
 
 }  // namespace Brinmoor

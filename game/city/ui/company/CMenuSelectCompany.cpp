@@ -4,9 +4,10 @@
 #include "engine/ui/CTranslation.h"
 #include "game/city/ui/CMenuBuildingDetail.h"
 #include "game/city/ui/headquarters/CHeadquartersMenu.h"
-#include "game/city/ui/headquarters/CHeadquartersMenuParts.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
+#include "game/core/resources/CConfigPeople.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/ui/hud/CMainMenu.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 
@@ -33,7 +36,11 @@ using ServerData::ECompanyIcon;
 using ServerData::ECompanyIconFrame;
 using ServerData::ETransportType;
 
+DEFINE_COMPONENT(CMenuSelectCompanyItemTemplateLockGraphics)
 DEFINE_COMPONENT(CMenuSelectCompanyItemTemplate)
+DEFINE_COMPONENT(CMenuSelectCompanyTitle)
+DEFINE_COMPONENT(CMenuSelectCompanyConfirmButton)
+DEFINE_COMPONENT(CMenuSelectCompanyItemsPanel)
 DEFINE_COMPONENT(CMenuSelectCompany)
 
 // The order
@@ -126,64 +133,131 @@ SLockTooltip LockedItemTooltip(const CCompanyVisualItem& item) {
     return {std::string(key), std::move(first), std::move(second)};
 }
 
-// A cell
+// The padlock
 
-void CMenuSelectCompanyItemTemplate::Init(CMenuSelectCompany& owner) {
-    menu = &owner;
-    CButtonDebugger::OnClickAddListener(*clickButton, {this, &CMenuSelectCompanyItemTemplate::OnClick});
-    if (lockButton)
-        CButtonDebugger::OnClickAddListener(*lockButton, {this, &CMenuSelectCompanyItemTemplate::OnLockClick});
+void CMenuSelectCompanyItemTemplateLockGraphics::Init() {
+    if (button)
+        CButtonDebugger::OnClickAddListener(*button, {this, &CMenuSelectCompanyItemTemplateLockGraphics::ShowTooltip});
 }
 
-void CMenuSelectCompanyItemTemplate::Set(const CCompanyVisualItem& shown) {
-    item = shown;
-    visualUid = shown.Id;
+void CMenuSelectCompanyItemTemplateLockGraphics::Set(const CCompanyVisualItem& item, bool shown) {
+    data = item;
+    Owner().SetActive(shown);
+}
+
+void CMenuSelectCompanyItemTemplateLockGraphics::ShowTooltip() const {
+    const SLockTooltip tooltip = LockedItemTooltip(data);
+    if (!tooltip.Key.empty())
+        CUiSimpleTooltip::ShowMain(tooltip.Key,
+                                   std::array{FormatArgument(tooltip.First), FormatArgument(tooltip.Second)});
+    else if (CUiSimpleTooltip* main = CUiSimpleTooltip::Main())
+        main->Show("");
+}
+
+// A cell
+
+void CMenuSelectCompanyItemTemplate::Init() {
+    layoutElement = Owner().Get<LayoutElement>();
+    CButtonDebugger::OnClickAddListener(*clickButton, {this, &CMenuSelectCompanyItemTemplate::OnClick});
+    lockGraphics->Init();
+}
+
+void CMenuSelectCompanyItemTemplate::OnCollect() {
+    if (layoutElement)
+        layoutElement->SetIgnoreLayout(false);
     Owner().SetActive(true);
+}
+
+void CMenuSelectCompanyItemTemplate::OnRecycle() {
+    RecycleMarker();
+    if (layoutElement)
+        layoutElement->SetIgnoreLayout(true);
+    // Hidden whole, so that nothing of it is drawn or takes a touch.
+    Owner().SetActive(false);
+    if (itemData && itemData->ActualTemplate.Get() == this)
+        itemData->ActualTemplate = {};
+    itemData = nullptr;
+    visualUid = -1;
+    selected = false;
+}
+
+RectTransform& CMenuSelectCompanyItemTemplate::GetTransform() {
+    return RectTransform::Of(Owner());
+}
+
+void CMenuSelectCompanyItemTemplate::Set(const CItemData& entry) {
+    itemData = &entry;
+    entry.ActualTemplate = *this;
+    visualUid = entry.Id;
     // A cell made while the picker opens copies its template's button as the opening left it, taking no taps; the
     // picker's own list of buttons, which the opening gives back their taps, does not know the cells.
     clickButton->SetInteractable(true);
-    const CPlayerDataProfileManager& profile = menu->ProfileManager();
-    if (shown.IsIcon) {
-        PaintCompanyLogo(*visuals, ECompanyIcon(shown.Id), std::nullopt);
-        // A logo alone stands on the cell's own shape in place of a frame's.
-        visuals->logoMask->SetSprite(logoOnlyMask);
-        visuals->logoMask->Owner().SetActive(logoOnlyMask != nullptr);
-    } else {
-        PaintCompanyLogo(*visuals, menu->ActiveIcon(), ECompanyIconFrame(shown.Id));
-    }
-    // A logo stands alone, without a frame.
-    visuals->frameImage->Owner().SetActive(!shown.IsIcon);
-    lockGraphics->SetActive(shown.IsLocked);
-    bool seen = true;
-    if (shown.IsIcon) {
-        if (const std::shared_ptr<CIconDecorator> record = profile.GetIcon(ECompanyIcon(shown.Id)))
-            seen = record->IsSeen();
-    } else if (const std::shared_ptr<CFrameDecorator> record = profile.GetFrame(ECompanyIconFrame(shown.Id))) {
-        seen = record->IsSeen();
-    }
-    const bool isNew = !shown.IsLocked && !seen;
-    if (isNew) {
-        if (shown.IsIcon)
-            menu->SetIconSeen(ECompanyIcon(shown.Id));
+    lockGraphics->Set(entry, entry.IsLocked);
+    if (IsNew()) {
+        if (entry.IsIcon)
+            entry.MenuSelectCompany->SetIconSeen(ECompanyIcon(entry.Id));
         else
-            menu->SetFrameSeen(ECompanyIconFrame(shown.Id));
+            entry.MenuSelectCompany->SetFrameSeen(ECompanyIconFrame(entry.Id));
     }
-    SetSelected(visualUid == menu->SelectedItemVisualUid());
-    if (isNew && mainMenu)
-        mainMenu->MarkerManager().SetMarker([] { return 1; }, marker, *markerHolder, EUiMarkerType::Critical,
-                                            EUiMarkerTextType::ExclamationMark);
-    else if (marker) {
-        marker->Recycle();
-        marker = nullptr;
-    }
+    SetSelected(visualUid == entry.MenuSelectCompanyItemsPanel->SelectedItemVisualUid);
+    SetMarker();
+    PaintPicture(entry);
 }
 
-void CMenuSelectCompanyItemTemplate::Recycle() {
+void CMenuSelectCompanyItemTemplate::PaintPicture(const CItemData& entry) {
+    // A frame shows the company's logo, and the completionist's region is that logo's.
+    const ECompanyIcon icon = entry.IsIcon ? ECompanyIcon(entry.Id) : entry.MenuSelectCompany->ActiveIcon();
+    const CResources* const resources = CResources::Instance();
+    if (resources)
+        if (const std::shared_ptr<CConfigPlayerIcon> config = resources->PlayerIcons().GetConfig(icon))
+            centerGraphic->SetSprite(config->Icon());
+    frameGraphic->Owner().SetActive(!entry.IsIcon);
+    if (entry.IsIcon) {
+        // A logo alone stands on the cell's own shape in place of a frame's.
+        frameMaskGraphic->SetSprite(logoOnlyMask);
+        frameMaskGraphic->Owner().SetActive(logoOnlyMask != nullptr);
+    } else if (resources) {
+        const std::shared_ptr<CConfigPlayerFrame> config =
+            resources->PlayerFrames().GetConfig(ECompanyIconFrame(entry.Id));
+        frameGraphic->SetSprite(config ? config->Frame() : nullptr);
+        const std::shared_ptr<Sprite> mask = config ? config->FrameMask() : nullptr;
+        frameMaskGraphic->Owner().SetActive(mask != nullptr);
+        if (mask)
+            frameMaskGraphic->SetSprite(mask);
+    }
+    const CConfigStaticIcon* const rule = ServerData::CConfigStatic::Headquarters().GetConfig(icon);
+    const bool completionist = rule && rule->Requirement == ECompanyGraphicSource::TheCompletionist;
+    Node* const badge = regionNumber->Owner().Parent();
+    (badge && badge != &Owner() ? *badge : regionNumber->Owner()).SetActive(completionist);
+    if (completionist)
+        regionNumber->SetText(fmt::format("{0}", int(rule->Region)));
+}
+
+bool CMenuSelectCompanyItemTemplate::IsNew() const {
+    if (!itemData || itemData->IsLocked)
+        return false;
+    const CPlayerDataProfileManager& profile = itemData->MenuSelectCompany->ProfileManager();
+    if (itemData->IsIcon) {
+        const std::shared_ptr<CIconDecorator> record = profile.GetIcon(ECompanyIcon(itemData->Id));
+        return record && !record->IsSeen();
+    }
+    const std::shared_ptr<CFrameDecorator> record = profile.GetFrame(ECompanyIconFrame(itemData->Id));
+    return record && !record->IsSeen();
+}
+
+void CMenuSelectCompanyItemTemplate::SetMarker() {
+    // The profile learns what was seen only as the picker closes, so a new item stays marked for the whole visit.
+    if (IsNew() && mainMenu)
+        mainMenu->MarkerManager().SetMarker([] { return 1; }, marker, *markerHolder, EUiMarkerType::Critical,
+                                            EUiMarkerTextType::ExclamationMark);
+    else
+        RecycleMarker();
+}
+
+void CMenuSelectCompanyItemTemplate::RecycleMarker() {
     if (marker)
         marker->Recycle();
     marker = nullptr;
-    visualUid = -1;
-    Owner().SetActive(false);
 }
 
 void CMenuSelectCompanyItemTemplate::SetSelected(bool state) {
@@ -192,24 +266,82 @@ void CMenuSelectCompanyItemTemplate::SetSelected(bool state) {
 }
 
 void CMenuSelectCompanyItemTemplate::OnClick() {
-    if (item.IsLocked) {
-        if (lockButton)
-            CUiSimpleTooltip::ShowMain("ShopMenu.ItemLockedTooltip", std::array{FormatArgument(item.MilestoneValue)});
+    if (!itemData)
+        return;
+    if (itemData->IsLocked) {
+        // Under a padlock with a button of its own the cell's tap says only the milestone; else the padlock's word.
+        if (lockGraphics->button)
+            CUiSimpleTooltip::ShowMain("ShopMenu.ItemLockedTooltip",
+                                       std::array{FormatArgument(itemData->MilestoneValue)});
         else
-            OnLockClick();
+            lockGraphics->ShowTooltip();
         return;
     }
     SetSelected(true);
-    menu->SetSelectedItem(visualUid);
+    itemData->MenuSelectCompanyItemsPanel->SetSelectedItem(visualUid);
 }
 
-void CMenuSelectCompanyItemTemplate::OnLockClick() {
-    const SLockTooltip tooltip = LockedItemTooltip(item);
-    if (!tooltip.Key.empty())
-        CUiSimpleTooltip::ShowMain(tooltip.Key,
-                                   std::array{FormatArgument(tooltip.First), FormatArgument(tooltip.Second)});
-    else if (CUiSimpleTooltip* main = CUiSimpleTooltip::Main())
-        main->Show("");
+// The title and the confirmation
+
+void CMenuSelectCompanyTitle::SetTitle(bool selectingIcon) {
+    if (const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance())
+        titleText->SetText(translation
+                               ->GetText(selectingIcon ? "MenuSelectCompanyGraphic.Title.Logo"
+                                                       : "MenuSelectCompanyGraphic.Title.Frame")
+                               .value_or(std::string()));
+}
+
+void CMenuSelectCompanyConfirmButton::Init(Action onConfirm) {
+    CButtonDebugger::OnClickAddListener(*button, std::move(onConfirm));
+}
+
+// The grid
+
+void CMenuSelectCompanyItemsPanel::Init(CMenuSelectCompany& menu, Container& container) {
+    parentMenu = &menu;
+    diContainer = &container;
+    for (const Ref<Node>& shape : pooledObjectTemplates)
+        shape->SetActive(false);
+    CUiPooledLayout::Init(container, activeItems);
+    SetActive(false);
+}
+
+void CMenuSelectCompanyItemsPanel::Set(ECompanyVisualKind enumType) {
+    const CPlayerDataProfileManager& profile = parentMenu->ProfileManager();
+    const bool icons = enumType == ECompanyVisualKind::Icon;
+    SelectedItemVisualUid = icons ? int(profile.CompanyIcon()) : int(profile.CompanyIconFrame());
+    SetTemplates(icons);
+}
+
+void CMenuSelectCompanyItemsPanel::SetTemplates(bool iconsOnly) {
+    // The cells let go of the entries before the entries go.
+    SetActive(false);
+    activeItems.clear();
+    for (const CCompanyVisualItem& item : CompanyVisualItems(parentMenu->ProfileManager(), iconsOnly))
+        activeItems.emplace_back(item, *parentMenu, *this);
+    // Already in the order; items that it finds equal keep the configuration's order.
+    std::ranges::stable_sort(activeItems, comparer);
+    CUiPooledLayout::Init(*diContainer, activeItems);
+    SetActive(true);
+}
+
+void CMenuSelectCompanyItemsPanel::SetSelectedItem(int uid) {
+    SelectedItemVisualUid = uid;
+    RepaintItemsOnItemSelected(uid);
+}
+
+void CMenuSelectCompanyItemsPanel::RepaintItemsOnItemSelected(int uid) {
+    for (const CMenuSelectCompanyItemData& item : activeItems)
+        if (item.ActualTemplate && item.Id != uid)
+            item.ActualTemplate->OnOtherItemSelected(uid);
+}
+
+std::vector<CMenuSelectCompanyItemTemplate*> CMenuSelectCompanyItemsPanel::Templates() const {
+    std::vector<CMenuSelectCompanyItemTemplate*> made;
+    if (const std::shared_ptr<Pool>& pool = GetPoolList())
+        for (const std::shared_ptr<CPoolItem>& item : *pool)
+            made.push_back(static_cast<CMenuSelectCompanyItemTemplate*>(item->PooledObject));
+    return made;
 }
 
 // The picker
@@ -231,11 +363,11 @@ void OpenCompanyVisualsMenu(CMenuManagerCity& menus, ECompanyVisualKind kind, bo
 REGISTER_MENU_OPENER(SOpenCompanyVisualsMenu, OpenCompanyVisualsMenu)
 
 OrvelEngine::CMenuBase& CMenuSelectCompany::Init(OrvelEngine::CMenuManagerBase& owner) {
-    CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CMenuSelectCompany::OnConfirmButtonClicked});
+    itemsPanel->Init(*this, *container);
+    confirmButton->Init({this, &CMenuSelectCompany::OnConfirmButtonClicked});
     CButtonDebugger::OnClickAddListener(*closeButton, {this, [this] { QueuCloseThisMenu(); }});
     if (auto* detail = menus->GetMenu<CMenuBuildingDetail>(int(ECityMenuId::BuildingDetail)))
         headquartersMenu = detail->GetTab<CHeadquartersMenu>(EBuildingDetailTabId::Headquarters);
-    itemTemplate->Owner().SetActive(false);
     return CMenuQuentaBase::Init(owner);
 }
 
@@ -243,60 +375,26 @@ ServerData::ECompanyIcon CMenuSelectCompany::ActiveIcon() const {
     return headquartersMenu ? headquartersMenu->ActiveIcon() : profileManager->CompanyIcon();
 }
 
-void CMenuSelectCompany::SelectStored() {
-    selectedItemVisualUid =
-        IsSelectingIcon() ? int(profileManager->CompanyIcon()) : int(profileManager->CompanyIconFrame());
-}
-
 void CMenuSelectCompany::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
-    OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    if (translation)
-        title->SetText(translation
-                           ->GetText(IsSelectingIcon() ? "MenuSelectCompanyGraphic.Title.Logo"
-                                                       : "MenuSelectCompanyGraphic.Title.Frame")
-                           .value_or(std::string()));
-    SelectStored();
-    SetTemplates();
-}
-
-void CMenuSelectCompany::SetTemplates() {
-    activeItems = CompanyVisualItems(*profileManager, IsSelectingIcon());
-    while (templates.size() < activeItems.size()) {
-        CMenuSelectCompanyItemTemplate& made = Instantiate(*itemTemplate, content.Get(), container);
-        made.Init(*this);
-        templates.push_back(made);
-    }
-    for (size_t i = 0; i < templates.size(); ++i) {
-        if (i < activeItems.size())
-            templates[i]->Set(activeItems[i]);
-        else
-            templates[i]->Recycle();
-    }
-}
-
-void CMenuSelectCompany::SetSelectedItem(int uid) {
-    selectedItemVisualUid = uid;
-    for (const Ref<CMenuSelectCompanyItemTemplate>& cell : templates)
-        if (cell->VisualUid() >= 0)
-            cell->OnOtherItemSelected(uid);
+    title->SetTitle(IsSelectingIcon());
+    itemsPanel->Set(ActiveEnumOfGraphics);
 }
 
 void CMenuSelectCompany::OnConfirmButtonClicked() {
+    const int selected = itemsPanel->SelectedItemVisualUid;
     if (IsSelectingIcon())
-        profileManager->UpdateCompanyIcon(ECompanyIcon(selectedItemVisualUid));
+        profileManager->UpdateCompanyIcon(ECompanyIcon(selected));
     else
-        profileManager->UpdateCompanyIconFrame(ECompanyIconFrame(selectedItemVisualUid));
+        profileManager->UpdateCompanyIconFrame(ECompanyIconFrame(selected));
     QueuCloseThisMenu();
 }
 
 void CMenuSelectCompany::OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) {
     CMenuQuentaBase::OnOtherMenuClosed(closedMenu);
     // A purchase in the shop can bring new logos or frames.
-    if (IsActive() && closedMenu.GetMenuId() == int(EGlobalMenuId::Shop)) {
-        SelectStored();
-        SetTemplates();
-    }
+    if (IsActive() && closedMenu.GetMenuId() == int(EGlobalMenuId::Shop))
+        itemsPanel->Set(ActiveEnumOfGraphics);
 }
 
 void CMenuSelectCompany::MenuCloseStart() {
@@ -313,8 +411,7 @@ void CMenuSelectCompany::MenuCloseStart() {
 void CMenuSelectCompany::MenuCloseEnd() {
     CMenuQuentaBase::MenuCloseEnd();
     // The grid stays filled while the picker fades out.
-    for (const Ref<CMenuSelectCompanyItemTemplate>& cell : templates)
-        cell->Recycle();
+    itemsPanel->OnMenuCloses();
 }
 
 }  // namespace Brinmoor

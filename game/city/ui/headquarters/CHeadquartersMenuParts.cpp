@@ -229,7 +229,13 @@ void CHeadquartersMenuCompanyStatisticsRow::SetValue(SData rowData) {
     bg->Owner().SetActive(data.ShowBg);
     value->SetText(fmt::format("{0}", data.PreviousValue));
     obtainedValue->SetColor(obtainedValue->GetColor().WithAlpha(0));
+    ResizeText();
     Owner().SetAsLastSibling();
+}
+
+void CHeadquartersMenuCompanyStatisticsRow::ResizeText() {
+    RectTransform& box = RectTransform::Of(value->Owner());
+    box.SetSize(0, value->PreferredSize().x);
 }
 
 void CHeadquartersMenuCompanyStatisticsRow::TryTweenValues() {
@@ -243,9 +249,10 @@ void CHeadquartersMenuCompanyStatisticsRow::TryTweenValues() {
     sequence = Sequence(*this)
                    .AppendInterval(1)
                    .Append(Tweens::Run(*this, 1,
-                                       [number, shownGain, from, to, gain](float progress) {
+                                       [this, number, shownGain, from, to, gain](float progress) {
                                            const int now = from + int(std::lround((to - from) * progress));
                                            number->SetText(fmt::format("{0}", now));
+                                           ResizeText();
                                            const int left = gain - int(std::lround(gain * progress));
                                            shownGain->SetText(GainText(left));
                                        }))
@@ -254,6 +261,7 @@ void CHeadquartersMenuCompanyStatisticsRow::TryTweenValues() {
                    .AppendCallback({this, [this] {
                                         obtainedValue->SetText("0");
                                         value->SetText(fmt::format("{0}", data.Value));
+                                        ResizeText();
                                     }});
 }
 

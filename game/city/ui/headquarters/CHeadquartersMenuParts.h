@@ -161,6 +161,8 @@ public:
     void TryTweenValues();
     /// Ends a running count at once.
     void Disable();
+    /// The number is as wide as its text, so that a long one is never cut and the gain keeps beside it.
+    void ResizeText();
     bool IsTweening() const { return sequence.IsActive(); }
     const SData& Data() const { return data; }
     /// "+3" or "-3".

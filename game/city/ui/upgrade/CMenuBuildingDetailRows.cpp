@@ -128,11 +128,11 @@ std::optional<std::vector<CUpgradeRequirement>> UpgradeRequirements(ECityBuildin
 }
 
 SMaterial RowMaterial(const ICityBuildingUpgradeCurrency& requirement, const SBuildingUpgradeSeed& seed,
-                      const OrderedSet<EMaterialId>& materialsAbove) {
+                      const OrderedSet<EMaterialId>& excludedMaterials) {
     const auto* material = dynamic_cast<const CCityBuildingUpgradeCurrencyMaterialBase*>(&requirement);
     if (!material)
         return {EMaterialId::None, 0};
-    return {material->GetMaterialId(seed, materialsAbove), material->GetMaterialValue(seed)};
+    return {material->GetMaterialId(seed, excludedMaterials), material->GetMaterialValue(seed)};
 }
 
 // --- a requirement row
@@ -183,9 +183,9 @@ void CMenuBuildingDetailReqirmentsRow::OnStockChanged() {
 }
 
 void CMenuBuildingDetailReqirmentsRow::Repaint(CUpgradeRequirement requirement,
-                                               const OrderedSet<EMaterialId>& materialsAbove) {
+                                               const OrderedSet<EMaterialId>& excludedMaterials) {
     currentRequirement = std::move(requirement);
-    materialRequirementsOnPreviousRows = materialsAbove;
+    materialRequirementsOnPreviousRows = excludedMaterials;
     // The draw is made once for the shown level, not every frame.
     const CPlayerDataBuildingDecorator* building = detailMenu ? detailMenu->DataConfig() : nullptr;
     currentMaterial = currentRequirement && building
@@ -377,12 +377,12 @@ void CMenuBuildingDetailReqirmentsRows::Repaint(const std::optional<std::vector<
             used.push_back(taken.item);
         }
     }
-    OrderedSet<EMaterialId> materialsAbove;
+    OrderedSet<EMaterialId> excludedMaterials;
     for (size_t i = 0; i < used.size(); ++i) {
         CMenuBuildingDetailReqirmentsRow& row = *used[i];
-        row.Repaint((*requirements)[i], materialsAbove);
+        row.Repaint((*requirements)[i], excludedMaterials);
         row.Owner().SetAsLastSibling();
-        materialsAbove.Add(row.CurrentMaterial());
+        excludedMaterials.Add(row.CurrentMaterial());
     }
 }
 

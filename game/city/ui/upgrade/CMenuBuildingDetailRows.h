@@ -49,7 +49,7 @@ ServerData::SBuildingUpgradeSeed RowSeed(const CPlayerDataBuildingDecorator& bui
 /// `None` and 0 for a requirement of another kind.
 ServerData::SMaterial RowMaterial(const ServerData::ICityBuildingUpgradeCurrency& requirement,
                                   const ServerData::SBuildingUpgradeSeed& seed,
-                                  const OrvelEngine::OrderedSet<ServerData::EMaterialId>& materialsAbove);
+                                  const OrvelEngine::OrderedSet<ServerData::EMaterialId>& excludedMaterials);
 
 /// One requirement of the upgrade: its icon and amounts, a tick or a warning, and while it is short a go-to (and
 /// for a special item an advert for one unit).
@@ -62,9 +62,9 @@ public:
     void Disable(Platform::Action onComplete) override;
     /// The first time the row is handed out.
     void Init(CMenuBuildingDetail& menu);
-    /// Shows the requirement; `materialsAbove` are those of the rows above it.
+    /// Shows the requirement; `excludedMaterials` are those of the rows above it.
     void Repaint(CUpgradeRequirement requirement,
-                 const OrvelEngine::OrderedSet<ServerData::EMaterialId>& materialsAbove);
+                 const OrvelEngine::OrderedSet<ServerData::EMaterialId>& excludedMaterials);
     /// `None` for a requirement of another kind or one that finds no material.
     ServerData::EMaterialId CurrentMaterial() const;
     int RequiredAmount() const;

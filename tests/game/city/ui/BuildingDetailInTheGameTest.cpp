@@ -21,8 +21,11 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
+#include "game/core/resources/CConfigPeople.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/nametags/CUiNameTagCityHall.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
@@ -31,12 +34,13 @@
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
-#include "tests/game/ui/menus/PlayInTheGame.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/game/CBuildingDetailInTheGame.h"
 
 #include <gtest/gtest.h>
 
@@ -52,14 +56,16 @@ using OrvelEngine::EMenuState;
 
 constexpr int menuId = int(ECityMenuId::BuildingDetail);
 
-CMenuManagerCity& CityMenus() {
-    const auto managers = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
-    EXPECT_EQ(managers.size(), 1u);
-    return *managers.front();
-}
+using Testing::CityMenus;
+using Testing::Coins;
+using Testing::Owned;
+using Testing::SetAmount;
+using Testing::StoredAmount;
+using Testing::Tooltip;
+using Testing::Translated;
 
 CMenuBuildingDetail* Menu() {
-    return CityMenus().GetExistingMenu<CMenuBuildingDetail>(menuId);
+    return Testing::DetailMenu();
 }
 
 CMenuBuildingDetailTabUpgrade& Tab() {
@@ -70,32 +76,6 @@ CPlayerDataCityManager& City() {
     return Testing::Service<CPlayerDataCityManager>();
 }
 
-int Coins(ECurrency currency) {
-    return Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(currency, EPlayerDataType::Local);
-}
-
-int Owned(EMaterialId material) {
-    return Testing::Service<CPlayerDataMaterialsManager>().GetAmount(material);
-}
-
-std::string Tooltip() {
-    const CUiSimpleTooltip* tooltip = CBaseGame::Instance()->SimpleTooltip();
-    return tooltip && tooltip->IsShowing() ? tooltip->ShownText() : std::string();
-}
-
-std::string Translated(std::string_view key) {
-    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
-}
-
-void SetAmount(CTransportUserInfoDto& state, EMaterialId material, int amount) {
-    for (CMaterialItemDto& held : *state.Materials)
-        if (held.Id == material) {
-            held.Amount = amount;
-            return;
-        }
-    state.Materials->push_back({.Id = material, .Amount = amount});
-}
-
 void SetBalance(CTransportUserInfoDto& state, ECurrency currency, int value) {
     for (SCurrency& held : *state.Currencies)
         if (held.Id == currency) {
@@ -103,13 +83,6 @@ void SetBalance(CTransportUserInfoDto& state, ECurrency currency, int value) {
             return;
         }
     state.Currencies->push_back({currency, value});
-}
-
-int StoredAmount(const CTransportUserInfoDto& state, EMaterialId material) {
-    for (const CMaterialItemDto& held : *state.Materials)
-        if (held.Id == material)
-            return held.Amount;
-    return 0;
 }
 
 CPlayerDataBuildingDto& StoredBuilding(CTransportUserInfoDto& state, int uid) {
@@ -148,27 +121,8 @@ TEST(BuildingDetailOpeners, EveryOperationOfTheWindowHasItsOpener) {
     EXPECT_TRUE(CMenuOpener<SOpenWorkshopMenu>::Registered());
 }
 
-class BuildingDetailInTheGame : public ::testing::Test {
+class BuildingDetailInTheGame : public Testing::CBuildingDetailInTheGame {
 protected:
-    void Start(std::string_view preset) {
-        driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
-        ASSERT_TRUE(Play(fmt::format("start {}\nsee Fountain\nwait 1\n", preset)));
-    }
-    void Restart(const std::function<void(CTransportUserInfoDto&)>& edit) {
-        ASSERT_TRUE(Play("quit\n"));
-        driver.reset();
-        Testing::EditStoredPlayer(folder->Path(), edit);
-        Start("");
-    }
-    CTransportUserInfoDto Stored() {
-        EXPECT_TRUE(Play("quit\n"));
-        driver.reset();
-        CTransportUserInfoDto copy;
-        Testing::EditStoredPlayer(folder->Path(), [&copy](CTransportUserInfoDto& state) { copy = state; });
-        return copy;
-    }
-    bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
-
     /// As a tap on the building opens it: on the tab that it showed last, else its kind's first.
     void Open(int uid) {
         CityMenus().Open<SOpenBuildingUpgradeMenu>(uid, true, nullptr);
@@ -178,10 +132,6 @@ protected:
         ASSERT_EQ(Menu()->BuildingUid(), uid);
     }
     bool IsOpen() { return Menu() && CityMenus().IsMenuActive(menuId); }
-
-    std::optional<::Testing::TemporaryFolder> folder{std::in_place};
-    std::optional<Tools::Driver> driver;
-    Platform::Int2 size{1280, 720};
 };
 
 // The rows show the materials that the upgrade takes: short, they lead on and the upgrade is refused with nothing
@@ -584,7 +534,12 @@ TEST_F(BuildingDetailInTheGame, TheStatisticsCountFrom0OnAFirstLookAndAFallShows
         EXPECT_EQ(row->value->GetText(), std::to_string(row->Data().Value)) << row->Data().LocalizedName;
 
     CHeadquartersMenuCompanyStatisticsRow& fallen = *statistics.ShownRows().front();
+    fallen.SetValue({.LocalizedName = "fallen", .Value = 2, .PreviousValue = 12345678});
+    const auto width = [&fallen] { return Platform::RectTransform::Of(fallen.value->Owner()).Size().x; };
+    EXPECT_FLOAT_EQ(width(), fallen.value->PreferredSize().x) << "the number as wide as its text";
+    const float wide = width();
     fallen.SetValue({.LocalizedName = "fallen", .Value = 2, .PreviousValue = 5});
+    EXPECT_LT(width(), wide) << "and narrower again for a short one";
     fallen.TryTweenValues();
     EXPECT_EQ(fallen.obtainedValue->GetText(), "-3");
     EXPECT_EQ(fallen.obtainedValue->GetColor().WithAlpha(1), fallen.negativeBonusColor.WithAlpha(1));
@@ -624,8 +579,9 @@ TEST_F(BuildingDetailInTheGame, TheCompanyNameTakes35CharactersAndARefusedNameKe
     EXPECT_EQ(Stored().Profile->Name, longest);
 }
 
-// The picker: a logo stands on the cell's own shape; the grid stays filled while the picker fades out and is given
-// back when it has closed; what was shown new is reported seen; a choice without the confirmation is not sent.
+// The picker: only the cells in view have objects, each bound to its entry; a logo stands on the cell's own shape;
+// a tap selects a logo and lets go of the others; the grid stays filled while the picker fades out and is given back
+// when it has closed; what was shown new is reported seen; a choice without the confirmation is not sent.
 TEST_F(BuildingDetailInTheGame, ThePickerKeepsItsGridThroughTheFadeReportsWhatWasSeenAndSendsOnlyAConfirmedChoice) {
     Start("level30");
     Restart([](CTransportUserInfoDto& state) {
@@ -642,36 +598,166 @@ TEST_F(BuildingDetailInTheGame, ThePickerKeepsItsGridThroughTheFadeReportsWhatWa
     ASSERT_TRUE(Play("wait 1\n"));
     CMenuSelectCompany* picker = CityMenus().GetExistingMenu<CMenuSelectCompany>(int(ECityMenuId::CompanyVisuals));
     ASSERT_NE(picker, nullptr);
-    const auto filled = [picker] {
-        return std::ranges::count_if(picker->Templates(), [](const auto& cell) { return cell->VisualUid() >= 0; });
+    CMenuSelectCompanyItemsPanel& panel = picker->ItemsPanel();
+    EXPECT_EQ(panel.SelectedItemVisualUid, int(chosen));
+    const auto filled = [&panel] {
+        return std::ranges::count_if(panel.Templates(), [](const auto* cell) { return cell->VisualUid() >= 0; });
     };
-    ASSERT_EQ(size_t(filled()), picker->ActiveItems().size());
-    int other = -1;
-    for (const Platform::Ref<CMenuSelectCompanyItemTemplate>& cell : picker->Templates()) {
-        if (cell->VisualUid() < 0)
+    const auto bound = [&panel] {
+        return std::ranges::count_if(panel.ActiveItems(), [](const auto& item) { return bool(item.ActualTemplate); });
+    };
+    ASSERT_GT(filled(), 0);
+    EXPECT_LT(size_t(filled()), panel.ActiveItems().size()) << "the cells out of view have no objects";
+    EXPECT_EQ(bound(), filled()) << "each cell in use is its entry's";
+    CMenuSelectCompanyItemTemplate* other = nullptr;
+    std::set<ECompanyIcon> painted;
+    for (const CMenuSelectCompanyItemData& item : panel.ActiveItems()) {
+        if (!item.ActualTemplate)
             continue;
-        EXPECT_TRUE(cell->visuals->logoMask->Owner().IsActiveSelf()) << cell->VisualUid();
-        EXPECT_NE(cell->visuals->logoMask->GetSprite(), nullptr) << cell->VisualUid();
-        if (!cell->Item().IsLocked && cell->VisualUid() != int(chosen))
-            other = cell->VisualUid();
+        CMenuSelectCompanyItemTemplate& cell = *item.ActualTemplate;
+        EXPECT_EQ(cell.VisualUid(), item.Id);
+        EXPECT_EQ(cell.lockGraphics->IsShown(), item.IsLocked) << item.Id;
+        EXPECT_EQ(cell.IsSelected(), item.Id == int(chosen)) << item.Id;
+        EXPECT_TRUE(cell.frameMaskGraphic->Owner().IsActiveSelf()) << item.Id;
+        EXPECT_NE(cell.frameMaskGraphic->GetSprite(), nullptr) << item.Id;
+        EXPECT_FALSE(cell.frameGraphic->Owner().IsActiveSelf()) << "a logo stands alone";
+        if (!item.IsLocked) {
+            painted.insert(ECompanyIcon(item.Id));
+            EXPECT_TRUE(cell.IsMarked()) << "new, marked for the whole visit";
+            if (item.Id != int(chosen))
+                other = &cell;
+        }
     }
-    ASSERT_GE(other, 0) << "another earned logo to choose";
-    picker->SetSelectedItem(other);
+    ASSERT_NE(other, nullptr) << "another earned logo to choose";
+    const int otherId = other->VisualUid();
+    // The cells in use stand first under the grid, in the entries' order.
+    ASSERT_TRUE(Play(fmt::format("tap Items/Template[{}]\nwait 0.2\n", other->Owner().SiblingIndex())));
+    EXPECT_EQ(panel.SelectedItemVisualUid, otherId);
+    EXPECT_EQ(std::ranges::count_if(panel.Templates(), [](const auto* cell) { return cell->IsSelected(); }), 1)
+        << "the others let go";
 
     ASSERT_TRUE(Play("back\nwait 0.05\n"));
-    EXPECT_EQ(size_t(filled()), picker->ActiveItems().size()) << "filled while it fades";
+    EXPECT_GT(filled(), 0) << "filled while it fades";
     ASSERT_TRUE(Play("wait 1\n"));
     EXPECT_EQ(filled(), 0) << "given back once closed";
-    EXPECT_EQ(profile.GetIconsNotSeenCount(), 0);
+    EXPECT_EQ(bound(), 0);
 
-    std::set<ECompanyIcon> earned;
-    for (const CCompanyVisualItem& item : picker->ActiveItems())
-        if (!item.IsLocked)
-            earned.insert(ECompanyIcon(item.Id));
     const CTransportUserInfoDto stored = Stored();
-    EXPECT_NE(stored.Profile->CompanyIcon, ECompanyIcon(other)) << "not confirmed, not sent";
+    EXPECT_NE(stored.Profile->CompanyIcon, ECompanyIcon(otherId)) << "not confirmed, not sent";
     for (const SCompanyIconDto& icon : stored.Headquarters->Icons)
-        EXPECT_TRUE(icon.IsSeen || !earned.contains(icon.Id)) << EnumName(icon.Id);
+        EXPECT_TRUE(icon.IsSeen || !painted.contains(icon.Id)) << EnumName(icon.Id);
+}
+
+// The frame picker: every frame stands around the company's logo, with its own mask or none; a choice not
+// confirmed gives way to the stored one when the shop, which may unlock more, closes over the picker.
+TEST_F(BuildingDetailInTheGame, TheFramesStandAroundTheCompanysLogoAndTheShopsCloseBringsBackTheStoredFrame) {
+    Start("level30");
+    const CPlayerDataProfileManager& profile = Testing::Service<CPlayerDataProfileManager>();
+    const ECompanyIconFrame stored = profile.CompanyIconFrame();
+    const std::shared_ptr<CConfigPlayerIcon> logo =
+        CResources::Instance()->PlayerIcons().GetConfig(profile.CompanyIcon());
+    ASSERT_NE(logo, nullptr);
+    CityMenus().Open<SOpenHeadquartersMenu>();
+    ASSERT_TRUE(Play("wait 1\n"));
+    CityMenus().Open<SOpenCompanyVisualsMenu>(ECompanyVisualKind::Frame, false);
+    ASSERT_TRUE(Play("wait 1\n"));
+    CMenuSelectCompany* picker = CityMenus().GetExistingMenu<CMenuSelectCompany>(int(ECityMenuId::CompanyVisuals));
+    ASSERT_NE(picker, nullptr);
+    CMenuSelectCompanyItemsPanel& panel = picker->ItemsPanel();
+    EXPECT_EQ(panel.SelectedItemVisualUid, int(stored));
+    CMenuSelectCompanyItemTemplate* other = nullptr;
+    for (const CMenuSelectCompanyItemData& item : panel.ActiveItems()) {
+        if (!item.ActualTemplate)
+            continue;
+        const CMenuSelectCompanyItemTemplate& cell = *item.ActualTemplate;
+        EXPECT_FALSE(item.IsIcon);
+        EXPECT_EQ(cell.centerGraphic->GetSprite(), logo->Icon()) << item.Id;
+        EXPECT_TRUE(cell.frameGraphic->Owner().IsActiveSelf()) << item.Id;
+        const std::shared_ptr<CConfigPlayerFrame> frame =
+            CResources::Instance()->PlayerFrames().GetConfig(ECompanyIconFrame(item.Id));
+        ASSERT_NE(frame, nullptr) << item.Id;
+        EXPECT_EQ(cell.frameGraphic->GetSprite(), frame->Frame()) << item.Id;
+        EXPECT_EQ(cell.frameMaskGraphic->Owner().IsActiveSelf(), frame->FrameMask() != nullptr) << item.Id;
+        if (!item.IsLocked && item.Id != int(stored))
+            other = item.ActualTemplate.Get();
+    }
+    ASSERT_NE(other, nullptr) << "another earned frame to choose";
+    ASSERT_TRUE(Play(fmt::format("tap Items/Template[{}]\nwait 0.2\n", other->Owner().SiblingIndex())));
+    ASSERT_NE(panel.SelectedItemVisualUid, int(stored));
+
+    const auto global = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerGlobal>();
+    ASSERT_EQ(global.size(), 1u);
+    global.front()->Open<SOpenShop>(EShopMenuTab::None);
+    ASSERT_TRUE(Play("wait 1\n"));
+    global.front()->CloseMenu(int(EGlobalMenuId::Shop));
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(CityMenus().IsMenuActive(int(ECityMenuId::CompanyVisuals)));
+    EXPECT_EQ(panel.SelectedItemVisualUid, int(stored)) << "the unconfirmed choice dropped";
+    for (const CMenuSelectCompanyItemTemplate* cell : panel.Templates())
+        EXPECT_EQ(cell->IsSelected(), cell->VisualUid() == int(stored)) << cell->VisualUid();
+}
+
+// The padlock's word: the league first, then what the rule counts, with the region's number for a completionist's
+// logo and its name; a rule that names nothing is logged and says nothing.
+TEST_F(BuildingDetailInTheGame, ThePadlockSaysWhatEarnsTheItemByItsRule) {
+    Start("level30");
+    using ServerData::ECompanyGraphicSource;
+    using ServerData::ELeague;
+    struct Case {
+        ECompanyGraphicSource source;
+        ELeague league;
+        ServerData::ERegion region;
+        const char* key;
+        const char* first;
+    };
+    const Case cases[] = {
+        {ECompanyGraphicSource::UnlockLevel, ELeague::None, {}, "MenuSelectCompanyGraphic.Item.UnlockLevel", "40"},
+        {ECompanyGraphicSource::Hyperloop, ELeague::None, {}, "MenuSelectCompanyGraphic.Item.Hyperloop", "40"},
+        {ECompanyGraphicSource::TransportPass, ELeague::None, {}, "MenuSelectCompanyGraphic.Item.TransportPass", "40"},
+        {ECompanyGraphicSource::TransportPassPremium,
+         ELeague::None,
+         {},
+         "MenuSelectCompanyGraphic.Item.TransportPassPremium",
+         "40"},
+        {ECompanyGraphicSource::ClaimedContainers,
+         ELeague::None,
+         {},
+         "MenuSelectCompanyGraphic.Item.ClaimedContainers",
+         "40"},
+        {ECompanyGraphicSource::FirstPlaceLeague,
+         ELeague::None,
+         {},
+         "MenuSelectCompanyGraphic.Item.FirstPlaceLeague",
+         "40"},
+        {ECompanyGraphicSource::TheCompletionist, ELeague::None, ServerData::ERegion::Region3,
+         "MenuSelectCompanyGraphic.Item.Completionist", "3"},
+        // A league outranks the rule.
+        {ECompanyGraphicSource::UnlockLevel,
+         ELeague::Wood2,
+         {},
+         "MenuSelectCompanyGraphic.Item.NeedHigherLeague",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        ServerData::CConfigStaticIcon rule;
+        rule.MilestoneValue = 40;
+        rule.Requirement = c.source;
+        rule.UnlockLeague = c.league;
+        rule.Region = c.region;
+        const SLockTooltip tooltip = LockedItemTooltip({.StaticCfg = &rule, .IsIcon = true});
+        EXPECT_EQ(tooltip.Key, c.key) << EnumName(c.source);
+        if (c.first)
+            EXPECT_EQ(tooltip.First, c.first) << EnumName(c.source);
+        else
+            EXPECT_FALSE(tooltip.First.empty()) << "the league's name";
+        EXPECT_EQ(tooltip.Second.empty(), c.region == ServerData::ERegion::None) << "the region's name";
+    }
+    ServerData::CConfigStaticIconFrame unnamed;
+    unnamed.Requirement = ECompanyGraphicSource::HighestAchievedLeague;
+    const ::Testing::LogCapture log;
+    EXPECT_EQ(LockedItemTooltip({.StaticCfg = &unnamed, .IsIcon = false}).Key, "");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors().front().find("Unknown company graphic source: HighestAchievedLeague"), std::string::npos);
 }
 
 // A house has one tab and so no tab buttons; the workshop's window opens on the workshop's tab, and a plain open on

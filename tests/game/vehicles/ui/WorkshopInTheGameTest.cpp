@@ -31,9 +31,8 @@
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
-#include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/game/CBuildingDetailInTheGame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,14 +55,16 @@ constexpr std::string_view confirm = "Workshop/Merging/Button/Confirm";
 /// The flights of the three items, and a little for the answer.
 constexpr std::string_view afterTheFlight = "wait 2.5\n";
 
-CMenuManagerCity& CityMenus() {
-    const auto managers = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
-    EXPECT_EQ(managers.size(), 1u);
-    return *managers.front();
-}
+using Testing::CityMenus;
+using Testing::Coins;
+using Testing::Owned;
+using Testing::SetAmount;
+using Testing::StoredAmount;
+using Testing::Tooltip;
+using Testing::Translated;
 
 CMenuBuildingDetail* Menu() {
-    return CityMenus().GetExistingMenu<CMenuBuildingDetail>(menuId);
+    return Testing::DetailMenu();
 }
 
 CWorkshopMenu& Tab() {
@@ -75,35 +76,11 @@ bool ConfirmShown() {
     return Tab().Owner().Find("Merging/Button/Confirm")->Require<Platform::CanvasGroup>().IsInteractable();
 }
 
-int Coins(ECurrency currency) {
-    return Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(currency, EPlayerDataType::Local);
-}
-
-int Owned(EMaterialId material) {
-    return Testing::Service<CPlayerDataMaterialsManager>().GetAmount(material);
-}
-
-int StoredAmount(const CTransportUserInfoDto& state, EMaterialId material) {
-    for (const CMaterialItemDto& held : *state.Materials)
-        if (held.Id == material)
-            return held.Amount;
-    return 0;
-}
-
 int StoredBalance(const CTransportUserInfoDto& state, ECurrency currency) {
     for (const SCurrency& held : *state.Currencies)
         if (held.Id == currency)
             return held.Value;
     return 0;
-}
-
-void SetAmount(CTransportUserInfoDto& state, EMaterialId material, int amount) {
-    for (CMaterialItemDto& held : *state.Materials)
-        if (held.Id == material) {
-            held.Amount = amount;
-            return;
-        }
-    state.Materials->push_back({.Id = material, .Amount = amount});
 }
 
 CPlayerDataBuildingDto& PlacedWorkshop(CTransportUserInfoDto& state) {
@@ -113,40 +90,8 @@ CPlayerDataBuildingDto& PlacedWorkshop(CTransportUserInfoDto& state) {
     throw std::logic_error("the preset places a workshop");
 }
 
-std::string Translated(std::string_view key) {
-    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
-}
-
-std::string Tooltip() {
-    const CUiSimpleTooltip* tooltip = CBaseGame::Instance()->SimpleTooltip();
-    return tooltip && tooltip->IsShowing() ? tooltip->ShownText() : std::string();
-}
-
-class WorkshopInTheGame : public ::testing::Test {
+class WorkshopInTheGame : public Testing::CBuildingDetailInTheGame {
 protected:
-    void Start(std::string_view preset, Platform::Int2 screen = {1280, 720}) {
-        size = screen;
-        driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
-        ASSERT_TRUE(Play(fmt::format("start {}\nsee Fountain\nwait 1\n", preset)));
-    }
-    /// Quits, lets the test change what the server keeps, and starts the same player again.
-    void Restart(const std::function<void(CTransportUserInfoDto&)>& edit = {}) {
-        ASSERT_TRUE(Play("quit\n"));
-        driver.reset();
-        if (edit)
-            Testing::EditStoredPlayer(folder->Path(), edit);
-        Start("");
-    }
-    /// What the server keeps, read while the game is closed.
-    CTransportUserInfoDto Stored() {
-        EXPECT_TRUE(Play("quit\n"));
-        driver.reset();
-        CTransportUserInfoDto copy;
-        Testing::EditStoredPlayer(folder->Path(), [&copy](CTransportUserInfoDto& state) { copy = state; });
-        return copy;
-    }
-    bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), size); }
-
     void Open() {
         const CPlayerDataBuildingDecorator* workshop =
             Testing::Service<CPlayerDataCityManager>().TryGetBuildingNotInStash(ECityBuildingId::Workshop, false,
@@ -185,10 +130,6 @@ protected:
         EXPECT_EQ(price.unitIcon->GetSprite(), expected) << EnumName(currency);
     }
 
-    /// A new one gives a new player.
-    std::optional<::Testing::TemporaryFolder> folder{std::in_place};
-    std::optional<Tools::Driver> driver;
-    Platform::Int2 size{1280, 720};
     int uid = 0;
 };
 
