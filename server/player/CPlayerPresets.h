@@ -56,6 +56,8 @@ struct SPlayerPreset {
     /// A home that the coins pay for left to buy, a park in the stash, the offers of the day drawn at the level
     /// rather than the first, the first of them revealed, and the gold for the dearest of them.
     bool buildingsToBuy = false;
+    /// Where the city-building tutorial stands; the other presets have finished it.
+    ETutorialStateCityBuilding cityBuildingTutorial = ETutorialStateCityBuilding::Done;
 };
 
 class CPlayerPresets {
@@ -141,6 +143,8 @@ public:
          .level = 350,
          .goal = EStoryProgressionTaskId::Region6_3,
          .factoriesStocked = true},
+        // A player who has not begun building the city yet, whose plain still lies under the fog.
+        {.name = "city-fog", .level = 5, .cityBuildingTutorial = ETutorialStateCityBuilding::None},
     };
 
     /// Whether a preset has that name.
