@@ -4,6 +4,8 @@
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/world/scene/fog/CCityFogController.h"
 #include "platform/render/Material.h"
@@ -96,6 +98,21 @@ TEST_F(CityFogInTheGame, BegunOnTheMapItMeltsOnlyOnTheWayBackIntoTheCity) {
     EXPECT_TRUE(Fog().IsRevealing() || !Fog().IsActive());
     ASSERT_TRUE(Play("wait 4.5\n"));
     EXPECT_FALSE(Fog().IsActive());
+    EXPECT_FALSE(InputHeld());
+}
+
+TEST_F(CityFogInTheGame, ACityLeftMidRevealGivesTheInputBackAndTheFogStaysGone) {
+    ASSERT_TRUE(Start("city-fog"));
+    StartTheTutorial();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(Fog().IsRevealing());
+    // What leaves the city under the lock, as a go-to or a notification might.
+    Testing::Service<CGameModeManager>().LoadGameMode(EGameMode::World, std::make_shared<CGameModeDataWorld>());
+    ASSERT_TRUE(Play("see MaterialMenu/City\nwait 1\n"));
+    EXPECT_FALSE(Fog().IsActive());
+    EXPECT_FALSE(Testing::Service<CMainMenu>().InputBlocker().HasLock(Fog().InputLock()));
+    ASSERT_TRUE(Play("tap MaterialMenu/City\nsee Landmarks/Fountain\nwait 1\n"));
+    EXPECT_FALSE(Banks().IsActiveSelf());
     EXPECT_FALSE(InputHeld());
 }
 
