@@ -87,7 +87,8 @@ Routine CPollutionParticleComponent::Fade(Action onComplete) {
 
 void CPollutionParticle::OnPoolInit() {
     parts.clear();
-    for (CPollutionParticleComponent* part : Owner().GetAllInChildren<CPollutionParticleComponent>(Search::IncludeInactive)) {
+    for (CPollutionParticleComponent* part :
+         Owner().GetAllInChildren<CPollutionParticleComponent>(Search::IncludeInactive)) {
         part->Init();
         parts.emplace_back(part);
     }

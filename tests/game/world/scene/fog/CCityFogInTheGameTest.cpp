@@ -45,15 +45,15 @@ protected:
         return renderer.material->GetFloat(CCityFogController::RevealIntensityProperty);
     }
     static void StartTheTutorial() {
-        Testing::Service<CPlayerDataProgressManager>().SetTutorialStateCityBuilding(ETutorialStateCityBuilding::Started);
+        Testing::Service<CPlayerDataProgressManager>().SetTutorialStateCityBuilding(
+            ETutorialStateCityBuilding::Started);
     }
     static CMovement& CityMovement() {
         return Platform::Stage::Current().Get<Platform::Scenes>().Find("city")->Services().Resolve<CMovement>();
     }
     static bool InputHeld() {
         const CCityFogController& fog = Fog();
-        return Testing::Service<CMainMenu>().InputBlocker().HasLock(fog.InputLock()) ||
-               CityMovement().IsInputLocked();
+        return Testing::Service<CMainMenu>().InputBlocker().HasLock(fog.InputLock()) || CityMovement().IsInputLocked();
     }
 
     ::Testing::TemporaryFolder folder;

@@ -80,7 +80,8 @@ TEST_F(PollutionInTheGame, SmogStandsOverTheBlocksAndFadesWhenThePollutionGoes) 
 
     // Out onto the map and back: the city's particles went with it and come back grown, not two seconds old.
     const int grown = Particles(shown);
-    ASSERT_TRUE(Play("tap Hud/Bottom/World\ntap \"Green Valley\"\nsee MaterialMenu/City\ntap MaterialMenu/City\nsee Landmarks/Fountain\nwait 2\n"));
+    ASSERT_TRUE(Play("tap Hud/Bottom/World\ntap \"Green Valley\"\nsee MaterialMenu/City\ntap MaterialMenu/City\nsee "
+                     "Landmarks/Fountain\nwait 2\n"));
     EXPECT_EQ(Pollution().Pollutions(), shown);
     for (const CPollutionParticle* smog : shown)
         EXPECT_TRUE(Shows(*smog));

@@ -1,12 +1,13 @@
 /// The city's smog on the real city manager of a polluted player: one smog object over the box of each chunk's
 /// buildings, pre-simulated only when it comes into a city without smog, faded out and given back when the
 /// pollution changes, and none at a pollution of 0.
+#include "game/world/scene/pollution/CPollutionManager.h"
+
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/CPoolHolderCity.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/core/ui/CGameModeManager.h"
-#include "game/world/scene/pollution/CPollutionManager.h"
 #include "game/world/scene/pollution/CPollutionParticle.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
@@ -33,12 +34,10 @@ TEST_F(PollutionParticleComponent, DensityAndEmissionFollowThePollutionAndTheBox
         float minSpawn, pollution, cells, density, rate;
     };
     for (const Case& c : {
-             Case{0, 20, 6, 0.5f, 0.6f},     // a 2 by 3 box at half the density
-             Case{0, 60, 100, 1, 20},        // a whole chunk, denser than full pollution makes no more
-             Case{0, 40, 100, 1, 20},
-             Case{25, 20, 100, 0, 0},        // below the part's threshold it shows its floor
-             Case{25, 30, 100, 0.75f, 15},
-             Case{0, 10, 300, 0.25f, 15},    // a box beyond its chunk emits by its own area
+             Case{0, 20, 6, 0.5f, 0.6f},  // a 2 by 3 box at half the density
+             Case{0, 60, 100, 1, 20},     // a whole chunk, denser than full pollution makes no more
+             Case{0, 40, 100, 1, 20}, Case{25, 20, 100, 0, 0},  // below the part's threshold it shows its floor
+             Case{25, 30, 100, 0.75f, 15}, Case{0, 10, 300, 0.25f, 15},  // a box beyond its chunk emits by its own area
          }) {
         part.minSpawnParameter = c.minSpawn;
         const float density = part.DensityAt(c.pollution);
@@ -174,7 +173,8 @@ TEST_F(PollutionManager, NoPollutionLeavesNoSmogAndTheOldFadesAway) {
     CPollutionParticle* const shown = pollution.Pollutions()[0];
     // Into the stash until the city pollutes no more; each change of the pollution replaces the smog.
     for (const auto& record : City().BuildingsList())
-        if (City().Pollution() > 0 && !record->IsInStash() && record->Building->Type() != ServerData::ECityBuildingType::Vehicle)
+        if (City().Pollution() > 0 && !record->IsInStash() &&
+            record->Building->Type() != ServerData::ECityBuildingType::Vehicle)
             City().AddBuildingToStash(record->Building->BuildingId);
     ASSERT_EQ(City().Pollution(), 0);
     EXPECT_THAT(pollution.Pollutions(), testing::IsEmpty());
