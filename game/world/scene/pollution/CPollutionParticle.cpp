@@ -48,7 +48,7 @@ void CPollutionParticleComponent::Simulate() {
     for (const Ref<ParticleSystem>& system : particleSystems)
         if (system) {
             system->Stop(StopBehavior::StopEmittingAndClear);
-            system->Simulate(SimulatedSeconds);
+            system->Simulate(SimulatedSeconds, SimulationStep);
             system->Play();
         }
 }

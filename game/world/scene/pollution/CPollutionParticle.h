@@ -30,6 +30,8 @@ public:
     /// Above this pollution the smog is as dense as it gets.
     static constexpr float FullPollution = 40;
     static constexpr float SimulatedSeconds = 60;
+    /// Smog drifts slowly, so its minute ahead is run in steps of a quarter of a second rather than of frames.
+    static constexpr float SimulationStep = 0.25f;
     static constexpr float FadeSeconds = 7;
 
     /// Finds the particle systems below it.

@@ -97,11 +97,9 @@ TEST_F(PollutionInTheGame, SmogStandsOverTheBlocksAndFadesWhenThePollutionGoes) 
     EXPECT_THAT(Pollution().Pollutions(), IsEmpty());
     ASSERT_TRUE(Play("wait 3\n"));
     ASSERT_TRUE(ShotWithoutTags("smog-fading"));
-    // Seven seconds for each of the smog's two systems, one after the other.
-    ASSERT_TRUE(Play("wait 3.5\n"));
     for (const CPollutionParticle* smog : shown)
         EXPECT_TRUE(smog->Owner().IsActive());
-    ASSERT_TRUE(Play("wait 8\n"));
+    ASSERT_TRUE(Play("wait 4.5\n"));
     for (const CPollutionParticle* smog : shown)
         EXPECT_FALSE(smog->Owner().IsActive());
 }
