@@ -16,7 +16,6 @@
 namespace Platform {
 namespace {
 
-constexpr float simulationStep = 1.0f / 60;
 // Emission owes whole particles; this much short of one still counts, so that 10 a second for a second makes 10.
 constexpr float dueSlack = 1e-4f;
 
@@ -114,12 +113,13 @@ void ParticleSystem::Clear() {
     MeasureBounds();
 }
 
-void ParticleSystem::Simulate(float seconds) {
+void ParticleSystem::Simulate(float seconds, float step) {
     if (state == State::Stopped)
         Restart();
     const State was = std::exchange(state, State::Playing);
-    for (float left = seconds; left > 0; left -= simulationStep)
-        Step(std::min(left, simulationStep));
+    step = std::max(step, FrameStep / 16);
+    for (float left = seconds; left > 0; left -= step)
+        Step(std::min(left, step));
     if (state != State::Stopped)
         state = was;
 }

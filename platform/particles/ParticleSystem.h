@@ -108,6 +108,9 @@ struct Particle {
 
 class ParticleSystem : public Component, public IDrawable {
 public:
+    /// A frame's time at 60 Hz, the step of a simulation ahead.
+    static constexpr float FrameStep = 1.0f / 60;
+
     /// Starts afresh, or goes on after `Pause`. Playing already, it does nothing.
     void Play();
     void Stop(StopBehavior behavior = StopBehavior::StopEmitting);
@@ -118,7 +121,10 @@ public:
     /// Runs the simulation on by `seconds` now, in the steps of frames at 60 Hz, so that it shows what that many
     /// frames would have left, as for a fire that was burning before the player looked. A stopped system starts
     /// playing first; a paused one stays paused.
-    void Simulate(float seconds);
+    void Simulate(float seconds) { Simulate(seconds, FrameStep); }
+    /// The same in steps of `step` seconds: for a long run ahead of slow particles, as of smog that has hung over a
+    /// town for a minute, coarser steps cost less and leave much the same.
+    void Simulate(float seconds, float step);
     /// Makes `count` particles at once, playing or not.
     void Emit(int count);
 

@@ -98,6 +98,7 @@ public:
         if (preset.buildingsToBuy)
             LeaveBuildingsToBuy();
         CNewPlayer::SettleCity(*state->City, now);
+        state->Progress->TutorialStates.TutorialStateCityBuilding = preset.cityBuildingTutorial;
         CHyperloop::EnsureTasks(*state);
         CWaste::NewDay(*state);
         return state;

@@ -63,6 +63,8 @@ struct SPlayerPreset {
     /// rather than the first, the first of them revealed, and the gold for the dearest of them.
     bool buildingsToBuy = false;
     ECratePreset crates = ECratePreset::None;
+    /// Where the city-building tutorial stands; the other presets have finished it.
+    ETutorialStateCityBuilding cityBuildingTutorial = ETutorialStateCityBuilding::Done;
 };
 
 class CPlayerPresets {
@@ -167,6 +169,8 @@ public:
          .crates = ECratePreset::HolidayBox3},
         // The story contract whose last reward is a vehicle, all delivered.
         {.name = "zizud-ready", .level = 5, .delivered = EStoryContract::Region1_GiftFromZizud},
+        // A player who has not begun building the city yet, whose plain still lies under the fog.
+        {.name = "city-fog", .level = 5, .cityBuildingTutorial = ETutorialStateCityBuilding::None},
     };
 
     /// Whether a preset has that name.

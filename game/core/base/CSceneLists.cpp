@@ -125,7 +125,6 @@ constexpr std::string_view city[] = {
     // TODO(waste): the rows of the city's waste-dump places and its waste spawner, whose steps the city's phases name.
     "CWasteDumpNameTagManagerCity",
     "CBuildingRangeManager",
-    // TODO(fog): a row that waits for the city's fog.
     "CCityFogController",
     "CCameraSpaceCanvas",
     "CTutorialControllerCity",

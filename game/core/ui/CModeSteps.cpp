@@ -34,7 +34,6 @@ constexpr std::string_view cityInitialize[] = {
     "CCityBuildingManager.Init",
     "CBuildingBuilder.Init",
     "CRoadBuilder.Init",
-    // TODO(fog): the city's fog registers this step and its Dispose.
     "CCityFogController.Init",
     "CWasteSpawnerControllerSceneBase.Init",
     "CWasteSpawnerControllerSceneBase.AddPositions",
@@ -75,7 +74,6 @@ constexpr std::string_view cityDispose[] = {
     "CCityBuildingManager.Dispose",
     "CFactoryNameTagManager.Dispose",
     "CCityVehicleBuildingManager.Dispose",
-    // TODO(fog): registered with the fog's Init.
     "CCityFogController.Dispose",
 };
 

@@ -238,6 +238,29 @@ TEST_F(ParticleSystemTest, SimulatingAheadLeavesWhatFramesWould) {
     EXPECT_EQ(prewarmed.ParticleCount(), framed.ParticleCount());
 }
 
+TEST_F(ParticleSystemTest, ALongRunAheadInCoarseStepsLeavesMuchWhatFramesWould) {
+    const auto slow = [](ParticleSystem& s) {
+        s.startLifetime = {6, 9};
+        s.startSpeed = {0.2f, 0.5f};
+        s.drag = 0.1f;
+        s.emission.rateOverTime = 5;
+    };
+    ParticleSystem& framed = System(slow);
+    framed.Simulate(60);
+    ParticleSystem& coarse = System(slow);
+    coarse.Simulate(60, 0.25f);
+    const auto meanAge = [](const ParticleSystem& s) {
+        float sum = 0;
+        for (const Particle& particle : s.Particles())
+            sum += particle.lifetime - particle.remainingLifetime;
+        return sum / static_cast<float>(s.ParticleCount());
+    };
+    EXPECT_GT(framed.ParticleCount(), 30);
+    EXPECT_NEAR(coarse.ParticleCount(), framed.ParticleCount(), 4);
+    EXPECT_NEAR(meanAge(coarse), meanAge(framed), 0.5f);
+    EXPECT_THAT(coarse.Time(), FloatNear(framed.Time(), 0.02f));
+}
+
 TEST_F(ParticleSystemTest, StopPauseAndClear) {
     ParticleSystem& system = System([](ParticleSystem& s) {
         s.startLifetime = RandomRange::Constant(1);

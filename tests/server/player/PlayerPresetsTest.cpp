@@ -59,7 +59,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork && !GetParam().factoriesStocked &&
         GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
         GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy &&
-        GetParam().crates == ECratePreset::None)
+        GetParam().crates == ECratePreset::None &&
+        GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -692,6 +693,25 @@ INSTANTIATE_TEST_SUITE_P(Each, PlayerPresets, testing::ValuesIn(CPlayerPresets::
     std::erase(name, '-');
     return name;
 });
+
+}  // namespace
+}  // namespace LocalServer
+
+namespace LocalServer {
+namespace {
+
+/// The fog's player has not begun building the city; level 350's city is the one that pollutes.
+TEST(PlayerPresets, CityFogHasNotBegunTheCityAndLevel350Pollutes) {
+    const std::shared_ptr<CTransportUserInfoDto> fog = CPlayerPresets::Make("city-fog", player, 0, now);
+    ASSERT_NE(fog, nullptr);
+    EXPECT_EQ(fog->Progress->TutorialStates.TutorialStateCityBuilding, ETutorialStateCityBuilding::None);
+    EXPECT_EQ(fog->Progress->Level, 5);
+    const std::shared_ptr<CTransportUserInfoDto> level5 = CPlayerPresets::Make("level5", player, 0, now);
+    EXPECT_EQ(level5->Progress->TutorialStates.TutorialStateCityBuilding, ETutorialStateCityBuilding::Done);
+    EXPECT_EQ(CCityEconomy(level5->City->Buildings).Statistics(now).Pollution, 0);
+    const std::shared_ptr<CTransportUserInfoDto> level350 = CPlayerPresets::Make("level350", player, 0, now);
+    EXPECT_GT(CCityEconomy(level350->City->Buildings).Statistics(now).Pollution, 0);
+}
 
 }  // namespace
 }  // namespace LocalServer
