@@ -87,6 +87,8 @@ void ImportLayouts(Import& import) {
                 Value& renderer = land["children"][fmt::format("Chunk_{}_{}", chunk.x, chunk.y)]["MeshRenderer"];
                 renderer["mesh"] = mesh;
                 renderer["material"] = "lit";
+                // Its hills are gentler than the city's sun is high: they would shade nothing of themselves.
+                renderer["shadows"] = "Off";
             }
             import.Add(Prefab::kind, name + ".Ground", std::move(land), description.origin);
             const GeneratedNetwork traffic = GenerateNetwork(layout, nullptr, description, network);
