@@ -87,7 +87,8 @@ void ImportLayouts(Import& import) {
                 Value& renderer = land["children"][fmt::format("Chunk_{}_{}", chunk.x, chunk.y)]["MeshRenderer"];
                 renderer["mesh"] = mesh;
                 renderer["material"] = "lit";
-                // Its hills are gentler than the city's sun is high: they would shade nothing of themselves.
+                // The ground casts no shadow: its hills are gentle, and the light already darkens their sides that
+                // face away from the sun.
                 renderer["shadows"] = "Off";
             }
             import.Add(Prefab::kind, name + ".Ground", std::move(land), description.origin);
