@@ -23,6 +23,9 @@ const ShaderName viewProjectionName = "uViewProjection";
 constexpr float casterReach = 500;
 /// Keeps the filter's taps inside the map.
 constexpr float marginTexels = 8;
+/// A caster whose box is smaller than this many of the map's texels every way casts a spot that the soft filter all
+/// but washes out: a bush or a post seen from afar. Up close the map's texels are smaller and it casts again.
+constexpr float smallestCasterTexels = 12;
 
 constexpr std::string_view depthShader = R"(
     #ifdef VERTEX
@@ -31,13 +34,14 @@ constexpr std::string_view depthShader = R"(
     void main() {}
     #endif)";
 
-/// The box, in the sun's space, around that part of the view which lies between two heights.
-Bounds SliceOfView(const Camera& camera, float distance, float bottom, float top, const Mat4& toSun) {
+/// The corners, in the sun's space, of that part of the view which lies between two heights.
+void SliceOfView(const Camera& camera, float distance, float bottom, float top, const Mat4& toSun,
+                 std::vector<Vec3>& slice) {
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i)
         corners[i] = camera.ViewportToWorld({i & 1, (i >> 1) & 1, i & 4 ? distance : camera.nearClip});
 
-    Bounds slice;
+    slice.clear();
     for (int i = 0; i < 8; ++i) {
         for (const int axis : {1, 2, 4}) {
             const Vec3 from = corners[i];
@@ -47,10 +51,39 @@ Bounds SliceOfView(const Camera& camera, float distance, float bottom, float top
             // Each edge is met from both ends, so this finds both ends of what is left of it.
             const float height = std::clamp(from.y, bottom, top);
             const Vec3 end = height == from.y ? from : glm::mix(from, to, (height - from.y) / (to.y - from.y));
-            slice.Encapsulate(toSun * Vec4(end, 1));
+            slice.push_back(toSun * Vec4(end, 1));
         }
     }
-    return slice;
+}
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+/// The convex outline of the points as seen along z, anticlockwise, without points on its sides. Sorts the points.
+void Outline(std::vector<Vec3>& points, std::vector<Vec2>& hull) {
+    std::ranges::sort(points, [](Vec3 a, Vec3 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    hull.clear();
+    if (points.size() < 3) {
+        for (const Vec3 point : points)
+            hull.emplace_back(point);
+        return;
+    }
+    const auto sorted = [&](size_t i) { return Vec2(points[i]); };
+    hull.assign(2 * points.size(), Vec2());
+    size_t count = 0;
+    // The lower chain from left to right, then the upper from right to left.
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (count >= 2 && Cross(hull[count - 2], hull[count - 1], sorted(i)) <= 0)
+            --count;
+        hull[count++] = sorted(i);
+    }
+    for (size_t i = points.size() - 1, lower = count + 1; i-- > 0;) {
+        while (count >= lower && Cross(hull[count - 2], hull[count - 1], sorted(i)) <= 0)
+            --count;
+        hull[count++] = sorted(i);
+    }
+    hull.resize(count > 1 ? count - 1 : count);
 }
 
 /// Sizes come in steps and corners lie on whole texels, so that shadows do not shimmer while the camera moves.
@@ -72,7 +105,16 @@ void ShadowMap::Update(const View& view, const Bounds& receivers, const Light* s
 
     const Mat4 toSun = glm::mat4_cast(glm::conjugate(sun->Owner().Rotation()));
     const float distance = std::min(quality.shadowDistance, view.camera->farClip);
-    const Bounds slice = SliceOfView(*view.camera, distance, receivers.min.y, receivers.max.y, toSun);
+    SliceOfView(*view.camera, distance, receivers.min.y, receivers.max.y, toSun, corners);
+    Bounds slice;
+    for (const Vec3 corner : corners)
+        slice.Encapsulate(corner);
+    Outline(corners, outline);
+    normals.clear();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 side = outline[(i + 1) % outline.size()] - outline[i];
+        normals.emplace_back(side.y, -side.x);
+    }
     const Bounds lit = receivers.Transformed(toSun);
     const Bounds box{glm::max(slice.min, lit.min), glm::min(slice.max, lit.max)};
     if (box.IsEmpty())
@@ -83,7 +125,7 @@ void ShadowMap::Update(const View& view, const Bounds& receivers, const Light* s
     const Mat4 sunViewProjection = glm::orthoLH_NO(area.Min().x, area.Max().x, area.Min().y, area.Max().y,
                                                    box.min.z - casterReach, box.max.z + 1) *
                                    toSun;
-    DrawCasters(view, sunViewProjection, quality);
+    DrawCasters(view, toSun, sunViewProjection, std::max(area.size.x, area.size.y) / texels, quality);
 
     globals.SetKeyword(shadowsKeyword, true);
     globals.SetKeyword(softKeyword, quality.softShadows);
@@ -93,17 +135,35 @@ void ShadowMap::Update(const View& view, const Bounds& receivers, const Light* s
                                      std::max(area.size.x, area.size.y) / texels});
 }
 
-void ShadowMap::DrawCasters(const View& view, const Mat4& sunViewProjection, const Quality& quality) {
+bool ShadowMap::ReachesView(const Bounds& sunBox) const {
+    // The outline is convex, so a box that lies wholly beyond any of its sides misses it; the box's own sides were
+    // tested by the frustum.
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 normal = normals[i];
+        const Vec2 nearest(normal.x > 0 ? sunBox.min.x : sunBox.max.x, normal.y > 0 ? sunBox.min.y : sunBox.max.y);
+        if (glm::dot(nearest - outline[i], normal) > 0)
+            return false;
+    }
+    return true;
+}
+
+void ShadowMap::DrawCasters(const View& view, const Mat4& toSun, const Mat4& sunViewProjection, float texel,
+                            const Quality& quality) {
     static const Material depthOnly(std::make_shared<Shader>(depthShader));
 
     const Frustum frustum(sunViewProjection);
+    const float smallest = smallestCasterTexels * texel;
     casters.Begin(view, quality);
     for (const MeshRenderer* const renderer : Stage::Current().Get<Roster<MeshRenderer>>().Members()) {
         const bool solid = !renderer->material || !renderer->material->IsTransparent();
         const bool casts = renderer->shadows == Shadows::Only || (renderer->shadows == Shadows::On && solid);
-        if (casts && HasLayer(view.camera->cullingMask, renderer->Owner().layer) &&
-            frustum.Touches(renderer->WorldBounds()))
-            casters.Add(*renderer, depthOnly, nullptr);
+        const Bounds& bounds = renderer->WorldBounds();
+        if (!casts || !HasLayer(view.camera->cullingMask, renderer->Owner().layer) || !frustum.Touches(bounds))
+            continue;
+        const Vec3 size = bounds.Size();
+        if (std::max({size.x, size.y, size.z}) < smallest || !ReachesView(bounds.Transformed(toSun)))
+            continue;
+        casters.Add(*renderer, depthOnly, nullptr);
     }
 
     if (!map || map->Size().x != quality.shadowMapSize)

@@ -87,6 +87,9 @@ void ImportLayouts(Import& import) {
                 Value& renderer = land["children"][fmt::format("Chunk_{}_{}", chunk.x, chunk.y)]["MeshRenderer"];
                 renderer["mesh"] = mesh;
                 renderer["material"] = "lit";
+                // The ground casts no shadow: its hills are gentle, and the light already darkens their sides that
+                // face away from the sun.
+                renderer["shadows"] = "Off";
             }
             import.Add(Prefab::kind, name + ".Ground", std::move(land), description.origin);
             const GeneratedNetwork traffic = GenerateNetwork(layout, nullptr, description, network);

@@ -8,6 +8,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
 
+#include <array>
+#include <utility>
+
 namespace Platform {
 namespace {
 
@@ -304,6 +307,56 @@ TEST_F(RenderingTest, TheSunCastsShadowsAndFogVeilsTheDistance) {
     rendering.fog = {.enabled = true, .color = fog, .start = 12, .end = 30};
     EXPECT_THAT(SeenAt({0, 0, 30}), IsColor(fog, 0.05f));
     EXPECT_THAT(SeenAt({4, 0, 0}), testing::Not(IsColor(fog, 0.3f)));
+}
+
+TEST_F(RenderingTest, ShadowsAreDrawnOnlyForWhatCanCastIntoTheViewAndIsLargeEnoughToSee) {
+    Assets::Install();
+    const auto cube = [](float side) {
+        MeshData data;
+        const float h = side / 2;
+        const std::array<Vec3, 8> c{Vec3{-h, 0, -h},    Vec3{h, 0, -h},    Vec3{h, 0, h},    Vec3{-h, 0, h},
+                                    Vec3{-h, side, -h}, Vec3{h, side, -h}, Vec3{h, side, h}, Vec3{-h, side, h}};
+        for (const auto& [a, b, d, e] :
+             {std::array{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}})
+            data.AddQuad(c[a], c[b], c[d], c[e], Color::white);
+        return std::make_shared<Mesh>(data);
+    };
+    MeshData floor;
+    floor.AddQuad({-60, 0, -60}, {-60, 0, 60}, {60, 0, 60}, {60, 0, -60}, Color::white);
+    Make<MeshRenderer>(&world).mesh = std::make_shared<Mesh>(floor);
+    Place(cube(2), {0, 0, 0});
+    // The sun straight above, the camera straight down and turned by 45 degrees: the ground it sees is a diamond as
+    // the sun sees it, and the square around that holds corners that the view does not.
+    Make<Light>().Owner().SetEuler({90, 0, 0});
+    camera.Owner().SetPosition({0, 10, 0});
+    camera.Owner().SetEuler({90, 45, 0});
+    const auto shadowTriangles = [&] {
+        const int64_t all = rendering.DrawFrame().triangles;
+        const int size = std::exchange(rendering.quality.shadowMapSize, 0);
+        const int64_t unshadowed = rendering.DrawFrame().triangles;
+        rendering.quality.shadowMapSize = size;
+        return all - unshadowed;
+    };
+    // What a renderer adds to the shadow map's triangles.
+    const auto cast = [&](MeshRenderer& renderer) {
+        const int64_t with = shadowTriangles();
+        renderer.SetEnabled(false);
+        const int64_t without = shadowTriangles();
+        renderer.SetEnabled(true);
+        return with - without;
+    };
+    EXPECT_EQ(shadowTriangles(), 2 + 12) << "the floor and the cube";
+
+    MeshRenderer& corner = Place(cube(2), {11, 0, 11});
+    EXPECT_EQ(cast(corner), 0) << "in a corner of that square, out of view";
+    corner.Owner().SetPosition({4, 0, 4});
+    EXPECT_EQ(cast(corner), 12) << "in view";
+
+    // A pebble is left out from afar, where the map's texels are large, and cast up close.
+    MeshRenderer& pebble = Place(cube(0.1f), {1.5f, 0, 1.5f});
+    EXPECT_EQ(cast(pebble), 0);
+    camera.Owner().SetPosition({1.5f, 1, 1.5f});
+    EXPECT_EQ(cast(pebble), 12);
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ Solid MakeBox(Shape& shape, const Value& value) {
     return Box(size, shape.Get("top", Vec2(size.x, size.z)), shape.Get("shift", Vec2(0)), shape.Get("bevel", 0.0f));
 }
 
+Solid MakePlate(Shape& shape, const Value& value) {
+    return Plate(shape.As<Vec2>(value));
+}
+
 Solid MakeWedge(Shape& shape, const Value& value) {
     const Vec3 size = shape.As<Vec3>(value);
     return Box(size, {size.x, 0}, {0, -size.z / 2}, 0);
@@ -177,9 +181,9 @@ Solid MakeBeam(Shape& shape, const Value& value) {
 }
 
 constexpr std::pair<std::string_view, Solid (*)(Shape&, const Value&)> primitives[] = {
-    {"box", MakeBox},           {"wedge", MakeWedge}, {"cylinder", MakeCylinder},
-    {"cone", MakeCone},         {"ball", MakeBall},   {"lathe", MakeLathe},
-    {"extrude", MakeExtrusion}, {"loft", MakeLoft},   {"beam", MakeBeam},
+    {"box", MakeBox},   {"plate", MakePlate}, {"wedge", MakeWedge}, {"cylinder", MakeCylinder},
+    {"cone", MakeCone}, {"ball", MakeBall},   {"lathe", MakeLathe}, {"extrude", MakeExtrusion},
+    {"loft", MakeLoft}, {"beam", MakeBeam},
 };
 
 class ModelBuilder {

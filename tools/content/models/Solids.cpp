@@ -136,4 +136,13 @@ void Transform(Solid& solid, const Mat4& matrix) {
         TurnInsideOut(solid);
 }
 
+Solid Plate(Vec2 size) {
+    Solid top = Box({size.x, 1, size.y}, size, {}, 0);
+    std::erase_if(top, [](const Face& face) { return face.Normal().y <= 0; });
+    for (Face& face : top)
+        for (Vec3& corner : face.corners)
+            corner.y = 0;
+    return top;
+}
+
 }  // namespace Tools

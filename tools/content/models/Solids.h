@@ -24,6 +24,8 @@ using Solid = std::vector<Face>;
 
 /// `top` is the width and length of the top, which is moved by `shift`; `bevel` cuts the upright and the upper edges.
 Solid Box(Vec3 size, Vec2 top, Vec2 shift, float bevel);
+/// The top of a box alone, at the height of its base: what lies on something a hair below it needs no sides.
+Solid Plate(Vec2 size);
 /// Turns a profile of (radius, height) points around the y axis.
 Solid Lathe(std::span<const Vec2> profile, int sides);
 /// Raises an outline of (x, z) points, which may be concave but must not cross itself. `top` scales its upper end.

@@ -3,6 +3,7 @@
 /// refuses.
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
+#include "game/city/scene/buildings/CCityBuildingBatcher.h"
 #include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/packages/CCityBuildingPackageManager.h"
@@ -10,9 +11,14 @@
 #include "platform/scene/Node.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/StageTest.h"
+
+#include <functional>
+#include <map>
+#include <span>
 
 namespace Brinmoor {
 namespace {
@@ -20,22 +26,44 @@ namespace {
 using namespace Platform;
 using ServerData::ECityBuildingType;
 
+bool IsEconomy(const ServerData::CPlayerDataBuildingDto& building) {
+    return ServerData::CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Type ==
+           ECityBuildingType::Economy;
+}
+
+/// Mail earned since long ago: as much as the building's level lets it keep.
+void GiveMail(ServerData::CPlayerDataBuildingDto& building) {
+    building.Bonusses.push_back(
+        {.BoostId = ServerData::EBuildingReward::PostalPackage, .CurrentRewardValue = 2, .EffectStrength = 1});
+}
+
+/// Who holds mail, and how much: given the player's state and every economy building of the city outside the stash,
+/// in the server's order.
+using MailPlan = std::function<void(ServerData::CTransportUserInfoDto& state,
+                                    std::span<ServerData::CPlayerDataBuildingDto* const> economy)>;
+
+/// Each economy building holds the two packages that its first level may hold, long since earned.
+void MailEverywhere(ServerData::CTransportUserInfoDto&, std::span<ServerData::CPlayerDataBuildingDto* const> economy) {
+    for (ServerData::CPlayerDataBuildingDto* const building : economy) {
+        building->Level = 1;
+        GiveMail(*building);
+    }
+}
+
 class PackageClaims : public ::Testing::StageTest {
 protected:
-    PackageClaims() {
-        // Each economy building holds the two packages that its first level may hold, long since earned.
-        game.EditState([](ServerData::CTransportUserInfoDto& state) {
+    explicit PackageClaims(const MailPlan& plan = MailEverywhere) {
+        game.EditState([&plan](ServerData::CTransportUserInfoDto& state) {
+            std::vector<ServerData::CPlayerDataBuildingDto*> economy;
             for (ServerData::CPlayerDataBuildingDto& building : state.City->Buildings)
-                if (ServerData::CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId)->Type ==
-                    ECityBuildingType::Economy) {
+                if (IsEconomy(building)) {
                     std::erase_if(building.Bonusses, [](const ServerData::CBuildingBonusDataDto& bonus) {
                         return bonus.BoostId == ServerData::EBuildingReward::PostalPackage;
                     });
-                    building.Level = 1;
-                    building.Bonusses.push_back({.BoostId = ServerData::EBuildingReward::PostalPackage,
-                                                 .CurrentRewardValue = 2,
-                                                 .EffectStrength = 1});
+                    if (!building.IsInStash)
+                        economy.push_back(&building);
                 }
+            plan(state, economy);
         });
         EXPECT_NE(game.Reconnect(), nullptr);
         client = std::make_unique<Brinmoor::Testing::CLocalManagers>(game);
@@ -58,6 +86,15 @@ protected:
             placed.push_back(&object);
         }
         packages.Construct(City(), Materials(), grid, client->managers.progress, nullptr, nullptr);
+    }
+
+    /// Each building's mail before a claim, by uid; only those that hold some.
+    std::map<int, int> MailByBuilding() const {
+        std::map<int, int> mail;
+        for (const CCityBuildingBase* object : placed)
+            if (const int count = packages.GetMaterialCount(object->BuildingUid()); count >= 1)
+                mail[object->BuildingUid()] = count;
+        return mail;
     }
 
     CPlayerDataCityManager& City() { return client->managers.city; }
@@ -166,6 +203,120 @@ TEST_F(PackageClaims, AnAreaClaimPassesOverABuildingCutOffFromTheHighway) {
     ASSERT_TRUE(game.Settle());
     EXPECT_THAT(game.Refusals(), testing::IsEmpty());
 }
+
+/// Every economy building at its last level, so that each holds many packages, and the largest warehouse.
+class FullMailbags : public PackageClaims {
+protected:
+    FullMailbags()
+        : PackageClaims([](ServerData::CTransportUserInfoDto& state,
+                           std::span<ServerData::CPlayerDataBuildingDto* const> economy) {
+              state.Profile->WarehouseLevel = ServerData::CConfigStatic::Profile().WarehouseLevels() - 1;
+              for (ServerData::CPlayerDataBuildingDto* const building : economy) {
+                  building->Level =
+                      ServerData::CConfigStatic::CityBuildings().GetBuilding(building->CityBuildingId)->MaxLevel();
+                  GiveMail(*building);
+              }
+          }) {}
+};
+
+TEST_F(FullMailbags, TheAreaClaimStopsOnceItHasAThousandAndLeavesTheRestForLater) {
+    packages.Init(buildings);
+    const std::map<int, int> before = MailByBuilding();
+    int all = 0;
+    for (const auto& [uid, count] : before)
+        all += count;
+    int largest = 0;
+    for (const auto& [uid, count] : before)
+        largest = std::max(largest, count);
+    ASSERT_GT(all, CCityBuildingPackageManager::AreaClaimMaterials + 2 * largest) << "well over a thousand";
+    // The warehouse takes all that the claim may take, so that only the thousand stops it.
+    ASSERT_GE(Materials().GetWarehouseSpaceLeft(), CCityBuildingPackageManager::AreaClaimMaterials + largest);
+    const int first = packages.GetBuildingWithAvailablePackage();
+    ASSERT_NE(first, 0);
+    const int mailBefore = Mail();
+    // As many economy buildings as make the square that the spiral searches cover the whole grid: only the thousand
+    // stops it.
+    constexpr int cityWide = 95 * 25;
+    ASSERT_GE(CCityBuildingPackageManager::AreaSide(cityWide), 2 * CCityBuildingBatcher::CityWidth);
+    ASSERT_TRUE(packages.TryClaimPackageArea(cityWide, buildings.GetBuilding(first)->GridPosition()));
+
+    int taken = 0;
+    int largestTaken = 0;
+    int left = 0;
+    for (const auto& [uid, count] : before) {
+        if (packages.IsPackageAvailable(uid)) {
+            ++left;
+            continue;
+        }
+        taken += count;
+        largestTaken = std::max(largestTaken, count);
+    }
+    // The last package taken brought it to a thousand or more; without it there were fewer.
+    EXPECT_GE(taken, CCityBuildingPackageManager::AreaClaimMaterials);
+    EXPECT_LT(taken - largestTaken, CCityBuildingPackageManager::AreaClaimMaterials);
+    // So many stay that the sweep of a few leftovers does not take them.
+    EXPECT_GT(10 * left, static_cast<int>(before.size()));
+    EXPECT_EQ(Mail(), mailBefore + taken);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+}
+
+/// Mail only in the first economy building and in so many others far beyond the square that the spiral searches.
+class FarMail : public PackageClaims, public testing::WithParamInterface<int> {
+protected:
+    FarMail() : PackageClaims(&FarMail::Plan) {}
+
+    static void Plan(ServerData::CTransportUserInfoDto& state,
+                     std::span<ServerData::CPlayerDataBuildingDto* const> economy) {
+        ASSERT_FALSE(economy.empty());
+        ServerData::CPlayerDataBuildingDto& tapped = *economy.front();
+        tapped.Level = 1;
+        GiveMail(tapped);
+        tappedUid = tapped.BuildingId;
+        economyCount = static_cast<int>(economy.size());
+        // Half the square that the tap searches (stashed buildings counted too), the widest footprint and a turn's
+        // shift of a corner.
+        const auto withStashed = static_cast<int>(std::ranges::count_if(state.City->Buildings, IsEconomy));
+        const int reach = CCityBuildingPackageManager::AreaSide(withStashed) / 2 + 8;
+        int far = 0;
+        for (ServerData::CPlayerDataBuildingDto* const building : economy.subspan(1)) {
+            const int distance = std::max(std::abs(building->Position2D.x - tapped.Position2D.x),
+                                          std::abs(building->Position2D.y - tapped.Position2D.y));
+            if (far < Leftovers() && distance > reach) {
+                building->Level = 1;
+                GiveMail(*building);
+                ++far;
+            }
+        }
+        ASSERT_EQ(far, Leftovers()) << "too few buildings far from the first";
+    }
+    /// The buildings with mail that the spiral leaves: as many as a tenth of the economy buildings, or one more.
+    static int Leftovers() { return economyCount / 10 + GetParam(); }
+
+    static inline int tappedUid = 0;
+    static inline int economyCount = 0;
+};
+
+TEST_P(FarMail, TheFewThatTheSpiralLeavesComeTooButNotMoreThanATenth) {
+    packages.Init(buildings);
+    ASSERT_EQ(static_cast<int>(placed.size()), economyCount);
+    ASSERT_GE(City().GetBuildingCount(ECityBuildingType::Economy), CCityBuildingPackageManager::AreaClaimBuildings);
+    const std::map<int, int> before = MailByBuilding();
+    ASSERT_EQ(static_cast<int>(before.size()), Leftovers() + 1);
+    ASSERT_TRUE(packages.IsPackageAvailable(tappedUid));
+    packages.TryClaimPackage(tappedUid, nullptr);
+    EXPECT_FALSE(packages.IsPackageAvailable(tappedUid));
+    // (n - claimed) / count: the spiral took the tapped building alone.
+    const bool sweep = static_cast<float>(Leftovers()) / static_cast<float>(economyCount) <= 0.1f;
+    EXPECT_EQ(sweep, GetParam() == 0);
+    for (const auto& [uid, count] : before)
+        if (uid != tappedUid)
+            EXPECT_EQ(packages.IsPackageAvailable(uid), !sweep) << uid;
+    ASSERT_TRUE(game.Settle());
+    EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ATenthOrOneMore, FarMail, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace Brinmoor

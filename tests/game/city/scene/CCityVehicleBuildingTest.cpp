@@ -3,18 +3,26 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/vehicles/CCityVehicleBuildingBase.h"
 #include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
 #include "game/ui/nametags/CUiNameTagItems.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CLocalManagers.h"
+#include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Brinmoor {
 namespace {
@@ -22,17 +30,44 @@ namespace {
 using namespace Platform;
 using ServerData::ECityBuildingId;
 
-/// The city's tags as the vehicle buildings spawn them, by kind, in order; no tag is drawn.
+/// The city's tags as the vehicle buildings spawn them, by kind, in order; no tag is drawn. With pools (`Pool`), each
+/// spawn also notes how many of the tags spawned before are still in use.
 class CSpawnedTags final : public CUiNameTagManagerCity {
 public:
-    int SpawnNameTag(ENameTagType type, const CNameTagDataBase&) override {
+    int SpawnNameTag(ENameTagType type, const CNameTagDataBase& data) override {
         spawned.push_back(type);
-        return static_cast<int>(spawned.size());
+        if (!pooled)
+            return static_cast<int>(spawned.size());
+        inUseAtSpawn.push_back(InUse());
+        return ids.emplace_back(CUiNameTagManagerCity::SpawnNameTag(type, data));
     }
+    int InUse() const {
+        return static_cast<int>(std::ranges::count_if(ids, [this](int id) { return GetNameTag(id) != nullptr; }));
+    }
+
+    bool pooled = false;
     std::vector<ENameTagType> spawned;
+    std::vector<int> inUseAtSpawn;
+    std::vector<int> ids;
     COMPONENT(CSpawnedTags, CUiNameTagManagerCity)
 };
 DEFINE_COMPONENT(CSpawnedTags)
+
+class CVehicleBuildingTag final : public CUiNameTagBase {
+    ENameTagType Type() const override { return ENameTagType::VehicleBuilding; }
+    COMPONENT(CVehicleBuildingTag, CUiNameTagBase)
+};
+DEFINE_COMPONENT(CVehicleBuildingTag)
+class CStateTag final : public CUiNameTagBase {
+    ENameTagType Type() const override { return ENameTagType::BuildingState; }
+    COMPONENT(CStateTag, CUiNameTagBase)
+};
+DEFINE_COMPONENT(CStateTag)
+class CApprovalTag final : public CUiNameTagBase {
+    ENameTagType Type() const override { return ENameTagType::BuildingApproval; }
+    COMPONENT(CApprovalTag, CUiNameTagBase)
+};
+DEFINE_COMPONENT(CApprovalTag)
 
 constexpr int ModelLevels = 40;
 
@@ -84,6 +119,30 @@ protected:
     void TearDown() override {
         if (client)
             manager.Dispose();
+    }
+
+    /// One pooled tag of each of the vehicle building's kinds, on a canvas under a camera, as the city scene has them.
+    void Pool() {
+        ::Testing::InlineAssets::Install();
+        Node& cameraNode = Node::Create("Camera");
+        CCameraController& cameras = cameraNode.Add<CCameraController>();
+        cameras.gameCamera = &cameraNode.Add<Camera>();
+        Node& canvas = Node::Create("Canvas");
+        canvas.Add<Canvas>();
+        tags.Owner().SetParent(&canvas);
+        const auto add = [this]<class Tag>(std::in_place_type_t<Tag>) {
+            Node& node = Node::Create(std::string(TypeName<Tag>()), &tags.Owner());
+            Tag& tag = node.Add<Tag>();
+            tag.canvasGroupContent = &node.Add<CanvasGroup>();
+            tags.nameTags.push_back({&tag, 1});
+        };
+        add(std::in_place_type<CVehicleBuildingTag>);
+        add(std::in_place_type<CStateTag>);
+        add(std::in_place_type<CApprovalTag>);
+        tags.CUiNameTagManagerBase::Construct(nullptr, cameras, nullptr, nullptr);
+        tags.Construct(client->managers.progress, nullptr, nullptr, nullptr);
+        tags.pooled = true;
+        tags.Init();
     }
 
     /// The airport's model has come; the mode is entered.
@@ -153,6 +212,22 @@ TEST_F(VehicleBuildings, ATapClaimsTheFinishedUpgradeAndTheNextLevelsModelTakesO
     EXPECT_EQ(tags.spawned.back(), ENameTagType::VehicleBuilding);
     ASSERT_TRUE(game.Settle());
     EXPECT_THAT(game.Refusals(), testing::IsEmpty());
+}
+
+TEST_F(VehicleBuildings, EachNewKindOfTagComesOnlyOnceTheOldOneIsGivenBack) {
+    Connect(12, false);
+    Pool();
+    Start();
+    Record().StartUpgrade(3600);
+    client->PassTime(3600);
+    ASSERT_EQ(airport->UpgradeState(), ECityBuildingUpgradeState::Approval);
+    EXPECT_THAT(tags.spawned, testing::ElementsAre(ENameTagType::VehicleBuilding, ENameTagType::BuildingState,
+                                                   ENameTagType::BuildingApproval));
+    // Idle, upgrading, then waiting for its claim: when each came, the one before was back in its pool.
+    EXPECT_THAT(tags.inUseAtSpawn, testing::ElementsAre(0, 0, 0));
+    EXPECT_EQ(tags.InUse(), 1);
+    manager.DisableNameTags();
+    EXPECT_EQ(tags.InUse(), 0);
 }
 
 TEST_F(VehicleBuildings, ALevelWhoseModelDoesNotComeIsLogged) {

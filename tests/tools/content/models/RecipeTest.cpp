@@ -73,6 +73,19 @@ TEST(Recipe, AConcaveOutlineIsCoveredExactlyOnce) {
     EXPECT_NEAR(area, 2 * 7, 1e-4f);
 }
 
+TEST(Recipe, APlateIsATopAloneFacingUpAtItsHeight) {
+    const Solid plate = Floating(R"({"plate": [2, 3], "turn": [0, 90, 0]})");
+    float area = 0;
+    for (const Face& face : plate) {
+        EXPECT_GT(face.Normal().y, 0);
+        area += glm::length(face.Normal()) / 2;
+    }
+    EXPECT_NEAR(area, 6, 1e-4f);
+    const Bounds bounds = BoundsOf(plate);
+    EXPECT_LT(glm::distance(bounds.min, Vec3(5.5f, 9, 4)), 1e-4f);
+    EXPECT_LT(glm::distance(bounds.max, Vec3(8.5f, 9, 6)), 1e-4f);
+}
+
 TEST(Recipe, PiecesKeepTheirPivots) {
     const Model model = Build(R"({"at": [0, 5, 0], "color": "red", "group": [
         {"piece": "Rotor", "at": [1, 0, 0], "group": [{"box": 2}, {"piece": "Tip", "at": [0, 0, 3]}]}]})");
