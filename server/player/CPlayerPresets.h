@@ -27,6 +27,11 @@ enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, La
 /// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
 enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScrews, OneScrewShort, OneCoinShort };
 
+/// What a preset changes of the hyperloop: its train in the city since ten minutes ago, with every material that it
+/// asks for in the warehouse, or with the first of them only half there; either with the gold that calls the next
+/// train at once.
+enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
+
 struct SPlayerPreset {
     std::string_view name;
     /// The last level claimed.
@@ -56,6 +61,7 @@ struct SPlayerPreset {
     /// A home that the coins pay for left to buy, a park in the stash, the offers of the day drawn at the level
     /// rather than the first, the first of them revealed, and the gold for the dearest of them.
     bool buildingsToBuy = false;
+    EHyperloopPreset hyperloop = EHyperloopPreset::None;
 };
 
 class CPlayerPresets {
@@ -137,6 +143,18 @@ public:
          .goal = EStoryProgressionTaskId::Region3_4,
          .workshopItems = EMaterialId::PlaneEngine1},
         {.name = "buildings-shop", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .buildingsToBuy = true},
+        // A level below the hyperloop's; that level reached and waiting to be claimed; and a train in the city,
+        // loaded or not.
+        {.name = "level17", .level = 17, .goal = EStoryProgressionTaskId::Region1_4},
+        {.name = "hyperloop-ready", .level = 17, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
+        {.name = "hyperloop-loaded",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .hyperloop = EHyperloopPreset::InCityLoaded},
+        {.name = "hyperloop-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .hyperloop = EHyperloopPreset::InCityShort},
         {.name = "factories-stocked",
          .level = 350,
          .goal = EStoryProgressionTaskId::Region6_3,

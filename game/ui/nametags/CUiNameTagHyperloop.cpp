@@ -38,8 +38,10 @@ void CUiNameTagHyperloop::Init(CUiNameTagManagerBase& owner, int index) {
         timeText->SetTextColor(Color::white);
         timeText->SetTextSize(30, 14);
     }
-    if (nameTagText)
+    if (nameTagText) {
+        nameTagText->SetTextColor(Color::white);
         nameTagText->SetTextSize(34, 14);
+    }
     if (const auto* city = dynamic_cast<const CUiNameTagManagerCity*>(&owner))
         menuManagerCity = city->MenuManagerCity();
     if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())

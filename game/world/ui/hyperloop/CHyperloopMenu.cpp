@@ -27,6 +27,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -56,6 +57,11 @@ constexpr EMainMenuButtons coveredButtons = EMainMenuButtons::BottomButtons | EM
 void PlaySound(EAudioSound sound) {
     if (!CBaseGame::IsNull())
         CBaseGame::Instance()->AudioController().PlayClip(sound);
+}
+
+void SetTaps(CanvasGroup& group, bool state) {
+    group.SetInteractable(state);
+    group.SetBlocksRaycasts(state);
 }
 
 std::string Translate(std::string_view key) {
@@ -158,7 +164,7 @@ void CHyperloopMenuStateInformation::OnMenuOpenStart() {
     isButtonDeactivated = false;
     shownPrice = -1;
     hardCurrencyConfirm->DisableImmediately();
-    raycaster->SetEnabled(false);
+    SetTaps(*raycaster, false);
     Refresh();
 }
 
@@ -390,10 +396,9 @@ void CHyperloopMenu::EnableRaycastBlocker(bool state) {
 }
 
 void CHyperloopMenu::SetRaycasters(bool state) {
-    if (menuRaycaster)
-        menuRaycaster->SetEnabled(state);
-    if (GraphicRaycaster* const panel = stateInformation->Raycaster())
-        panel->SetEnabled(state);
+    SetTaps(*menuRaycaster, state);
+    if (CanvasGroup* const panel = stateInformation->Raycaster())
+        SetTaps(*panel, state);
 }
 
 void CHyperloopMenu::MenuOpenStart() {
@@ -415,14 +420,14 @@ void CHyperloopMenu::MenuOpenStart() {
     hintButton->Owner().SetActive(true);
     EnableRaycastBlocker(true);
     // The panel's raycaster comes on once the menu has opened.
-    if (GraphicRaycaster* const panel = stateInformation->Raycaster())
-        panel->SetEnabled(false);
+    if (CanvasGroup* const panel = stateInformation->Raycaster())
+        SetTaps(*panel, false);
 }
 
 void CHyperloopMenu::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
-    if (GraphicRaycaster* const panel = stateInformation->Raycaster())
-        panel->SetEnabled(true);
+    if (CanvasGroup* const panel = stateInformation->Raycaster())
+        SetTaps(*panel, true);
 }
 
 void CHyperloopMenu::MenuCloseStart() {

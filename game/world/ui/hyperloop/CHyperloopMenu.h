@@ -16,7 +16,7 @@
 
 namespace Platform {
 class Button;
-class GraphicRaycaster;
+class CanvasGroup;
 class Image;
 class RectTransform;
 }  // namespace Platform
@@ -88,7 +88,8 @@ public:
     int64_t SecondsLeft() const { return secondsLeft; }
     bool IsButtonDeactivated() const { return isButtonDeactivated; }
     EHyperloopState ActiveButtonState() const { return activeButtonState; }
-    Platform::GraphicRaycaster* Raycaster() const { return raycaster.Get(); }
+    /// What takes the panel's taps; it comes on once the menu has opened.
+    Platform::CanvasGroup* Raycaster() const { return raycaster.Get(); }
 
     OrvelEngine::CUiText titleText;
     OrvelEngine::CUiText durationText;
@@ -101,7 +102,7 @@ public:
     Platform::Ref<Platform::Button> buttonAction;
     Platform::Ref<CMultiImage> skipButtonMi;
     Platform::Ref<Platform::Node> speedupPrice;
-    Platform::Ref<Platform::GraphicRaycaster> raycaster;
+    Platform::Ref<Platform::CanvasGroup> raycaster;
 
 private:
     void SetDurationText();
@@ -192,7 +193,8 @@ public:
     Platform::Ref<Platform::Image> raycastBlocker;
     Platform::Ref<Platform::Button> hintButton;
     Platform::Ref<Platform::Button> closeButton;
-    Platform::Ref<Platform::GraphicRaycaster> menuRaycaster;
+    /// What takes the window's taps, which a dispatch turns off.
+    Platform::Ref<Platform::CanvasGroup> menuRaycaster;
 
 protected:
     void MenuOpenStart() override;

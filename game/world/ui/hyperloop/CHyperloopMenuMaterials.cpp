@@ -166,7 +166,11 @@ void CHyperloopMenuRequirementsTemplate::SetMaterial(bool animate) {
                                  materialImage->Owner().SetLocalScale(Vec3(1));
                              }},
                             0.5f);
-    materialAmountImage->Owner().SetActive(inCity);
+    // The bar with its track, when the fill stands on one.
+    Node& bar = materialAmountImage->Owner().Parent() && materialAmountImage->Owner().Parent() != &Owner()
+                    ? *materialAmountImage->Owner().Parent()
+                    : materialAmountImage->Owner();
+    bar.SetActive(inCity);
     if (!inCity) {
         Complete(false);
         return;
@@ -299,8 +303,9 @@ void CHyperloopMenuMaterialsBase::Init(CHyperloopMenu& menu) {
 void CHyperloopMenuMaterialsBase::AddNewItemToPool(int index) {
     if (pool.empty())
         return;
-    CHyperloopMenuMaterialsTemplateBase* const item = pool.back();
-    pool.pop_back();
+    // The slots go out in the order they were made, so that slot i is the copy named i while none comes back.
+    CHyperloopMenuMaterialsTemplateBase* const item = pool.front();
+    pool.erase(pool.begin());
     if (index >= 0 && index < int(positions.size()) && positions[size_t(index)])
         item->SetPosition(*positions[size_t(index)]);
     item->Enable();
@@ -312,7 +317,7 @@ void CHyperloopMenuMaterialsBase::ReturnItemToPool(int index) {
         return;
     CHyperloopMenuMaterialsTemplateBase* const item = activeTemplates[size_t(index)];
     item->Disable();
-    pool.push_back(item);
+    pool.insert(pool.begin(), item);
     activeTemplates.erase(activeTemplates.begin() + index);
 }
 

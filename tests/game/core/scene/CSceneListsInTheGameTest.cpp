@@ -30,7 +30,7 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::City,
      {"CWasteDumpNameTagManagerCity", "CCityFogController", "CTutorialControllerCity", "CTutorialSmartArrowCity",
       "CTutorialControllerUpgradeVehicleCity", "CTutorialControllerTransportPassCity",
-      "CTutorialControllerCityBuildingCity", "CSmartArrowHyperLoop", "CHyperloopController", "CPollutionManager",
+      "CTutorialControllerCityBuildingCity", "CSmartArrowHyperLoop", "CPollutionManager",
       "CSmartArrowCityHall", "CSmartArrowsController"}},
     {&SceneLists::World,
      {"CTutorialControllerWorld", "CWasteDumpNameTagManagerWorld", "CTutorialSmartArrowWorld",

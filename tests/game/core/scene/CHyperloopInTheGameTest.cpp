@@ -1,0 +1,105 @@
+/// The hyperloop's menu in the real game, for what a journey cannot reach: a dispatch that the manager refuses leaves
+/// the buttons alive, one that it takes freezes them until the menu has closed, and the order's lists keep to their
+/// three slots whatever the order holds.
+#include "game/core/ui/CMenuManagerCity.h"
+#include "game/world/model/CPlayerDataHyperloop.h"
+#include "game/world/scene/hyperloop/CHyperloopController.h"
+#include "game/world/ui/hyperloop/CHyperloopMenu.h"
+#include "game/world/ui/hyperloop/CHyperloopMenuMaterials.h"
+#include "platform/ui/CanvasGroup.h"
+#include "tests/game/core/scene/GameRun.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+class HyperloopInTheGame : public GameRun {
+protected:
+    /// The game of `preset` in the city, with the hyperloop's menu open on it.
+    CHyperloopMenu* OpenMenu(const std::string& preset) {
+        StartServer();
+        Launch(preset);
+        if (!RunUntil(IsGameReady))
+            return nullptr;
+        RunSeconds(3);
+        auto* const menus = FindFirst<CMenuManagerCity>();
+        if (!menus)
+            return nullptr;
+        menus->Open<SOpenHyperloopMenu>();
+        CHyperloopMenu* menu = nullptr;
+        RunUntil([&] {
+            menu = FindFirst<CHyperloopMenu>();
+            return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened;
+        }, 10);
+        return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened ? menu : nullptr;
+    }
+};
+
+TEST_F(HyperloopInTheGame, ARefusedDispatchLeavesTheButtonsAliveAndATakenOneFreezesThem) {
+    CHyperloopMenu* const menu = OpenMenu("hyperloop-short");
+    ASSERT_NE(menu, nullptr);
+    CPlayerDataHyperloopManager& hyperloop = menu->HyperloopManager();
+    ASSERT_EQ(hyperloop.CurrentState(), EHyperloopState::CanBeLoaded);
+
+    // Short of a material: the manager refuses the claim, and the menu neither freezes nor turns its taps off.
+    menu->OnDispatch(true);
+    RunSeconds(0.5);
+    EXPECT_EQ(menu->RewardClaimed(), EHyperloopClaimState::None);
+    EXPECT_FALSE(menu->stateInformation->IsButtonDeactivated());
+    EXPECT_TRUE(menu->stateInformation->Raycaster()->IsInteractable());
+    EXPECT_EQ(hyperloop.CurrentState(), EHyperloopState::CanBeLoaded);
+    EXPECT_EQ(menu->MenuState(), OrvelEngine::EMenuState::Opened);
+
+    // Sent away empty, which is always allowed: the buttons go dead, the doors close and the menu with them, and
+    // the next opening takes taps again.
+    menu->OnDispatch(false);
+    RunSeconds(0.2);
+    EXPECT_EQ(hyperloop.CurrentState(), EHyperloopState::Waiting);
+    EXPECT_TRUE(menu->stateInformation->IsButtonDeactivated());
+    EXPECT_FALSE(menu->stateInformation->Raycaster()->IsInteractable());
+    ASSERT_TRUE(RunUntil([&] { return menu->MenuState() == OrvelEngine::EMenuState::Closed; }, 5));
+    EXPECT_EQ(menu->RewardClaimed(), EHyperloopClaimState::None);
+    EXPECT_EQ(menu->HyperloopController().AnimationController()->LastPlayed(),
+              CHyperloopAnimationController::DepartureEmptyState);
+
+    FindFirst<CMenuManagerCity>()->Open<SOpenHyperloopMenu>();
+    ASSERT_TRUE(RunUntil([&] { return menu->MenuState() == OrvelEngine::EMenuState::Opened; }, 10));
+    RunSeconds(0.2);
+    EXPECT_FALSE(menu->stateInformation->IsButtonDeactivated());
+    EXPECT_TRUE(menu->stateInformation->Raycaster()->IsInteractable());
+    EXPECT_EQ(menu->stateInformation->ActiveButtonState(), EHyperloopState::Waiting);
+}
+
+TEST_F(HyperloopInTheGame, ALoadedTrainLeavesFullAndTheRequirementsShowTheirLoad) {
+    CHyperloopMenu* const menu = OpenMenu("hyperloop-loaded");
+    ASSERT_NE(menu, nullptr);
+    CPlayerDataHyperloopManager& hyperloop = menu->HyperloopManager();
+    ASSERT_EQ(hyperloop.CurrentState(), EHyperloopState::CanBeDispatched);
+    const size_t required = hyperloop.CurrentRequirements().RequiredMaterials.size();
+    ASSERT_GE(required, 1u);
+    ASSERT_EQ(menu->requirements->ActiveCount(), int(std::min<size_t>(required, 3)));
+    for (int slot = 0; slot < menu->requirements->ActiveCount(); ++slot) {
+        const CHyperloopMenuRequirementsTemplate& shown = *menu->requirements->Slot(slot);
+        EXPECT_TRUE(shown.HasEnoughMaterial()) << slot;
+        EXPECT_TRUE(shown.ShowsDone()) << slot;
+        EXPECT_FALSE(shown.ShowsInProgress()) << slot;
+        EXPECT_FALSE(shown.IsButtonEnabled()) << slot;
+        // Met when the menu opens: a full bar at once, and no burst.
+        EXPECT_FLOAT_EQ(shown.Fill(), 1) << slot;
+        EXPECT_FALSE(shown.PlayedParticles()) << slot;
+    }
+    // Every requirement is met, so the first reward shows what it is.
+    ASSERT_GE(menu->rewards->ActiveCount(), 1);
+    EXPECT_FALSE(menu->rewards->Slot(0)->IsQuestionMark());
+
+    const int completed = hyperloop.CompletedHyperloops();
+    menu->OnDispatch(true);
+    EXPECT_EQ(menu->RewardClaimed(), EHyperloopClaimState::Claim);
+    EXPECT_EQ(hyperloop.CurrentState(), EHyperloopState::Waiting);
+    EXPECT_EQ(hyperloop.CompletedHyperloops(), completed + 1);
+    EXPECT_EQ(menu->HyperloopController().AnimationController()->AnimationState(),
+              EHyperloopAnimationState::DepartureFull);
+    ASSERT_TRUE(RunUntil([&] { return menu->MenuState() == OrvelEngine::EMenuState::Closed; }, 5));
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
