@@ -1,6 +1,7 @@
 /// The hyperloop's menu in the real game, for what a journey cannot reach: a dispatch that the manager refuses leaves
 /// the buttons alive, one that it takes freezes them until the menu has closed, and the order's lists keep to their
 /// three slots whatever the order holds.
+#include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "game/world/scene/hyperloop/CHyperloopController.h"
