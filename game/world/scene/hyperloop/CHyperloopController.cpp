@@ -121,11 +121,11 @@ void CHyperloopAnimationController::Play(const std::string& state, float normali
 void CHyperloopAnimationController::UpdateAnimationState(EHyperloopState state) {
     if (state == EHyperloopState::Waiting) {
         if (IsCity(controller->GameModeManager()))
-            SetState(claimState == EHyperloopClaimState::Claim ? EHyperloopAnimationState::DepartureFull
+            SetState(claimState == EClaimState::Claim ? EHyperloopAnimationState::DepartureFull
                                                                : EHyperloopAnimationState::DepartureEmpty);
         else
             lastPlayedHash = DepartureEmptyState;
-        claimState = EHyperloopClaimState::None;
+        claimState = EClaimState::None;
     }
     const bool departure = animationState == EHyperloopAnimationState::DepartureFull ||
                            animationState == EHyperloopAnimationState::DepartureEmpty;

@@ -36,7 +36,7 @@ class ILoadingScreenState;
 
 ENUM(EHyperloopAnimationState, None = 0, Arrive = 1, DepartureFull = 2, DepartureEmpty = 3);
 /// How the menu last sent the train away: not at all yet, loaded for its rewards, or empty.
-ENUM(EHyperloopClaimState, None = 0, Claim = 1, Skip = 2);
+ENUM(EClaimState, None = 0, Claim = 1, Skip = 2);
 
 /// One model of the station, shown either before the unlock or after it, and batched with the city while shown.
 class CHyperloopStructure : public Platform::Component {
@@ -46,6 +46,8 @@ public:
     void OnHyperloopUnlock() { SetActive(isFunctional); }
     bool IsFunctional() const { return isFunctional; }
     bool IsShown() const { return shown; }
+    /// Its part of the city's batching; null for a model that has none.
+    CCityBuildingBatchBase* BuildingBatch() const { return buildingBatch; }
 
     /// True for the working station's models, false for what stands there before.
     bool isFunctional = false;
@@ -73,7 +75,7 @@ public:
     EHyperloopAnimationState AnimationState() const { return animationState; }
     const std::string& LastPlayed() const { return lastPlayedHash; }
     /// The menu says how it sends the train away, before it asks the manager.
-    void SetClaimState(EHyperloopClaimState state) { claimState = state; }
+    void SetClaimState(EClaimState state) { claimState = state; }
 
     void anim_OnHyperloopStarting();
     void anim_PlayArmSound();
@@ -92,7 +94,7 @@ private:
 
     CHyperloopController* controller = nullptr;
     EHyperloopAnimationState animationState = EHyperloopAnimationState::None;
-    EHyperloopClaimState claimState = EHyperloopClaimState::None;
+    EClaimState claimState = EClaimState::None;
     std::string lastPlayedHash;
     bool inited = false;
 };

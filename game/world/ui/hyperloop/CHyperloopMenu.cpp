@@ -14,6 +14,7 @@
 #include "game/core/resources/CConfigShared.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
@@ -34,6 +35,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -67,6 +70,11 @@ void SetTaps(CanvasGroup& group, bool state) {
 std::string Translate(std::string_view key) {
     const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
     return translation ? translation->GetText(key).value_or(std::string()) : std::string();
+}
+
+bool DesignInfoEnabled() {
+    const std::shared_ptr<CConfigDebug> config = CConfigDebug::Instance();
+    return config && config->EnableDesignInfo;
 }
 
 void OpenHyperloopMenu(CMenuManagerCity& menus) {
@@ -180,7 +188,7 @@ void CHyperloopMenuStateInformation::Refresh() {
             buttonTweener->Stop();
         return;
     }
-    if (parentMenu->RewardClaimed() != EHyperloopClaimState::None) {
+    if (parentMenu->RewardClaimed() != EClaimState::None) {
         if (!isButtonDeactivated)
             DeactivateButtons();
         return;
@@ -280,7 +288,7 @@ void CHyperloopMenuStateInformation::SetButton() {
 }
 
 void CHyperloopMenuStateInformation::OnClick() {
-    if (isButtonDeactivated || parentMenu->RewardClaimed() != EHyperloopClaimState::None)
+    if (isButtonDeactivated || parentMenu->RewardClaimed() != EClaimState::None)
         return;
     const CPlayerDataHyperloopManager& hyperloop = parentMenu->HyperloopManager();
     if (hyperloop.IsHyperloopInCity()) {
@@ -311,7 +319,7 @@ void CHyperloopMenuStateInformation::OnClick() {
 }
 
 void CHyperloopMenuStateInformation::OnSkipButtonClicked() {
-    if (isButtonDeactivated || parentMenu->RewardClaimed() != EHyperloopClaimState::None ||
+    if (isButtonDeactivated || parentMenu->RewardClaimed() != EClaimState::None ||
         !parentMenu->HyperloopManager().IsHyperloopInCity())
         return;
     PlaySound(EAudioSound::ButtonDefault);
@@ -348,6 +356,8 @@ OrvelEngine::CMenuBase& CHyperloopMenu::Init(OrvelEngine::CMenuManagerBase& owne
     if (businessMan)
         businessMan->Init(*this, animaRenderer);
     EnableRaycastBlocker(false);
+    completedHyperloopsText.Init();
+    completedHyperloopsText.SetActive(DesignInfoEnabled());
     return CMenuQuentaBase::Init(owner);
 }
 
@@ -403,7 +413,7 @@ void CHyperloopMenu::SetRaycasters(bool state) {
 
 void CHyperloopMenu::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
-    rewardClaimed = EHyperloopClaimState::None;
+    rewardClaimed = EClaimState::None;
     SetRaycasters(true);
     const EHyperloopErrorState result = ActivateHyperloop(false, {});
     if (result != EHyperloopErrorState::NeedNewPlayerData) {
@@ -416,6 +426,8 @@ void CHyperloopMenu::MenuOpenStart() {
     }
     if (hud)
         hud->HideButtonsAnim(true, nullptr, coveredButtons);
+    if (DesignInfoEnabled())
+        completedHyperloopsText.SetText(fmt::format("Hyperloop count: {0}", hyperloopManager->CompletedHyperloops()));
     doorsAnimation->SetDefaultSize();
     hintButton->Owner().SetActive(true);
     EnableRaycastBlocker(true);
@@ -455,7 +467,7 @@ void CHyperloopMenu::OnLateUpdate() {
 }
 
 void CHyperloopMenu::OnHyperloopStateChanged(EHyperloopState state) {
-    if (rewardClaimed == EHyperloopClaimState::None) {
+    if (rewardClaimed == EClaimState::None) {
         SetValidRequirements();
         RepaintMenu(true, hyperloopManager->IsHyperloopInCity());
     }
@@ -463,13 +475,13 @@ void CHyperloopMenu::OnHyperloopStateChanged(EHyperloopState state) {
         return;
     doorsAnimation->DoCloseDoor({this, [this] {
                                      QueuCloseThisMenu();
-                                     rewardClaimed = EHyperloopClaimState::None;
+                                     rewardClaimed = EClaimState::None;
                                  }});
 }
 
 void CHyperloopMenu::OnDispatch(bool isClaim) {
     // The state change that the manager raises on success closes the doors, so the claim's kind is set first.
-    rewardClaimed = isClaim ? EHyperloopClaimState::Claim : EHyperloopClaimState::Skip;
+    rewardClaimed = isClaim ? EClaimState::Claim : EClaimState::Skip;
     CHyperloopAnimationController* const animation = hyperloopController->AnimationController();
     if (animation)
         animation->SetClaimState(rewardClaimed);
@@ -477,9 +489,9 @@ void CHyperloopMenu::OnDispatch(bool isClaim) {
     const EHyperloopErrorState result = hyperloopManager->RequestClaimRewards(source, isClaim);
     if (result != EHyperloopErrorState::EverythingOk) {
         // Refused (the window ran out, or the load went): the buttons stay alive for the next try.
-        rewardClaimed = EHyperloopClaimState::None;
+        rewardClaimed = EClaimState::None;
         if (animation)
-            animation->SetClaimState(EHyperloopClaimState::None);
+            animation->SetClaimState(EClaimState::None);
         return;
     }
     SetRaycasters(false);

@@ -174,7 +174,7 @@ public:
     void EnableRaycastBlocker(bool state);
 
     const CPlayerDataHyperloopRequirements& CurrentValidRequirements() const { return currentValidRequirements; }
-    EHyperloopClaimState RewardClaimed() const { return rewardClaimed; }
+    EClaimState RewardClaimed() const { return rewardClaimed; }
     CHyperloopController& HyperloopController() const { return *hyperloopController; }
     CPlayerDataHyperloopManager& HyperloopManager() const { return *hyperloopManager; }
     CPlayerDataMaterialsManager& MaterialsManager() const { return *materialsManager; }
@@ -195,6 +195,8 @@ public:
     Platform::Ref<Platform::Button> closeButton;
     /// What takes the window's taps, which a dispatch turns off.
     Platform::Ref<Platform::CanvasGroup> menuRaycaster;
+    /// The count of completed runs, for the game's designers only.
+    OrvelEngine::CUiText completedHyperloopsText;
 
 protected:
     void MenuOpenStart() override;
@@ -209,11 +211,12 @@ private:
     void SetRaycasters(bool state);
 
     COMPONENT(CHyperloopMenu, CMenuQuentaBase, menuTitle, requirementsTitle, requirements, stateInformation, rewards,
-              businessMan, titlePosition, doorsAnimation, raycastBlocker, hintButton, closeButton, menuRaycaster)
+              businessMan, titlePosition, doorsAnimation, raycastBlocker, hintButton, closeButton, menuRaycaster,
+              completedHyperloopsText)
 
     bool recentlyActivated = false;
     bool listening = false;
-    EHyperloopClaimState rewardClaimed = EHyperloopClaimState::None;
+    EClaimState rewardClaimed = EClaimState::None;
     CPlayerDataHyperloopRequirements currentValidRequirements;
     CHyperloopController* hyperloopController = nullptr;
     CPlayerDataHyperloopManager* hyperloopManager = nullptr;

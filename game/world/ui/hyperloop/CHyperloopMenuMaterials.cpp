@@ -65,6 +65,10 @@ bool IsInCity(const CHyperloopMenu& menu) {
 
 void CHyperloopMenuMaterialsTemplateBase::PoolInit(CHyperloopMenu& menu) {
     parentMenu = &menu;
+    InitUiElements();
+}
+
+void CHyperloopMenuMaterialsTemplateBase::InitUiElements() {
     materialValue.Init();
 }
 
@@ -223,7 +227,8 @@ void CHyperloopMenuRequirementsTemplate::SetFinished(bool animate) {
         materialBgImage->SetColor(enough && inCity ? colors.ContractMaterialBgHaveMaterial().Color()
                                                    : colors.ContractMaterialBgMissesMaterial().Color());
     }
-    button->SetInteractable(inCity && !enough);
+    // The menu sets its buttons' interactivity as it opens and closes, so the slot switches its button itself.
+    button->SetEnabled(inCity && !enough);
     if (inCity && animate) {
         Pop(*inProgressGraphics, !enough);
         Pop(*progressDoneGraphics, enough);
@@ -251,7 +256,7 @@ bool CHyperloopMenuRequirementsTemplate::ShowsAmount() const {
 }
 
 bool CHyperloopMenuRequirementsTemplate::IsButtonEnabled() const {
-    return button->IsInteractable();
+    return button->IsEnabled();
 }
 
 void CHyperloopMenuRequirementsTemplate::OnClick() {
@@ -453,15 +458,19 @@ CRewardsParticleSource CHyperloopMenuRewards::GetRewardsParticleSource() const {
 
 // The heading
 
-void CHyperloopMenuRequirementsTitle::Repaint() {
+void CHyperloopMenuRequirementsTitle::SetText() {
     const bool waiting = parentMenu->HyperloopManager().CurrentState() == EHyperloopState::Waiting;
     text.SetText(Translate(waiting ? "HyperloopMenu.ExpectedOrder" : "HyperloopMenu.GetMaterials"));
+}
+
+void CHyperloopMenuRequirementsTitle::SetBgSize() {
     if (!text.text)
         return;
     const Vec2 size = text.text->PreferredSize();
     if (size == currentTextSize)
         return;
     currentTextSize = size;
+    // The pill keeps its own height, which the text's line does not fill.
     bgRectTransform->SetSizeDelta({size.x + 40, bgRectTransform->SizeDelta().y});
 }
 

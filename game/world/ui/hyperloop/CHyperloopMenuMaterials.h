@@ -34,6 +34,8 @@ class CHyperloopMenuMaterialsTemplateBase : public Platform::Component,
 public:
     /// Once, as the list makes the slot.
     virtual void PoolInit(CHyperloopMenu& menu);
+    /// The wrappers of its texts.
+    virtual void InitUiElements();
     void SetPosition(const Platform::RectTransform& anchor);
     virtual void Enable() { Owner().SetActive(true); }
     virtual void Disable() { Owner().SetActive(false); }
@@ -198,7 +200,13 @@ private:
 class CHyperloopMenuRequirementsTitle final : public Platform::Component {
 public:
     void Init(CHyperloopMenu& menu) { parentMenu = &menu; }
-    void Repaint();
+    void SetText();
+    /// The pill behind the text follows the text's width.
+    void SetBgSize();
+    void Repaint() {
+        SetText();
+        SetBgSize();
+    }
 
     OrvelEngine::CUiText text;
     Platform::Ref<Platform::RectTransform> bgRectTransform;

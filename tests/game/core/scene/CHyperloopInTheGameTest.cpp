@@ -9,6 +9,7 @@
 #include "game/world/ui/hyperloop/CHyperloopMenuMaterials.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/game/core/scene/GameRun.h"
+#include "tests/support/LogCapture.h"
 
 namespace Brinmoor::Testing {
 namespace {
@@ -42,9 +43,13 @@ TEST_F(HyperloopInTheGame, ARefusedDispatchLeavesTheButtonsAliveAndATakenOneFree
     ASSERT_EQ(hyperloop.CurrentState(), EHyperloopState::CanBeLoaded);
 
     // Short of a material: the manager refuses the claim, and the menu neither freezes nor turns its taps off.
-    menu->OnDispatch(true);
+    {
+        const ::Testing::LogCapture log;
+        menu->OnDispatch(true);
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Not enough:")));
+    }
     RunSeconds(0.5);
-    EXPECT_EQ(menu->RewardClaimed(), EHyperloopClaimState::None);
+    EXPECT_EQ(menu->RewardClaimed(), EClaimState::None);
     EXPECT_FALSE(menu->stateInformation->IsButtonDeactivated());
     EXPECT_TRUE(menu->stateInformation->Raycaster()->IsInteractable());
     EXPECT_EQ(hyperloop.CurrentState(), EHyperloopState::CanBeLoaded);
@@ -58,7 +63,7 @@ TEST_F(HyperloopInTheGame, ARefusedDispatchLeavesTheButtonsAliveAndATakenOneFree
     EXPECT_TRUE(menu->stateInformation->IsButtonDeactivated());
     EXPECT_FALSE(menu->stateInformation->Raycaster()->IsInteractable());
     ASSERT_TRUE(RunUntil([&] { return menu->MenuState() == OrvelEngine::EMenuState::Closed; }, 5));
-    EXPECT_EQ(menu->RewardClaimed(), EHyperloopClaimState::None);
+    EXPECT_EQ(menu->RewardClaimed(), EClaimState::None);
     EXPECT_EQ(menu->HyperloopController().AnimationController()->LastPlayed(),
               CHyperloopAnimationController::DepartureEmptyState);
 
@@ -94,12 +99,48 @@ TEST_F(HyperloopInTheGame, ALoadedTrainLeavesFullAndTheRequirementsShowTheirLoad
 
     const int completed = hyperloop.CompletedHyperloops();
     menu->OnDispatch(true);
-    EXPECT_EQ(menu->RewardClaimed(), EHyperloopClaimState::Claim);
+    EXPECT_EQ(menu->RewardClaimed(), EClaimState::Claim);
     EXPECT_EQ(hyperloop.CurrentState(), EHyperloopState::Waiting);
     EXPECT_EQ(hyperloop.CompletedHyperloops(), completed + 1);
     EXPECT_EQ(menu->HyperloopController().AnimationController()->AnimationState(),
               EHyperloopAnimationState::DepartureFull);
     ASSERT_TRUE(RunUntil([&] { return menu->MenuState() == OrvelEngine::EMenuState::Closed; }, 5));
+}
+
+TEST_F(HyperloopInTheGame, AnOrderOfMoreThanThreeShowsThreeAndOneOfNoneIsMet) {
+    CHyperloopMenu* const menu = OpenMenu("hyperloop-loaded");
+    ASSERT_NE(menu, nullptr);
+    CPlayerDataHyperloopManager& hyperloop = menu->HyperloopManager();
+    // A later task from the server: four materials, the first of them asked for none, and four rewards.
+    ServerData::CHyperloopDto record;
+    record.CompletedTaskCount = hyperloop.CompletedHyperloops();
+    record.ExpirationTime = hyperloop.ExpirationTime();
+    record.NextAvailableTime = hyperloop.NextAvailableTime();
+    record.CurrentRequirement.TaskOrder = hyperloop.CurrentRequirements().TaskOrder + 10;
+    record.CurrentRequirement.Materials = {{ServerData::EMaterialId::Mail, 0},
+                                           {ServerData::EMaterialId::Coal, 1},
+                                           {ServerData::EMaterialId::IronOre, 1},
+                                           {ServerData::EMaterialId::Steel, 1}};
+    record.CurrentRequirement.Reward.Materials = record.CurrentRequirement.Materials;
+    record.NextRequirement = hyperloop.NextRequirements().TaskOrder > record.CurrentRequirement.TaskOrder
+                                 ? ServerData::CHyperloopRequirementDto{}
+                                 : record.CurrentRequirement;
+    record.NextRequirement.TaskOrder = record.CurrentRequirement.TaskOrder + 1;
+    hyperloop.SyncData(&record);
+    ASSERT_EQ(hyperloop.CurrentRequirements().RequiredMaterials.size(), 4u);
+
+    const ::Testing::LogCapture log;
+    menu->SetValidRequirements();
+    menu->RepaintMenu(false, false);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("asks for 4 materials"),
+                                                   testing::HasSubstr("pays 4 materials")));
+    ASSERT_EQ(menu->requirements->ActiveCount(), 3);
+    EXPECT_EQ(menu->rewards->ActiveCount(), 3);
+    const CHyperloopMenuRequirementsTemplate& none = *menu->requirements->Slot(0);
+    EXPECT_TRUE(none.HasEnoughMaterial());
+    EXPECT_FLOAT_EQ(none.Fill(), 1);
+    EXPECT_TRUE(none.ShowsDone());
+    EXPECT_EQ(none.RemainingMaterial(), 0);
 }
 
 }  // namespace
