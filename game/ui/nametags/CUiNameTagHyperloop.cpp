@@ -103,8 +103,8 @@ void CUiNameTagHyperloop::SetState(bool on) {
     if (timeText)
         timeText->SetText("");
     timeCanvasGroup->Owner().SetActive(true);
-    timeTween = Tweens::FadeTo(*timeCanvasGroup, on ? 1.0f : 0.0f, TimeFadeSeconds)
-                    .OnComplete({this, [this] { timeTween = {}; }});
+    const auto forget = [this] { timeTween = {}; };
+    timeTween = Tweens::FadeTo(*timeCanvasGroup, on ? 1.0f : 0.0f, TimeFadeSeconds).OnComplete({this, forget});
 }
 
 void CUiNameTagHyperloop::UpdateElement() {
@@ -117,10 +117,9 @@ void CUiNameTagHyperloop::UpdateElement() {
     if (seconds != requiredTime) {
         requiredTime = seconds;
         if (timeText)
-            timeText->SetText(
-                OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(seconds, 0),
-                                            OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts)
-                    .GetTime());
+            timeText->SetText(OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(seconds, 0),
+                                                          OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts)
+                                  .GetTime());
     }
     if (seconds <= 0) {
         expirationTime = 0;

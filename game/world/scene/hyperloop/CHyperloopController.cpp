@@ -122,7 +122,7 @@ void CHyperloopAnimationController::UpdateAnimationState(EHyperloopState state) 
     if (state == EHyperloopState::Waiting) {
         if (IsCity(controller->GameModeManager()))
             SetState(claimState == EClaimState::Claim ? EHyperloopAnimationState::DepartureFull
-                                                               : EHyperloopAnimationState::DepartureEmpty);
+                                                      : EHyperloopAnimationState::DepartureEmpty);
         else
             lastPlayedHash = DepartureEmptyState;
         claimState = EClaimState::None;

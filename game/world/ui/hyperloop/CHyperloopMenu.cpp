@@ -207,7 +207,7 @@ void CHyperloopMenuStateInformation::DeactivateButtons() {
 
 void CHyperloopMenuStateInformation::SetTitleText() {
     titleText.SetText(Translate(parentMenu->HyperloopManager().IsHyperloopInCity() ? "HyperloopMenu.LeavesIn"
-                                                                                    : "HyperloopMenu.ArrivesIn"));
+                                                                                   : "HyperloopMenu.ArrivesIn"));
 }
 
 void CHyperloopMenuStateInformation::SetDurationText() {

@@ -156,9 +156,8 @@ void CHyperloopMenuRequirementsTemplate::SetMaterial(bool animate) {
     currentTotal = parentMenu->MaterialsManager().GetAmount(requiredMaterial.Id);
     remainingMaterial = std::max(0, requiredMaterial.Value - currentTotal);
     const bool inCity = IsInCity(*parentMenu);
-    const bool questionMark =
-        !inCity && ServerData::CConfigStatic::Hyperloop().ShouldPlayerSeeQuestionMark(
-                       requirementIndex, parentMenu->CurrentValidRequirements().TaskOrder);
+    const bool questionMark = !inCity && ServerData::CConfigStatic::Hyperloop().ShouldPlayerSeeQuestionMark(
+                                             requirementIndex, parentMenu->CurrentValidRequirements().TaskOrder);
     if (questionMark)
         AnimateHideMaterial(animate, questionMarkSprite,
                             {this, [this] { materialImage->Owner().SetLocalScale(Vec3(1.3f)); }}, 0.5f);
@@ -262,8 +261,7 @@ bool CHyperloopMenuRequirementsTemplate::IsButtonEnabled() const {
 void CHyperloopMenuRequirementsTemplate::OnClick() {
     if (HasEnoughMaterial() || !IsInCity(*parentMenu) || IsFilling())
         return;
-    parentMenu->MenuManagerGlobal().OpenNeedMoreResources(requiredMaterial.Id,
-                                                          requiredMaterial.Value - currentTotal);
+    parentMenu->MenuManagerGlobal().OpenNeedMoreResources(requiredMaterial.Id, requiredMaterial.Value - currentTotal);
     if (!CBaseGame::IsNull())
         CBaseGame::Instance()->AudioController().PlayClipOnButtonClick();
 }
@@ -342,8 +340,8 @@ CHyperloopMenuRequirementsTemplate* CHyperloopMenuRequirements::Slot(int index) 
 void CHyperloopMenuRequirements::SetEnoughTemplates() {
     const auto& required = parentMenu->CurrentValidRequirements().RequiredMaterials;
     if (required.size() > size_t(MaxTemplates))
-        OrvelEngine::CDebug::LogError(fmt::format("The hyperloop's order asks for {0} materials; {1} are shown",
-                                                  required.size(), MaxTemplates));
+        OrvelEngine::CDebug::LogError(
+            fmt::format("The hyperloop's order asks for {0} materials; {1} are shown", required.size(), MaxTemplates));
     const int wanted = std::min(int(required.size()), MaxTemplates);
     for (int index = ActiveCount(); index < wanted; ++index)
         AddNewItemToPool(index);
@@ -422,8 +420,8 @@ void CHyperloopMenuRewards::SetRewardGraphics(bool animateIcons) {
     const int unmet = parentMenu->GetRequirementsNotMet();
     const auto& materials = parentMenu->CurrentValidRequirements().Rewards.Materials;
     if (materials.size() > size_t(MaxTemplates))
-        OrvelEngine::CDebug::LogError(fmt::format("The hyperloop's order pays {0} materials; {1} are shown",
-                                                  materials.size(), MaxTemplates));
+        OrvelEngine::CDebug::LogError(
+            fmt::format("The hyperloop's order pays {0} materials; {1} are shown", materials.size(), MaxTemplates));
     const int shown = std::min(int(materials.size()), MaxTemplates);
     while (ActiveCount() > shown)
         ReturnItemToPool(ActiveCount() - 1);

@@ -28,10 +28,12 @@ protected:
             return nullptr;
         menus->Open<SOpenHyperloopMenu>();
         CHyperloopMenu* menu = nullptr;
-        RunUntil([&] {
-            menu = FindFirst<CHyperloopMenu>();
-            return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened;
-        }, 10);
+        RunUntil(
+            [&] {
+                menu = FindFirst<CHyperloopMenu>();
+                return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened;
+            },
+            10);
         return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened ? menu : nullptr;
     }
 };
