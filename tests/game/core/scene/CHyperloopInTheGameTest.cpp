@@ -1,8 +1,14 @@
 /// The hyperloop's menu in the real game, for what a journey cannot reach: a dispatch that the manager refuses leaves
 /// the buttons alive, one that it takes freezes them until the menu has closed, and the order's lists keep to their
 /// three slots whatever the order holds.
+#include "game/core/camera/CMovement.h"
+#include "game/core/model/CServerHits.h"
+#include "game/core/model/CServerTime.h"
+#include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/ui/nametags/CUiNameTagHyperloop.h"
+#include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "game/world/scene/hyperloop/CHyperloopController.h"
 #include "game/world/ui/hyperloop/CHyperloopMenu.h"
@@ -107,6 +113,58 @@ TEST_F(HyperloopInTheGame, ALoadedTrainLeavesFullAndTheRequirementsShowTheirLoad
     EXPECT_EQ(menu->HyperloopController().AnimationController()->AnimationState(),
               EHyperloopAnimationState::DepartureFull);
     ASSERT_TRUE(RunUntil([&] { return menu->MenuState() == OrvelEngine::EMenuState::Closed; }, 5));
+}
+
+TEST_F(HyperloopInTheGame, TheStationsTagShowsTheTrainsStateAndCountsDownOnlyToATimeAhead) {
+    StartServer();
+    Launch("hyperloop-loaded");
+    ASSERT_TRUE(RunUntil(IsGameReady));
+    auto* const station = FindFirst<CHyperloopController>();
+    ASSERT_NE(station, nullptr);
+    // A tag counts down while it is in view: the camera goes over the station.
+    for (CMovement* movement :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMovement>(Platform::Search::IncludeInactive))
+        if (movement->gameMode == EGameMode::City)
+            movement->MoveToWorldPosition(station->BuildingPosition());
+    RunSeconds(2);
+    auto* const tags = FindFirst<CUiNameTagManagerCity>();
+    ASSERT_NE(station, nullptr);
+    ASSERT_NE(tags, nullptr);
+    const auto tag = [&]() -> CUiNameTagHyperloop* {
+        return station->NameTagId() ? dynamic_cast<CUiNameTagHyperloop*>(tags->GetNameTag(*station->NameTagId()))
+                                    : nullptr;
+    };
+    ASSERT_NE(tag(), nullptr);
+    EXPECT_EQ(tag()->ShownState(), ENameTagHyperLoopState::Claim);
+    EXPECT_EQ(tag()->ExpirationTime(), station->HyperloopManager().ExpirationTime());
+
+    struct Case {
+        ENameTagHyperLoopState state;
+        int64_t secondsAhead;
+        bool counts;
+    };
+    for (const Case& c :
+         {Case{ENameTagHyperLoopState::Package, 0, false}, Case{ENameTagHyperLoopState::Waiting, -5, false},
+          Case{ENameTagHyperLoopState::None, 3700, true}, Case{ENameTagHyperLoopState::Claim, 2, true}}) {
+        const int64_t now = CBaseGame::Instance()->ServerHits().ServerTime().EpochTime;
+        CNameTagDataHyperloop record;
+        record.SetState(c.state).SetExpirationTime(now + c.secondsAhead).SetWorldPosition(station->NameTagPosition());
+        tags->UpdateNameTag(*station->NameTagId(), record);
+        EXPECT_EQ(tag()->ExpirationTime() != 0, c.counts) << c.secondsAhead;
+        RunSeconds(0.5);
+        EXPECT_EQ(tag()->ShownState(), c.state) << c.secondsAhead;
+    }
+    // The last record runs out: the countdown stops and its box fades away.
+    RunSeconds(2.5);
+    EXPECT_EQ(tag()->ExpirationTime(), 0);
+    EXPECT_FLOAT_EQ(tag()->timeCanvasGroup->Alpha(), 0);
+
+    // Build mode takes the tag away, and its end brings it back with the train's state.
+    station->UpdateNameTag(false);
+    EXPECT_EQ(tag(), nullptr);
+    station->UpdateNameTag(true);
+    ASSERT_NE(tag(), nullptr);
+    EXPECT_EQ(tag()->ShownState(), ENameTagHyperLoopState::Claim);
 }
 
 TEST_F(HyperloopInTheGame, AnOrderOfMoreThanThreeShowsThreeAndOneOfNoneIsMet) {
