@@ -82,7 +82,8 @@ void OpenHyperloopMenu(CMenuManagerCity& menus) {
 }
 
 void OpenHyperloopSkipMenu(CMenuManagerGlobal& menus, Action onConfirm) {
-    const SSkipMenuInputData data("Dialog.Hyperloop.Cancel");
+    SSkipMenuInputData data("Dialog.Hyperloop.Cancel");
+    data.SetTitle("HyperloopMenu.SkipTitle", "HyperloopMenu.SendEmpty");
     menus.OpenMenu<CSkipMenu>(int(EGlobalMenuId::SkipMenu),
                               Unowned([data, onConfirm = std::move(onConfirm)](CSkipMenu* menu) {
                                   if (!menu)
