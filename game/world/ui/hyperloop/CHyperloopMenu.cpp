@@ -23,6 +23,7 @@
 #include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/overlays/CSkipMenu.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
+#include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/world/ui/hyperloop/CHyperloopMenuMaterials.h"
 #include "platform/render/RenderTexture.h"
@@ -346,7 +347,8 @@ void CHyperloopMenu::Construct(CHyperloopController& controller, CPlayerDataHype
 
 OrvelEngine::CMenuBase& CHyperloopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     closeButton->Clicked.Add(this, &CHyperloopMenu::QueuCloseThisMenu);
-    hintButton->Clicked.Add(this, &CHyperloopMenu::OnInfoButtonClick);
+    hintButton->Init();
+    hintButton->AddListener({this, &CHyperloopMenu::OnInfoButtonClick});
     menuTitle.Init();
     if (titlePosition)
         titlePosition->SetTitlePosition();
@@ -430,7 +432,7 @@ void CHyperloopMenu::MenuOpenStart() {
     if (DesignInfoEnabled())
         completedHyperloopsText.SetText(fmt::format("Hyperloop count: {0}", hyperloopManager->CompletedHyperloops()));
     doorsAnimation->SetDefaultSize();
-    hintButton->Owner().SetActive(true);
+    hintButton->SetActive(true);
     EnableRaycastBlocker(true);
     // The panel's raycaster comes on once the menu has opened.
     if (CanvasGroup* const panel = stateInformation->Raycaster())
@@ -451,6 +453,7 @@ void CHyperloopMenu::MenuCloseStart() {
     }
     if (hud)
         hud->HideButtonsAnim(false, nullptr, coveredButtons);
+    hintButton->StopTween();
     EnableRaycastBlocker(false);
 }
 

@@ -191,7 +191,8 @@ public:
     Platform::OptionalRef<CHyperloopMenuTitle> titlePosition;
     Platform::Ref<CHyperloopDoorsAnimation> doorsAnimation;
     Platform::Ref<Platform::Image> raycastBlocker;
-    Platform::Ref<Platform::Button> hintButton;
+    /// The info button, which pulses until the player has pressed it once.
+    Platform::Ref<CHintButton> hintButton;
     Platform::Ref<Platform::Button> closeButton;
     /// What takes the window's taps, which a dispatch turns off.
     Platform::Ref<Platform::CanvasGroup> menuRaycaster;
