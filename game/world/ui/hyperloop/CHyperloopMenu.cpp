@@ -23,6 +23,7 @@
 #include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/overlays/CSkipMenu.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/world/ui/hyperloop/CHyperloopMenuMaterials.h"
@@ -320,6 +321,10 @@ void CHyperloopMenuStateInformation::OnClick() {
     PlaySound(EAudioSound::ButtonDefault);
 }
 
+void CHyperloopMenuStateInformation::HighlightDispatchButton(CHintArrowController& arrows) {
+    arrows.ShowAt(button->Owner(), EArrowDirection::Down);
+}
+
 void CHyperloopMenuStateInformation::OnSkipButtonClicked() {
     if (isButtonDeactivated || parentMenu->RewardClaimed() != EClaimState::None ||
         !parentMenu->HyperloopManager().IsHyperloopInCity())
@@ -333,7 +338,7 @@ void CHyperloopMenuStateInformation::OnSkipButtonClicked() {
 void CHyperloopMenu::Construct(CHyperloopController& controller, CPlayerDataHyperloopManager& hyperloop,
                                CPlayerDataMaterialsManager& materials, CPlayerDataCurrencyManager& currencies,
                                CMenuManagerGlobal& menusGlobal, CInputController& input, CCameraController* camera,
-                               CMainMenu* mainMenu, CAnimaRenderer* renderer) {
+                               CMainMenu* mainMenu, CAnimaRenderer* renderer, CHintArrowController* hintArrows) {
     hyperloopController = &controller;
     hyperloopManager = &hyperloop;
     materialsManager = &materials;
@@ -343,6 +348,7 @@ void CHyperloopMenu::Construct(CHyperloopController& controller, CPlayerDataHype
     cameraController = camera;
     hud = mainMenu;
     animaRenderer = renderer;
+    arrowController = hintArrows;
 }
 
 OrvelEngine::CMenuBase& CHyperloopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -510,6 +516,20 @@ void CHyperloopMenu::OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) {
         return;
     requirements->RepaintMaterials(true);
     rewards->SetRewards(true, true);
+}
+
+void CHyperloopMenu::HighlightDispatchButton() {
+    if (!arrowController)
+        return;
+    if (MenuState() == OrvelEngine::EMenuState::Opened) {
+        stateInformation->HighlightDispatchButton(*arrowController);
+        return;
+    }
+    // Once, as the menu finishes opening.
+    OnMenuOpenEnd.AddListener(this, [this](OrvelEngine::CMenuBase&) {
+        OnMenuOpenEnd.RemoveListenersOf(*this);
+        stateInformation->HighlightDispatchButton(*arrowController);
+    });
 }
 
 void CHyperloopMenu::OnInfoButtonClick() {

@@ -29,6 +29,7 @@ namespace Brinmoor {
 
 class CAnimaRenderer;
 class CCameraController;
+class CHintArrowController;
 class CHintButton;
 class CHyperloopMenu;
 class CHyperloopMenuRequirements;
@@ -78,6 +79,8 @@ public:
     void OnMenuOpenStart() override;
     void OnMenuCloseEnd() override;
     void SetTitleText();
+    /// A hint arrow pointing down at the action button.
+    void HighlightDispatchButton(CHintArrowController& arrows);
     bool HaveEnoughCurrencyForSpeedup() const;
     int SpeedupPrice() const;
     void OnClick();
@@ -158,12 +161,14 @@ public:
     void Construct(CHyperloopController& controller, CPlayerDataHyperloopManager& hyperloop,
                    CPlayerDataMaterialsManager& materials, CPlayerDataCurrencyManager& currencies,
                    CMenuManagerGlobal& menusGlobal, CInputController& input, CCameraController* camera,
-                   CMainMenu* mainMenu, CAnimaRenderer* renderer);
+                   CMainMenu* mainMenu, CAnimaRenderer* renderer, CHintArrowController* hintArrows = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::Hyperloop); }
 
     EHyperloopErrorState ActivateHyperloop(bool onSpeedup, CParticleSource particleSource);
     void OnDispatch(bool isClaim);
+    /// For the way to the hyperloop: a hint arrow at the action button, now or once the menu has opened.
+    void HighlightDispatchButton();
     void SetValidRequirements();
     void RepaintMenu(bool animate, bool animateRewardWindow);
     void OnHyperloopStateChanged(EHyperloopState state);
@@ -228,6 +233,7 @@ private:
     CCameraController* cameraController = nullptr;
     CMainMenu* hud = nullptr;
     CAnimaRenderer* animaRenderer = nullptr;
+    CHintArrowController* arrowController = nullptr;
 };
 
 }  // namespace Brinmoor

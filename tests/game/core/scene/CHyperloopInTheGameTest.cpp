@@ -9,6 +9,7 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/ui/nametags/CUiNameTagHyperloop.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "game/world/scene/hyperloop/CHyperloopController.h"
 #include "game/world/ui/hyperloop/CHyperloopMenu.h"
@@ -104,6 +105,18 @@ TEST_F(HyperloopInTheGame, ALoadedTrainLeavesFullAndTheRequirementsShowTheirLoad
     // Every requirement is met, so the first reward shows what it is.
     ASSERT_GE(menu->rewards->ActiveCount(), 1);
     EXPECT_FALSE(menu->rewards->Slot(0)->IsQuestionMark());
+
+    // The way to the hyperloop points at the dispatch.
+    const auto arrowsInUse = [] {
+        int count = 0;
+        for (const CHintArrow* arrow :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CHintArrow>(Platform::Search::IncludeInactive))
+            count += arrow->IsInUse ? 1 : 0;
+        return count;
+    };
+    const int before = arrowsInUse();
+    menu->HighlightDispatchButton();
+    EXPECT_EQ(arrowsInUse(), before + 1);
 
     const int completed = hyperloop.CompletedHyperloops();
     menu->OnDispatch(true);
