@@ -271,7 +271,8 @@ CNameTagDataHyperloop CHyperloopController::NameTagData() const {
 }
 
 void CHyperloopController::SpawnNameTag() {
-    if (!nameTagManager)
+    // Before the start and after the end nothing is shown: build mode also ends as the city's scene goes.
+    if (!nameTagManager || !listeningAvailable)
         return;
     if (nameTagHidden || !IsCity(gameModeManager) || !hyperloopManager->IsAvailable()) {
         ReleaseNameTag();
