@@ -29,6 +29,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleReliability.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
+#include "serverdata/config/world/CConfigStaticHyperloop.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
@@ -722,6 +723,28 @@ void SetUpWarehouse(CTransportUserInfoDto& state, EWarehousePreset preset, int64
     }
 }
 
+void SetUpHyperloop(CTransportUserInfoDto& state, EHyperloopPreset preset, int64_t now) {
+    if (preset == EHyperloopPreset::None || !state.Hyperloop)
+        return;
+    CHyperloopDto& hyperloop = *state.Hyperloop;
+    hyperloop.ExpirationTime = now - 600 + CConfigStaticHyperloop::HyperloopDurationInSecs;
+    hyperloop.NextAvailableTime = hyperloop.ExpirationTime + CConfigStaticHyperloop::HyperloopCooldownInSecs;
+    auto& materials = *state.Materials;
+    bool first = true;
+    for (const SMaterial& needed : hyperloop.CurrentRequirement.Materials) {
+        auto material = std::ranges::find(materials, needed.Id, &CMaterialItemDto::Id);
+        if (material == materials.end())
+            material = materials.insert(materials.end(), {needed.Id, 0});
+        const bool halfThere = first && preset == EHyperloopPreset::InCityShort;
+        material->Amount = halfThere ? needed.Value / 2 : std::max(material->Amount, needed.Value);
+        first = false;
+    }
+    // The gold to call the next train at once, however long its wait still is.
+    const int64_t wait = hyperloop.NextAvailableTime - now;
+    const int price = CConfigStaticHyperloop::GetSpeedupPrice(wait);
+    SetBalance(state, ECurrency::HardCurrency, std::max(Balance(state, ECurrency::HardCurrency), price));
+}
+
 void SetUpEvolution(CTransportUserInfoDto& state, EEvolutionPreset preset) {
     if (preset == EEvolutionPreset::None)
         return;
@@ -890,6 +913,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
         return CNewPlayer::Make(player, timeZoneOffset, now);
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
+    SetUpHyperloop(*state, preset.hyperloop, now);
     SetUpEvolution(*state, preset.evolution);
     SetUpVehicles(*state, preset.vehicles);
     SetUpCrates(*state, preset.crates);

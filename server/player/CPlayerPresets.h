@@ -32,6 +32,10 @@ enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScre
 /// for its price in gold; or an event's box from its pack waiting to be opened, with that many shards of each of the
 /// event's vehicles.
 enum class ECratePreset { None, Keys, FewKeys, HolidayBox0, HolidayBox2, HolidayBox3 };
+/// What a preset changes of the hyperloop: its train in the city since ten minutes ago, with every material that it
+/// asks for in the warehouse, or with the first of them only half there; either with the gold that calls the next
+/// train at once.
+enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -65,6 +69,7 @@ struct SPlayerPreset {
     ECratePreset crates = ECratePreset::None;
     /// Where the city-building tutorial stands; the other presets have finished it.
     ETutorialStateCityBuilding cityBuildingTutorial = ETutorialStateCityBuilding::Done;
+    EHyperloopPreset hyperloop = EHyperloopPreset::None;
 };
 
 class CPlayerPresets {
@@ -146,6 +151,18 @@ public:
          .goal = EStoryProgressionTaskId::Region3_4,
          .workshopItems = EMaterialId::PlaneEngine1},
         {.name = "buildings-shop", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .buildingsToBuy = true},
+        // A level below the hyperloop's; that level reached and waiting to be claimed; and a train in the city,
+        // loaded or not.
+        {.name = "level17", .level = 17, .goal = EStoryProgressionTaskId::Region1_4},
+        {.name = "hyperloop-ready", .level = 17, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
+        {.name = "hyperloop-loaded",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .hyperloop = EHyperloopPreset::InCityLoaded},
+        {.name = "hyperloop-short",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .hyperloop = EHyperloopPreset::InCityShort},
         {.name = "factories-stocked",
          .level = 350,
          .goal = EStoryProgressionTaskId::Region6_3,

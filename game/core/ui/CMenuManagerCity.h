@@ -109,6 +109,11 @@ struct SOpenCompanyVisualsMenu : SMenuOperation<CMenuManagerCity, void(ECompanyV
     static constexpr std::string_view missing = "company picker";
 };
 
+/// The hyperloop's menu (menu 10), which the world feature registers: the station, its tag and the go-to open it.
+struct SOpenHyperloopMenu : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "hyperloop menu";
+};
+
 /// The purchase of a plot of land, which the city's plots open when tapped.
 struct SOpenBuyLandDialog : SMenuOperation<CMenuManagerCity, void(ServerData::ELandForSale)> {
     static constexpr std::string_view missing = "buy-land dialog";

@@ -161,6 +161,10 @@ void CMenuManagerGlobal::OpenContractDiscardMenu(const std::string& contractId,
     Open<SOpenContractDiscardMenu>(contractId, contractsManager);
 }
 
+void CMenuManagerGlobal::OpenHyperloopSkipMenu(Platform::Action onConfirm) {
+    Open<SOpenHyperloopSkipMenu>(std::move(onConfirm));
+}
+
 void CMenuManagerGlobal::OpenStoryProgression(bool pulseFirstItem) {
     Open<SOpenStoryProgression>(pulseFirstItem);
 }

@@ -91,6 +91,9 @@ public:
     void OpenContractsMenu(ServerData::EContractType contractTypeTab, bool moveToTheStartOfContracts);
     /// The skip menu, set up to discard the contract: free when due, else for hard currency or an advert.
     void OpenContractDiscardMenu(const std::string& contractId, CPlayerDataContractsManager& contractsManager);
+    /// The skip menu, set up to let the hyperloop's train leave empty: free and at once; `onConfirm` runs on the
+    /// player's confirmation.
+    void OpenHyperloopSkipMenu(Platform::Action onConfirm);
     /// With `pulseFirstItem`, the first task pulses once the menu has opened.
     void OpenStoryProgression(bool pulseFirstItem);
     /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab.
@@ -167,6 +170,9 @@ struct SOpenContractsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::
 struct SOpenContractDiscardMenu
     : SMenuOperation<CMenuManagerGlobal, void(const std::string&, CPlayerDataContractsManager&)> {
     static constexpr std::string_view missing = "contract discard menu";
+};
+struct SOpenHyperloopSkipMenu : SMenuOperation<CMenuManagerGlobal, void(Platform::Action)> {
+    static constexpr std::string_view missing = "hyperloop skip menu";
 };
 struct SOpenStoryProgression : SMenuOperation<CMenuManagerGlobal, void(bool)> {
     static constexpr std::string_view missing = "story progression menu";

@@ -84,6 +84,10 @@ int64_t CSkipMenu::RemainingTime() const {
 }
 
 void CSkipMenu::Repaint() {
+    if (titleLabel)
+        titleLabel->SetText(Translate(inputData->TitleLanguageKey));
+    if (confirmLabel)
+        confirmLabel->SetText(Translate(inputData->ConfirmLanguageKey));
     const bool free = inputData->IsDiscardFree;
     if (free) {
         freeDiscardText.SetValue(Translate(inputData->FreeDiscardLanguageKey));

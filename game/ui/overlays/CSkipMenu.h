@@ -18,6 +18,7 @@ namespace Platform {
 class Button;
 class CanvasGroup;
 class RectTransform;
+class Text;
 }  // namespace Platform
 
 namespace ServerData {
@@ -51,6 +52,12 @@ struct SSkipMenuInputData {
           RewardedVideoSource(source) {}
 
     void SetDiscardFree() { IsDiscardFree = true; }
+    /// The title and the free discard's button say what is thrown away; the contract's words unless set.
+    SSkipMenuInputData& SetTitle(std::string titleKey, std::string confirmKey) {
+        TitleLanguageKey = std::move(titleKey);
+        ConfirmLanguageKey = std::move(confirmKey);
+        return *this;
+    }
 
     bool IsDiscardFree = true;
     /// From the moment of `Set`.
@@ -62,6 +69,8 @@ struct SSkipMenuInputData {
     std::string ConfirmHardCurrencyLanguageKey;
     ServerData::EAdType AdType = ServerData::EAdType::None;
     ERewardedVideoSource RewardedVideoSource = ERewardedVideoSource::None;
+    std::string TitleLanguageKey = "SkipMenu.Title";
+    std::string ConfirmLanguageKey = "SkipMenu.Confirm";
 };
 
 struct SSkipMenuResult {
@@ -114,9 +123,12 @@ private:
     Platform::Ref<COnClickActionButton> hcButton;
     Platform::Ref<CAdButton> adButton;
     Platform::OptionalRef<Platform::Button> closeButton;
+    /// Where the title and the free discard's label stand, when the menu's words follow its caller.
+    Platform::OptionalRef<Platform::Text> titleLabel;
+    Platform::OptionalRef<Platform::Text> confirmLabel;
     COMPONENT(CSkipMenu, CMenuQuentaBase, freeDiscardCanvasGroup, freeDiscardText, confirmButton, cancelButton,
               waitingForFreeDiscardCanvasGroup, hcPriceDisplay, upperText, bottomText, durationText, hcButton, adButton,
-              closeButton)
+              closeButton, titleLabel, confirmLabel)
 
     std::optional<SSkipMenuInputData> inputData;
     Platform::Callback<SSkipMenuResult> onConfirm;

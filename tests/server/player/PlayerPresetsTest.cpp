@@ -17,6 +17,7 @@
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
+#include "serverdata/config/world/CConfigStaticHyperloop.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
@@ -25,6 +26,7 @@
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/protocol/messages/Rewards.h"
 #include "serverdata/protocol/messages/Vehicles.h"
+#include "serverdata/protocol/messages/World.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CLandForSaleRules.h"
@@ -60,7 +62,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
         GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy &&
         GetParam().crates == ECratePreset::None &&
-        GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done)
+        GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
+        GetParam().hyperloop == EHyperloopPreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -206,6 +209,45 @@ TEST(PlayerPresets, Region2ReadyClaimsTheOneLevelThatOpensTheSecondRegion) {
     EXPECT_EQ(claimed.PlayerProgress.LastSeenLevel, opening);
     EXPECT_EQ(claimed.PlayerProgress.HighestUnlockedRegion, ERegion::Region2);
     EXPECT_NE(store.Send(CHitClaimLevelRequest{}).Error, EErrorState::Ok) << "one level to claim, and only one";
+}
+
+TEST(PlayerPresets, HyperloopReadyClaimsTheLevelThatBringsTheHyperloopsFirstTwoTasks) {
+    Testing::CStoredPlayer store = StoredPreset("hyperloop-ready");
+    EXPECT_EQ(store.State()->Progress->LastSeenLevel, CConfigStaticHyperloop::MinHyperloopLevel - 1);
+    const CHitClaimLevelResponse claimed = store.Send(CHitClaimLevelRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    EXPECT_EQ(claimed.PlayerProgress.LastSeenLevel, CConfigStaticHyperloop::MinHyperloopLevel);
+    ASSERT_NE(claimed.Hyperloop, nullptr);
+    EXPECT_EQ(claimed.Hyperloop->CurrentRequirement.TaskOrder, 1);
+    EXPECT_EQ(claimed.Hyperloop->NextRequirement.TaskOrder, 2);
+    EXPECT_FALSE(claimed.Hyperloop->CurrentRequirement.Materials.empty());
+    EXPECT_EQ(claimed.Hyperloop->ExpirationTime, 0) << "the first train is called from the city";
+}
+
+TEST(PlayerPresets, TheHyperloopPresetsHaveATrainInTheCityThatTheirLoadDispatchesOrNot) {
+    for (const std::string_view name : {"hyperloop-loaded", "hyperloop-short"}) {
+        SCOPED_TRACE(name);
+        Testing::CStoredPlayer store = StoredPreset(name);
+        const CHyperloopDto before = *store.State()->Hyperloop;
+        EXPECT_GT(before.ExpirationTime, now);
+        EXPECT_EQ(before.NextAvailableTime, before.ExpirationTime + CConfigStaticHyperloop::HyperloopCooldownInSecs);
+        // The gold that calls the next train at once, once this one has gone.
+        EXPECT_GE(Balance(*store.State(), ECurrency::HardCurrency),
+                  CConfigStaticHyperloop::GetSpeedupPrice(before.NextAvailableTime - now));
+
+        CHitClaimHyperloopRequest dispatch;
+        dispatch.ClientTime = now;
+        const bool loaded = name == "hyperloop-loaded";
+        EXPECT_EQ(store.Send(dispatch).Error == EErrorState::Ok, loaded);
+        if (loaded) {
+            EXPECT_EQ(store.State()->Hyperloop->CompletedTaskCount, before.CompletedTaskCount + 1);
+            continue;
+        }
+        dispatch.SkipHyperloop = true;
+        ASSERT_EQ(store.Send(dispatch).Error, EErrorState::Ok) << "an empty train may always leave";
+        EXPECT_EQ(store.State()->Hyperloop->CompletedTaskCount, before.CompletedTaskCount);
+        EXPECT_EQ(store.State()->Hyperloop->ExpirationTime, 0);
+    }
 }
 
 TEST(PlayerPresets, CrudeOilReadyCollectsTheContractThatOpensTheOilField) {

@@ -16,6 +16,7 @@
 #include "game/core/resources/CConfigAudioClip.h"
 #include "game/core/ui/CCityCollisionDetection.h"
 #include "game/core/ui/CModeSteps.h"
+#include "game/core/ui/IHyperloopNameTag.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
@@ -55,7 +56,8 @@ CRoadBuilder::CRoadBuilder() {
 void CRoadBuilder::Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGrid, CPlayerDataCityManager& pCityManager,
                              CPoolHolderCity* pPools, CInputController* pInputController,
                              CCameraController* pCameraController, CMovement* pMovement,
-                             CCityCollisionDetection* pCollisionDetection, CUiNameTagManagerCity* pNameTagManager) {
+                             CCityCollisionDetection* pCollisionDetection, CUiNameTagManagerCity* pNameTagManager,
+                             IHyperloopNameTag* pHyperloop) {
     roadManager = &pRoadManager;
     cityGrid = &pCityGrid;
     cityManager = &pCityManager;
@@ -65,6 +67,7 @@ void CRoadBuilder::Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGri
     movement = pMovement;
     cityCollisionDetection = pCollisionDetection;
     cityNameTagManager = pNameTagManager;
+    hyperloopNameTag = pHyperloop;
 }
 
 // --- life
@@ -335,7 +338,8 @@ void CRoadBuilder::ShowNameTags(bool shown) {
     else
         cityNameTagManager->AddInputLock(&inputLock);
     cityNameTagManager->HideNameTags(!shown, inputLock);
-    // TODO(city): the hyperloop's tag follows (UpdateNameTag), once the hyperloop stands in the city.
+    if (hyperloopNameTag)
+        hyperloopNameTag->UpdateNameTag(shown);
 }
 
 void CRoadBuilder::OnAcceptButtonClick() {

@@ -35,6 +35,7 @@ class CRoadBuilderStrategy;
 class CRoadBuilderTutorial;
 class CRoadBuilderUndo;
 class CUiNameTagManagerCity;
+class IHyperloopNameTag;
 
 class CRoadBuilder : public Platform::Component {
 public:
@@ -64,7 +65,7 @@ public:
     void Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGrid, CPlayerDataCityManager& pCityManager,
                    CPoolHolderCity* pPools, CInputController* pInputController, CCameraController* pCameraController,
                    CMovement* pMovement, CCityCollisionDetection* pCollisionDetection,
-                   CUiNameTagManagerCity* pNameTagManager);
+                   CUiNameTagManagerCity* pNameTagManager, IHyperloopNameTag* pHyperloop = nullptr);
 
     void Init();
     void Dispose();
@@ -156,6 +157,7 @@ private:
     CMovement* movement = nullptr;
     CCityCollisionDetection* cityCollisionDetection = nullptr;
     CUiNameTagManagerCity* cityNameTagManager = nullptr;
+    IHyperloopNameTag* hyperloopNameTag = nullptr;
     Platform::Ref<CRoadBuilderStrategy> strategy;
     Platform::Ref<CRoadBuilderUndo> undo;
     Platform::Ref<CRoadBuilderTutorial> tutorial;

@@ -15,6 +15,7 @@
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/IHyperloopNameTag.h"
 #include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/tutorial/CHintButton.h"
@@ -378,7 +379,8 @@ void CMenuBuildBuilding::Construct(CBuildingBuilder& buildingBuilder, CMainMenu&
                                    CPlayerDataProgressManager& progress, CMenuManagerGlobal& menuManagerGlobal,
                                    CInputController& inputController, CCameraController& camera,
                                    CFactoryNameTagManager* factoryNameTags,
-                                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips) {
+                                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips,
+                                   IHyperloopNameTag* hyperloop) {
     builder = &buildingBuilder;
     hud = &mainMenu;
     progressManager = &progress;
@@ -388,6 +390,7 @@ void CMenuBuildBuilding::Construct(CBuildingBuilder& buildingBuilder, CMainMenu&
     factoryNameTagManager = factoryNameTags;
     vehicleBuildingManager = vehicleBuildings;
     tutorialTooltips = tooltips;
+    hyperloopNameTag = hyperloop;
 }
 
 OrvelEngine::CMenuBase& CMenuBuildBuilding::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -546,7 +549,8 @@ void CMenuBuildBuilding::MenuOpenStart() {
     if (vehicleBuildingManager)
         vehicleBuildingManager->DisableNameTags();
     // TODO(waste): the city's waste-dump tags go too.
-    // TODO(hyperloop): the hyperloop's tag goes off.
+    if (hyperloopNameTag)
+        hyperloopNameTag->UpdateNameTag(false);
 }
 
 void CMenuBuildBuilding::MenuCloseStart() {
@@ -564,7 +568,8 @@ void CMenuBuildBuilding::MenuCloseStart() {
     if (vehicleBuildingManager)
         vehicleBuildingManager->EnableNameTags();
     // TODO(waste): the city's waste-dump tags come back.
-    // TODO(hyperloop): the hyperloop's tag comes back on.
+    if (hyperloopNameTag)
+        hyperloopNameTag->UpdateNameTag(true);
 }
 
 }  // namespace Brinmoor

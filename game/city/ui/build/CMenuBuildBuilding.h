@@ -39,6 +39,7 @@ class CMenuBuildBuildingFloatingTab;
 class CMenuManagerGlobal;
 class CPlayerDataProgressManager;
 class CTutorialTextTooltipsPool;
+class IHyperloopNameTag;
 
 /// A part of the menu that follows the held building and the build state.
 class IMenuBuildBuildingComponent {
@@ -264,7 +265,8 @@ public:
     void Construct(CBuildingBuilder& buildingBuilder, CMainMenu& mainMenu, CPlayerDataProgressManager& progress,
                    CMenuManagerGlobal& menuManagerGlobal, CInputController& inputController,
                    CCameraController& cameraController, CFactoryNameTagManager* factoryNameTags,
-                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips);
+                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips,
+                   IHyperloopNameTag* hyperloop = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildBuilding); }
 
@@ -322,6 +324,7 @@ private:
     CFactoryNameTagManager* factoryNameTagManager = nullptr;
     CCityVehicleBuildingManager* vehicleBuildingManager = nullptr;
     CTutorialTextTooltipsPool* tutorialTooltips = nullptr;
+    IHyperloopNameTag* hyperloopNameTag = nullptr;
     bool listeningToTutorialInput = false;
     bool leavingBuildMode = false;
 };

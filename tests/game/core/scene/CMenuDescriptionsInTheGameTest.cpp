@@ -42,7 +42,7 @@ TEST_F(MenuDescriptionsInTheGame, EveryTopicShowsItsStepsAndATapAnywhereClosesIt
     } topics[] = {
         {EMenuDescriptionId::CityBuilding, "Upgrade a building to earn more.", true, {1280, 720}},
         {EMenuDescriptionId::Rarity, "Vehicles come in five rarities.", false, {2400, 1080}},
-        {EMenuDescriptionId::Hyperloop, "Send capsules through the tube.", true, {1024, 768}},
+        {EMenuDescriptionId::Hyperloop, "The hyperloop arrives and asks for up to three materials.", true, {1024, 768}},
     };
     for (const auto& shown : topics) {
         SCOPED_TRACE(fmt::format("{}", shown.topic));
