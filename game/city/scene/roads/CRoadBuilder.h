@@ -27,6 +27,7 @@ class CCameraController;
 class CCityCollisionDetection;
 class CCityGrid;
 class CCityRoadManager;
+class CCityBuildingManager;
 class CInputController;
 class CMovement;
 class CPlayerDataCityManager;
@@ -64,7 +65,7 @@ public:
     void Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGrid, CPlayerDataCityManager& pCityManager,
                    CPoolHolderCity* pPools, CInputController* pInputController, CCameraController* pCameraController,
                    CMovement* pMovement, CCityCollisionDetection* pCollisionDetection,
-                   CUiNameTagManagerCity* pNameTagManager);
+                   CUiNameTagManagerCity* pNameTagManager, CCityBuildingManager* pBuildingManager = nullptr);
 
     void Init();
     void Dispose();
@@ -156,6 +157,7 @@ private:
     CMovement* movement = nullptr;
     CCityCollisionDetection* cityCollisionDetection = nullptr;
     CUiNameTagManagerCity* cityNameTagManager = nullptr;
+    CCityBuildingManager* buildingManager = nullptr;
     Platform::Ref<CRoadBuilderStrategy> strategy;
     Platform::Ref<CRoadBuilderUndo> undo;
     Platform::Ref<CRoadBuilderTutorial> tutorial;
