@@ -3,9 +3,11 @@
 #include "engine/base/CDebug.h"
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/city/live/CBuildingLiveRoadBuilder.h"
+#include "game/core/camera/CCameraMovementLive.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -81,6 +83,23 @@ void CBuildingLiveModelManager::OnModelArrived(uint32_t request, Node* original)
     model.SetLocalRotation(noRotation);
     model.SetLocalScale(Vec3(modelScale));
     instantiatedBuildingModel = &model;
+    FrameCamera();
+}
+
+void CBuildingLiveModelManager::FrameCamera() {
+    if (!instantiatedBuildingModel)
+        return;
+    Bounds bounds;
+    for (const MeshRenderer* renderer : instantiatedBuildingModel->GetAllInChildren<MeshRenderer>())
+        bounds.Encapsulate(renderer->WorldBounds());
+    if (bounds.IsEmpty())
+        return;
+    const float height = bounds.max.y - modelHolder->Position().y;
+    Vec3 rig = cameraRig->LocalPosition();
+    rig.y = std::max(defaultCameraRigPosition.y, height * 0.45f);
+    cameraRig->SetLocalPosition(rig);
+    if (CCameraMovementLive* const movement = cameraRig->Get<CCameraMovementLive>())
+        movement->SetTargetZoom(-height * distancePerHeight);
 }
 
 void CBuildingLiveModelManager::RotateAndMoveBuilding(EBuildingDirection direction, Int2 size) {

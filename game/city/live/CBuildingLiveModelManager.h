@@ -52,6 +52,9 @@ public:
     /// stands at the stage's middle line.
     void RotateAndMoveBuilding(EBuildingDirection direction, Platform::Int2 size);
     void ResetBuildingPosition();
+    /// Once the model shows: the camera turns about a point a little below half its height and stands back far enough
+    /// that the whole of it is in view, however tall it is. Nothing before the model comes.
+    void FrameCamera();
     /// Destroys the model, resets the stage and returns the ring's pieces.
     void Dispose();
 
@@ -63,6 +66,8 @@ public:
     Platform::Ref<Platform::Node> cameraRig;
     /// The models are drawn at four units a cell, the stage at one.
     float modelScale = 0.25f;
+    /// How far back the camera stands for each unit of the model's height.
+    float distancePerHeight = 2.4f;
 
 private:
     class CBundleModels final : public IBuildingLiveModelSource {
@@ -78,7 +83,8 @@ private:
     void OnModelArrived(uint32_t request, Platform::Node* original);
     void DestroyShown();
 
-    COMPONENT(CBuildingLiveModelManager, Platform::Component, roadBuilder, modelHolder, cameraRig, modelScale)
+    COMPONENT(CBuildingLiveModelManager, Platform::Component, roadBuilder, modelHolder, cameraRig, modelScale,
+              distancePerHeight)
 
     OrvelEngine::CBundleManagerBase* bundles = nullptr;
     CBundleModels bundleModels{*this};

@@ -38,6 +38,8 @@ void CBuildingLiveSceneController::OnSceneActivated(const std::shared_ptr<CGameM
     Node* root = nullptr;
     Node* holder = nullptr;
     cameraMovement->ResetCameraMovement(root, holder);
+    // A model that came at once is framed again, after the reset; one that comes later frames itself.
+    buildingLiveModelManager->FrameCamera();
     if (holder && !isCameraLent) {
         cameraController->SetCameraForVehicleLive(*holder);
         isCameraLent = true;

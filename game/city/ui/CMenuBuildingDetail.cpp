@@ -300,9 +300,14 @@ void CMenuBuildingDetail::Init(int buildingGuid, bool activatePreviouslySelected
     SetActiveSound(building->IsUpgradeRunning());
     if (activatePreviouslySelectedTab) {
         const auto remembered = lastSelectedBuildingTabs.find(buildingUid);
-        ActivateTab(remembered != lastSelectedBuildingTabs.end() ? remembered->second
-                    : localConfig                                ? localConfig->DefaultDetailTab()
-                                                                 : EBuildingDetailTabId::Upgrade);
+        EBuildingDetailTabId tab = remembered != lastSelectedBuildingTabs.end() ? remembered->second
+                                   : localConfig                                ? localConfig->DefaultDetailTab()
+                                                                                : EBuildingDetailTabId::Upgrade;
+        // A tap on the building opens no tab that its button keeps locked, as a tap on that button would not; the
+        // openers of a special building's own tab still show it.
+        if (GetButtonLockedReason(tab).LockReason != EButtonLockReason::None)
+            tab = EBuildingDetailTabId::Upgrade;
+        ActivateTab(tab);
     }
     UpdateNavigationArrows();
 }

@@ -7,6 +7,8 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
+#include <algorithm>
+
 namespace Platform {
 struct Touch;
 enum class TouchPhase;
@@ -37,6 +39,8 @@ public:
     /// Yaw in x and pitch in y, in turns a frame.
     Platform::Vec3 RotationVelocity() const { return rotationVelocity; }
     float TargetZoom() const { return targetZoom; }
+    /// The camera eases to that zoom, within the range, as it does to a pinch's.
+    void SetTargetZoom(float zoom) { targetZoom = std::clamp(zoom, minZoomRange, maxZoomRange); }
 
     float zoomThreshold = 0.02f;
     float zoomSpeedMobile = 0.05f;

@@ -3,6 +3,7 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/CCityServices.h"
 #include "game/city/scene/CPoolHolderCity.h"
+#include "game/city/scene/buildings/CCityBuildingManager.h"
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/roads/CCityRoadManager.h"
 #include "game/city/scene/roads/CRoadBuilderStrategy.h"
@@ -57,7 +58,7 @@ void CRoadBuilder::Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGri
                              CPoolHolderCity* pPools, CInputController* pInputController,
                              CCameraController* pCameraController, CMovement* pMovement,
                              CCityCollisionDetection* pCollisionDetection, CUiNameTagManagerCity* pNameTagManager,
-                             IHyperloopNameTag* pHyperloop) {
+                             CCityBuildingManager* pBuildingManager, IHyperloopNameTag* pHyperloop) {
     roadManager = &pRoadManager;
     cityGrid = &pCityGrid;
     cityManager = &pCityManager;
@@ -67,6 +68,7 @@ void CRoadBuilder::Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGri
     movement = pMovement;
     cityCollisionDetection = pCollisionDetection;
     cityNameTagManager = pNameTagManager;
+    buildingManager = pBuildingManager;
     hyperloopNameTag = pHyperloop;
 }
 
@@ -331,13 +333,20 @@ void CRoadBuilder::ClearNetChange() {
 }
 
 void CRoadBuilder::ShowNameTags(bool shown) {
-    if (!cityNameTagManager)
-        return;
-    if (shown)
-        cityNameTagManager->RemoveInputLock(&inputLock);
-    else
-        cityNameTagManager->AddInputLock(&inputLock);
-    cityNameTagManager->HideNameTags(!shown, inputLock);
+    // The tags take no taps during an edit. The buildings' tags go off, but for the road error of a building that an
+    // erased road cuts off, which the edit's searches show as they run; the menu switches the other kinds off.
+    if (cityNameTagManager) {
+        if (shown)
+            cityNameTagManager->RemoveInputLock(&inputLock);
+        else
+            cityNameTagManager->AddInputLock(&inputLock);
+    }
+    if (buildingManager) {
+        if (shown)
+            buildingManager->EnableNameTags();
+        else
+            buildingManager->DisableNameTags();
+    }
     if (hyperloopNameTag)
         hyperloopNameTag->UpdateNameTag(shown);
 }

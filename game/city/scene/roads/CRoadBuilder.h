@@ -27,6 +27,7 @@ class CCameraController;
 class CCityCollisionDetection;
 class CCityGrid;
 class CCityRoadManager;
+class CCityBuildingManager;
 class CInputController;
 class CMovement;
 class CPlayerDataCityManager;
@@ -65,7 +66,8 @@ public:
     void Construct(CCityRoadManager& pRoadManager, CCityGrid& pCityGrid, CPlayerDataCityManager& pCityManager,
                    CPoolHolderCity* pPools, CInputController* pInputController, CCameraController* pCameraController,
                    CMovement* pMovement, CCityCollisionDetection* pCollisionDetection,
-                   CUiNameTagManagerCity* pNameTagManager, IHyperloopNameTag* pHyperloop = nullptr);
+                   CUiNameTagManagerCity* pNameTagManager, CCityBuildingManager* pBuildingManager = nullptr,
+                   IHyperloopNameTag* pHyperloop = nullptr);
 
     void Init();
     void Dispose();
@@ -157,6 +159,7 @@ private:
     CMovement* movement = nullptr;
     CCityCollisionDetection* cityCollisionDetection = nullptr;
     CUiNameTagManagerCity* cityNameTagManager = nullptr;
+    CCityBuildingManager* buildingManager = nullptr;
     IHyperloopNameTag* hyperloopNameTag = nullptr;
     Platform::Ref<CRoadBuilderStrategy> strategy;
     Platform::Ref<CRoadBuilderUndo> undo;

@@ -2,8 +2,10 @@
 
 #include "game/city/scene/roads/CRoadBuilderTutorial.h"
 #include "game/city/scene/roads/CRoadBuilderUndo.h"
+#include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
@@ -148,13 +150,16 @@ void CBuildRoadSwitch::OnSwitchButtonClick(ERoadBuilderState state, Action onCom
 
 void CBuildRoadMenu::Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder, CMenuManagerCity& pMenuManagerCity,
                                CPlayerDataProgressManager& pProgressManager, CInputController& pInputController,
-                               CTutorialTextTooltipsPool* pTooltipsPool) {
+                               CTutorialTextTooltipsPool* pTooltipsPool, CFactoryNameTagManager* pFactoryNameTags,
+                               CCityVehicleBuildingManager* pVehicleBuildings) {
     mainMenu = &pMainMenu;
     roadBuilder = &pRoadBuilder;
     menuManagerCity = &pMenuManagerCity;
     progressManager = &pProgressManager;
     inputController = &pInputController;
     tooltipsPool = pTooltipsPool;
+    factoryNameTagManager = pFactoryNameTags;
+    vehicleBuildingManager = pVehicleBuildings;
 }
 
 OrvelEngine::CMenuBase& CBuildRoadMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -184,6 +189,12 @@ void CBuildRoadMenu::MenuOpenStart() {
     ChangeBuildState(ERoadBuilderState::Building);
     mainMenu->HideButtonsAnim(true, nullptr, EMainMenuButtons::All);
     roadBuilder->EnableBuilder();
+    // The road builder switches the buildings' tags off; the factories' and the vehicle buildings' go too.
+    if (factoryNameTagManager)
+        factoryNameTagManager->DisableNameTags();
+    if (vehicleBuildingManager)
+        vehicleBuildingManager->DisableNameTags();
+    // TODO(waste): the city's waste-dump tags go too.
     tabManager->UpdateTabs(ERoadBuilderState::Building);
     inProgress = false;
 }
@@ -196,6 +207,11 @@ void CBuildRoadMenu::MenuCloseStart() {
 void CBuildRoadMenu::MenuCloseEnd() {
     mainMenu->HideButtonsAnim(false, nullptr, EMainMenuButtons::All);
     roadBuilder->DisableBuilderLate();
+    if (factoryNameTagManager)
+        factoryNameTagManager->EnableNameTags();
+    if (vehicleBuildingManager)
+        vehicleBuildingManager->EnableNameTags();
+    // TODO(waste): the city's waste-dump tags come back.
     CMenuQuentaBase::MenuCloseEnd();
 }
 

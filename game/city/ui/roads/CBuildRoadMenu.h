@@ -24,6 +24,8 @@ namespace Brinmoor {
 enum class EInputKeyState : int32_t;
 
 class CBuildRoadMenu;
+class CCityVehicleBuildingManager;
+class CFactoryNameTagManager;
 class CBuildRoadTabManager;
 class CInputController;
 class CMainMenu;
@@ -107,7 +109,8 @@ public:
 
     void Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder, CMenuManagerCity& pMenuManagerCity,
                    CPlayerDataProgressManager& pProgressManager, CInputController& pInputController,
-                   CTutorialTextTooltipsPool* pTooltipsPool);
+                   CTutorialTextTooltipsPool* pTooltipsPool, CFactoryNameTagManager* pFactoryNameTags = nullptr,
+                   CCityVehicleBuildingManager* pVehicleBuildings = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildRoads); }
     /// Not before the city-building tutorial is done; then the key cancels the edit.
@@ -153,6 +156,8 @@ private:
     CMenuManagerCity* menuManagerCity = nullptr;
     CPlayerDataProgressManager* progressManager = nullptr;
     CTutorialTextTooltipsPool* tooltipsPool = nullptr;
+    CFactoryNameTagManager* factoryNameTagManager = nullptr;
+    CCityVehicleBuildingManager* vehicleBuildingManager = nullptr;
     CInputController* inputController = nullptr;
     Platform::RectTransform* acceptRect = nullptr;
     bool inProgress = false;

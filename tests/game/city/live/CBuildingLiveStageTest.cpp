@@ -1,8 +1,12 @@
 /// The live view's stage: the ring of road around any footprint, with the entrance's gap in the middle of the front,
 /// and the model of the last level, turned as the building faces, which arrives later, into a stage that moved back
-/// by half the building's depth and that every dispose puts back as it was.
+/// by half the building's depth and that every dispose puts back as it was; the camera frames the whole model, however
+/// tall.
 #include "game/city/live/CBuildingLiveModelManager.h"
 #include "game/city/live/CBuildingLiveRoadBuilder.h"
+#include "game/core/camera/CCameraMovementLive.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/city/CConfigStaticCityBuildingItem.h"
 #include "tests/support/LogCapture.h"
@@ -284,6 +288,43 @@ TEST_F(CBuildingLiveStageTest, TheModelStandsInTheTurnedHolderWhenItArrivesAndAL
         RunFrames();
         EXPECT_TRUE(Shown().empty());
         EXPECT_EQ(manager.InstantiatedBuildingModel(), nullptr);
+    }
+}
+
+// The camera turns about a point a little below half the model's height and stands back by its height: a tower is
+// seen whole, a low house from as near as the camera goes, and the next stage starts from the rig as it was.
+TEST_F(CBuildingLiveStageTest, TheCameraFramesTheWholeModelHoweverTallItIs) {
+    CCameraMovementLive& movement = rig.Add<CCameraMovementLive>();
+    movement.SetEnabled(false);
+    movement.minZoomRange = -45;
+    movement.maxZoomRange = -12;
+    const auto model = [this](std::string name, float height) {
+        MeshData data;
+        // In the model's own units, four to a cell.
+        data.AddTriangle({0, 0, 0}, {4, 0, 0}, {0, height / manager.modelScale, 0}, Color{1, 1, 1, 1});
+        Node& root = Node::Create(std::move(name), &templates);
+        Node::Create("Body", &root).Add<MeshRenderer>().mesh = std::make_shared<Mesh>(data);
+    };
+    model("Tall", 16);
+    model("Low", 2);
+    const struct {
+        const char* model;
+        float rigHeight, zoom;
+    } cases[] = {
+        {"Tall", 16 * 0.45f, -16 * manager.distancePerHeight},
+        {"Low", 1.6f, -12},
+    };
+    for (const auto& [name, rigHeight, zoom] : cases) {
+        SCOPED_TRACE(name);
+        models.pending.clear();
+        manager.SpawnModel(Kind(3, 3), Look(EBuildingDirection::South, name));
+        EXPECT_FLOAT_EQ(rig.LocalPosition().y, 1.6f) << "nothing before the model comes";
+        models.Arrive(0, templates.Find(name));
+        EXPECT_NEAR(rig.LocalPosition().y, rigHeight, 1e-4f);
+        EXPECT_NEAR(rig.LocalPosition().z, -1.5f, 1e-4f) << "still back by half the depth";
+        EXPECT_NEAR(movement.TargetZoom(), zoom, 1e-3f);
+        manager.Dispose();
+        EXPECT_EQ(rig.LocalPosition(), manager.DefaultCameraRigPosition());
     }
 }
 

@@ -255,13 +255,17 @@ TEST_F(BuildingDetailInTheGame, WithEveryBuilderBusyAnIdleBuildingShowsTheBuilde
 }
 
 // The headquarters' tab waits for level 28: its opener shows it all the same, but a tap on its button is refused
-// with the level display pulsed and a tooltip, while the upgrade tab's button switches. A tap on the tab shown does
-// nothing, and the window remembers the tab last shown for each building.
+// with the level display pulsed and a tooltip, while the upgrade tab's button switches, and a tap on the building,
+// whose own tab that is, opens the upgrade tab instead. A tap on the tab shown does nothing, and the window
+// remembers the tab last shown for each building.
 TEST_F(BuildingDetailInTheGame, ALockedTabIsShownByItsOpenerButRefusedToATapAndTheLastTabIsRemembered) {
     Start("level12");
     const CPlayerDataBuildingDecorator* headquarters = City().GetBuilding(ECityBuildingId::Headquarters);
     ASSERT_NE(headquarters, nullptr);
     const int uid = headquarters->Building->BuildingId;
+    Open(uid);
+    EXPECT_EQ(Menu()->ActiveTab(), EBuildingDetailTabId::Upgrade) << "the building's own tab is locked";
+    ASSERT_TRUE(Play("back\nwait 1\n"));
     CityMenus().Open<SOpenHeadquartersMenu>();
     ASSERT_TRUE(Play("wait 1\n"));
     ASSERT_TRUE(IsOpen());

@@ -1,7 +1,7 @@
 /// The build-road menu in the real game against its own server, opened through the city's menu manager as the
 /// buildings menu's road button opens it: an L drawn from a road's end with its turn arrow, undone; a cancelled edit
-/// that sends nothing; a building's only road erased, whose tag says so once the edit is accepted and only then
-/// reaches the server; and the menu on the screens it must hold on.
+/// that sends nothing; a building's only road erased, whose road-error tag shows while the edit runs and stays once
+/// it is accepted, which alone reaches the server; and the menu on the screens it must hold on.
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
 #include "game/city/scene/grid/CCityGrid.h"
@@ -252,6 +252,17 @@ TEST_F(BuildRoadMenuInTheGame, ABuildingsOnlyRoadErasedShowsItsRoadErrorAndReach
     ASSERT_TRUE(Play(fmt::format("hold {} 0.3\nwait 0.2\n", *Pixel(only))));
     EXPECT_FALSE(roads->IsRoadOnPosition(only));
     EXPECT_THAT(builder->RemovedRoads(), testing::ElementsAre(only));
+    // While the edit runs the buildings' tags are off, but for a road error, which follows the erasing within a
+    // second.
+    ASSERT_TRUE(Play("wait 1\n"));
+    const auto during = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CUiNameTagBuildingState>();
+    EXPECT_TRUE(std::ranges::any_of(during, [uid](const CUiNameTagBuildingState* tag) {
+        return tag->BuildingUid() == uid && tag->BuildingState() == ENameTagBuildingState::RoadError &&
+               tag->IsActive() && !tag->IsHidden();
+    }));
+    for (const CUiNameTagBuildingState* tag : during)
+        if (tag->IsActive())
+            EXPECT_EQ(tag->BuildingState(), ENameTagBuildingState::RoadError) << tag->BuildingUid();
     // Until it is accepted the server keeps the building joined.
     ASSERT_TRUE(Play(fmt::format("expect {} true\nshot buildroads-erase\n", connected)));
 
