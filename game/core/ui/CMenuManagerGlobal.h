@@ -27,6 +27,7 @@ enum class EShopMenuTab : int32_t;
 class CPlayerDataCityManager;
 class CPlayerDataContractsManager;
 class CPlayerDataStoreManager;
+class CWasteContainerObject;
 
 class CMenuManagerGlobal final : public CMenuManagerQuenta,
                                  public IEscapeHandler,
@@ -173,6 +174,12 @@ struct SOpenStoryProgression : SMenuOperation<CMenuManagerGlobal, void(bool)> {
 };
 struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
     static constexpr std::string_view missing = "shop menu";
+};
+/// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
+/// holds another container the request is ignored. The container stays standing until its reward is claimed or
+/// discarded.
+struct SOpenContainerMenu : SMenuOperation<CMenuManagerGlobal, void(CWasteContainerObject&)> {
+    static constexpr std::string_view missing = "container menu";
 };
 
 }  // namespace Brinmoor
