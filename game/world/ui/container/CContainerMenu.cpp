@@ -76,11 +76,12 @@ void OpenContainerMenu(CMenuManagerGlobal& menus, CWasteContainerObject& contain
 REGISTER_MENU_OPENER(SOpenContainerMenu, OpenContainerMenu)
 
 void CContainerMenu::Construct(CPlayerDataWasteContainersManager& containersManager,
-                               CPlayerDataProgressManager& progressManager, CPlayerDataRefreshUserManager* refreshManager,
-                               IChallengesProgress* challengesProgress, CPlayerDataAdsManager* adsManager,
-                               CAdsManagerFacade* adsManagerFacade, CServerHits* serverHits,
-                               CModifiedDataHandler* modifiedDataHandler, CGameModeManager* gameModes,
-                               const CRemoteConfigQuenta* config, CAnimaRenderer* characterRenderer) {
+                               CPlayerDataProgressManager& progressManager,
+                               CPlayerDataRefreshUserManager* refreshManager, IChallengesProgress* challengesProgress,
+                               CPlayerDataAdsManager* adsManager, CAdsManagerFacade* adsManagerFacade,
+                               CServerHits* serverHits, CModifiedDataHandler* modifiedDataHandler,
+                               CGameModeManager* gameModes, const CRemoteConfigQuenta* config,
+                               CAnimaRenderer* characterRenderer) {
     containers = &containersManager;
     progress = &progressManager;
     refresh = refreshManager;
@@ -169,6 +170,7 @@ void CContainerMenu::MenuOpenStart() {
     rewardIsChosen = false;
     isGivingReward = false;
     currentReward = containers->ContainersLeft() > 0 ? &containers->GetCurrentReward() : nullptr;
+    SetInformationLine();
     SetTitle(IsAdFree() ? "ContainerReward.Title2" : "ContainerReward.Title", false);
     if (character) {
         character->SetAnimaModel(EAnimaModelId::Homeless);
@@ -180,7 +182,6 @@ void CContainerMenu::MenuOpenStart() {
         homelessImage->SetEnabled(homelessImage->GetTexture() != nullptr);
     }
     SetRewardsAndButtons();
-    SetInformationLine();
     if (canRewardBeFree && rewardInformationText) {
         const int chance = static_cast<int>(std::floor(CConfigStaticWasteContainer::ChanceToGetAdFreeReward * 100));
         const std::array<FormatArgument, 1> arguments{FormatArgument(chance)};
@@ -217,9 +218,8 @@ void CContainerMenu::SetTitle(std::string_view key, bool type) {
         // Sized to the whole text, which then types itself in.
         label->SetText(text);
         const Vec2 preferred = label->PreferredSize();
-        titleRect->SetSizeDelta(preferred.x > titleWideWidth
-                                    ? Vec2(titleWideSize.x, preferred.y + titleWideSize.y)
-                                    : preferred + Vec2(titlePadding));
+        titleRect->SetSizeDelta(preferred.x > titleWideWidth ? Vec2(titleWideSize.x, preferred.y + titleWideSize.y)
+                                                             : preferred + Vec2(titlePadding));
         gradualTitleText->SetText(text, false);
     }
     if (type)
@@ -237,10 +237,12 @@ void CContainerMenu::TypeTitle() {
     }
     gradualTitleText->DoPlayAnim([this] {
         talkStop.Kill();
-        talkStop = Sequence(*this).AppendInterval(stopTalkingAfterTyping).AppendCallback({this, [this] {
-            if (character && character->RenderTexture())
-                character->SetTalking(false);
-        }});
+        talkStop =
+            Sequence(*this).AppendInterval(stopTalkingAfterTyping).AppendCallback({this, [this] {
+                                                                                       if (character &&
+                                                                                           character->RenderTexture())
+                                                                                           character->SetTalking(false);
+                                                                                   }});
     });
 }
 
@@ -317,10 +319,12 @@ void CContainerMenu::StartRevealRewardPhase() {
         smokeParticles->Owner().SetActive(true);
         smokeParticles->Play();
         smokeStop.Kill();
-        smokeStop = Sequence(*this).AppendInterval(smokeSeconds).AppendCallback({this, [this] {
-            if (smokeParticles)
-                smokeParticles->Owner().SetActive(false);
-        }});
+        smokeStop =
+            Sequence(*this).AppendInterval(smokeSeconds).AppendCallback({this, [this] {
+                                                                             if (smokeParticles)
+                                                                                 smokeParticles->Owner().SetActive(
+                                                                                     false);
+                                                                         }});
     }
     // Each box leaps out at its own moment: the moments 0, 0.3, 0.6 ... dealt out at random.
     std::vector<float> delays;

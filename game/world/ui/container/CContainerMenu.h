@@ -72,10 +72,9 @@ public:
     static constexpr float stopTalkingAfterTyping = 1;
 
     void Construct(CPlayerDataWasteContainersManager& containers, CPlayerDataProgressManager& progress,
-                   CPlayerDataRefreshUserManager* refresh, IChallengesProgress* challenges,
-                   CPlayerDataAdsManager* ads, CAdsManagerFacade* adsFacade, CServerHits* hits,
-                   CModifiedDataHandler* modifiedData, CGameModeManager* modes,
-                   const CRemoteConfigQuenta* remoteConfig, CAnimaRenderer* character);
+                   CPlayerDataRefreshUserManager* refresh, IChallengesProgress* challenges, CPlayerDataAdsManager* ads,
+                   CAdsManagerFacade* adsFacade, CServerHits* hits, CModifiedDataHandler* modifiedData,
+                   CGameModeManager* modes, const CRemoteConfigQuenta* remoteConfig, CAnimaRenderer* character);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::ContainerReward); }
@@ -142,14 +141,12 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> buttonsGroup;
     Platform::Ref<CAdButton> adButton;
     Platform::Ref<Platform::Button> cancelButton;
-    Platform::OptionalRef<Platform::CanvasGroup> cancelButtonGroup;
     Platform::Ref<Platform::RectTransform> containerRect;
     Platform::OptionalRef<Platform::ParticleSystem> smokeParticles;
     Platform::OptionalRef<Platform::Node> rewardInformationHolder;
     Platform::OptionalRef<Platform::Text> rewardInformationText;
     COMPONENT(CContainerMenu, CMenuQuentaBase, rewardTemplate, homelessImage, gradualTitleText, titleRect, buttonsGroup,
-              adButton, cancelButton, cancelButtonGroup, containerRect, smokeParticles, rewardInformationHolder,
-              rewardInformationText)
+              adButton, cancelButton, containerRect, smokeParticles, rewardInformationHolder, rewardInformationText)
 
     CPlayerDataWasteContainersManager* containers = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

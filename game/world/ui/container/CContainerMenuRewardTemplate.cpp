@@ -148,9 +148,9 @@ void CContainerMenuRewardTemplate::DoAnimateBoxRetrievalFromContainer(float dela
                        .Append(leap.SetEase(Ease::Linear))
                        .Join(Tweens::Scale(box, Vec3(1), 0.5f))
                        .AppendCallback({this, [this] {
-                           button->SetInteractable(!parentMenu || !parentMenu->RewardIsChosen());
-                           StartLevitation();
-                       }});
+                                            button->SetInteractable(!parentMenu || !parentMenu->RewardIsChosen());
+                                            StartLevitation();
+                                        }});
 }
 
 void CContainerMenuRewardTemplate::StartLevitation() {
@@ -171,8 +171,7 @@ void CContainerMenuRewardTemplate::StartLevitation() {
                            .Append(PunchRotation(box, -5, 1));
     levitateSequence.SetDelay(VisualRandom::Range(0.f, 1.f)).SetLoops(forever);
     if (boxGlow)
-        glowSequence =
-            Tweens::PunchScale(*boxGlow, Vec3(0.05f), 2, still).SetEase(Ease::Linear).SetLoops(forever);
+        glowSequence = Tweens::PunchScale(*boxGlow, Vec3(0.05f), 2, still).SetEase(Ease::Linear).SetLoops(forever);
 }
 
 void CContainerMenuRewardTemplate::StopLevitation(bool settle) {
@@ -210,12 +209,12 @@ void CContainerMenuRewardTemplate::OnDifferentRewardChosen() {
     std::exchange(glowSequence, Tween()).Kill();
     RectTransform& rect = BoxRect();
     Node& box = boxObject->Owner();
-    moveSequence = Sequence(*this)
-                       .Append(Tweens::To(
-                           rect, [&rect] { return rect.AnchoredPosition(); },
-                           [&rect](Vec2 position) { rect.SetAnchoredPosition(position); }, defaultBoxPosition,
-                           fadeSeconds))
-                       .Join(Tweens::RotateLocal(box, noRotation, fadeSeconds));
+    moveSequence =
+        Sequence(*this)
+            .Append(Tweens::To(
+                rect, [&rect] { return rect.AnchoredPosition(); },
+                [&rect](Vec2 position) { rect.SetAnchoredPosition(position); }, defaultBoxPosition, fadeSeconds))
+            .Join(Tweens::RotateLocal(box, noRotation, fadeSeconds));
 }
 
 void CContainerMenuRewardTemplate::ChooseReward() {
@@ -252,21 +251,21 @@ void CContainerMenuRewardTemplate::DoRevealReward() {
         confetti->Play();
     }
     StartRays(raysTurnSecondsRevealed);
-    revealSequence =
-        Sequence(*this)
-            .Append(Tweens::Of(*boxObject, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.f, fadeSeconds))
-            .Join(Tweens::Scale(unpacked, Vec3(1), fadeSeconds))
-            .AppendCallback({this, [this] {
-                if (parentMenu)
-                    parentMenu->RevealOtherRewards();
-            }})
-            .AppendInterval(pauseBeforeClaim)
-            .AppendCallback({this, [this] {
-                if (confetti)
-                    confetti->Owner().SetActive(false);
-                if (parentMenu)
-                    parentMenu->ClaimReward(rewardIcon.Get());
-            }});
+    revealSequence = Sequence(*this)
+                         .Append(Tweens::Of(*boxObject, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.f, fadeSeconds))
+                         .Join(Tweens::Scale(unpacked, Vec3(1), fadeSeconds))
+                         .AppendCallback({this,
+                                          [this] {
+                                              if (parentMenu)
+                                                  parentMenu->RevealOtherRewards();
+                                          }})
+                         .AppendInterval(pauseBeforeClaim)
+                         .AppendCallback({this, [this] {
+                                              if (confetti)
+                                                  confetti->Owner().SetActive(false);
+                                              if (parentMenu)
+                                                  parentMenu->ClaimReward(rewardIcon.Get());
+                                          }});
 }
 
 void CContainerMenuRewardTemplate::RevealAsNonWinning(const CConfigStaticWasteContainerReward& reward) {
@@ -281,8 +280,8 @@ void CContainerMenuRewardTemplate::RevealAsNonWinning(const CConfigStaticWasteCo
     unpackedObject->SetAlpha(0);
     nonWinningSequence =
         Sequence(*this)
-            .Append(Tweens::Of(*boxImage, &Image::GetColor, &Image::SetColor, Color::white.WithAlpha(0.85f),
-                               fadeSeconds))
+            .Append(
+                Tweens::Of(*boxImage, &Image::GetColor, &Image::SetColor, Color::white.WithAlpha(0.85f), fadeSeconds))
             .Join(Tweens::Of(*unpackedObject, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.75f, fadeSeconds));
 }
 
@@ -292,20 +291,20 @@ void CContainerMenuRewardTemplate::FadeUnpackedReward(float target) {
 
 void CContainerMenuRewardTemplate::DoFade(float target, CanvasGroup& group, Action onComplete, bool pauseAtEnd) {
     std::exchange(fadeSequence, Sequence()).Complete();
-    Sequence fade = Sequence(*this).Append(Tweens::Of(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, target,
-                                                      fadeSeconds));
+    Sequence fade =
+        Sequence(*this).Append(Tweens::Of(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, target, fadeSeconds));
     if (pauseAtEnd)
         fade.AppendInterval(1);
     const bool resetsBox = &group == boxObject.Get() && target == 0;
     fade.AppendCallback({this, [this, resetsBox, onComplete] {
-        if (resetsBox) {
-            boxObject->Owner().SetLocalEuler(Vec3(0));
-            if (boxGlow)
-                boxGlow->SetLocalScale(Vec3(1));
-        }
-        if (onComplete)
-            onComplete();
-    }});
+                             if (resetsBox) {
+                                 boxObject->Owner().SetLocalEuler(Vec3(0));
+                                 if (boxGlow)
+                                     boxGlow->SetLocalScale(Vec3(1));
+                             }
+                             if (onComplete)
+                                 onComplete();
+                         }});
     fadeSequence = fade;
 }
 
