@@ -11,6 +11,7 @@
 #include "engine/base/CListening.h"
 #include "engine/core/CSimplePool.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/world/ui/container/CContainerMenuRewardTemplate.h"
 #include "platform/base/Math.h"
 #include "platform/motion/Tween.h"
@@ -58,7 +59,7 @@ class CWasteContainerObject;
 class IChallengesProgress;
 struct CWasteContainerItem;
 
-class CContainerMenu final : public CMenuQuentaBase {
+class CContainerMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr int boxCount = 3;
     static constexpr float offsetAnchoredPosForAdjacentRewards = 300;
