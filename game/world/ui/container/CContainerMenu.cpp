@@ -277,10 +277,25 @@ void CContainerMenu::SetRewardsAndButtons() {
     }
     SetButtonsShown(true);
     adButton->SetActionWithDelayBeforeClick({this, &CContainerMenu::OnAdButtonPressed}, buttonsFadeSeconds);
+    StartAttention();
+}
+
+void CContainerMenu::StartAttention() {
+    StopAttention();
+    attention = Sequence(adButton->Owner())
+                    .AppendInterval(attentionPause)
+                    .Append(Tweens::PunchScale(adButton->Owner(), Vec3(0.08f), 0.6f, Punch{.vibrato = 2}));
+    attention.SetLoops(forever);
+}
+
+void CContainerMenu::StopAttention() {
+    std::exchange(attention, Sequence()).Kill();
+    adButton->Owner().SetLocalScale(Vec3(1));
 }
 
 void CContainerMenu::OnAdButtonPressed() {
     isGivingReward = true;
+    StopAttention();
     for (CContainerMenuRewardTemplate* box : Boxes())
         box->FadeUnpackedReward(0);
     adButton->SetInteractable(false);
@@ -437,6 +452,7 @@ void CContainerMenu::MenuCloseStart() {
     // Boxes that are out were paid for with the advert: a close that comes another way claims them.
     if (revealStarted && !rewardSettled)
         HandleDailyReset();
+    StopAttention();
     isGivingReward = false;
     RemoveWorldInputLock();
     CMenuQuentaBase::MenuCloseStart();

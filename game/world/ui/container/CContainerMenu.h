@@ -71,6 +71,7 @@ public:
     static constexpr float buttonsFadeSeconds = 0.5f;
     static constexpr float smokeSeconds = 2;
     static constexpr float stopTalkingAfterTyping = 1;
+    static constexpr float attentionPause = 1.6f;
 
     void Construct(CPlayerDataWasteContainersManager& containers, CPlayerDataProgressManager& progress,
                    CPlayerDataRefreshUserManager* refresh, IChallengesProgress* challenges, CPlayerDataAdsManager* ads,
@@ -125,6 +126,9 @@ private:
     const ServerData::CConfigStaticWasteContainerRewardConfig* Preset() const;
     void SetRewardsAndButtons();
     void OnAdButtonPressed();
+    /// The advert button's nudge every few seconds while the showcase waits.
+    void StartAttention();
+    void StopAttention();
     void SetTitle(std::string_view key, bool type);
     void TypeTitle();
     void SetButtonsShown(bool shown);
@@ -176,6 +180,7 @@ private:
     OrvelEngine::IAudioSourceHandler* fliesLoop = nullptr;
     OrvelEngine::CListening listening;
     Platform::Sequence buttonsFade;
+    Platform::Sequence attention;
     Platform::Sequence talkStop;
     Platform::Sequence smokeStop;
 };
