@@ -1,6 +1,9 @@
 /// The container menu in the real game against its own server, opened through the global menus' operation as a
 /// container's tag opens it: the test advert, the boxes, the pick and the claim that the server keeps, and the cancel.
 /// With BRINMOOR_SHOTS set it saves each phase at the three screen sizes.
+#include "game/core/camera/CMovement.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/world/model/CPlayerDataWasteContainers.h"
 #include "game/world/ui/container/CContainerMenu.h"
@@ -35,10 +38,12 @@ CContainerMenu* Menu() {
 }
 
 /// A level 30 player with ten container adverts, whose first container holds preset 9 and drew its coins.
-class ContainerMenuInTheGame : public ::testing::TestWithParam<Platform::Int2> {
+class ContainerMenuInTheGameBase : public ::testing::Test {
 protected:
+    virtual Platform::Int2 Size() const { return {1280, 720}; }
+
     void Start() {
-        const Platform::Int2 size = GetParam();
+        const Platform::Int2 size = Size();
         {
             Tools::Driver first({.dataFolder = folder.Path(), .size = size});
             ASSERT_TRUE(Testing::PlayIn(first, "start level30\nquit\n", size));
@@ -53,12 +58,15 @@ protected:
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
         ASSERT_TRUE(Play("start\nsee Fountain\nwait 1\n"));
     }
-    bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), GetParam()); }
+    bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), Size()); }
 
     /// As the spawner gives the container out and its tag is tapped.
-    void OpenForTheTag() {
+    static void TapTheTag() {
         Testing::Service<CPlayerDataWasteContainersManager>().AddActiveContainers(1);
         Testing::Service<CMenuManagerGlobal>().Open<SOpenContainerMenu>(StandIn());
+    }
+    void OpenForTheTag() {
+        TapTheTag();
         ASSERT_TRUE(Play("wait 1.5\n"));
         ASSERT_NE(Menu(), nullptr);
         ASSERT_EQ(Menu()->MenuState(), EMenuState::Opened);
@@ -68,6 +76,40 @@ protected:
     const ::Testing::TemporaryFolder folder;
     std::optional<Tools::Driver> driver;
 };
+
+class ContainerMenuInTheGame : public ContainerMenuInTheGameBase, public ::testing::WithParamInterface<Platform::Int2> {
+protected:
+    Platform::Int2 Size() const override { return GetParam(); }
+};
+
+/// On the map the menu holds the map's input while it opens, and lets go however it ends.
+TEST_F(ContainerMenuInTheGameBase, OnTheMapTheOpeningHoldsTheInputAndEveryEndLetsGo) {
+    Start();
+    ASSERT_TRUE(Play("tap Hud/Bottom/World\nwait 4\n"));
+    const auto* world =
+        Testing::Service<CGameModeManager>().TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World);
+    ASSERT_NE(world, nullptr);
+    const CMovement& movement = world->CameraMovement();
+    ASSERT_FALSE(movement.IsInputLocked());
+    TapTheTag();
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    ASSERT_EQ(Menu()->MenuState(), EMenuState::Opening);
+    EXPECT_TRUE(movement.IsInputLocked());
+    ASSERT_TRUE(Play("wait 1.5\n"));
+    EXPECT_FALSE(movement.IsInputLocked()) << "given back once open";
+    ASSERT_TRUE(Play("tap \"Leave it\"\nwait 1\n"));
+    EXPECT_FALSE(movement.IsInputLocked());
+
+    // Closed at once while it opens, it lets go as well.
+    TapTheTag();
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    ASSERT_EQ(Menu()->MenuState(), EMenuState::Opening);
+    Testing::Service<CMenuManagerGlobal>().KillAllMenus();
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
+    EXPECT_FALSE(movement.IsInputLocked());
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
+}
 
 TEST_P(ContainerMenuInTheGame, TheAdvertBringsTheBoxesAndThePickIsClaimed) {
     Start();
