@@ -96,6 +96,8 @@ public:
     void OpenStoryProgression(bool pulseFirstItem);
     /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab.
     void OpenShop(EShopMenuTab tab);
+    /// The reward menu of the container whose tag was tapped, unless the menu holds another container.
+    void OpenContainerMenu(CWasteContainerObject& container);
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }

@@ -187,6 +187,8 @@ void CContainerMenu::MenuOpenStart() {
         const std::array<FormatArgument, 1> arguments{FormatArgument(chance)};
         rewardInformationText->SetText(Translate("ContainerReward.Information", arguments));
     }
+    if (OrvelEngine::IAudioSourceHandler* const loop = std::exchange(fliesLoop, nullptr))
+        loop->StopPlaying();
     if (CAudioController* audio = Audio()) {
         fliesLoop = &audio->PlayClip(EAudioSound::Garbage_Loop, true);
         fliesLoop->FadeIn(0.5f);
@@ -238,12 +240,14 @@ void CContainerMenu::TypeTitle() {
     gradualTitleText->DoPlayAnim([this] {
         talkStop.Kill();
         talkStop =
-            Sequence(*this).AppendInterval(stopTalkingAfterTyping).AppendCallback({this, [this] {
-                                                                                       if (character &&
-                                                                                           character->RenderTexture())
-                                                                                           character->SetTalking(false);
-                                                                                   }});
+            Sequence(*this).AppendInterval(stopTalkingAfterTyping).AppendCallback({this, &CContainerMenu::StopTalking});
     });
+}
+
+void CContainerMenu::StopTalking() {
+    // Not once the menu has let go of the character.
+    if (character && character->RenderTexture())
+        character->SetTalking(false);
 }
 
 void CContainerMenu::SetButtonsShown(bool shown) {

@@ -131,6 +131,7 @@ private:
     void StopAttention();
     void SetTitle(std::string_view key, bool type);
     void TypeTitle();
+    void StopTalking();
     void SetButtonsShown(bool shown);
     void SetInformationLine();
     void HandleDailyReset();

@@ -145,9 +145,10 @@ TEST_F(ContainerMenu, EveryPickRevealsTheDrawnRewardAndClaimsItOnce) {
             ASSERT_GT(Containers().ContainersLeft(), 0);
         }
         const int index = Containers().ContainerIndexCurrent();
-        const auto& current = Containers().GetCurrentReward();
-        const auto* preset =
-            ServerData::CConfigStatic::WasteContainer().GetReward(current.ContainerRewardsId.LocalValue);
+        // Copied: the claim's answer may add a container to the list, which moves its entries.
+        const int drawn = Containers().GetCurrentReward().FinalRewardId.LocalValue;
+        const auto* preset = ServerData::CConfigStatic::WasteContainer().GetReward(
+            Containers().GetCurrentReward().ContainerRewardsId.LocalValue);
         ASSERT_NE(preset, nullptr);
         const int coins = Coins();
         Open();
@@ -157,7 +158,7 @@ TEST_F(ContainerMenu, EveryPickRevealsTheDrawnRewardAndClaimsItOnce) {
         RunSeconds(1.5f + 0.5f + 0.1f);
         const CContainerMenuRewardTemplate& chosen = *menu->Boxes().at(static_cast<size_t>(picked));
         EXPECT_TRUE(chosen.IsChosen());
-        EXPECT_EQ(chosen.ContainerReward()->Id, current.FinalRewardId.LocalValue);
+        EXPECT_EQ(chosen.ContainerReward()->Id, drawn);
         std::vector<int> shown = RewardIds(menu->Boxes());
         std::ranges::sort(shown);
         EXPECT_THAT(shown, ::testing::ElementsAre(1, 2, 3)) << "the others show the rest of the preset";
@@ -165,7 +166,7 @@ TEST_F(ContainerMenu, EveryPickRevealsTheDrawnRewardAndClaimsItOnce) {
         RunSeconds(3);
         EXPECT_EQ(menu->MenuState(), EMenuState::Closed);
         EXPECT_EQ(Containers().ContainerIndexCurrent(), index + 1);
-        const CConfigStaticWasteContainerReward* won = preset->GetReward(current.FinalRewardId.LocalValue);
+        const CConfigStaticWasteContainerReward* won = preset->GetReward(drawn);
         if (won->Currency.Id == ECurrency::SoftCurrency)
             EXPECT_EQ(Coins(), coins + won->GetRewardValue(client->managers.progress.HighestUnlockedRegion()));
     }

@@ -63,7 +63,7 @@ protected:
     /// As the spawner gives the container out and its tag is tapped.
     static void TapTheTag() {
         Testing::Service<CPlayerDataWasteContainersManager>().AddActiveContainers(1);
-        Testing::Service<CMenuManagerGlobal>().Open<SOpenContainerMenu>(StandIn());
+        Testing::Service<CMenuManagerGlobal>().OpenContainerMenu(StandIn());
     }
     void OpenForTheTag() {
         TapTheTag();
@@ -121,7 +121,11 @@ TEST_P(ContainerMenuInTheGame, TheAdvertBringsTheBoxesAndThePickIsClaimed) {
     for (const CContainerMenuRewardTemplate* box : Menu()->Boxes())
         EXPECT_TRUE(box->IsLevitating());
     // The third box; the drawn reward shows on it whatever it showed before.
-    ASSERT_TRUE(Play("tap Box[2]\nwait 2.2\nshot container-reveal\nwait 3\n"));
+    ASSERT_TRUE(Play("tap Box[2]\nwait 2.2\nshot container-reveal\n"));
+    const CContainerMenuRewardTemplate& picked = *Menu()->Boxes().at(2);
+    EXPECT_TRUE(picked.IsChosen());
+    EXPECT_EQ(picked.ContainerReward()->Id, 2);
+    ASSERT_TRUE(Play("wait 3\n"));
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
     EXPECT_EQ(Menu()->ActiveContainerObject(), nullptr);
     ASSERT_TRUE(Play("gone \"Watch\"\n"));
