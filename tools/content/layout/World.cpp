@@ -36,7 +36,9 @@ constexpr float depotSlotSpacing = 2.5f;
 /// The waste positions of a region: spots on free land beside its contract places, more than the seven objects that an
 /// area holds at most. Some are kept for containers, and the last wait for the region's first story contract.
 constexpr size_t wastePositionsPerRegion = 8;
-constexpr float wasteDistance = 24, wasteRadius = 8;
+/// A heap stands some twenty units across on the map; the places' and buildings' own clearances keep it off them.
+constexpr float wasteRadius = 10;
+constexpr float wasteDistances[] = {46, 62};
 constexpr size_t wasteStoryFrom = 6;
 
 Value MeshNode(std::string mesh) {
@@ -356,9 +358,10 @@ private:
                 break;
             if (RegionOfPlace(position) != region)
                 continue;
-            for (int step = 0; step < 8; ++step) {
-                const float angle = glm::radians(place.facing + 135 + 45 * float(step));
-                const Vec2 at = place.at + wasteDistance * Vec2(std::sin(angle), std::cos(angle));
+            bool placed = false;
+            for (int step = 0; step < 16 && !placed; ++step) {
+                const float angle = glm::radians(place.facing + 135 + 45 * float(step % 8));
+                const Vec2 at = place.at + wasteDistances[step / 8] * Vec2(std::sin(angle), std::cos(angle));
                 if (layout.RegionAt(at) != region || ground.IsWater(at) || !clearances.IsFree(at, wasteRadius) ||
                     !clearances.IsOffRoutes(at, wasteRadius))
                     continue;
@@ -372,7 +375,7 @@ private:
                 marker["CWasteDumpPositionData"] = std::move(data);
                 markers[fmt::format("Waste{}", count + 1)] = std::move(marker);
                 ++count;
-                break;
+                placed = true;
             }
         }
         Value node = Value::Map{{"CWasteDumpPositionsManagerWorld", Value::Map{{"positions", NamesOf(markers)}}}};

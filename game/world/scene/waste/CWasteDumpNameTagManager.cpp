@@ -75,7 +75,7 @@ void CWasteDumpNameTagManagerBase::SpawnNameTagsInternal(EGameMode mode,
         if (nameTags.contains(object) || !object->Owner().IsActive())
             continue;
         CNameTagDataGarbage record;
-        record.SetWasteDumpObject(object).SetWorldPosition(object->WorldPosition());
+        record.SetWasteDumpObject(object).SetWorldPosition(object->NameTagPosition());
         const int id = nameTagManager->SpawnNameTag(ENameTagType::Garbage, record);
         // A scene without the tag's template gives none.
         if (nameTagManager->GetNameTag(id))

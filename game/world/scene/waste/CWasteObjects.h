@@ -27,6 +27,8 @@ class CWasteObjectBase : public Platform::Component,
 public:
     static constexpr float CollectPunch = 1.5f;
     static constexpr float CollectStepSeconds = 0.5f;
+    /// How far over the object's foot its tag stands, in the object's own units.
+    static constexpr float NameTagHeight = 3.2f;
 
     /// Caches its place under the spawner, to which it returns.
     void PoolInit() override;
@@ -49,6 +51,10 @@ public:
     void StopParticles() override {}
 
     Platform::Vec3 WorldPosition() const { return Owner().Position(); }
+    /// Over the object, so that its tag leaves it in sight.
+    Platform::Vec3 NameTagPosition() const {
+        return WorldPosition() + Platform::Vec3(0, NameTagHeight * Owner().LocalScale().y, 0);
+    }
     const std::string& SpawnPositionName() const { return spawnPositionName; }
     bool IsInCity() const { return isInCity; }
     bool IsCollecting() const { return collectSequence.IsActive(); }

@@ -323,13 +323,16 @@ float CWasteSpawnerControllerSceneBase::SpawnObjectMultiplier() const {
 
 void CWasteSpawnerControllerSceneBase::AddPositions(std::span<CWasteDumpPositionData* const> positions) {
     for (CWasteDumpPositionData* position : positions)
-        (IsPositionAvailable(*position) ? available : unavailable).push_back(position);
+        (IsPositionAvailable(*position) ? available : unavailable).emplace_back(*position);
 }
 
 void CWasteSpawnerControllerSceneBase::TrySpawnObjects() {
     if (!area)
         return;
-    std::erase_if(unavailable, [this](CWasteDumpPositionData* position) {
+    std::erase_if(available, [](const Ref<CWasteDumpPositionData>& position) { return !position; });
+    std::erase_if(unavailable, [this](const Ref<CWasteDumpPositionData>& position) {
+        if (!position)
+            return true;
         if (!IsPositionAvailable(*position))
             return false;
         available.push_back(position);
@@ -367,7 +370,7 @@ CWasteDumpPositionData* CWasteSpawnerControllerSceneBase::GetRandomPos(bool forC
             return nullptr;
         // The engine's visual generator: where waste stands need not match the server.
         const size_t index = fitting[size_t(VisualRandom::Range(0, int(fitting.size())))];
-        CWasteDumpPositionData* const position = available[index];
+        CWasteDumpPositionData* const position = available[index].Get();
         available.erase(available.begin() + std::ptrdiff_t(index));
         return position;
     };
@@ -375,7 +378,7 @@ CWasteDumpPositionData* CWasteSpawnerControllerSceneBase::GetRandomPos(bool forC
     if (forContainer) {
         found = takeRandom(true);
         if (!found && !available.empty()) {
-            found = available.front();
+            found = available.front().Get();
             available.erase(available.begin());
         }
     }
@@ -389,14 +392,17 @@ CWasteDumpPositionData* CWasteSpawnerControllerSceneBase::GetRandomPos(bool forC
 
 void CWasteSpawnerControllerSceneBase::SpawnWasteObject(CWasteObjectBase& object, CWasteDumpPositionData& position) {
     object.Set(SpawnObjectMultiplier(), position.Transform(), gameMode == EGameMode::City);
-    activeSpawns.emplace_back(&object, &position);
+    // It stands where its marker is, but belongs to this scene, whose spawner gives it back before the scene goes.
+    object.Owner().SetParent(&Owner(), Keep::WorldPose);
+    activeSpawns.emplace_back(&object, position);
 }
 
 bool CWasteSpawnerControllerSceneBase::TryCollectWaste(CWasteObjectBase& object, CPlayerDataWasteDumpsManager& dumps) {
-    const auto found = std::ranges::find(activeSpawns, &object, &std::pair<CWasteObjectBase*, CWasteDumpPositionData*>::first);
+    const auto found = std::ranges::find_if(activeSpawns, [&object](const auto& spawn) { return spawn.first == &object; });
     if (found == activeSpawns.end())
         return false;
-    available.push_back(found->second);
+    if (found->second)
+        available.push_back(found->second);
     activeSpawns.erase(found);
     CWasteSpawnerControllerMain* const main = mainSpawner;
     if (dynamic_cast<CWasteDumpObject*>(&object)) {
@@ -440,7 +446,8 @@ void CWasteSpawnerControllerSceneBase::ClearActiveObjects() {
     while (!activeSpawns.empty()) {
         const auto [object, position] = activeSpawns.back();
         activeSpawns.pop_back();
-        available.push_back(position);
+        if (position)
+            available.push_back(position);
         mainSpawner->ReturnToPool(*object);
     }
 }

@@ -178,9 +178,10 @@ private:
 
     CWasteSpawnerControllerMain* mainSpawner = nullptr;
     std::shared_ptr<CWasteSpawnData> area;
-    std::vector<CWasteDumpPositionData*> available;
-    std::vector<CWasteDumpPositionData*> unavailable;
-    std::vector<std::pair<CWasteObjectBase*, CWasteDumpPositionData*>> activeSpawns;
+    /// The markers may lie in other scenes than this one (a continent's lie in its regions'), which may go first.
+    std::vector<Platform::Ref<CWasteDumpPositionData>> available;
+    std::vector<Platform::Ref<CWasteDumpPositionData>> unavailable;
+    std::vector<std::pair<CWasteObjectBase*, Platform::Ref<CWasteDumpPositionData>>> activeSpawns;
 };
 
 class CWasteSpawnerControllerSceneCity final : public CWasteSpawnerControllerSceneBase {
