@@ -7,6 +7,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Brinmoor::Testing {
@@ -105,7 +106,7 @@ TEST(WasteSpawnData, EachAreaTakesObjectsUpToItsShareOfThirteen) {
             (taken % 2 ? area.WasteDumps : area.Containers) += 1;
             ++taken;
         }
-        EXPECT_EQ(taken, row.most) << row.area << (row.oldContinents ? " with old continents" : "");
+        EXPECT_EQ(taken, row.most) << fmt::format("{}", row.area) << (row.oldContinents ? " with old continents" : "");
     }
 }
 
@@ -218,7 +219,7 @@ TEST_F(WasteAssignmentTest, AScenesAreaFollowsItsContinent) {
     EXPECT_EQ(assignment->GetSpawnDataContinent(ESpawnRatio::OldContinent), EContinent::Continent1_America);
 
     Start(36, 0, 5, ERegion::Region2);
-    LogCapture log;
+    ::Testing::LogCapture log;
     const auto none = assignment->GetObjectsToSpawn(ESpawnRatio::OldContinent);
     EXPECT_FALSE(none->IsBelowLimit());
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("No spawn data for destination: OldContinent")));
