@@ -259,10 +259,10 @@ bool CWasteSpawnerControllerMain::OpenContainerMenu(CWasteContainerObject& conta
 
 void CWasteSpawnerControllerMain::OnMenuCloseStart(OrvelEngine::CMenuBase& menu) {
     if (menu.GetMenuId() == int(EGlobalMenuId::ContainerReward))
-        SettleProcessedContainer();
+        OnContainerMenuClosed();
 }
 
-void CWasteSpawnerControllerMain::SettleProcessedContainer() {
+void CWasteSpawnerControllerMain::OnContainerMenuClosed() {
     CWasteContainerObject* const container = processedContainer.Get();
     processedContainer = {};
     if (!container || !container->IsBeingProcessed())
@@ -385,7 +385,7 @@ CWasteDumpPositionData* CWasteSpawnerControllerSceneBase::GetRandomPos(bool forC
     if (!found)
         found = takeRandom(false);
     if (!found && activeSpawns.empty())
-        Log::Warning("No position available for {}, gameMode: {}, continent: {}",
+        Log::Warning("No position available for {0}, gameMode: {1}, continent: {2}",
                      forContainer ? "containers" : "waste dumps", gameMode, continent);
     return found;
 }

@@ -109,7 +109,7 @@ private:
     void ProcessClick(CWasteObjectBase& object);
     void OnMenuCloseStart(OrvelEngine::CMenuBase& menu);
     /// The container whose menu closes: collected once its reward was claimed or discarded, else tagged again.
-    void SettleProcessedContainer();
+    void OnContainerMenuClosed();
     std::vector<CWasteSpawnerControllerSceneBase*> SceneSpawners() const;
     ServerData::EContinent CurrentContinent() const;
 
