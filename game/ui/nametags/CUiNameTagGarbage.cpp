@@ -28,10 +28,11 @@ void CUiNameTagGarbageState::Init() {
 
 void CUiNameTagGarbageState::SetState(bool on) {
     std::exchange(fadeTween, {}).Kill();
-    fadeTween = Tweens::FadeTo(*canvasGroup, on ? 1.f : 0.f, FadeSeconds).OnComplete({this, [this, on] {
-        OrvelEngine::CExtension::SetEnableCanvas(*canvasGroup, on);
-        fadeTween = {};
-    }});
+    fadeTween = Tweens::FadeTo(*canvasGroup, on ? 1.f : 0.f, FadeSeconds)
+                    .OnComplete({this, [this, on] {
+                                     OrvelEngine::CExtension::SetEnableCanvas(*canvasGroup, on);
+                                     fadeTween = {};
+                                 }});
 }
 
 void CUiNameTagGarbage::Init(CUiNameTagManagerBase& owner, int index) {

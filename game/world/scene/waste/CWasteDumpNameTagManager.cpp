@@ -60,7 +60,8 @@ void CWasteDumpNameTagManagerBase::OnGameModeChange(EGameMode mode) {
 
 void CWasteDumpNameTagManagerBase::EnableNameTags() {
     Release();
-    SpawnNameTagsInternal(gameModeManager->ActiveGameMode(), wasteSpawner->GetActiveObjects(gameModeManager->ActiveGameMode()));
+    SpawnNameTagsInternal(gameModeManager->ActiveGameMode(),
+                          wasteSpawner->GetActiveObjects(gameModeManager->ActiveGameMode()));
 }
 
 void CWasteDumpNameTagManagerBase::OnObjectsGenerated(EGameMode mode, const std::vector<CWasteObjectBase*>& objects) {

@@ -85,7 +85,8 @@ void CWasteAssignment::InitSpawnValues() {
 }
 
 int CWasteAssignment::DumpsLeftToSpawnThisHour() const {
-    return std::min(ServerData::CConfigStaticWasteDump::WasteDumpsToGenerate, dumps.GetRemainingWasteDumpsTimeDependent());
+    return std::min(ServerData::CConfigStaticWasteDump::WasteDumpsToGenerate,
+                    dumps.GetRemainingWasteDumpsTimeDependent());
 }
 
 int CWasteAssignment::ObjectsForModeChange() const {
@@ -108,7 +109,8 @@ void CWasteAssignment::TryDistributeObjects(int objects) {
 
 bool CWasteAssignment::MaximumReached(bool allDumpsOut) const {
     return dumps.ActiveWasteDumps >= ServerData::CConfigStaticWasteDump::MaxActiveWasteDumps ||
-           (allDumpsOut && containers.ContainersActive >= ServerData::CConfigStaticWasteContainer::MaxActiveWasteContainers);
+           (allDumpsOut &&
+            containers.ContainersActive >= ServerData::CConfigStaticWasteContainer::MaxActiveWasteContainers);
 }
 
 bool CWasteAssignment::AnyAreaBelowLimit() const {
@@ -176,8 +178,8 @@ EContinent CWasteAssignment::GetSpawnDataContinent(ESpawnRatio area) const {
     default: break;
     }
     const EContinent latest = LatestContinent();
-    for (const EContinent continent : {EContinent::Continent1_America, EContinent::Continent2_Europe,
-                                       EContinent::Continent3_Asia})
+    for (const EContinent continent :
+         {EContinent::Continent1_America, EContinent::Continent2_Europe, EContinent::Continent3_Asia})
         if (continent < latest)
             return continent;
     OrvelEngine::CDebug::LogError(fmt::format("Continent not found for spawn data:{0}", area));

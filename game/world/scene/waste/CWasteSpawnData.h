@@ -24,7 +24,8 @@ using ESpawnRatio = ServerData::CWasteSpawnRatio::ESpawnRatio;
 /// (`None` for the city).
 class CWasteSpawnData {
 public:
-    CWasteSpawnData(ESpawnRatio id, bool countWithOldContinent) : Id(id), countWithOldContinent(countWithOldContinent) {}
+    CWasteSpawnData(ESpawnRatio id, bool countWithOldContinent)
+        : Id(id), countWithOldContinent(countWithOldContinent) {}
 
     int TotalObjects() const { return WasteDumps + Containers; }
     int RemainingWasteDumpsToSpawn() const;

@@ -93,14 +93,14 @@ void CWasteSpawnerControllerMain::InitPools() {
         Log::Error("CWasteSpawnerControllerMain: no waste dump template");
     if (containerTemplate)
         containerPool = std::make_unique<OrvelEngine::CSimplePool<CWasteContainerObject>>(*containerTemplate,
-                                                                                           ContainerPoolSize, &Owner());
+                                                                                          ContainerPoolSize, &Owner());
     else
         Log::Error("CWasteSpawnerControllerMain: no waste container template");
 }
 
 void CWasteSpawnerControllerMain::InitMissingObjectsToSpawn() {
-    const bool claimedRecently = dumpsManager->IsAnyWasteDumpClaimedLastHour() ||
-                                 containersManager->IsAnyContainerClaimedLastHour();
+    const bool claimedRecently =
+        dumpsManager->IsAnyWasteDumpClaimedLastHour() || containersManager->IsAnyContainerClaimedLastHour();
     if (!claimedRecently)
         assignment->TryDistributeObjects(
             std::min(dumpsManager->GetRemainingWasteDumpsTimeDependent(), WasteDumpsGeneratedFirstTime));
@@ -145,8 +145,8 @@ std::vector<CWasteSpawnerControllerSceneBase*> CWasteSpawnerControllerMain::Scen
     return alive;
 }
 
-std::shared_ptr<CWasteSpawnData> CWasteSpawnerControllerMain::RegisterSceneController(
-    CWasteSpawnerControllerSceneBase& scene) {
+std::shared_ptr<CWasteSpawnData>
+CWasteSpawnerControllerMain::RegisterSceneController(CWasteSpawnerControllerSceneBase& scene) {
     std::erase_if(sceneSpawners, [](const Ref<CWasteSpawnerControllerSceneBase>& spawner) { return !spawner; });
     if (std::ranges::none_of(sceneSpawners, [&scene](const auto& spawner) { return spawner.Get() == &scene; }))
         sceneSpawners.emplace_back(scene);
@@ -240,7 +240,8 @@ void CWasteSpawnerControllerMain::ProcessClick(CWasteObjectBase& object) {
         OnWasteDumpClicked.Invoke(object);
         return;
     }
-    if (auto* const container = dynamic_cast<CWasteContainerObject*>(&object); container && !container->IsBeingProcessed())
+    if (auto* const container = dynamic_cast<CWasteContainerObject*>(&object);
+        container && !container->IsBeingProcessed())
         OpenContainerMenu(*container);
 }
 
@@ -398,7 +399,8 @@ void CWasteSpawnerControllerSceneBase::SpawnWasteObject(CWasteObjectBase& object
 }
 
 bool CWasteSpawnerControllerSceneBase::TryCollectWaste(CWasteObjectBase& object, CPlayerDataWasteDumpsManager& dumps) {
-    const auto found = std::ranges::find_if(activeSpawns, [&object](const auto& spawn) { return spawn.first == &object; });
+    const auto found =
+        std::ranges::find_if(activeSpawns, [&object](const auto& spawn) { return spawn.first == &object; });
     if (found == activeSpawns.end())
         return false;
     if (found->second)

@@ -1,7 +1,8 @@
 /// The garbage tag over a waste dump or container: which state it starts in, the search's countdown and ring, and
 /// where its taps go.
-#include "game/core/camera/CCameraController.h"
 #include "game/ui/nametags/CUiNameTagGarbage.h"
+
+#include "game/core/camera/CCameraController.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/nametags/IWasteNameTags.h"
 #include "platform/render/Camera.h"
@@ -80,7 +81,7 @@ protected:
                     "children": {{"Content": {{"RectTransform": {{}}, "CanvasGroup": {{}}, "children": {{{}}}}}}}}}}}}},
                 "Texts": {{"children": {{"Standard": {{"RectTransform": {{}}, "Text": {{}}, "CanvasGroup": {{}},
                     "CUiNameTagText": {{"type": "Standard", "textMesh": ".", "canvasGroupContent": "."}}}}}}}}}}}})",
-            content);
+                                               content);
         manager = &Instantiate(assets.AddPrefab("GarbageTags", prefab), &canvasNode).Require<CUiNameTagManagerWorld>();
         manager->CUiNameTagManagerBase::Construct(nullptr, *cameras, nullptr, &global);
         manager->Construct(nullptr, nullptr, nullptr, nullptr, nullptr, &wasteTags);
@@ -90,7 +91,8 @@ protected:
     CUiNameTagGarbage& Spawn(CFakeWaste& waste) {
         CNameTagDataGarbage record;
         record.SetWasteDumpObject(&waste).SetWorldPosition({0, 0, 20});
-        return static_cast<CUiNameTagGarbage&>(*manager->GetNameTag(manager->SpawnNameTag(ENameTagType::Garbage, record)));
+        return static_cast<CUiNameTagGarbage&>(
+            *manager->GetNameTag(manager->SpawnNameTag(ENameTagType::Garbage, record)));
     }
 
     static std::string Text(const CUiNameTagGarbage& tag) { return tag.NameTagTexts().front()->GetText(); }
