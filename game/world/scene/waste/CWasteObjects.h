@@ -58,6 +58,8 @@ public:
     const std::string& SpawnPositionName() const { return spawnPositionName; }
     bool IsInCity() const { return isInCity; }
     bool IsCollecting() const { return collectSequence.IsActive(); }
+    /// A collect under way ends at once, with its end.
+    void CompleteCollect() const { collectSequence.Complete(); }
 
     Platform::Ref<Platform::Node> meshTransform;
 

@@ -407,17 +407,25 @@ bool CWasteSpawnerControllerSceneBase::TryCollectWaste(CWasteObjectBase& object,
         available.push_back(found->second);
     activeSpawns.erase(found);
     CWasteSpawnerControllerMain* const main = mainSpawner;
+    const Ref<CWasteSpawnerControllerSceneBase> self = *this;
+    collecting.push_back(&object);
     if (dynamic_cast<CWasteDumpObject*>(&object)) {
         const bool inCity = object.IsInCity();
         // The animation belongs to the object, which outlives this scene's spawner in the pool.
-        object.DoAnimationOnCollect({&object, [main, &object, &dumps, inCity] {
+        object.DoAnimationOnCollect({&object, [self, main, &object, &dumps, inCity] {
+                                         if (self)
+                                             std::erase(self->collecting, &object);
                                          main->ReturnToPool(object);
                                          dumps.OnWasteDumpCollected(&object, inCity);
                                      }});
         area->ChangeSpawnedWasteDumps(-1, continent);
         area->ChangeWasteDumps(-1);
     } else {
-        object.DoAnimationOnCollect({&object, [main, &object] { main->ReturnToPool(object); }});
+        object.DoAnimationOnCollect({&object, [self, main, &object] {
+                                         if (self)
+                                             std::erase(self->collecting, &object);
+                                         main->ReturnToPool(object);
+                                     }});
         area->ChangeSpawnedContainers(-1, continent);
         area->ChangeContainers(-1);
     }
@@ -466,6 +474,10 @@ void CWasteSpawnerControllerSceneBase::Dispose() {
             area->ChangeSpawnedWasteDumps(-1, continent);
     }
     ClearActiveObjects();
+    // Those that are swelling away end now, back in the pools, rather than with the scene.
+    for (CWasteObjectBase* object : std::vector(collecting))
+        object->CompleteCollect();
+    collecting.clear();
 }
 
 void CWasteSpawnerControllerSceneBase::OnDestroy() {

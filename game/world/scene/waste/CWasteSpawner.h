@@ -182,6 +182,8 @@ private:
     std::vector<Platform::Ref<CWasteDumpPositionData>> available;
     std::vector<Platform::Ref<CWasteDumpPositionData>> unavailable;
     std::vector<std::pair<CWasteObjectBase*, Platform::Ref<CWasteDumpPositionData>>> activeSpawns;
+    /// Collected and still swelling away under this scene's node.
+    std::vector<CWasteObjectBase*> collecting;
 };
 
 class CWasteSpawnerControllerSceneCity final : public CWasteSpawnerControllerSceneBase {
