@@ -192,7 +192,7 @@ public:
     bool IsPositionAvailable(const CWasteDumpPositionData& position) const override;
 
     /// The city's markers, which its controller hands over as it starts.
-    Platform::Ref<CWasteDumpPositionsManagerCity> positionsManager;
+    Platform::OptionalRef<CWasteDumpPositionsManagerCity> positionsManager;
 
 private:
     COMPONENT(CWasteSpawnerControllerSceneCity, CWasteSpawnerControllerSceneBase, positionsManager)
