@@ -850,6 +850,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
         return CNewPlayer::Make(player, timeZoneOffset, now);
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
+    if (preset.wasteMaterialFirst && state->WasteDumps && !state->WasteDumps->Rewards.empty())
+        state->WasteDumps->Rewards.front().Reward = {.Material = EMaterialId::Coal, .RewardValue = 5};
     SetUpEvolution(*state, preset.evolution);
     SetUpVehicles(*state, preset.vehicles);
     // The season and the challenges that the level gives, as a player who reached it today would have them.

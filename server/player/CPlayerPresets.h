@@ -56,6 +56,8 @@ struct SPlayerPreset {
     /// A home that the coins pay for left to buy, a park in the stash, the offers of the day drawn at the level
     /// rather than the first, the first of them revealed, and the gold for the dearest of them.
     bool buildingsToBuy = false;
+    /// The day's first waste dump, the one that a claim takes first, holds coal.
+    bool wasteMaterialFirst = false;
 };
 
 class CPlayerPresets {
@@ -89,6 +91,8 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .warehouse = EWarehousePreset::Full},
+        // A player of the fifth level whose first waste dump holds coal that the full warehouse cannot take.
+        {.name = "waste-full", .level = 5, .warehouse = EWarehousePreset::Full, .wasteMaterialFirst = true},
         {.name = "warehouse-upgrade-ready",
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,

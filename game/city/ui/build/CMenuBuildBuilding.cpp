@@ -17,6 +17,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/nametags/IWasteNameTags.h"
 #include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "platform/motion/Tweens.h"
@@ -378,7 +379,9 @@ void CMenuBuildBuilding::Construct(CBuildingBuilder& buildingBuilder, CMainMenu&
                                    CPlayerDataProgressManager& progress, CMenuManagerGlobal& menuManagerGlobal,
                                    CInputController& inputController, CCameraController& camera,
                                    CFactoryNameTagManager* factoryNameTags,
-                                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips) {
+                                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips,
+                                   IWasteDumpNameTags* wasteTags) {
+    wasteDumpNameTagManager = wasteTags;
     builder = &buildingBuilder;
     hud = &mainMenu;
     progressManager = &progress;
@@ -545,7 +548,8 @@ void CMenuBuildBuilding::MenuOpenStart() {
         factoryNameTagManager->DisableNameTags();
     if (vehicleBuildingManager)
         vehicleBuildingManager->DisableNameTags();
-    // TODO(waste): the city's waste-dump tags go too.
+    if (wasteDumpNameTagManager)
+        wasteDumpNameTagManager->DisableNameTags();
     // TODO(hyperloop): the hyperloop's tag goes off.
 }
 
@@ -563,7 +567,8 @@ void CMenuBuildBuilding::MenuCloseStart() {
         factoryNameTagManager->EnableNameTags();
     if (vehicleBuildingManager)
         vehicleBuildingManager->EnableNameTags();
-    // TODO(waste): the city's waste-dump tags come back.
+    if (wasteDumpNameTagManager)
+        wasteDumpNameTagManager->EnableNameTags();
     // TODO(hyperloop): the hyperloop's tag comes back on.
 }
 

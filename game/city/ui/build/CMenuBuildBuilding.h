@@ -39,6 +39,7 @@ class CMenuBuildBuildingFloatingTab;
 class CMenuManagerGlobal;
 class CPlayerDataProgressManager;
 class CTutorialTextTooltipsPool;
+class IWasteDumpNameTags;
 
 /// A part of the menu that follows the held building and the build state.
 class IMenuBuildBuildingComponent {
@@ -264,7 +265,8 @@ public:
     void Construct(CBuildingBuilder& buildingBuilder, CMainMenu& mainMenu, CPlayerDataProgressManager& progress,
                    CMenuManagerGlobal& menuManagerGlobal, CInputController& inputController,
                    CCameraController& cameraController, CFactoryNameTagManager* factoryNameTags,
-                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips);
+                   CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips,
+                   IWasteDumpNameTags* wasteTags = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildBuilding); }
 
@@ -321,6 +323,7 @@ private:
     CCameraController* cameraController = nullptr;
     CFactoryNameTagManager* factoryNameTagManager = nullptr;
     CCityVehicleBuildingManager* vehicleBuildingManager = nullptr;
+    IWasteDumpNameTags* wasteDumpNameTagManager = nullptr;
     CTutorialTextTooltipsPool* tutorialTooltips = nullptr;
     bool listeningToTutorialInput = false;
     bool leavingBuildMode = false;

@@ -25,18 +25,16 @@ using testing::ElementsAreArray;
 const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::Base,
      {"CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CSaveProgressTrigger", "CSpecialPacksTrigger",
-      "CWeekendMiniEventTrigger", "CWasteSpawnerControllerMain", "CPlayerActivityChecker", "CAccountMigration",
-      "CTutorialControllerLeagues"}},
+      "CWeekendMiniEventTrigger", "CPlayerActivityChecker", "CAccountMigration", "CTutorialControllerLeagues"}},
     {&SceneLists::City,
-     {"CWasteDumpNameTagManagerCity", "CCityFogController", "CTutorialControllerCity", "CTutorialSmartArrowCity",
+     {"CCityFogController", "CTutorialControllerCity", "CTutorialSmartArrowCity",
       "CTutorialControllerUpgradeVehicleCity", "CTutorialControllerTransportPassCity",
       "CTutorialControllerCityBuildingCity", "CSmartArrowHyperLoop", "CHyperloopController", "CPollutionManager",
       "CSmartArrowCityHall", "CSmartArrowsController"}},
     {&SceneLists::World,
-     {"CTutorialControllerWorld", "CWasteDumpNameTagManagerWorld", "CTutorialSmartArrowWorld",
-      "CTutorialControllerUpgradeVehicleWorld", "CTutorialControllerTransportPassWorld",
-      "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton"}},
-    {&SceneLists::Continent, {"CWasteSpawnerControllerSceneWorld"}},
+     {"CTutorialControllerWorld", "CTutorialSmartArrowWorld", "CTutorialControllerUpgradeVehicleWorld",
+      "CTutorialControllerTransportPassWorld", "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton"}},
+    {&SceneLists::Continent, {}},
     {&SceneLists::Region, {}},
 };
 
