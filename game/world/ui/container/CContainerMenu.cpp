@@ -19,6 +19,7 @@
 #include "game/ui/effects/CGradualTextEffectQuenta.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "game/world/model/CPlayerDataWasteContainers.h"
+#include "game/world/scene/waste/CWasteObjects.h"
 #include "game/world/ui/container/CContainerMenuRewardTemplate.h"
 #include "platform/base/Log.h"
 #include "platform/base/VisualRandom.h"
@@ -66,7 +67,7 @@ void PlaySound(EAudioSound sound) {
 /// The container's menu opens only for a container that the menu takes.
 void OpenContainerMenu(CMenuManagerGlobal& menus, CWasteContainerObject& container) {
     auto* const menu = menus.GetMenu<CContainerMenu>(menuId);
-    if (!menu || !menu->TrySetRewardForMenuToOpen(container))
+    if (!menu || !menu->TrySetRewardForMenuToOpen(container, container.SpawnPositionName()))
         return;
     menus.OpenMenu<CContainerMenu>(menuId, nullptr, {menu, [menu] { menu->ReleaseContainer(); }}, true);
 }

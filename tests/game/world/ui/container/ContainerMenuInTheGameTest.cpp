@@ -1,11 +1,13 @@
 /// The container menu in the real game against its own server, opened through the global menus' operation as a
-/// container's tag opens it: the test advert, the boxes, the pick and the claim that the server keeps, and the cancel.
+/// container's tag opens it, for a container of the test's own: the test advert, the boxes, the pick and the claim
+/// that the server keeps, and the cancel.
 /// With BRINMOOR_SHOTS set it saves each phase at the three screen sizes.
 #include "game/core/camera/CMovement.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/world/model/CPlayerDataWasteContainers.h"
+#include "game/world/scene/waste/CWasteObjects.h"
 #include "game/world/ui/container/CContainerMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -22,16 +24,6 @@ using namespace ServerData;
 using OrvelEngine::EMenuState;
 
 constexpr int menuId = int(EGlobalMenuId::ContainerReward);
-
-/// What the tag hands over: the menu only holds on to it, and never looks inside.
-struct SStandInContainer {
-    int unused = 0;
-};
-
-CWasteContainerObject& StandIn() {
-    static SStandInContainer container;
-    return reinterpret_cast<CWasteContainerObject&>(container);
-}
 
 CContainerMenu* Menu() {
     return Testing::Service<CMenuManagerGlobal>().GetExistingMenu<CContainerMenu>(menuId);
@@ -60,21 +52,24 @@ protected:
     }
     bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), Size()); }
 
-    /// As the spawner gives the container out and its tag is tapped.
-    static void TapTheTag() {
+    /// As the spawner gives a container out and its tag is tapped; this one stands in no scene, for the menu reads
+    /// only the name of its place.
+    void TapTheTag() {
         Testing::Service<CPlayerDataWasteContainersManager>().AddActiveContainers(1);
-        Testing::Service<CMenuManagerGlobal>().OpenContainerMenu(StandIn());
+        Testing::Service<CMenuManagerGlobal>().OpenContainerMenu(container);
     }
     void OpenForTheTag() {
         TapTheTag();
         ASSERT_TRUE(Play("wait 1.5\n"));
         ASSERT_NE(Menu(), nullptr);
         ASSERT_EQ(Menu()->MenuState(), EMenuState::Opened);
-        ASSERT_EQ(Menu()->ActiveContainerObject(), &StandIn());
+        ASSERT_EQ(Menu()->ActiveContainerObject(), &container);
     }
 
     const ::Testing::TemporaryFolder folder;
     std::optional<Tools::Driver> driver;
+    Platform::Node containerNode{"Container"};
+    CWasteContainerObject& container = containerNode.Add<CWasteContainerObject>();
 };
 
 class ContainerMenuInTheGame : public ContainerMenuInTheGameBase, public ::testing::WithParamInterface<Platform::Int2> {
@@ -140,10 +135,11 @@ TEST_P(ContainerMenuInTheGame, CancelDiscardsAndTheMenuTakesTheNextContainer) {
     EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
     // The back key in the showcase closes without a claim or a discard.
     OpenForTheTag();
+    const int active = Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive;
     ASSERT_TRUE(Play("back\nwait 1\n"));
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
     EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
-    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive, 1);
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive, active);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ContainerMenuInTheGame,
