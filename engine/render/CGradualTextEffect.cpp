@@ -37,6 +37,16 @@ int NewlinesBefore(std::string_view output, int count) {
            static_cast<int>(newline.size());
 }
 
+/// The length in bytes of the `count` characters of the UTF-8 `text` from the byte `start`: the layout counts
+/// characters, and a quote mark or an accent takes more than one byte.
+int BytesOfCharacters(std::string_view text, int start, int count) {
+    size_t end = static_cast<size_t>(start);
+    for (int character = 0; character < count && end < text.size(); ++character)
+        for (++end; end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;)
+            ++end;
+    return static_cast<int>(end) - start;
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(CGradualTextEffect)
@@ -98,11 +108,12 @@ Routine CGradualTextEffect::PlayAnim(std::function<void()> onComplete) {
             outputStringBuilder += newline;
         for (int remaining = count; remaining > 0;) {
             const int chunk = std::min(charactersPerTick, remaining);
-            std::string_view piece =
-                std::string_view(plain).substr(std::min<size_t>(printed, plain.size()), static_cast<size_t>(chunk));
+            const int start = std::min(printed, static_cast<int>(plain.size()));
+            std::string_view piece = std::string_view(plain).substr(
+                static_cast<size_t>(start), static_cast<size_t>(BytesOfCharacters(plain, start, chunk)));
             if (remaining == count)
                 piece.remove_prefix(std::min(piece.find_first_not_of(" \t\r\n"), piece.size()));
-            printed += chunk;
+            printed = start + BytesOfCharacters(plain, start, chunk);
             remaining -= chunk;
             outputStringBuilder += piece;
             textLabel->SetText(RichText(targetText, outputStringBuilder, printed));

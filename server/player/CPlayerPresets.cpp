@@ -914,6 +914,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
     SetUpHyperloop(*state, preset.hyperloop, now);
+    if (preset.wasteMaterialFirst && state->WasteDumps && !state->WasteDumps->Rewards.empty())
+        state->WasteDumps->Rewards.front().Reward = {.Material = EMaterialId::Coal, .RewardValue = 5};
     SetUpEvolution(*state, preset.evolution);
     SetUpVehicles(*state, preset.vehicles);
     SetUpCrates(*state, preset.crates);

@@ -70,6 +70,8 @@ struct SPlayerPreset {
     /// Where the city-building tutorial stands; the other presets have finished it.
     ETutorialStateCityBuilding cityBuildingTutorial = ETutorialStateCityBuilding::Done;
     EHyperloopPreset hyperloop = EHyperloopPreset::None;
+    /// The day's first waste dump, the one that a claim takes first, holds coal.
+    bool wasteMaterialFirst = false;
 };
 
 class CPlayerPresets {
@@ -103,6 +105,8 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .warehouse = EWarehousePreset::Full},
+        // A player of the fifth level whose first waste dump holds coal that the full warehouse cannot take.
+        {.name = "waste-full", .level = 5, .warehouse = EWarehousePreset::Full, .wasteMaterialFirst = true},
         {.name = "warehouse-upgrade-ready",
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,

@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "app/local/LocalServer.h"
+#include "engine/base/CSharedRandom.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/model/CServerHits.h"
@@ -170,6 +171,9 @@ Driver::Driver(DriveOptions given)
 }
 
 void Driver::Open() {
+    // The game's shared generators, such as the one that spaces the waste's arrivals, follow the seed too; the ids are
+    // seeded below as the folder allows.
+    OrvelEngine::CSharedRandom::ReseedAll(options.seed);
     // A new player's id comes from here, and the server draws that player's contracts from it. Seeded only for a
     // folder with no player yet, so that a later run on the same folder draws no request or order id again.
     if (!std::filesystem::exists(options.dataFolder / LocalServer::CServer::databaseName))

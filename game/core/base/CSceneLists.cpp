@@ -122,7 +122,9 @@ constexpr std::string_view city[] = {
     "CUiBuildingHammer",
     "CCityRoadManager",
     "CRoadBuilder",
-    // TODO(waste): the rows of the city's waste-dump places and its waste spawner, whose steps the city's phases name.
+    // The city's waste positions and the spawner that places the city's waste on them, which the city's phases start.
+    "CWasteDumpPositionsManagerCity",
+    "CWasteSpawnerControllerSceneCity",
     "CWasteDumpNameTagManagerCity",
     "CBuildingRangeManager",
     "CCityFogController",

@@ -27,6 +27,7 @@ enum class EShopMenuTab : int32_t;
 class CPlayerDataCityManager;
 class CPlayerDataContractsManager;
 class CPlayerDataStoreManager;
+class CWasteContainerObject;
 
 class CMenuManagerGlobal final : public CMenuManagerQuenta,
                                  public IEscapeHandler,
@@ -98,6 +99,8 @@ public:
     void OpenStoryProgression(bool pulseFirstItem);
     /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab.
     void OpenShop(EShopMenuTab tab);
+    /// The reward menu of the container whose tag was tapped, unless the menu holds another container.
+    void OpenContainerMenu(CWasteContainerObject& container);
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }
@@ -179,6 +182,12 @@ struct SOpenStoryProgression : SMenuOperation<CMenuManagerGlobal, void(bool)> {
 };
 struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
     static constexpr std::string_view missing = "shop menu";
+};
+/// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
+/// holds another container the request is ignored. The container stays standing until its reward is claimed or
+/// discarded.
+struct SOpenContainerMenu : SMenuOperation<CMenuManagerGlobal, void(CWasteContainerObject&)> {
+    static constexpr std::string_view missing = "container menu";
 };
 
 }  // namespace Brinmoor

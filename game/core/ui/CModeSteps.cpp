@@ -28,7 +28,6 @@ constexpr std::string_view cityInitialize[] = {
     "CLandForSaleManager.Init",
     "CFactoryNameTagManager.Init",
     "CIndustrialZoneController.Init",
-    // TODO(waste): the city's waste-dump places register this step, and the spawner its two below.
     "CWasteDumpPositionsManagerCity.Init",
     "CCityVehicleBuildingManager.Init",
     "CCityBuildingManager.Init",

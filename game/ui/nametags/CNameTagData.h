@@ -17,7 +17,7 @@
 namespace Brinmoor {
 
 class CTrafficVehicleBase;
-class CWasteObjectBase;
+class IWasteTagObject;
 
 ENUM(ENameTagType, None = 0, BuildingState = 1, Factory = 2, CityHall = 3, PlayerCity = 4, Contract = 5,
      StoryContract = 6, BuildingMaterial = 7, Region = 8, VehicleBuilding = 9, BuildingApproval = 10, Garbage = 11,
@@ -184,13 +184,13 @@ public:
 
 class CNameTagDataGarbage : public CNameTagDataBase {
 public:
-    CNameTagDataGarbage& SetWasteDumpObject(CWasteObjectBase* dump) {
+    CNameTagDataGarbage& SetWasteDumpObject(IWasteTagObject* dump) {
         DumpObject = dump;
         return *this;
     }
 
     /// A dump or a container, which outlives its tag.
-    CWasteObjectBase* DumpObject = nullptr;
+    IWasteTagObject* DumpObject = nullptr;
 };
 
 class CNameTagDataHeadquarters : public CNameTagDataBase {

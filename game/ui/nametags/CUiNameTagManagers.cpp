@@ -42,8 +42,9 @@ CUiNameTagManagerBase* CUiNameTagManagerGlobal::Manager(EGameMode mode) const {
 
 void CUiNameTagManagerCity::Construct(CPlayerDataProgressManager& progress, CMenuManagerCity* menuManager,
                                       CPlayerDataCityManager* city, CPlayerDataProfileManager* profile,
-                                      ICityBuildings* buildings) {
+                                      ICityBuildings* buildings, IWasteDumpNameTags* wasteTags) {
     progressManager = &progress;
+    wasteDumpNameTagManager = wasteTags;
     cityBuildings = buildings;
     menuManagerCity = menuManager;
     cityManager = city;

@@ -29,6 +29,7 @@ class CPlayerDataContractsManager;
 class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
 class ICityBuildings;
+class IWasteDumpNameTags;
 
 /// Lives in the base scene, so it outlives the modes' scenes, and knows the manager of each mode.
 class CUiNameTagManagerGlobal : public Platform::Component, public INameTagsVisibility {
@@ -59,7 +60,7 @@ public:
 
     void Construct(CPlayerDataProgressManager& progress, CMenuManagerCity* menuManager,
                    CPlayerDataCityManager* cityManager, CPlayerDataProfileManager* profile,
-                   ICityBuildings* buildings = nullptr);
+                   ICityBuildings* buildings = nullptr, IWasteDumpNameTags* wasteTags = nullptr);
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override { Init(); }
@@ -75,7 +76,8 @@ public:
     CPlayerDataProfileManager* ProfileManager() const { return profileManager; }
     /// The placed buildings; null while the city scene has none.
     ICityBuildings* CityBuildings() const { return cityBuildings; }
-    // TODO(city): the city's waste-dump tags, which the city's tags read.
+    /// The city's waste tags; null while the city scene has none.
+    IWasteDumpNameTags* WasteDumpNameTagManager() const { return wasteDumpNameTagManager; }
 
 private:
     void OnLevelChanged(int level);
@@ -90,14 +92,17 @@ private:
     CPlayerDataCityManager* cityManager = nullptr;
     CPlayerDataProfileManager* profileManager = nullptr;
     ICityBuildings* cityBuildings = nullptr;
+    IWasteDumpNameTags* wasteDumpNameTagManager = nullptr;
 };
 
 /// Made with the world scene and started by its installer's list, before anything on the map asks for a tag.
 class CUiNameTagManagerWorld : public CUiNameTagManagerBase, public Platform::IInitializable {
 public:
     void Construct(CGameModeControllerWorld* controller, CPlayerDataContractsManager* contracts,
-                   CMenuManagerWorld* menuManager, const ServerData::ITimeProvider* time, CGameModeManager* modes) {
+                   CMenuManagerWorld* menuManager, const ServerData::ITimeProvider* time, CGameModeManager* modes,
+                   IWasteDumpNameTags* wasteTags = nullptr) {
         gameModeControllerWorld = controller;
+        wasteDumpNameTagManager = wasteTags;
         contractsManager = contracts;
         menuManagerWorld = menuManager;
         serverTime = time;
@@ -114,7 +119,8 @@ public:
     const ServerData::ITimeProvider* ServerTime() const { return serverTime; }
     /// Where the player's city tag loads the city.
     CGameModeManager* ModeManager() const { return gameModeManager; }
-    // TODO(waste): the world's waste-dump tags, which the world's tags read.
+    /// The map's waste tags; null while the world scene has none.
+    IWasteDumpNameTags* WasteDumpNameTagManager() const { return wasteDumpNameTagManager; }
 
 private:
     COMPONENT(CUiNameTagManagerWorld, CUiNameTagManagerBase)
@@ -124,6 +130,7 @@ private:
     CMenuManagerWorld* menuManagerWorld = nullptr;
     const ServerData::ITimeProvider* serverTime = nullptr;
     CGameModeManager* gameModeManager = nullptr;
+    IWasteDumpNameTags* wasteDumpNameTagManager = nullptr;
 };
 
 }  // namespace Brinmoor

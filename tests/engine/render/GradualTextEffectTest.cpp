@@ -56,6 +56,21 @@ TEST_F(GradualTextEffectTest, WrappedLinesAreTypedOneAfterAnother) {
     EXPECT_EQ(shown, "Hello <b>there</b> friend");
 }
 
+// The layout counts characters, and a typographic quote is three bytes: the lines still break between words.
+TEST_F(GradualTextEffectTest, LinesOfTextBeyondAsciiBreakBetweenWords) {
+    RectTransform::Of(effect.GetText()->Owner()).SetSizeDelta({140, 400});
+    const std::string text = "\u201CCaf\u00E9 au lait, s\u2019il vous pla\u00EEt\u201D";
+    effect.SetText(text, false);
+    effect.DoPlayAnim();
+    RunSeconds(3);
+    std::string shown = Shown();
+    ASSERT_GE(std::ranges::count(shown, '\n'), 2) << shown;
+    for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 1))
+        EXPECT_EQ(shown[at - 1], ' ') << "a line ends in its space: " << shown;
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, text);
+}
+
 TEST_F(GradualTextEffectTest, ATagIsInsertedAsSoonAsTheRevealPassesIt) {
     struct Case {
         std::string_view output;

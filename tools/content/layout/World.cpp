@@ -33,6 +33,13 @@ constexpr float farDistance = 420;
 /// A depot's cargo slots, and how far apart they stand.
 constexpr int depotSlots = 4;
 constexpr float depotSlotSpacing = 2.5f;
+/// The waste positions of a region: spots on free land beside its contract places, more than the seven objects that an
+/// area holds at most. Some are kept for containers, and the last wait for the region's first story contract.
+constexpr size_t wastePositionsPerRegion = 8;
+/// A heap stands some twenty units across on the map; the places' and buildings' own clearances keep it off them.
+constexpr float wasteRadius = 10;
+constexpr float wasteDistances[] = {46, 62};
+constexpr size_t wasteStoryFrom = 6;
 
 Value MeshNode(std::string mesh) {
     return Value::Map{{"MeshRenderer", Value::Map{{"mesh", std::move(mesh)}, {"material", material}}}};
@@ -127,6 +134,9 @@ private:
         for (const auto& [region, row] : layout.regions)
             probes.emplace_back(fmt::format("/LightProbes/{}", region));
         continent["CContinentData"]["lightProbes"] = std::move(probes);
+        // The continent's waste, which its regions' markers hold.
+        continent["CWasteSpawnerControllerSceneWorld"] =
+            Value::Map{{"gameMode", "World"}, {"continent", EnumName(layout.continent)}};
 
         Value chunks = Value::Map();
         for (const Int2 index : ground.Chunks()) {
@@ -312,6 +322,7 @@ private:
         Value sitesNode = Value::Map{{"CRegionStoryContractsManager", Value::Map{{"storyContracts", NamesOf(sites)}}}};
         sitesNode["children"] = std::move(sites);
         Value content = group(Value::Map{{"Places", std::move(placesNode)},
+                                         {"Waste", WasteNode(region)},
                                          {"Buildings", std::move(buildingsNode)},
                                          {"Sites", std::move(sitesNode)},
                                          {"Woods", group(std::move(woods))},
@@ -330,9 +341,46 @@ private:
                                                         {"regionBuildingsManager", "Content/Buildings"},
                                                         {"regionStoryContractsManager", "Content/Sites"},
                                                         {"depots", Value::List{"Content/Depots"}},
+                                                        {"wasteDumpPositionsManager", "Content/Waste"},
                                                         {"staticBatcher", "Batcher"}}},
                        {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
         return group(Value::Map{{"Region", std::move(root)}});
+    }
+
+    /// The region's waste markers under their manager, each on free land off the routes, beside a contract place.
+    Value WasteNode(ERegion region) const {
+        Value markers = Value::Map();
+        const auto stories = CConfigStatic::StoryContracts().GetContractsFromRegion(region);
+        size_t count = 0;
+        // The regions under cloud have no waste.
+        for (const auto& [position, place] : layout.places) {
+            if (count == wastePositionsPerRegion || int(region) > 6)
+                break;
+            if (RegionOfPlace(position) != region)
+                continue;
+            bool placed = false;
+            for (int step = 0; step < 16 && !placed; ++step) {
+                const float angle = glm::radians(place.facing + 135 + 45 * float(step % 8));
+                const Vec2 at = place.at + wasteDistances[step / 8] * Vec2(std::sin(angle), std::cos(angle));
+                if (layout.RegionAt(at) != region || ground.IsWater(at) || !clearances.IsFree(at, wasteRadius) ||
+                    !clearances.IsOffRoutes(at, wasteRadius))
+                    continue;
+                Value marker;
+                marker["position"] = ToValue(OnGround(at));
+                marker["rotation"] = ToValue(Vec3(0, place.facing + 45 * float(step), 0));
+                Value data = Value::Map{{"area", fmt::format("WorldRegion{}", int(region))},
+                                        {"isPrimarilyForContainers", count % 3 == 1}};
+                if (count >= wasteStoryFrom && !stories.empty())
+                    data["storyContractToComplete"] = EnumName(stories.front()->StoryContract);
+                marker["CWasteDumpPositionData"] = std::move(data);
+                markers[fmt::format("Waste{}", count + 1)] = std::move(marker);
+                ++count;
+                placed = true;
+            }
+        }
+        Value node = Value::Map{{"CWasteDumpPositionsManagerWorld", Value::Map{{"positions", NamesOf(markers)}}}};
+        node["children"] = std::move(markers);
+        return node;
     }
 
     /// A story site stands on the place itself, or at a spot of its own so near it that the place's pad would stand

@@ -18,6 +18,7 @@
 #include "game/core/ui/IHyperloopNameTag.h"
 #include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/nametags/IWasteNameTags.h"
 #include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "platform/motion/Tweens.h"
@@ -380,7 +381,8 @@ void CMenuBuildBuilding::Construct(CBuildingBuilder& buildingBuilder, CMainMenu&
                                    CInputController& inputController, CCameraController& camera,
                                    CFactoryNameTagManager* factoryNameTags,
                                    CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips,
-                                   IHyperloopNameTag* hyperloop) {
+                                   IHyperloopNameTag* hyperloop, IWasteDumpNameTags* wasteTags) {
+    wasteDumpNameTagManager = wasteTags;
     builder = &buildingBuilder;
     hud = &mainMenu;
     progressManager = &progress;
@@ -548,7 +550,8 @@ void CMenuBuildBuilding::MenuOpenStart() {
         factoryNameTagManager->DisableNameTags();
     if (vehicleBuildingManager)
         vehicleBuildingManager->DisableNameTags();
-    // TODO(waste): the city's waste-dump tags go too.
+    if (wasteDumpNameTagManager)
+        wasteDumpNameTagManager->DisableNameTags();
     if (hyperloopNameTag)
         hyperloopNameTag->UpdateNameTag(false);
 }
@@ -567,7 +570,8 @@ void CMenuBuildBuilding::MenuCloseStart() {
         factoryNameTagManager->EnableNameTags();
     if (vehicleBuildingManager)
         vehicleBuildingManager->EnableNameTags();
-    // TODO(waste): the city's waste-dump tags come back.
+    if (wasteDumpNameTagManager)
+        wasteDumpNameTagManager->EnableNameTags();
     if (hyperloopNameTag)
         hyperloopNameTag->UpdateNameTag(true);
 }

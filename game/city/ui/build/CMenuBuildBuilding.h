@@ -40,6 +40,7 @@ class CMenuManagerGlobal;
 class CPlayerDataProgressManager;
 class CTutorialTextTooltipsPool;
 class IHyperloopNameTag;
+class IWasteDumpNameTags;
 
 /// A part of the menu that follows the held building and the build state.
 class IMenuBuildBuildingComponent {
@@ -266,7 +267,7 @@ public:
                    CMenuManagerGlobal& menuManagerGlobal, CInputController& inputController,
                    CCameraController& cameraController, CFactoryNameTagManager* factoryNameTags,
                    CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips,
-                   IHyperloopNameTag* hyperloop = nullptr);
+                   IHyperloopNameTag* hyperloop = nullptr, IWasteDumpNameTags* wasteTags = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildBuilding); }
 
@@ -323,6 +324,7 @@ private:
     CCameraController* cameraController = nullptr;
     CFactoryNameTagManager* factoryNameTagManager = nullptr;
     CCityVehicleBuildingManager* vehicleBuildingManager = nullptr;
+    IWasteDumpNameTags* wasteDumpNameTagManager = nullptr;
     CTutorialTextTooltipsPool* tutorialTooltips = nullptr;
     IHyperloopNameTag* hyperloopNameTag = nullptr;
     bool listeningToTutorialInput = false;

@@ -125,6 +125,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .progress = &progressScreens,
             .tutorial = &tutorialContext,
             .contracts = &contractsScreens,
+            .waste = &productionFeedback,
             .production = &productionFeedback,
             .city = &productionFeedback,
             .offerImages = &game,

@@ -1,5 +1,6 @@
 #include "game/core/ui/ports/CProductionFeedback.h"
 
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
 
 namespace Brinmoor {
@@ -17,6 +18,17 @@ void CProductionFeedback::PlayNewLand() {
 void CProductionFeedback::PlayCityHallCoins() {
     if (audio)
         audio->PlayClip(EAudioSound::Coins);
+}
+
+void CProductionFeedback::ShowWarehouseFull() {
+    CUiSimpleTooltip::ShowMain("Generic.WarehouseFull");
+    if (audio)
+        audio->PlayClipOnFailedButtonClick();
+}
+
+void CProductionFeedback::PlayCurrencySound(ServerData::ECurrency currency) {
+    if (audio)
+        audio->PlayClipOnCurrencyBought(currency);
 }
 
 }  // namespace Brinmoor

@@ -12,6 +12,7 @@
 #include "game/world/scene/map/CRegionController.h"
 #include "game/world/scene/map/CRegionGraphics.h"
 #include "game/world/scene/places/CContractPosition.h"
+#include "game/world/scene/waste/CWasteSpawner.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
@@ -46,7 +47,9 @@ void CContinentController::Construct(CContinentManager& continents, CGameModeCon
                                      OrvelEngine::CLightProbeManager* lightProbes, CMenuManagerWorld& menus,
                                      CContractsPositionsManager& positions, CGameModeManager& modes, CServerHits& hits,
                                      CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedData,
-                                     CPlayerDataStoryProgressionManager* storyProgression) {
+                                     CPlayerDataStoryProgressionManager* storyProgression,
+                                     CWasteSpawnerControllerSceneWorld* wasteSpawner) {
+    wasteSpawnerController = wasteSpawner;
     continentManager = &continents;
     movement = &worldMode.CameraMovement();
     movementContinentData = &continentArea;
@@ -69,7 +72,8 @@ void CContinentController::Init() {
         staticBatcher->Init();
     if (lightProbeManager && continentData)
         lightProbeManager->RegisterProbes(int(continent), continentData->LightProbes());
-    // TODO(waste): the continent's waste spawner starts here.
+    if (wasteSpawnerController)
+        wasteSpawnerController->Init();
 }
 
 void CContinentController::EnableContinent([[maybe_unused]] EContinent shown) {

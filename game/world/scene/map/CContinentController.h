@@ -29,6 +29,7 @@ class CGameModeControllerWorld;
 class CMovement;
 class CMovementContinentData;
 class CRegionManager;
+class CWasteSpawnerControllerSceneWorld;
 
 /// The continent's light probes, which tint the sun by where the camera stands.
 class CContinentData final : public Platform::Component {
@@ -48,7 +49,8 @@ public:
                    CMovementContinentData& continentData, OrvelEngine::CLightProbeManager* lightProbes,
                    CMenuManagerWorld& menus, CContractsPositionsManager& positions, CGameModeManager& modes,
                    CServerHits& hits, CPlayerDataProgressManager& progress, CModifiedDataHandler& modifiedData,
-                   CPlayerDataStoryProgressionManager* storyProgression);
+                   CPlayerDataStoryProgressionManager* storyProgression,
+                   CWasteSpawnerControllerSceneWorld* wasteSpawner = nullptr);
     /// Registers with the continent manager once the scene is up.
     void Initialize() override;
     void Init();
@@ -77,6 +79,7 @@ private:
     CContractsPositionsManager* contractsPositionsManager = nullptr;
     CGameModeManager* gameModeManager = nullptr;
     CPlayerDataProgressManager* progressManager = nullptr;
+    CWasteSpawnerControllerSceneWorld* wasteSpawnerController = nullptr;
     CRegionReveal regionReveal;
 };
 

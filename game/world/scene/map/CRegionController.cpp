@@ -7,6 +7,7 @@
 #include "game/world/scene/map/CDynamicPropsMovementController.h"
 #include "game/world/scene/map/CStoryContractsManager.h"
 #include "game/world/scene/places/CContractPosition.h"
+#include "game/world/scene/waste/CWasteSpawner.h"
 #include "platform/scene/ComponentType.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticContinent.h"
@@ -26,8 +27,10 @@ SCENE_OBJECT(World, CRegionManager);
 
 void CRegionController::Construct(CRegionManager& regions, CContractsPositionsManager& positions,
                                   CBuildingManagerWorld* buildings, CDynamicPropsMovementController* props,
-                                  CStoryContractsManager* storyContracts, CTrafficManager* traffic) {
+                                  CStoryContractsManager* storyContracts, CTrafficManager* traffic,
+                                  CWasteSpawnerControllerSceneWorld* wasteSpawner) {
     regionManager = &regions;
+    wasteSpawnerController = wasteSpawner;
     contractsPositionsManager = &positions;
     buildingManager = buildings;
     propsController = props;
@@ -40,7 +43,11 @@ void CRegionController::Initialize() {
         staticBatcher->Init();
     if (buildingManager)
         buildingManager->Init();
-    // TODO(waste): the region's waste-dump places go to the world's waste spawner.
+    if (wasteDumpPositionsManager) {
+        wasteDumpPositionsManager->Init();
+        if (wasteSpawnerController)
+            wasteSpawnerController->AddPositions(wasteDumpPositionsManager->Positions());
+    }
     contractsPositionsManager->AddContractsPositions(region,
                                                      regionContractsPositionsManager->RegionContractsPositions());
     if (buildingManager && regionBuildingsManager)

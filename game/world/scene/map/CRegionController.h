@@ -30,13 +30,16 @@ class CRegionStoryContractsManager;
 class CStoryContractsManager;
 class CTrafficDepotInject;
 class CTrafficManager;
+class CWasteDumpPositionsManagerWorld;
+class CWasteSpawnerControllerSceneWorld;
 
 class CRegionController final : public Platform::Component, public Platform::IInitializable {
 public:
-    /// The buildings, props, story sites and traffic are missing only when the region is shown without the world.
+    /// The buildings, props, story sites, traffic and waste are missing only when the region is shown without the
+    /// world.
     void Construct(CRegionManager& regions, CContractsPositionsManager& positions, CBuildingManagerWorld* buildings,
                    CDynamicPropsMovementController* props, CStoryContractsManager* storyContracts,
-                   CTrafficManager* traffic);
+                   CTrafficManager* traffic, CWasteSpawnerControllerSceneWorld* wasteSpawner = nullptr);
     void Initialize() override;
 
     /// Shows or hides the region's content.
@@ -53,9 +56,11 @@ private:
     Platform::OptionalRef<CRegionStoryContractsManager> regionStoryContractsManager;
     /// Over the depots of the region's casual and VIP places.
     std::vector<Platform::Ref<CTrafficDepotInject>> depots;
+    Platform::OptionalRef<CWasteDumpPositionsManagerWorld> wasteDumpPositionsManager;
     Platform::OptionalRef<OrvelEngine::CStaticBatcherScene> staticBatcher;
     COMPONENT(CRegionController, Component, region, regionData, regionContractsPositionsManager, regionBuildingsManager,
-              regionDynamicPropsMovementManager, regionStoryContractsManager, depots, staticBatcher)
+              regionDynamicPropsMovementManager, regionStoryContractsManager, depots, wasteDumpPositionsManager,
+              staticBatcher)
 
     CRegionManager* regionManager = nullptr;
     CContractsPositionsManager* contractsPositionsManager = nullptr;
@@ -63,6 +68,7 @@ private:
     CDynamicPropsMovementController* propsController = nullptr;
     CStoryContractsManager* storyContractsManager = nullptr;
     CTrafficManager* trafficManager = nullptr;
+    CWasteSpawnerControllerSceneWorld* wasteSpawnerController = nullptr;
     bool isActive = false;
 };
 

@@ -45,6 +45,7 @@ TEST(MenuOpeners, EveryOperationOfTheManagersHasItsMenusOpenerInTheGame) {
                                SOpenBuildRoadsMenu, SOpenBuildingsMenu, SOpenCompanyVisualsMenu, SOpenBuyLandDialog,
                                SOpenBuildingLiveMenu>()),
                 testing::IsEmpty());
+    EXPECT_THAT((WithoutOpener<SOpenContainerMenu>()), testing::IsEmpty());
 }
 
 /// A new player's game, ready, with its global menus.

@@ -25,17 +25,15 @@ using testing::ElementsAreArray;
 const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::Base,
      {"CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CSaveProgressTrigger", "CSpecialPacksTrigger",
-      "CWeekendMiniEventTrigger", "CWasteSpawnerControllerMain", "CPlayerActivityChecker", "CAccountMigration",
-      "CTutorialControllerLeagues"}},
+      "CWeekendMiniEventTrigger", "CPlayerActivityChecker", "CAccountMigration", "CTutorialControllerLeagues"}},
     {&SceneLists::City,
-     {"CWasteDumpNameTagManagerCity", "CTutorialControllerCity", "CTutorialSmartArrowCity",
+     {"CTutorialControllerCity", "CTutorialSmartArrowCity",
       "CTutorialControllerUpgradeVehicleCity", "CTutorialControllerTransportPassCity",
       "CTutorialControllerCityBuildingCity", "CSmartArrowHyperLoop", "CSmartArrowCityHall", "CSmartArrowsController"}},
     {&SceneLists::World,
-     {"CTutorialControllerWorld", "CWasteDumpNameTagManagerWorld", "CTutorialSmartArrowWorld",
-      "CTutorialControllerUpgradeVehicleWorld", "CTutorialControllerTransportPassWorld",
-      "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton"}},
-    {&SceneLists::Continent, {"CWasteSpawnerControllerSceneWorld"}},
+     {"CTutorialControllerWorld", "CTutorialSmartArrowWorld", "CTutorialControllerUpgradeVehicleWorld",
+      "CTutorialControllerTransportPassWorld", "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton"}},
+    {&SceneLists::Continent, {}},
     {&SceneLists::Region, {}},
 };
 

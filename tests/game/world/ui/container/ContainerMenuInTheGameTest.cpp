@@ -1,0 +1,151 @@
+/// The container menu in the real game against its own server, opened through the global menus' operation as a
+/// container's tag opens it, for a container of the test's own: the test advert, the boxes, the pick and the claim
+/// that the server keeps, and the cancel.
+/// With BRINMOOR_SHOTS set it saves each phase at the three screen sizes.
+#include "game/core/camera/CMovement.h"
+#include "game/core/ui/CGameModeControllerWorld.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/world/model/CPlayerDataWasteContainers.h"
+#include "game/world/scene/waste/CWasteObjects.h"
+#include "game/world/ui/container/CContainerMenu.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "serverdata/config/world/CConfigStaticWasteContainer.h"
+#include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor {
+namespace {
+
+using namespace ServerData;
+using OrvelEngine::EMenuState;
+
+constexpr int menuId = int(EGlobalMenuId::ContainerReward);
+
+CContainerMenu* Menu() {
+    return Testing::Service<CMenuManagerGlobal>().GetExistingMenu<CContainerMenu>(menuId);
+}
+
+/// A level 30 player with ten container adverts, whose first container holds preset 9 and drew its coins.
+class ContainerMenuInTheGameBase : public ::testing::Test {
+protected:
+    virtual Platform::Int2 Size() const { return {1280, 720}; }
+
+    void Start() {
+        const Platform::Int2 size = Size();
+        {
+            Tools::Driver first({.dataFolder = folder.Path(), .size = size});
+            ASSERT_TRUE(Testing::PlayIn(first, "start level30\nquit\n", size));
+        }
+        Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+            state.RemainingAds->push_back({.AdType = EAdType::ContainerReward, .RemainingUsesCount = 10});
+            CWasteContainerDto& first = state.WasteContainers->Containers.at(0);
+            first.ContainerRewardsId = EWasteContainerReward::Reward9;
+            first.FinalRewardId = 2;
+            first.IsAdFree = false;
+        });
+        driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
+        ASSERT_TRUE(Play("start\nsee Fountain\nwait 1\n"));
+    }
+    bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), Size()); }
+
+    /// As the spawner gives a container out and its tag is tapped; this one stands in no scene, for the menu reads
+    /// only the name of its place.
+    void TapTheTag() {
+        Testing::Service<CPlayerDataWasteContainersManager>().AddActiveContainers(1);
+        Testing::Service<CMenuManagerGlobal>().OpenContainerMenu(container);
+    }
+    void OpenForTheTag() {
+        TapTheTag();
+        ASSERT_TRUE(Play("wait 1.5\n"));
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_EQ(Menu()->MenuState(), EMenuState::Opened);
+        ASSERT_EQ(Menu()->ActiveContainerObject(), &container);
+    }
+
+    const ::Testing::TemporaryFolder folder;
+    std::optional<Tools::Driver> driver;
+    Platform::Node containerNode{"Container"};
+    CWasteContainerObject& container = containerNode.Add<CWasteContainerObject>();
+};
+
+class ContainerMenuInTheGame : public ContainerMenuInTheGameBase, public ::testing::WithParamInterface<Platform::Int2> {
+protected:
+    Platform::Int2 Size() const override { return GetParam(); }
+};
+
+/// On the map the menu holds the map's input while it opens, and lets go however it ends.
+TEST_F(ContainerMenuInTheGameBase, OnTheMapTheOpeningHoldsTheInputAndEveryEndLetsGo) {
+    Start();
+    ASSERT_TRUE(Play("tap Hud/Bottom/World\nwait 4\n"));
+    const auto* world =
+        Testing::Service<CGameModeManager>().TryGetGameModeController<CGameModeControllerWorld>(EGameMode::World);
+    ASSERT_NE(world, nullptr);
+    const CMovement& movement = world->CameraMovement();
+    ASSERT_FALSE(movement.IsInputLocked());
+    TapTheTag();
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    ASSERT_EQ(Menu()->MenuState(), EMenuState::Opening);
+    EXPECT_TRUE(movement.IsInputLocked());
+    ASSERT_TRUE(Play("wait 1.5\n"));
+    EXPECT_FALSE(movement.IsInputLocked()) << "given back once open";
+    ASSERT_TRUE(Play("tap \"Leave it\"\nwait 1\n"));
+    EXPECT_FALSE(movement.IsInputLocked());
+
+    // Closed at once while it opens, it lets go as well.
+    TapTheTag();
+    ASSERT_TRUE(Play("wait 0.1\n"));
+    ASSERT_EQ(Menu()->MenuState(), EMenuState::Opening);
+    Testing::Service<CMenuManagerGlobal>().KillAllMenus();
+    ASSERT_TRUE(Play("wait 0.5\n"));
+    EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
+    EXPECT_FALSE(movement.IsInputLocked());
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
+}
+
+TEST_P(ContainerMenuInTheGame, TheAdvertBringsTheBoxesAndThePickIsClaimed) {
+    Start();
+    OpenForTheTag();
+    ASSERT_TRUE(Play("see \"Watch\"\nwait 1\nshot container-showcase\n"
+                     "tap \"Watch\"\nsee \"Test advert\"\nwait 4\ngone \"Test advert\"\nwait 2\n"
+                     "shot container-boxes\n"));
+    ASSERT_EQ(Menu()->Boxes().size(), 3u);
+    for (const CContainerMenuRewardTemplate* box : Menu()->Boxes())
+        EXPECT_TRUE(box->IsLevitating());
+    // The third box; the drawn reward shows on it whatever it showed before.
+    ASSERT_TRUE(Play("tap Box[2]\nwait 2.2\nshot container-reveal\n"));
+    const CContainerMenuRewardTemplate& picked = *Menu()->Boxes().at(2);
+    EXPECT_TRUE(picked.IsChosen());
+    EXPECT_EQ(picked.ContainerReward()->Id, 2);
+    ASSERT_TRUE(Play("wait 3\n"));
+    EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
+    EXPECT_EQ(Menu()->ActiveContainerObject(), nullptr);
+    ASSERT_TRUE(Play("gone \"Watch\"\n"));
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
+}
+
+TEST_P(ContainerMenuInTheGame, CancelDiscardsAndTheMenuTakesTheNextContainer) {
+    Start();
+    OpenForTheTag();
+    ASSERT_TRUE(Play("tap \"Leave it\"\nwait 1\n"));
+    EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
+    // The back key in the showcase closes without a claim or a discard.
+    OpenForTheTag();
+    const int active = Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive;
+    ASSERT_TRUE(Play("back\nwait 1\n"));
+    EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive, active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ContainerMenuInTheGame,
+                         ::testing::Values(Platform::Int2{1280, 720}, Platform::Int2{2400, 1080},
+                                           Platform::Int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace Brinmoor
