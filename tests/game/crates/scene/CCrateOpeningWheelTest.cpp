@@ -23,11 +23,6 @@ protected:
     void Enter(std::shared_ptr<CGameModeDataCrateOpening> data = ShopCrate(ERewardId::VehicleBox)) {
         manager->OnGameModeEnabled(data);
     }
-    /// Runs frames until the wheel leaves `state`, at most `seconds` long.
-    void RunWhile(ECrateOpeningState state, float seconds = 30) {
-        for (int frame = 0; frame < int(seconds * 60) && wheel->StateType() == state; ++frame)
-            RunFrames(1);
-    }
 };
 
 TEST_F(CrateOpeningWheel, InitCopiesTwelvePedestalsThirtyDegreesApartAndEntryPutsTheListOnThem) {

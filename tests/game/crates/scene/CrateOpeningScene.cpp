@@ -39,7 +39,7 @@ std::vector<int32_t> CTestWheel::PedestalIds() const {
     return shown;
 }
 
-CrateOpeningScene::CrateOpeningScene() {
+CrateOpeningScene::CrateOpeningScene(std::string preset) : game(std::move(preset)) {
     root = &Node::Create("CrateOpening");
     manager = &root->Add<CTestManager>();
     manager->Construct(client.crateOpening, client.managers.progress, client.managers.currencies,
@@ -59,6 +59,11 @@ CTestWheel& CrateOpeningScene::AddWheel(ECrateOpeningType type, std::vector<int3
     added.ids = std::move(ids);
     added.Build();
     return added;
+}
+
+void CrateOpeningScene::RunWhile(ECrateOpeningState state, float seconds) {
+    for (int frame = 0; frame < int(seconds * 60) && wheel->StateType() == state; ++frame)
+        RunFrames(1);
 }
 
 void CrateOpeningScene::InitScene() {

@@ -168,7 +168,8 @@ public:
 
 class CrateOpeningScene : public ::Testing::StageTest {
 protected:
-    CrateOpeningScene();
+    /// On a new player, or on the state of a preset of the server's.
+    explicit CrateOpeningScene(std::string preset = {});
 
     /// Another wheel of another kind, beside the first.
     CTestWheel& AddWheel(ECrateOpeningType type, std::vector<int32_t> ids);
@@ -185,6 +186,8 @@ protected:
 
     CLocalGame game;
     CLocalManagers client{game};
+    /// Runs frames until the wheel leaves `state`, at most `seconds` long.
+    void RunWhile(ECrateOpeningState state, float seconds = 30);
     CStandInMenus menus;
     CTestShowcase showcase;
     CTestManager* manager = nullptr;
