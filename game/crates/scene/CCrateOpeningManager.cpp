@@ -282,7 +282,9 @@ void CCrateOpeningManager::OnBuyButtonClick() {
     CGameModeDataCrateOpening& data = *crateOpeningData;
     ChangeState(ECrateOpeningState::WaitingForServer);
     const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
-    if (request && currencies->GetCurrencyAmount(request->Price.Id, EPlayerDataType::Local) < request->Price.Value) {
+    const bool shortOfPrice = request && request->Price.Id != ECurrency::None &&
+                        currencies->GetCurrencyAmount(request->Price.Id, EPlayerDataType::Local) < request->Price.Value;
+    if (shortOfPrice) {
         if (data.RequestHardCurrency && data.RequestHardCurrency->ClaimAction)
             data.RequestHardCurrency->ClaimAction(data.Region);
     } else if (request && request->ClaimAction) {

@@ -12,6 +12,7 @@ class CCrateOpeningWheelBase;
 
 class ICrateOpeningItemHolder {
 public:
+    virtual ~ICrateOpeningItemHolder() = default;
     /// Once, right after the wheel has copied the template; `yaw` in whole degrees.
     virtual void Init(CCrateOpeningWheelBase& wheel, int yaw) = 0;
     /// The item now stands here; its model moves onto the pedestal.
@@ -30,9 +31,6 @@ public:
     /// Shows or hides the whole pedestal.
     virtual void SetState(bool state) = 0;
     virtual void Release() = 0;
-
-protected:
-    ~ICrateOpeningItemHolder() = default;
 };
 
 }  // namespace Brinmoor

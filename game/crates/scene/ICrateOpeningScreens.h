@@ -19,6 +19,7 @@ class CGameModeDataCrateOpening;
 
 class ICrateOpeningMenus {
 public:
+    virtual ~ICrateOpeningMenus() = default;
     // The wheel menu of each kind of crate, while the crate is presented, bought and spun.
     virtual void OpenWheelVehicle(const std::shared_ptr<CGameModeDataCrateOpening>& data) = 0;
     virtual void OpenWheelScrew(const std::shared_ptr<CGameModeDataCrateOpening>& data) = 0;
@@ -44,18 +45,13 @@ public:
     virtual int OpenMenuCount() = 0;
     /// At once, as the mode goes.
     virtual void CloseAllMenus() = 0;
-
-protected:
-    ~ICrateOpeningMenus() = default;
 };
 
 class ICrateOpeningVehicleShowcase {
 public:
+    virtual ~ICrateOpeningVehicleShowcase() = default;
     /// Plays the film of a newly won vehicle; `onComplete` runs when it ends or is skipped.
     virtual void InitData(ServerData::EVehicleId vehicle, Platform::Action onComplete) = 0;
-
-protected:
-    ~ICrateOpeningVehicleShowcase() = default;
 };
 
 }  // namespace Brinmoor

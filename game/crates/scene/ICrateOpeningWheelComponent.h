@@ -10,12 +10,10 @@ class CCrateOpeningWheelBase;
 
 class ICrateOpeningWheelComponent {
 public:
+    virtual ~ICrateOpeningWheelComponent() = default;
     virtual void Init(CCrateOpeningWheelBase& wheel) = 0;
     virtual void ChangeState(ECrateOpeningState state) = 0;
     virtual void Release() = 0;
-
-protected:
-    ~ICrateOpeningWheelComponent() = default;
 };
 
 }  // namespace Brinmoor

@@ -32,9 +32,6 @@ public:
     /// nothing to show and run nothing.
     virtual void SetPodiumVehicle([[maybe_unused]] ServerData::EVehicleId vehicle,
                                   [[maybe_unused]] Platform::Action onComplete) {}
-
-protected:
-    ~ICrateOpeningPodium() = default;
 };
 
 class ICrateOpeningMovement : public ICrateOpeningWheelComponent {
@@ -45,18 +42,12 @@ public:
     virtual void AddShowcaseRotation() = 0;
     /// A crate appears on the podium: its spin stops.
     virtual void ResetRotationPodium() = 0;
-
-protected:
-    ~ICrateOpeningMovement() = default;
 };
 
 class ICrateOpeningAnimatorManager : public ICrateOpeningWheelComponent {
 public:
     /// The spin is nearly done: the crate bursts open.
     virtual void ExplodeCrate() = 0;
-
-protected:
-    ~ICrateOpeningAnimatorManager() = default;
 };
 
 }  // namespace Brinmoor
