@@ -66,7 +66,8 @@ void CCrateOpeningManager::Construct(CCrateOpeningRewards& pRewards, CPlayerData
 
 void CCrateOpeningManager::Init() {
     VariableRegion = progress->HighestUnlockedRegion();
-    for (CCrateOpeningWheelBase* const wheel : Owner().GetAllInChildren<CCrateOpeningWheelBase>(Search::IncludeInactive)) {
+    for (CCrateOpeningWheelBase* const wheel :
+         Owner().GetAllInChildren<CCrateOpeningWheelBase>(Search::IncludeInactive)) {
         wheel->Init(*this);
         wheel->Owner().SetActive(false);
         wheels[wheel->Type()] = wheel;
@@ -189,7 +190,7 @@ void CCrateOpeningManager::ProcessQueuedReward(const std::shared_ptr<CPlayerQueu
     }
     isSpeedUp = false;
     ChangeState(activeWheel->StateType() == ECrateOpeningState::Showcase ? ECrateOpeningState::Reset
-                                                                           : ECrateOpeningState::PlayerMovement);
+                                                                         : ECrateOpeningState::PlayerMovement);
 }
 
 void CCrateOpeningManager::ProcessQueuedDynamicReward(const std::shared_ptr<CPlayerDataQueuedDynamicReward>& reward) {
@@ -282,8 +283,9 @@ void CCrateOpeningManager::OnBuyButtonClick() {
     CGameModeDataCrateOpening& data = *crateOpeningData;
     ChangeState(ECrateOpeningState::WaitingForServer);
     const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
-    const bool shortOfPrice = request && request->Price.Id != ECurrency::None &&
-                        currencies->GetCurrencyAmount(request->Price.Id, EPlayerDataType::Local) < request->Price.Value;
+    const bool shortOfPrice =
+        request && request->Price.Id != ECurrency::None &&
+        currencies->GetCurrencyAmount(request->Price.Id, EPlayerDataType::Local) < request->Price.Value;
     if (shortOfPrice) {
         if (data.RequestHardCurrency && data.RequestHardCurrency->ClaimAction)
             data.RequestHardCurrency->ClaimAction(data.Region);

@@ -7,8 +7,8 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
-#include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/core/resources/CConfigAudioClip.h"
+#include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/scene/ECrateOpeningState.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Curve.h"
@@ -121,8 +121,8 @@ protected:
     float curveSpeed = 350;
     /// Passes through the crate's whole list that every final spin adds.
     int curveRounds = 2;
-    COMPONENT(CCrateOpeningManager, Platform::Component, currencyData, curveStartAnimation, curveEndAnimation, curveSpeed,
-              curveRounds)
+    COMPONENT(CCrateOpeningManager, Platform::Component, currencyData, curveStartAnimation, curveEndAnimation,
+              curveSpeed, curveRounds)
 
 private:
     void Enter(std::shared_ptr<CGameModeDataCrateOpening> data);

@@ -36,8 +36,9 @@ public:
                 queue.push_back(item);
             }
         }
-        middleItem = activeList.empty() ? activeList.end()
-                                        : std::next(activeList.begin(), std::min<ptrdiff_t>(5, ptrdiff_t(activeList.size()) - 1));
+        middleItem = activeList.empty()
+                         ? activeList.end()
+                         : std::next(activeList.begin(), std::min<ptrdiff_t>(5, ptrdiff_t(activeList.size()) - 1));
     }
 
     /// A step forward: the first item on the pedestals goes to the back of the line, the front of the line comes on

@@ -75,8 +75,8 @@ void CCrateOpeningStateSpinning::Update(float deltaTime) {
         crateExplosion = true;
         if (ICrateOpeningAnimatorManager* const animator = wheel.AnimatorManager())
             animator->ExplodeCrate();
-        const bool advancedScrews = wheel.CrateOpeningData() &&
-                                    wheel.CrateOpeningData()->RewardId == ERewardId::AdvancedScrewBox;
+        const bool advancedScrews =
+            wheel.CrateOpeningData() && wheel.CrateOpeningData()->RewardId == ERewardId::AdvancedScrewBox;
         chestCracking = manager.PlaySound(advancedScrews ? EAudioSound::ChestIronCreak : EAudioSound::ChestCracking);
     }
     if (p > SpeedUpThreshold && speedUpAvailable) {

@@ -27,8 +27,8 @@ public:
     // The showcase of each kind of reward, as it is revealed.
     virtual void OpenShowcaseVehicle(const std::shared_ptr<CGameModeDataCrateOpening>& data,
                                      ServerData::EVehicleId vehicle, ServerData::ERegion overrideRegion) = 0;
-    virtual void OpenShowcaseScrew(const std::shared_ptr<CGameModeDataCrateOpening>& data,
-                                   ServerData::ERarity rarity, int screwCount) = 0;
+    virtual void OpenShowcaseScrew(const std::shared_ptr<CGameModeDataCrateOpening>& data, ServerData::ERarity rarity,
+                                   int screwCount) = 0;
     /// The screws given in place of a vehicle owned already.
     virtual void OpenShowcaseScrewCompensation(const std::shared_ptr<CGameModeDataCrateOpening>& data,
                                                std::span<const ServerData::SCurrency> currencies) = 0;

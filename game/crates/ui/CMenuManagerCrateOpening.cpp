@@ -54,8 +54,8 @@ void CMenuManagerCrateOpening::OpenShowcaseVehicle(const std::shared_ptr<CGameMo
     Open<SOpenShowcaseVehicle>(data, vehicle, overrideRegion);
 }
 
-void CMenuManagerCrateOpening::OpenShowcaseScrew(const std::shared_ptr<CGameModeDataCrateOpening>& data,
-                                                 ERarity rarity, int screwCount) {
+void CMenuManagerCrateOpening::OpenShowcaseScrew(const std::shared_ptr<CGameModeDataCrateOpening>& data, ERarity rarity,
+                                                 int screwCount) {
     Open<SOpenShowcaseScrew>(data, rarity, screwCount);
 }
 
@@ -87,6 +87,10 @@ void CMenuManagerCrateOpening::PlayVehicleWheelGlass(EVehicleGlassState state, f
 
 int CMenuManagerCrateOpening::OpenMenuCount() {
     return int(GetActiveMenus().size());
+}
+
+void CMenuManagerCrateOpening::OpenDescription(EMenuDescriptionId id) {
+    GlobalManager().OpenDescriptionMenu(id, false);
 }
 
 bool CMenuManagerCrateOpening::ProcessEscape() {

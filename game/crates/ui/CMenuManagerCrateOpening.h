@@ -7,6 +7,7 @@
 /// given something of its own before it shows.
 #pragma once
 
+#include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
@@ -16,7 +17,14 @@
 namespace Brinmoor {
 
 class CCrateOpeningItemBase;
+class CMenuManagerCrateOpening;
 class CMenuWheelBase;
+
+/// The currency exchange over the wheel, which stays open beneath it.
+struct SOpenCrateCurrencyExchange
+    : SMenuOperation<CMenuManagerCrateOpening, void(ServerData::ECurrency, int totalRequiredAmount)> {
+    static constexpr std::string_view missing = "currency exchange over the wheel";
+};
 
 class CMenuManagerCrateOpening final : public CMenuManagerQuenta, public IEscapeHandler, public ICrateOpeningMenus {
 public:
@@ -45,6 +53,13 @@ public:
     int OpenMenuCount() override;
     void CloseAllMenus() override { KillAllMenus(); }
 
+    /// A help page over the current menu, which stays open.
+    void OpenDescription(EMenuDescriptionId id);
+    /// The currency exchange over the wheel, for a price that the player cannot pay.
+    void OpenCurrencyExchangeMenu(ServerData::ECurrency currency, int totalRequiredAmount) {
+        Open<SOpenCrateCurrencyExchange>(currency, totalRequiredAmount);
+    }
+
     /// Only while one of the mode's menus is open or on its way.
     bool ProcessEscape() override;
 
@@ -68,28 +83,23 @@ private:
 // while a menu action waits, and otherwise opens the showcase over the current menu with it.
 struct SOpenShowcaseVehicle
     : SMenuOperation<CMenuManagerCrateOpening, void(const std::shared_ptr<CGameModeDataCrateOpening>&,
-                                                     ServerData::EVehicleId, ServerData::ERegion)> {
+                                                    ServerData::EVehicleId, ServerData::ERegion)> {
     static constexpr std::string_view missing = "vehicle showcase";
 };
-struct SOpenShowcaseScrew : SMenuOperation<CMenuManagerCrateOpening,
-                                           void(const std::shared_ptr<CGameModeDataCrateOpening>&, ServerData::ERarity,
-                                                int)> {
+struct SOpenShowcaseScrew
+    : SMenuOperation<CMenuManagerCrateOpening,
+                     void(const std::shared_ptr<CGameModeDataCrateOpening>&, ServerData::ERarity, int)> {
     static constexpr std::string_view missing = "screw showcase";
 };
 struct SOpenShowcaseScrewCompensation
-    : SMenuOperation<CMenuManagerCrateOpening, void(const std::shared_ptr<CGameModeDataCrateOpening>&,
-                                                     std::span<const ServerData::SCurrency>)> {
+    : SMenuOperation<CMenuManagerCrateOpening,
+                     void(const std::shared_ptr<CGameModeDataCrateOpening>&, std::span<const ServerData::SCurrency>)> {
     static constexpr std::string_view missing = "screw compensation showcase";
 };
 struct SOpenShowcaseSpecialItem
     : SMenuOperation<CMenuManagerCrateOpening,
                      void(const std::shared_ptr<CGameModeDataCrateOpening>&, const CCrateOpeningItemBase&)> {
     static constexpr std::string_view missing = "special item showcase";
-};
-/// The currency exchange over the wheel, which stays open beneath it.
-struct SOpenCrateCurrencyExchange
-    : SMenuOperation<CMenuManagerCrateOpening, void(ServerData::ECurrency, int totalRequiredAmount)> {
-    static constexpr std::string_view missing = "currency exchange over the wheel";
 };
 
 }  // namespace Brinmoor

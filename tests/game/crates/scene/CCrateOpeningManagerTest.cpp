@@ -76,10 +76,10 @@ TEST_F(CrateOpeningManager, AQueuedRewardSpinsOnlyFromAProductOrCrateThatSpins) 
         ERewardId crate;
         ECrateOpeningState state;
     };
-    for (const SCase& check : {SCase{EProductId::RegionPack1, ERewardId::DailyRewardsDay2, ECrateOpeningState::Transition},
-                               SCase{EProductId::RegionPack1, ERewardId::AdvancedVehicleBox,
-                                     ECrateOpeningState::PlayerMovement},
-                               SCase{EProductId::None, ERewardId::AdvancedVehicleBox, ECrateOpeningState::Transition}}) {
+    for (const SCase& check :
+         {SCase{EProductId::RegionPack1, ERewardId::DailyRewardsDay2, ECrateOpeningState::Transition},
+          SCase{EProductId::RegionPack1, ERewardId::AdvancedVehicleBox, ECrateOpeningState::PlayerMovement},
+          SCase{EProductId::None, ERewardId::AdvancedVehicleBox, ECrateOpeningState::Transition}}) {
         Enter();
         auto dto = CPlayerQueuedRewardDto{.Vehicle = EVehicleId(Item(2)),
                                           .SourceReward = check.crate,
@@ -104,8 +104,9 @@ TEST_F(CrateOpeningManager, ASingleVehicleGoesStraightToThePodiumAndItsClaimAdds
     InitScene();
     const std::vector<EVehicleId> fleet = client.managers.vehicles.GetAllVehicleIds();
     const SCrateWheel box = CCrateWheel::Build(ERewardId::VehicleBox, ERegion::Region1);
-    const auto missing = std::ranges::find_if(
-        box.Items, [&](const SCrateWheelItem& item) { return !client.managers.vehicles.ContainsVehicle(item.Vehicle); });
+    const auto missing = std::ranges::find_if(box.Items, [&](const SCrateWheelItem& item) {
+        return !client.managers.vehicles.ContainsVehicle(item.Vehicle);
+    });
     ASSERT_NE(missing, box.Items.end());
     bool claimed = false;
     Enter(std::make_shared<CGameModeDataCrateOpening>(missing->Vehicle, ERegion::Region1,
@@ -161,9 +162,9 @@ TEST_P(HolidayBoxOnTheServer, TheServersVehicleStopsInFrontAndItsShardOrTheVehic
     if (GetParam().shards < 3) {
         EXPECT_EQ(wheel->StateType(), ECrateOpeningState::Shard);
         RunFrames(160);
-        EXPECT_THAT(menus.log, Contains(fmt::format("glass {}", EnumName(EVehicleGlassState(GetParam().shards == 0
-                                                                                                ? 1
-                                                                                                : GetParam().shards + 1)))));
+        EXPECT_THAT(menus.log,
+                    Contains(fmt::format(
+                        "glass {}", EnumName(EVehicleGlassState(GetParam().shards == 0 ? 1 : GetParam().shards + 1)))));
         Pump(emptied);
         manager->OnSignalReceived(CGameModeSignalRewardsQueueEmptyCommand());
         RunFrames(2);

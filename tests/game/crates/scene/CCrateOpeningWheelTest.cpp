@@ -30,7 +30,8 @@ TEST_F(CrateOpeningWheel, InitCopiesTwelvePedestalsThirtyDegreesApartAndEntryPut
         EXPECT_EQ(wheel->Holder(k).yaw, 180 + 30 * k) << k;
     Enter();
     // Holder 11 - i carries item i, so item 5 (id 6) stands on holder 6, the lit one in front.
-    EXPECT_THAT(wheel->PedestalIds(), ElementsAre(Item(12), Item(11), Item(10), Item(9), Item(8), Item(7), Item(6), Item(5), Item(4), Item(3), Item(2), Item(1)));
+    EXPECT_THAT(wheel->PedestalIds(), ElementsAre(Item(12), Item(11), Item(10), Item(9), Item(8), Item(7), Item(6),
+                                                  Item(5), Item(4), Item(3), Item(2), Item(1)));
     EXPECT_TRUE(wheel->Holder(6).lit);
     EXPECT_EQ(wheel->MiddleItem()->Id, Item(6));
     EXPECT_EQ(podium->middle, Item(6));
@@ -51,7 +52,8 @@ TEST_F(CrateOpeningWheel, TheFinalSpinPassesTheWholeListTwiceOntoTheRewardsItem)
         for (int n = 1; n <= check.items; ++n)
             wheel->ids.push_back(Item(n));
         Enter();
-        manager->QueuedReward = Revealed(EVehicleId(Item(check.reward)), ERewardId::VehicleBox, std::to_string(check.items));
+        manager->QueuedReward =
+            Revealed(EVehicleId(Item(check.reward)), ERewardId::VehicleBox, std::to_string(check.items));
         wheel->ChangeState(ECrateOpeningState::Spinning);
         EXPECT_FLOAT_EQ(wheel->RequiredRotation(), check.expected) << check.items;
         EXPECT_EQ(wheel->CurrentRotation(), 0);
@@ -64,7 +66,8 @@ TEST_F(CrateOpeningWheel, ARewardOffTheWheelIsReportedAndTheSpinStopsOnTheMiddle
     manager->QueuedReward = Revealed(EVehicleId(Item(99)), ERewardId::VehicleBox);
     const ::Testing::LogCapture log;
     wheel->ChangeState(ECrateOpeningState::Spinning);
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(fmt::format("CrateOpening Error - the server sent the reward {}", Item(99)))));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(HasSubstr(fmt::format("CrateOpening Error - the server sent the reward {}", Item(99)))));
     EXPECT_FLOAT_EQ(wheel->RequiredRotation(), 720);
     RunWhile(ECrateOpeningState::Spinning);
     EXPECT_EQ(wheel->MiddleItem()->Id, Item(6));
@@ -119,7 +122,8 @@ TEST_F(CrateOpeningWheel, TheRingStepsOncePerFrameCatchesUpAndTurnsBackward) {
 TEST_F(CrateOpeningWheel, AChangeToTheCurrentStateRestartsNothingAndTellsNoOne) {
     Enter();
     std::vector<ECrateOpeningState> announced;
-    manager->OnStateChanged.AddListener(Platform::Unowned([&](ECrateOpeningState state) { announced.push_back(state); }));
+    manager->OnStateChanged.AddListener(
+        Platform::Unowned([&](ECrateOpeningState state) { announced.push_back(state); }));
     const size_t podiumHeard = podium->states.size();
     RunFrames(3);
     const float time = wheel->State()->StateTime();
@@ -190,18 +194,18 @@ TEST_F(CrateOpeningWheel, AShardCrateCracksTheGlassUnlessTheVehicleIsOwnedOrComp
     };
     int round = 0;
     int tested = 0;
-    for (const SCase& check : {SCase{0, false, ECrateOpeningState::Shard}, SCase{1, false, ECrateOpeningState::Shard},
-                               SCase{2, false, ECrateOpeningState::Shard},
-                               SCase{3, false, ECrateOpeningState::ShardFinal},
-                               SCase{4, false, ECrateOpeningState::Transition},
-                               SCase{0, true, ECrateOpeningState::Transition}}) {
+    for (const SCase& check :
+         {SCase{0, false, ECrateOpeningState::Shard}, SCase{1, false, ECrateOpeningState::Shard},
+          SCase{2, false, ECrateOpeningState::Shard}, SCase{3, false, ECrateOpeningState::ShardFinal},
+          SCase{4, false, ECrateOpeningState::Transition}, SCase{0, true, ECrateOpeningState::Transition}}) {
         const EVehicleId vehicle = winter.Items.at(round++ % winter.Items.size()).Vehicle;
         CPlayerDataVehiclesManager& fleet = client.managers.vehicles;
         while (!check.owned && fleet.GetVehicleShards(vehicle) < check.shards && !fleet.ContainsVehicle(vehicle))
             fleet.AddVehicleShard(vehicle, ERegion::Region1);
         if (check.owned && !fleet.ContainsVehicle(vehicle))
             fleet.AddVehicle(vehicle, ERegion::Region1);
-        if (!check.owned && check.shards < 4 && (fleet.ContainsVehicle(vehicle) || fleet.GetVehicleShards(vehicle) != check.shards))
+        if (!check.owned && check.shards < 4 &&
+            (fleet.ContainsVehicle(vehicle) || fleet.GetVehicleShards(vehicle) != check.shards))
             continue;  // a vehicle that the preset holds otherwise does not fit this case
         wheel->ids.assign(12, int32_t(vehicle));
         menus.log.clear();

@@ -91,7 +91,9 @@ public:
 };
 
 struct CStandInMenus final : ICrateOpeningMenus {
-    void OpenWheelVehicle(const std::shared_ptr<CGameModeDataCrateOpening>&) override { log.push_back("wheel vehicle"); }
+    void OpenWheelVehicle(const std::shared_ptr<CGameModeDataCrateOpening>&) override {
+        log.push_back("wheel vehicle");
+    }
     void OpenWheelScrew(const std::shared_ptr<CGameModeDataCrateOpening>&) override { log.push_back("wheel screw"); }
     void OpenWheelSpecialItem(const std::shared_ptr<CGameModeDataCrateOpening>&) override {
         log.push_back("wheel special item");
