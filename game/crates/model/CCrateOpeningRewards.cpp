@@ -44,8 +44,8 @@ void CCrateOpeningRewards::OnDynamicRewardClaimed(const CHitClaimDynamicRewardRe
 void CCrateOpeningRewards::ClaimQueuedReward(ECrateOpeningType type, ERewardId rewardId,
                                              const std::shared_ptr<CPlayerQueuedReward>& reward,
                                              std::span<const CParticleSource> sources) {
-    if (!reward)
-        return;
+    if (!reward || reward->IsConfirmed)
+        return;  // given already
     switch (type) {
     case ECrateOpeningType::SpecialItem:
         if (!reward->SpecialItems.empty() && materials) {

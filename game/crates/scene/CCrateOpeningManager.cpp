@@ -138,7 +138,8 @@ void CCrateOpeningManager::ChangeState(ECrateOpeningState state) {
 }
 
 void CCrateOpeningManager::ProcessQueuedReward(const std::shared_ptr<CPlayerQueuedReward>& reward) {
-    if (!reward || (QueuedReward && QueuedReward->Guid == reward->Guid))
+    // A reward given already, or one that this opening has, is not opened again.
+    if (!reward || reward->IsConfirmed || (QueuedReward && QueuedReward->Guid == reward->Guid))
         return;
     CGameModeDataCrateOpening& data = *crateOpeningData;
     QueuedReward = reward;
@@ -230,8 +231,12 @@ void CCrateOpeningManager::OpenWithoutWheel() {
         return;
     }
     CGameModeDataCrateOpening& data = *crateOpeningData;
-    if (QueuedReward) {
-        const std::shared_ptr<CPlayerQueuedReward> reward = std::exchange(QueuedReward, nullptr);
+    if (data.PlayerQueuedReward && data.PlayerQueuedReward->IsConfirmed)
+        data.PlayerQueuedReward = nullptr;
+    if (QueuedReward || data.PlayerQueuedReward) {
+        // The visit's own reward, or one that the server revealed since.
+        const std::shared_ptr<CPlayerQueuedReward> reward =
+            QueuedReward ? std::exchange(QueuedReward, nullptr) : std::exchange(data.PlayerQueuedReward, nullptr);
         data.OnRewardClaim();
         rewards->ClaimQueuedReward(data.Type, data.RewardId, reward, GetCurrencySources(data.Type, 1));
     } else if (data.PlayerDataQueuedDynamicReward) {

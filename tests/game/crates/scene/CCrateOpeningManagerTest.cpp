@@ -100,6 +100,24 @@ TEST_F(CrateOpeningManager, AVisitWhoseKindHasNoWheelSaysSoAndEnds) {
     EXPECT_EQ(manager->ActiveWheel(), nullptr);
 }
 
+TEST_F(CrateOpeningManager, ARevealedRewardOfAKindWithoutAWheelIsGivenOnceAndTheVisitEnds) {
+    InitScene();
+    const int before = client.managers.currencies.GetCurrencyAmount(ECurrency::RareScrew, EPlayerDataType::Local);
+    auto dto = CPlayerQueuedRewardDto{.CurrencyRewards = {{ECurrency::RareScrew, 21}},
+                                      .SourceReward = ERewardId::ScrewBox,
+                                      .Guid = "screws",
+                                      .ScrewSize = EScrewSize::S};
+    const auto reward = std::make_shared<CPlayerQueuedReward>(dto);
+    const auto visit = std::make_shared<CGameModeDataCrateOpening>(reward, ERegion::Region1, nullptr);
+    ASSERT_EQ(visit->Type, ECrateOpeningType::Screw);
+    Enter(visit);
+    EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ECurrency::RareScrew, EPlayerDataType::Local), before + 21);
+    EXPECT_EQ(manager->leaves, 1);
+    // A repeat of its signal, while the mode is on its way out, gives nothing more.
+    Signal(reward);
+    EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ECurrency::RareScrew, EPlayerDataType::Local), before + 21);
+}
+
 TEST_F(CrateOpeningManager, ASingleVehicleGoesStraightToThePodiumAndItsClaimAddsIt) {
     InitScene();
     const std::vector<EVehicleId> fleet = client.managers.vehicles.GetAllVehicleIds();
