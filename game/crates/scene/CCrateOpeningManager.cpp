@@ -96,6 +96,7 @@ void CCrateOpeningManager::Enter(std::shared_ptr<CGameModeDataCrateOpening> data
     const auto found = wheels.find(data->Type);
     if (found == wheels.end()) {
         ReleaseActiveWheel();
+        activeWheel = nullptr;
         OpenWithoutWheel();
         return;
     }
