@@ -1,7 +1,6 @@
 #include "game/crates/model/CCrateOpeningRewards.h"
 
 #include "game/core/model/CServerHits.h"
-#include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -42,25 +41,11 @@ void CCrateOpeningRewards::OnDynamicRewardClaimed(const CHitClaimDynamicRewardRe
     queuedRewards->HandlePurchase(response, true);
 }
 
-void CCrateOpeningRewards::OpenUnseen(const std::shared_ptr<CPlayerQueuedReward>& reward, ERegion region) {
-    if (!reward)
-        return;
-    const CGameModeDataCrateOpening visit(reward, region, nullptr);
-    ClaimQueuedReward(visit.GetCrateOpeningType(), visit.RewardId, reward);
-}
-
-void CCrateOpeningRewards::OpenUnseen(const std::shared_ptr<CPlayerDataQueuedDynamicReward>& reward, ERegion highest) {
-    if (!reward)
-        return;
-    const CGameModeDataCrateOpening visit(reward);
-    ClaimDynamicReward(*reward, visit.VariableRegion ? highest : visit.Region);
-}
-
 void CCrateOpeningRewards::ClaimQueuedReward(ECrateOpeningType type, ERewardId rewardId,
                                              const std::shared_ptr<CPlayerQueuedReward>& reward,
                                              std::span<const CParticleSource> sources) {
-    if (!reward)
-        return;
+    if (!reward || reward->IsConfirmed)
+        return;  // given already
     switch (type) {
     case ECrateOpeningType::SpecialItem:
         if (!reward->SpecialItems.empty() && materials) {

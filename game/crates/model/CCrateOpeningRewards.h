@@ -51,13 +51,6 @@ public:
     void ClaimSingleVehicle(ServerData::EVehicleId vehicle, std::span<const ServerData::SCurrency> compensation,
                             std::span<const CParticleSource> sources = {});
 
-    // TODO(crates): these two stand in for the crate opening's mode until it exists, so that a revealed crate does not
-    // hold the queue, and the input with it, for ever.
-    /// A revealed crate opened unseen: its reward is given and confirmed, as the showcase's claim would.
-    void OpenUnseen(const std::shared_ptr<CPlayerQueuedReward>& reward, ServerData::ERegion region);
-    /// A dynamic reward's crate turned unseen, in its own region or else `highest`.
-    void OpenUnseen(const std::shared_ptr<CPlayerDataQueuedDynamicReward>& reward, ServerData::ERegion highest);
-
     EVehicleGlassState GetVehicleGlassState(ServerData::EVehicleId vehicle, ServerData::ERewardId crate) const;
 
 private:

@@ -133,7 +133,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .notifications = &game.Notifications(),
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
-    rewardScreens.SetStandIn(managers.crateOpening, managers.progress);
+    services.Bind<CCrateOpeningRewards>(managers.crateOpening);
     dailyRewardScreens.SetStandIn(managers.vehicles);
     contractsScreens.SetStandIn(managers.vehicles);
 

@@ -2,10 +2,9 @@
 
 #include "game/core/camera/CInputLock.h"
 #include "game/core/camera/CUiInputBlocker.h"
-#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/ui/CGameModeManager.h"
-#include "game/crates/model/CCrateOpeningRewards.h"
+#include "game/crates/model/CGameModeDataCrateOpening.h"
 
 namespace Brinmoor {
 
@@ -17,12 +16,6 @@ CQueuedRewardsScreens::~CQueuedRewardsScreens() {
     if (inputBlocker)
         for (const auto& [id, lock] : locks)
             inputBlocker->RemoveLock(*lock);
-}
-
-void CQueuedRewardsScreens::SetStandIn(CCrateOpeningRewards& rewards,
-                                       const CPlayerDataProgressManager& progressManager) {
-    crateOpening = &rewards;
-    progress = &progressManager;
 }
 
 bool CQueuedRewardsScreens::IsCrateOpeningActive() const {
@@ -40,15 +33,16 @@ OrvelEngine::CEvent<>& CQueuedRewardsScreens::LoadingDone() {
 void CQueuedRewardsScreens::LoadCrateOpening(std::shared_ptr<CPlayerQueuedReward> reward, ServerData::ERegion region) {
     if (IRewardCrateOpening* const screen = Attached())
         screen->LoadCrateOpening(std::move(reward), region);
-    else if (crateOpening)
-        crateOpening->OpenUnseen(reward, region);
+    else if (modes)
+        modes->LoadGameMode(EGameMode::CrateOpening,
+                            std::make_shared<CGameModeDataCrateOpening>(std::move(reward), region, nullptr));
 }
 
 void CQueuedRewardsScreens::LoadCrateOpening(std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
     if (IRewardCrateOpening* const screen = Attached())
         screen->LoadCrateOpening(std::move(reward));
-    else if (crateOpening && progress)
-        crateOpening->OpenUnseen(reward, progress->HighestUnlockedRegion());
+    else if (modes)
+        modes->LoadGameMode(EGameMode::CrateOpening, std::make_shared<CGameModeDataCrateOpening>(std::move(reward)));
 }
 
 void CQueuedRewardsScreens::SignalQueuedReward(std::shared_ptr<CPlayerQueuedReward> reward) {

@@ -1,7 +1,6 @@
 /// What the reward queue asks of the screens: whether the crate opening or a loading screen is up, the signals to the
-/// active mode, the HUD's input locks and the dialog of a payment granted in an earlier run. The crates feature's
-/// crate opening attaches itself to show the crates that the queue opens; until it does, a crate is opened unseen:
-/// what it holds is credited at once and the queue goes on.
+/// active mode, the HUD's input locks and the dialog of a payment granted in an earlier run. A crate that the queue
+/// opens loads the crate-opening mode with it, unless something that shows crates otherwise has attached itself.
 #pragma once
 
 #include "game/core/model/CPlayerDataQueuedRewards.h"
@@ -15,10 +14,8 @@
 namespace Brinmoor {
 
 class CBaseGameErrorManager;
-class CCrateOpeningRewards;
 class CGameModeManager;
 class CInputLock;
-class CPlayerDataProgressManager;
 class CUiInputBlocker;
 class ILoadingScreenState;
 
@@ -41,9 +38,6 @@ public:
     CQueuedRewardsScreens(const CQueuedRewardsScreens&) = delete;
     CQueuedRewardsScreens& operator=(const CQueuedRewardsScreens&) = delete;
 
-    /// What the stand-in opens crates with, once the player data's managers are there; before, it opens none.
-    void SetStandIn(CCrateOpeningRewards& crateOpening, const CPlayerDataProgressManager& progress);
-
     bool IsCrateOpeningActive() const override;
     bool IsLoading() const override;
     OrvelEngine::CEvent<>& LoadingDone() override;
@@ -62,8 +56,6 @@ private:
     ILoadingScreenState& loadingScreen;
     CBaseGameErrorManager& errors;
     CUiInputBlocker* inputBlocker;
-    CCrateOpeningRewards* crateOpening = nullptr;
-    const CPlayerDataProgressManager* progress = nullptr;
     std::map<std::string, std::unique_ptr<CInputLock>, std::less<>> locks;
 };
 

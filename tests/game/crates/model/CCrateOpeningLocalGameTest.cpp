@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/crates/model/CCrateOpeningRewards.h"
+#include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Json.h"
@@ -119,7 +120,7 @@ TEST(CratesOnTheLocalServer, ACrateIsDrawnByTheServerAndGivenOnTheClaim) {
     EXPECT_EQ(restarted->QueuedReward->QueuedReward, nullptr);
 }
 
-TEST(CratesOnTheLocalServer, QueuedCratesOpenedUnseenAreGivenAndConfirmedAndTheQueueEnds) {
+TEST(CratesOnTheLocalServer, QueuedCratesOpenedWithoutAWheelAreGivenAndConfirmedAndTheQueueEnds) {
     CLocalGame game("level12");
     ASSERT_TRUE(game.IsConnected());
     game.EditState([](CTransportUserInfoDto& state) {
@@ -130,13 +131,15 @@ TEST(CratesOnTheLocalServer, QueuedCratesOpenedUnseenAreGivenAndConfirmedAndTheQ
     });
     ASSERT_NE(game.Reconnect(), nullptr);
     CCrateOpening opening(game);
-    // As the game does while it has no crate opening of its own to show them.
+    // As the crate opening does with a kind of crate that its scene has no wheel for: the server draws a dynamic
+    // reward's content, and what it reveals is given and confirmed as the showcase's claim would.
     opening.screens.crateOpeningActive = false;
     opening.screens.openCrate = [&](std::shared_ptr<CPlayerQueuedReward> reward, ERegion region) {
-        opening.rewards.OpenUnseen(reward, region);
+        const CGameModeDataCrateOpening visit(reward, region, nullptr);
+        opening.rewards.ClaimQueuedReward(visit.GetCrateOpeningType(), visit.RewardId, reward);
     };
     opening.screens.openDynamicCrate = [&](std::shared_ptr<CPlayerDataQueuedDynamicReward> reward) {
-        opening.rewards.OpenUnseen(reward, ERegion::Region1);
+        opening.rewards.ClaimDynamicReward(*reward, ERegion::Region1);
     };
     const size_t fleetBefore = opening.vehicles.GetAllVehicleIds().size();
 
