@@ -40,17 +40,6 @@ void CWasteDumpNameTagManagerBase::Init() {
     gameModeManager->OnGameModeChange.AddListener(this, &CWasteDumpNameTagManagerBase::OnGameModeChange);
 }
 
-void CWasteDumpNameTagManagerBase::OnDestroy() {
-    if (!inited)
-        return;
-    if (wasteSpawner) {
-        wasteSpawner->OnDailyReset.RemoveListener(this, &CWasteDumpNameTagManagerBase::Release);
-        wasteSpawner->OnObjectsGenerated.RemoveListener(this, &CWasteDumpNameTagManagerBase::OnObjectsGenerated);
-    }
-    if (gameModeManager)
-        gameModeManager->OnGameModeChange.RemoveListener(this, &CWasteDumpNameTagManagerBase::OnGameModeChange);
-}
-
 void CWasteDumpNameTagManagerBase::OnGameModeChange(EGameMode mode) {
     if (mode == GameMode())
         EnableNameTags();

@@ -56,7 +56,6 @@ private:
     void SpawnNameTagsInternal(EGameMode mode, const std::vector<CWasteObjectBase*>& objects);
     void Release();
     void ReleaseOne(const CWasteObjectBase& object);
-    void OnDestroy() override;
 
     std::map<const CWasteObjectBase*, int> nameTags;
     CWasteSpawnerControllerMain* wasteSpawner = nullptr;

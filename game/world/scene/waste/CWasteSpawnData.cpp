@@ -159,10 +159,16 @@ void CWasteAssignment::Reset() {
 ESpawnRatio CWasteAssignment::GetSpawnRatioType(EContinent continent) const {
     if (continent == EContinent::None)
         return ESpawnRatio::City;
-    return continent == LatestContinent() ? ESpawnRatio::LatestContinent : ESpawnRatio::OldContinent;
+    const EContinent latest = LatestContinent();
+    if (continent == latest)
+        return ESpawnRatio::LatestContinent;
+    // A continent beyond the player's latest, which only a test shows, is no area of the player's.
+    return continent < latest ? ESpawnRatio::OldContinent : ESpawnRatio::None;
 }
 
 std::shared_ptr<CWasteSpawnData> CWasteAssignment::GetObjectsToSpawn(ESpawnRatio area) const {
+    if (area == ESpawnRatio::None)
+        return std::make_shared<CWasteSpawnData>(ESpawnRatio::None, false);
     const auto found = std::ranges::find(spawnData, area, &CWasteSpawnData::Id);
     if (found != spawnData.end())
         return *found;

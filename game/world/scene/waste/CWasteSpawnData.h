@@ -88,7 +88,7 @@ public:
     /// After a new day: no pause, and dumps start again from the first area.
     void Reset();
 
-    /// The area of a scene in `continent` (`None` for the city).
+    /// The area of a scene in `continent` (`None` for the city); `None` for a continent beyond the latest.
     ESpawnRatio GetSpawnRatioType(ServerData::EContinent continent) const;
     /// For an area that the player has none of, logged, an area of its own that takes nothing.
     std::shared_ptr<CWasteSpawnData> GetObjectsToSpawn(ESpawnRatio area) const;

@@ -480,11 +480,6 @@ void CWasteSpawnerControllerSceneBase::Dispose() {
     collecting.clear();
 }
 
-void CWasteSpawnerControllerSceneBase::OnDestroy() {
-    if (mainSpawner && area)
-        mainSpawner->OnDailyReset.RemoveListener(this, &CWasteSpawnerControllerSceneBase::ClearActiveObjects);
-}
-
 bool CWasteSpawnerControllerSceneCity::IsPositionAvailable(const CWasteDumpPositionData& position) const {
     return cityManager->IsCityAvailable() || position.Area() == EWasteDumpArea::CityFactories;
 }

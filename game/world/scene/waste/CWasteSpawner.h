@@ -138,7 +138,7 @@ private:
 class CWasteSpawnerControllerSceneBase : public Platform::Component, public Platform::IDisposable {
 public:
     void Construct(CWasteSpawnerControllerMain& main) { mainSpawner = &main; }
-    /// Registers with the main spawner, once.
+    /// Registers with the main spawner, once. Its listening ends with it, as a dead owner's listener is never called.
     virtual void Init();
     /// Each free position goes to the available list if it may be used now, else to the waiting one.
     void AddPositions(std::span<CWasteDumpPositionData* const> positions);
@@ -174,7 +174,6 @@ private:
     /// Null, logged when the scene holds no waste, when no position is free.
     CWasteDumpPositionData* GetRandomPos(bool forContainer);
     void SpawnWasteObject(CWasteObjectBase& object, CWasteDumpPositionData& position);
-    void OnDestroy() override;
 
     CWasteSpawnerControllerMain* mainSpawner = nullptr;
     std::shared_ptr<CWasteSpawnData> area;

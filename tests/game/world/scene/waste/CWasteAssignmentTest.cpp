@@ -223,6 +223,10 @@ TEST_F(WasteAssignmentTest, AScenesAreaFollowsItsContinent) {
     const auto none = assignment->GetObjectsToSpawn(ESpawnRatio::OldContinent);
     EXPECT_FALSE(none->IsBelowLimit());
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("No spawn data for destination: OldContinent")));
+    // A continent beyond the latest is no area of the player's, and takes nothing.
+    EXPECT_EQ(assignment->GetSpawnRatioType(EContinent::Continent2_Europe), ESpawnRatio::None);
+    EXPECT_FALSE(assignment->GetObjectsToSpawn(ESpawnRatio::None)->IsBelowLimit());
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(WasteAssignmentTest, AResetEmptiesEveryAreaAndEndsThePause) {

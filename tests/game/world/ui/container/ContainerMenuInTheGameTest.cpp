@@ -129,6 +129,8 @@ TEST_P(ContainerMenuInTheGame, TheAdvertBringsTheBoxesAndThePickIsClaimed) {
 
 TEST_P(ContainerMenuInTheGame, CancelDiscardsAndTheMenuTakesTheNextContainer) {
     Start();
+    // The waste that the game gave out at its start stands beside the stand-in.
+    const int standing = Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive;
     OpenForTheTag();
     ASSERT_TRUE(Play("tap \"Leave it\"\nwait 1\n"));
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
@@ -140,6 +142,7 @@ TEST_P(ContainerMenuInTheGame, CancelDiscardsAndTheMenuTakesTheNextContainer) {
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
     EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
     EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive, active);
+    EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainersActive, standing + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ContainerMenuInTheGame,
