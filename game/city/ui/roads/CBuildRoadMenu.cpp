@@ -8,6 +8,7 @@
 #include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/nametags/IWasteNameTags.h"
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/base/Log.h"
@@ -151,7 +152,7 @@ void CBuildRoadSwitch::OnSwitchButtonClick(ERoadBuilderState state, Action onCom
 void CBuildRoadMenu::Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder, CMenuManagerCity& pMenuManagerCity,
                                CPlayerDataProgressManager& pProgressManager, CInputController& pInputController,
                                CTutorialTextTooltipsPool* pTooltipsPool, CFactoryNameTagManager* pFactoryNameTags,
-                               CCityVehicleBuildingManager* pVehicleBuildings) {
+                               CCityVehicleBuildingManager* pVehicleBuildings, IWasteDumpNameTags* pWasteTags) {
     mainMenu = &pMainMenu;
     roadBuilder = &pRoadBuilder;
     menuManagerCity = &pMenuManagerCity;
@@ -160,6 +161,7 @@ void CBuildRoadMenu::Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder,
     tooltipsPool = pTooltipsPool;
     factoryNameTagManager = pFactoryNameTags;
     vehicleBuildingManager = pVehicleBuildings;
+    wasteDumpNameTagManager = pWasteTags;
 }
 
 OrvelEngine::CMenuBase& CBuildRoadMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -189,12 +191,14 @@ void CBuildRoadMenu::MenuOpenStart() {
     ChangeBuildState(ERoadBuilderState::Building);
     mainMenu->HideButtonsAnim(true, nullptr, EMainMenuButtons::All);
     roadBuilder->EnableBuilder();
-    // The road builder switches the buildings' tags off; the factories' and the vehicle buildings' go too.
+    // The road builder switches the buildings' and the hyperloop's tags off; the factories', the vehicle buildings'
+    // and the waste's go too.
     if (factoryNameTagManager)
         factoryNameTagManager->DisableNameTags();
     if (vehicleBuildingManager)
         vehicleBuildingManager->DisableNameTags();
-    // TODO(waste): the city's waste-dump tags go too.
+    if (wasteDumpNameTagManager)
+        wasteDumpNameTagManager->DisableNameTags();
     tabManager->UpdateTabs(ERoadBuilderState::Building);
     inProgress = false;
 }
@@ -211,7 +215,8 @@ void CBuildRoadMenu::MenuCloseEnd() {
         factoryNameTagManager->EnableNameTags();
     if (vehicleBuildingManager)
         vehicleBuildingManager->EnableNameTags();
-    // TODO(waste): the city's waste-dump tags come back.
+    if (wasteDumpNameTagManager)
+        wasteDumpNameTagManager->EnableNameTags();
     CMenuQuentaBase::MenuCloseEnd();
 }
 

@@ -32,6 +32,7 @@ class CMainMenu;
 class CMultiImage;
 class CPlayerDataProgressManager;
 class CTutorialTextTooltipsPool;
+class IWasteDumpNameTags;
 
 /// One tab: the road edit's state that it chooses, and its look, selected (0) or not (1).
 class CBuildRoadTab final : public Platform::Component {
@@ -110,7 +111,8 @@ public:
     void Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder, CMenuManagerCity& pMenuManagerCity,
                    CPlayerDataProgressManager& pProgressManager, CInputController& pInputController,
                    CTutorialTextTooltipsPool* pTooltipsPool, CFactoryNameTagManager* pFactoryNameTags = nullptr,
-                   CCityVehicleBuildingManager* pVehicleBuildings = nullptr);
+                   CCityVehicleBuildingManager* pVehicleBuildings = nullptr,
+                   IWasteDumpNameTags* pWasteTags = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildRoads); }
     /// Not before the city-building tutorial is done; then the key cancels the edit.
@@ -158,6 +160,7 @@ private:
     CTutorialTextTooltipsPool* tooltipsPool = nullptr;
     CFactoryNameTagManager* factoryNameTagManager = nullptr;
     CCityVehicleBuildingManager* vehicleBuildingManager = nullptr;
+    IWasteDumpNameTags* wasteDumpNameTagManager = nullptr;
     CInputController* inputController = nullptr;
     Platform::RectTransform* acceptRect = nullptr;
     bool inProgress = false;
