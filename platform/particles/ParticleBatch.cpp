@@ -20,8 +20,9 @@ ParticleBatch::Key ParticleBatch::KeyOf(const ParticleSystem& system) {
 
 std::optional<DrawOrder> ParticleBatch::OrderIn(const View& view) const {
     Bounds all;
-    for (const ParticleSystem* const system : members)
-        if (system->DrawnByBatch() && system->ShowsIn(view))
+    for (const Ref<ParticleSystem>& member : members)
+        if (const ParticleSystem* const system = member.Get();
+            system && system->DrawnByBatch() && system->ShowsIn(view))
             all.Encapsulate(system->WorldBounds());
     if (all.IsEmpty())
         return std::nullopt;
@@ -31,8 +32,8 @@ std::optional<DrawOrder> ParticleBatch::OrderIn(const View& view) const {
 void ParticleBatch::Draw(const View& view) {
     shown.clear();
     size_t count = 0;
-    for (ParticleSystem* const system : members)
-        if (system->DrawnByBatch() && system->ShowsIn(view)) {
+    for (const Ref<ParticleSystem>& member : members)
+        if (ParticleSystem* const system = member.Get(); system && system->DrawnByBatch() && system->ShowsIn(view)) {
             // As the queue sorts the transparent things: by how far ahead of the camera their middles lie.
             shown.emplace_back(glm::dot(system->WorldBounds().Center() - view.position, view.forward), system);
             count += system->particles.size();
@@ -69,12 +70,13 @@ ParticleBatch& ParticleBatches::Join(ParticleSystem& system) {
         Rendering::Current().Add(batches.back().get());
         found = batches.end() - 1;
     }
-    (*found)->members.push_back(&system);
+    std::erase(found->get()->members, nullptr);
+    (*found)->members.emplace_back(&system);
     return **found;
 }
 
 void ParticleBatches::Leave(ParticleSystem& system, ParticleBatch& batch) {
-    std::erase(batch.members, &system);
+    std::erase_if(batch.members, [&](const Ref<ParticleSystem>& member) { return !member || member == &system; });
 }
 
 }  // namespace Platform

@@ -34,7 +34,8 @@ public:
     static Key KeyOf(const ParticleSystem& system);
 
     const Key& GetKey() const { return key; }
-    std::span<ParticleSystem* const> Members() const { return members; }
+    /// Those that joined and are still enabled; one that died without leaving reads as null.
+    std::span<const Ref<ParticleSystem>> Members() const { return members; }
 
     std::optional<DrawOrder> OrderIn(const View& view) const override;
     void Draw(const View& view) override;
@@ -43,7 +44,7 @@ private:
     friend class ParticleBatches;
 
     Key key;
-    std::vector<ParticleSystem*> members;
+    std::vector<Ref<ParticleSystem>> members;
     /// The members drawn by the last call, from far to near.
     std::vector<std::pair<float, ParticleSystem*>> shown;
     std::vector<Vertex> vertices;

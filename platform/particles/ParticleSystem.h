@@ -203,6 +203,7 @@ public:
     /// Drawn in one call with the other batched systems on its layer that have the same material, picture and blend,
     /// as the many systems of a haze over a town are. Together they take one place among the transparent things, at
     /// the middle of their particles, and are drawn from far to near among themselves; each is still culled by itself.
+    /// Read as it is enabled.
     bool batched = false;
 
 private:

@@ -78,22 +78,23 @@ TEST_F(PollutionInTheGame, SmogStandsOverTheBlocksAndFadesWhenThePollutionGoes) 
     EXPECT_TRUE(Pollution().SimulateParticles());
     for (const CPollutionParticle* smog : shown)
         EXPECT_TRUE(Shows(*smog)) << smog->Owner().Position().x << ", " << smog->Owner().Position().z;
-    // Every block's smog is drawn in the one call of a batch that holds nothing else.
+    // Every block's smog is drawn in the one call of a batch that holds nothing else (smog of a refresh before that
+    // still fades out may share it).
     const auto& batches = Platform::Stage::Current().Get<Platform::ParticleBatches>().All();
     const auto holds = [](const Platform::ParticleBatch& batch, const Platform::ParticleSystem* system) {
-        return std::ranges::find(batch.Members(), system) != batch.Members().end();
+        return std::ranges::any_of(batch.Members(), [&](const auto& member) { return member == system; });
     };
     const Platform::ParticleSystem* const first = shown.front()->Parts().at(0)->Systems().at(0).Get();
     const auto batch = std::ranges::find_if(batches, [&](const auto& each) { return holds(*each, first); });
     ASSERT_NE(batch, batches.end());
-    size_t systems = 0;
     for (const CPollutionParticle* smog : shown)
         for (const auto& part : smog->Parts())
-            for (const auto& system : part->Systems()) {
+            for (const auto& system : part->Systems())
                 EXPECT_TRUE(holds(**batch, system.Get()));
-                ++systems;
-            }
-    EXPECT_EQ((*batch)->Members().size(), systems);
+    for (const auto& member : (*batch)->Members()) {
+        EXPECT_TRUE(member && member->Owner().GetInParents<CPollutionParticle>());
+        EXPECT_EQ(std::ranges::count(batch->get()->Members(), member), 1) << "a system in the batch is drawn twice";
+    }
     ASSERT_TRUE(Play("shot smog-city\nwheel -20\nwait 2\n"));
     ASSERT_TRUE(ShotWithoutTags("smog-far"));
 
