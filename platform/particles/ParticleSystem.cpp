@@ -1,6 +1,7 @@
 #include "platform/particles/ParticleSystem.h"
 
 #include "platform/base/VisualRandom.h"
+#include "platform/particles/ParticleBatch.h"
 #include "platform/particles/Quads.h"
 #include "platform/particles/UiParticles.h"
 #include "platform/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Rendering.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
 
 #include <bit>
@@ -56,12 +58,16 @@ void ParticleSystem::OnEnable() {
     if (UiParticles* const graphic = Owner().Get<UiParticles>(); graphic && graphic->IsActiveAndEnabled())
         shownBy = graphic;
     Rendering::Current().Add(this);
+    if (batched && !shownBy)
+        batch = &Stage::Current().Get<ParticleBatches>().Join(*this);
     if (playOnAwake)
         Play();
 }
 
 void ParticleSystem::OnDisable() {
     Rendering::Current().Remove(*this);
+    if (ParticleBatch* const joined = std::exchange(batch, nullptr))
+        Stage::Current().Get<ParticleBatches>().Leave(*this, *joined);
     Stop(StopBehavior::StopEmittingAndClear);
 }
 
@@ -294,10 +300,32 @@ void ParticleSystem::MeasureBounds() {
     worldBounds.max += Vec3(reach);
 }
 
+bool ParticleSystem::ShowsIn(const View& view) const {
+    return !shownBy && view.camera && !particles.empty() && IsActiveAndEnabled() &&
+           view.Sees(Owner().layer, worldBounds);
+}
+
+bool ParticleSystem::DrawnByBatch() const {
+    return batch && batched && ParticleBatch::KeyOf(*this) == batch->GetKey();
+}
+
 std::optional<DrawOrder> ParticleSystem::OrderIn(const View& view) const {
-    if (shownBy || !view.camera || particles.empty() || !IsActiveAndEnabled() || !view.Sees(Owner().layer, worldBounds))
+    if (!ShowsIn(view) || DrawnByBatch())
         return std::nullopt;
     return DrawOrder{.order = material ? material->order : 0, .position = worldBounds.Center()};
+}
+
+void ParticleSystem::WriteQuads(const View& view, std::span<Vertex> out) const {
+    const float scale = Owner().WorldScale().x;
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const Particle& particle = particles[i];
+        const auto corners =
+            QuadCorners(WorldPositionOf(particle), view.right, view.up, SizeOf(particle) * scale, particle.rotation);
+        const auto uvs = QuadUvs(UvOf(particle));
+        const uint32_t color = ColorOf(particle).Packed();
+        for (size_t corner = 0; corner < 4; ++corner)
+            out[i * 4 + corner] = {corners[corner], -view.forward, color, uvs[corner]};
+    }
 }
 
 void ParticleSystem::Draw(const View& view) {
@@ -305,17 +333,8 @@ void ParticleSystem::Draw(const View& view) {
     // from frame to frame; those beyond the count are not drawn.
     const size_t count = particles.size();
     const size_t room = std::bit_ceil(std::max<size_t>(count, 16));
-    const float scale = Owner().WorldScale().x;
     vertices.resize(room * 4);
-    for (size_t i = 0; i < count; ++i) {
-        const Particle& particle = particles[i];
-        const auto corners =
-            QuadCorners(WorldPositionOf(particle), view.right, view.up, SizeOf(particle) * scale, particle.rotation);
-        const auto uvs = QuadUvs(UvOf(particle));
-        const uint32_t color = ColorOf(particle).Packed();
-        for (size_t corner = 0; corner < 4; ++corner)
-            vertices[i * 4 + corner] = {corners[corner], -view.forward, color, uvs[corner]};
-    }
+    WriteQuads(view, vertices);
     for (auto quad = static_cast<uint32_t>(indices.size() / 6); quad < room; ++quad)
         for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
             indices.push_back(quad * 4 + corner);

@@ -32,6 +32,7 @@
 namespace Platform {
 
 class Graphic;
+class ParticleBatch;
 
 /// Where particles are born, and which way they set off. The cone and the box face along z; the edge lies along x and
 /// sends them along y, so that in a canvas it can rain from a top edge.
@@ -199,9 +200,15 @@ public:
     std::shared_ptr<Material> material;
     /// Replaces the material's.
     std::optional<Blend> blend;
+    /// Drawn in one call with the other batched systems on its layer that have the same material, picture and blend,
+    /// as the many systems of a haze over a town are. Together they take one place among the transparent things, at
+    /// the middle of their particles, and are drawn from far to near among themselves; each is still culled by itself.
+    /// Read as it is enabled.
+    bool batched = false;
 
 private:
     friend class UiParticles;
+    friend class ParticleBatch;
 
     enum class State { Stopped, Playing, Paused };
 
@@ -211,7 +218,7 @@ private:
 
     COMPONENT(ParticleSystem, Component, duration, looping, prewarm, startDelay, playOnAwake, startLifetime, startSpeed,
               startSize, startRotation, rotationSpeed, startColor, gravity, drag, space, unscaledTime, maxParticles,
-              randomSeed, emission, shape, colorOverLifetime, sizeOverLifetime, sheet, sprite, material, blend)
+              randomSeed, emission, shape, colorOverLifetime, sizeOverLifetime, sheet, sprite, material, blend, batched)
 
     void Restart();
     void Step(float seconds);
@@ -223,6 +230,12 @@ private:
     void Spawn(int count, Vec3 from);
     void Place(Particle& particle);
     void MeasureBounds();
+    /// Whether it has particles to show in the view, in the world rather than in a canvas.
+    bool ShowsIn(const View& view) const;
+    /// Whether its batch, if any, draws it now: its material, picture, blend and layer are still the batch's.
+    bool DrawnByBatch() const;
+    /// Writes its quads, four corners each, facing the view.
+    void WriteQuads(const View& view, std::span<Vertex> out) const;
 
     std::vector<Particle> particles;
     std::vector<int> burstCycles;
@@ -237,6 +250,8 @@ private:
     Bounds worldBounds;
     /// The canvas graphic that draws it in place of the world, or null.
     Graphic* shownBy = nullptr;
+    /// The batch that it joined while enabled, or null.
+    ParticleBatch* batch = nullptr;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

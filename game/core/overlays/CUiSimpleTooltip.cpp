@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiSimpleTooltip)
@@ -32,8 +34,20 @@ void CUiSimpleTooltip::ShowMain(std::string_view key, std::span<const Platform::
         main->ShowLocalized(key, arguments);
 }
 
+void CUiSimpleTooltip::ShowMainAt(Platform::Vec3 worldPosition, std::string_view key,
+                                  std::span<const Platform::FormatArgument> arguments) {
+    if (CUiSimpleTooltip* main = Main())
+        main->ShowLocalizedAt(worldPosition, key, arguments);
+}
+
 void CUiSimpleTooltip::Init() {
     canvas = Owner().Get<Platform::Canvas>();
+    // Only a holder with a home of its own below the tooltip can be placed elsewhere.
+    home = holder->Parent();
+    if (home == &Owner())
+        home = nullptr;
+    if (home)
+        homePosition = home->LocalPosition();
     SetCanvasEnabled(false);
     tooltipText.Init();
 }
@@ -44,9 +58,31 @@ void CUiSimpleTooltip::ShowLocalized(std::string_view key, std::span<const Platf
     Show(text ? *text : std::string(key));
 }
 
+void CUiSimpleTooltip::ShowLocalizedAt(Platform::Vec3 worldPosition, std::string_view key,
+                                       std::span<const Platform::FormatArgument> arguments) {
+    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
+    std::optional<std::string> text = translation ? translation->GetTextWithArguments(key, arguments) : std::nullopt;
+    ShowAt(worldPosition, text ? *text : std::string(key));
+}
+
+void CUiSimpleTooltip::ShowAt(Platform::Vec3 worldPosition, std::string_view text) {
+    Show(text);
+    if (!home)
+        return;
+    // A hidden canvas is not laid out: it takes its place on the screen first, or the point would land in a stale
+    // frame of reference.
+    if (canvas)
+        canvas->Refresh();
+    home->SetPosition(worldPosition);
+    placed = true;
+}
+
 void CUiSimpleTooltip::Show(std::string_view text) {
     OnShow.Invoke();
     Kill();
+    if (home)
+        home->SetLocalPosition(homePosition);
+    placed = false;
     SetCanvasEnabled(true);
     Platform::CanvasGroup& group = *holderCanvasGroup;
     Platform::Tweens::FadeTo(group, 1, FadeDuration)
@@ -98,6 +134,17 @@ Platform::Routine CUiSimpleTooltip::RebuildLayout() {
     co_await Platform::NextFrame();
     if (holderSizeFitter)
         Platform::Layout::ForceRebuild(Platform::RectTransform::Of(holderSizeFitter->Owner()));
+    if (placed)
+        KeepOnScreen();
+}
+
+void CUiSimpleTooltip::KeepOnScreen() {
+    constexpr float margin = 16;
+    const float room = Platform::RectTransform::Of(Owner()).Size().x / 2 - margin;
+    const float half = Platform::RectTransform::Of(*holder).Size().x / 2;
+    Platform::Vec3 at = home->LocalPosition();
+    at.x = half >= room ? 0 : std::clamp(at.x, half - room, room - half);
+    home->SetLocalPosition(at);
 }
 
 }  // namespace Brinmoor

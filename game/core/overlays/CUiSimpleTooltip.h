@@ -31,10 +31,18 @@ public:
     void MakeMain();
     /// The main tooltip's `ShowLocalized`, when there is one.
     static void ShowMain(std::string_view key, std::span<const Platform::FormatArgument> arguments = {});
+    /// The main tooltip's `ShowLocalizedAt`, when there is one.
+    static void ShowMainAt(Platform::Vec3 worldPosition, std::string_view key,
+                           std::span<const Platform::FormatArgument> arguments = {});
 
     /// The translation of `key`, with `arguments` in its placeholders.
     void ShowLocalized(std::string_view key, std::span<const Platform::FormatArgument> arguments = {});
     void Show(std::string_view text);
+    /// As `ShowLocalized`, but rising from `worldPosition` (what was tapped) in place of the home, and kept across
+    /// the screen's width. The next `Show` starts from the home again.
+    void ShowLocalizedAt(Platform::Vec3 worldPosition, std::string_view key,
+                         std::span<const Platform::FormatArgument> arguments = {});
+    void ShowAt(Platform::Vec3 worldPosition, std::string_view text);
     /// Takes the tooltip off at once.
     void Kill();
 
@@ -61,7 +69,14 @@ private:
     void SetCanvasEnabled(bool state);
     Platform::Routine RebuildLayout();
 
+    /// Moves the home sideways, as little as needed, so that the fitted holder stays inside the screen.
+    void KeepOnScreen();
+
     Platform::Canvas* canvas = nullptr;
+    /// The holder's parent, and its place as the scene set it.
+    Platform::Node* home = nullptr;
+    Platform::Vec3 homePosition{0};
+    bool placed = false;
 };
 
 }  // namespace Brinmoor

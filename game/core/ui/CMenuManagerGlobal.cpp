@@ -173,8 +173,8 @@ void CMenuManagerGlobal::OpenShop(EShopMenuTab tab) {
     Open<SOpenShop>(tab);
 }
 
-void CMenuManagerGlobal::OpenContainerMenu(CWasteContainerObject& container) {
-    Open<SOpenContainerMenu>(container);
+bool CMenuManagerGlobal::OpenContainerMenu(CWasteContainerObject& container) {
+    return Open<SOpenContainerMenu>(container);
 }
 
 }  // namespace Brinmoor

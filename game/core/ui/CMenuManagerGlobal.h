@@ -100,7 +100,7 @@ public:
     /// On `tab`, or on the shop's own choice for `None`; an open shop only switches the tab.
     void OpenShop(EShopMenuTab tab);
     /// The reward menu of the container whose tag was tapped, unless the menu holds another container.
-    void OpenContainerMenu(CWasteContainerObject& container);
+    bool OpenContainerMenu(CWasteContainerObject& container);
 
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override { return {}; }
@@ -184,9 +184,9 @@ struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
     static constexpr std::string_view missing = "shop menu";
 };
 /// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
-/// holds another container the request is ignored. The container stays standing until its reward is claimed or
-/// discarded.
-struct SOpenContainerMenu : SMenuOperation<CMenuManagerGlobal, void(CWasteContainerObject&)> {
+/// holds another container, or none of the day's containers is left, the request is refused and the answer is false:
+/// no close will come for it then. The container stays standing until its reward is claimed or discarded.
+struct SOpenContainerMenu : SMenuOperation<CMenuManagerGlobal, bool(CWasteContainerObject&)> {
     static constexpr std::string_view missing = "container menu";
 };
 

@@ -89,6 +89,55 @@ TEST_F(WorldDrawingTest, ASystemIsOneCallFacingTheCameraAndCulledOutOfView) {
     EXPECT_EQ(rendering.DrawFrame().drawCalls, without);
 }
 
+TEST_F(WorldDrawingTest, BatchedSystemsThatShareTheirLooksAreOneCallDrawnFarToNear) {
+    // The near one joins first, so that only the batch's own sorting can put it over the far one.
+    ParticleSystem& nearer = System({0, 0, 10});
+    ParticleSystem& farther = System({0.5f, 0, 14});
+    ParticleSystem& apart = System({-2, 0, 10});
+    ParticleSystem& behind = System({0, 0, -10});
+    for (ParticleSystem* system : {&nearer, &farther, &apart, &behind}) {
+        system->batched = true;
+        system->startSize = RandomRange::Constant(1);
+        system->SetEnabled(false);
+        system->SetEnabled(true);
+    }
+    nearer.startColor = RandomColor::Constant(green);
+    farther.startColor = RandomColor::Constant(blue);
+    farther.startSize = RandomRange::Constant(4);
+    apart.blend = Blend::Additive;
+    for (ParticleSystem* system : {&nearer, &farther, &apart, &behind})
+        system->Emit(3);
+    const DrawStats without = [&] {
+        for (ParticleSystem* system : {&nearer, &farther, &apart, &behind})
+            system->SetEnabled(false);
+        const DrawStats none = rendering.DrawFrame();
+        for (ParticleSystem* system : {&nearer, &farther, &apart, &behind}) {
+            system->SetEnabled(true);
+            system->Emit(3);
+        }
+        return none;
+    }();
+    const int calls = without.drawCalls;
+
+    // The first two share a call; the additive one, though batched, needs its own; the one behind is culled.
+    const DrawStats drawn = rendering.DrawFrame();
+    EXPECT_EQ(drawn.drawCalls, calls + 2);
+    EXPECT_EQ(drawn.triangles - without.triangles, 3 * 3 * 2);
+    EXPECT_THAT(SeenAt({0, 0, 10}), IsColor(green)) << "the nearer system is drawn over the farther one";
+    EXPECT_THAT(SeenAt({1.5f, 0, 14}), IsColor(blue));
+
+    // One whose looks change leaves the batch's call and is drawn by itself, until it joins again.
+    nearer.blend = Blend::Additive;
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, calls + 3);
+    nearer.blend.reset();
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, calls + 2);
+    farther.SetEnabled(false);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, calls + 2);
+    EXPECT_THAT(SeenAt({1.5f, 0, 14}), IsColor(red));
+    nearer.SetEnabled(false);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, calls + 1) << "a batch with nothing in view draws nothing";
+}
+
 TEST_F(WorldDrawingTest, ATrailIsLeftBehindAndFades) {
     auto& trail = Make<TrailRenderer>();
     trail.Owner().SetPosition({-4, 0, 10});

@@ -344,6 +344,10 @@ void CMenuBuildBuildingInfo::InitData(ECityBuildingId building) {
         row->SetCount(0, 0, type);
 }
 
+void CMenuBuildBuildingInfo::ChangeState(EBuildBuildingState state) {
+    Owner().SetActive(state == EBuildBuildingState::Edit);
+}
+
 void CMenuBuildBuildingInfo::UpdateInfo(ServerData::EBuildingReward reward, int count, int bonus,
                                         ECityBuildingType type) {
     if (const auto found = rows.find(reward); found != rows.end())

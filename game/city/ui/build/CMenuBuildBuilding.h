@@ -231,6 +231,8 @@ class CMenuBuildBuildingInfo : public CMenuBuildBuildingComponent {
 public:
     void Init(CMenuBuildBuilding& menu) override;
     void InitData(ServerData::ECityBuildingId building) override;
+    /// The card describes the held building, so it shows only while one is held: a cancel or an accept takes it away.
+    void ChangeState(EBuildBuildingState state) override;
     void UpdateInfo(ServerData::EBuildingReward reward, int count, int bonus, ServerData::ECityBuildingType type);
 
 private:

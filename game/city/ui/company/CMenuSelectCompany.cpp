@@ -146,12 +146,14 @@ void CMenuSelectCompanyItemTemplateLockGraphics::Set(const CCompanyVisualItem& i
 }
 
 void CMenuSelectCompanyItemTemplateLockGraphics::ShowTooltip() const {
+    // The word stands over the tapped cell, so that it reads as that logo's.
+    const Vec3 cell = Owner().Position();
     const SLockTooltip tooltip = LockedItemTooltip(data);
     if (!tooltip.Key.empty())
-        CUiSimpleTooltip::ShowMain(tooltip.Key,
-                                   std::array{FormatArgument(tooltip.First), FormatArgument(tooltip.Second)});
+        CUiSimpleTooltip::ShowMainAt(cell, tooltip.Key,
+                                     std::array{FormatArgument(tooltip.First), FormatArgument(tooltip.Second)});
     else if (CUiSimpleTooltip* main = CUiSimpleTooltip::Main())
-        main->Show("");
+        main->ShowAt(cell, "");
 }
 
 // A cell
@@ -271,8 +273,8 @@ void CMenuSelectCompanyItemTemplate::OnClick() {
     if (itemData->IsLocked) {
         // Under a padlock with a button of its own the cell's tap says only the milestone; else the padlock's word.
         if (lockGraphics->button)
-            CUiSimpleTooltip::ShowMain("ShopMenu.ItemLockedTooltip",
-                                       std::array{FormatArgument(itemData->MilestoneValue)});
+            CUiSimpleTooltip::ShowMainAt(Owner().Position(), "ShopMenu.ItemLockedTooltip",
+                                         std::array{FormatArgument(itemData->MilestoneValue)});
         else
             lockGraphics->ShowTooltip();
         return;

@@ -72,12 +72,15 @@ void CPollutionParticleComponent::FadeOut(Action onComplete) {
 Routine CPollutionParticleComponent::Fade(Action onComplete) {
     for (const Ref<ParticleSystem>& system : particleSystems) {
         // Nothing new is born, so the particles alive now are all that this system fades.
+        // Each frame scales the opacity by what the curve lost since the last one, so that a particle stands at its
+        // opacity times the curve at any frame rate.
         for (float t = 0; t < FadeSeconds;) {
             co_await NextFrame();
+            const float before = FadeFactorAt(t);
             t += Time::Delta();
             if (!system)
                 break;
-            const float factor = FadeFactorAt(t);
+            const float factor = before > 0 ? FadeFactorAt(t) / before : 0;
             for (Particle& particle : system->Particles())
                 particle.startColor.a *= factor;
         }

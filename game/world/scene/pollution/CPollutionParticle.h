@@ -50,7 +50,7 @@ public:
     float DensityAt(float pollution) const;
     /// The emission of a box of `cells` cells at that density, in particles a second.
     float EmissionRateAt(float density, float cells) const;
-    /// The opacity that a fade-out has left after `seconds` of it, from 1 down to 0, as one frame's factor.
+    /// The share of its opacity that a fade-out has left after `seconds` of it, from 1 down to 0.
     static float FadeFactorAt(float seconds);
 
     const std::vector<Platform::Ref<Platform::ParticleSystem>>& Systems() const { return particleSystems; }

@@ -98,7 +98,7 @@ void CWasteDumpObject::Set(float scaleMultiplier, Node& parent, bool inCity) {
 float CWasteDumpObject::RequiredTime() const {
     if (!searchEnd)
         return requiredTime;
-    return std::max(0.f, *searchEnd - Time::UnscaledNow());
+    return static_cast<float>(std::max(0.0, *searchEnd - double(Time::UnscaledNow())));
 }
 
 bool CWasteDumpObject::IsActive() const {
@@ -109,7 +109,7 @@ void CWasteDumpObject::TryClickOnWasteDump() {
     if (IsActive())
         return;
     Play(Particles().Search);
-    searchEnd = Time::UnscaledNow() + requiredTime;
+    searchEnd = double(Time::UnscaledNow()) + double(requiredTime);
     PlaySound(EAudioSound::WasteDumpStart);
 }
 

@@ -108,8 +108,9 @@ private:
 
     COMPONENT(CWasteDumpObject, CWasteObjectBase, cityParticles, worldParticles)
 
-    /// The search's end on the unscaled clock, while one has started.
-    std::optional<float> searchEnd;
+    /// The search's end on the unscaled clock, while one has started. Kept in double precision: in single precision
+    /// `(now + 5) - now` can come to a hair under 5, which the tag would show as 4 s.
+    std::optional<double> searchEnd;
     float requiredTime = SearchSeconds;
 };
 

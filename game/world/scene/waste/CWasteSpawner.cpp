@@ -254,8 +254,12 @@ bool CWasteSpawnerControllerMain::OpenContainerMenu(CWasteContainerObject& conta
     container.SetProcessing(true);
     processedContainer = container;
     processedContainerIndex = containersManager->ContainerIndexCurrent();
-    menuManagerGlobal->Open<SOpenContainerMenu>(container);
-    return true;
+    if (menuManagerGlobal->Open<SOpenContainerMenu>(container))
+        return true;
+    // Refused: no close will come to hand it back, so it is free again at once and keeps its tag.
+    container.SetProcessing(false);
+    processedContainer = {};
+    return false;
 }
 
 void CWasteSpawnerControllerMain::OnMenuCloseStart(OrvelEngine::CMenuBase& menu) {

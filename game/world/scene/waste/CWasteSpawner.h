@@ -76,7 +76,8 @@ public:
     void OnFirstNameTagClick(CWasteObjectBase& object) { ProcessClick(object); }
     void OnWasteObjectClick(CWasteObjectBase& object) { ProcessClick(object); }
     /// The container's reward menu, unless the menu shows one already. The container stays standing until the menu
-    /// has claimed or discarded it: a menu closed before then leaves it for another try. False when the menu is busy.
+    /// has claimed or discarded it: a menu closed before then leaves it for another try. False when the menu is busy or
+    /// refuses it; the container is then free again and keeps its tag.
     bool OpenContainerMenu(CWasteContainerObject& container);
 
     CWasteDumpObject& GetWasteDumpObject();

@@ -64,12 +64,13 @@ void PlaySound(EAudioSound sound) {
         audio->PlayClip(sound);
 }
 
-/// The container's menu opens only for a container that the menu takes.
-void OpenContainerMenu(CMenuManagerGlobal& menus, CWasteContainerObject& container) {
+/// The container's menu opens only for a container that the menu takes; the answer says whether it took it.
+bool OpenContainerMenu(CMenuManagerGlobal& menus, CWasteContainerObject& container) {
     auto* const menu = menus.GetMenu<CContainerMenu>(menuId);
     if (!menu || !menu->TrySetRewardForMenuToOpen(container, container.SpawnPositionName()))
-        return;
+        return false;
     menus.OpenMenu<CContainerMenu>(menuId, nullptr, {menu, [menu] { menu->ReleaseContainer(); }}, true);
+    return true;
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ void CContainerMenuRewardTemplate::KillAll(bool complete) {
         else
             running.Kill();
     }
+    // What those ends started again (the leap's end starts the levitation) goes without running: no end runs twice,
+    // and a hidden box keeps no endless tween.
+    for (Sequence* sequence : sequences)
+        std::exchange(*sequence, Sequence()).Kill();
     std::exchange(glowSequence, Tween()).Kill();
     std::exchange(raysSequence, Tween()).Kill();
 }

@@ -89,5 +89,59 @@ TEST_F(CUiSimpleTooltipTest, KillTakesItOffAtOnce) {
     EXPECT_EQ(holderNode->LocalPosition(), Platform::Vec3(0));
 }
 
+/// As the game's prefab has it: a canvas of its own, hidden until it shows, and the holder under a home of its own
+/// above the middle of the screen.
+class CUiSimpleTooltipAtTest : public Testing::UiTest {
+protected:
+    CUiSimpleTooltipAtTest() {
+        Platform::Node& root = Platform::Node::Create("Tooltip");
+        Platform::RectTransform::Of(root);
+        root.Add<Platform::Canvas>();
+        root.Add<Platform::CanvasScaler>();
+        home = &Box("Home", Platform::Anchor::Center, {0, 80}, {0, 0}, &root).Owner();
+        holder = &Box("Holder", Platform::Anchor::Center, {0, 0}, {400, 80}, home).Owner();
+        Platform::Node& label = Box("Text", Platform::Anchor::Center, {0, 0}, {400, 80}, holder).Owner();
+        auto& tooltip = root.Add<CTestTooltip>();
+        tooltip.Wire(*holder, label.Add<Platform::Text>());
+        tooltip.Init();
+        this->tooltip = &tooltip;
+        RunFrames();
+    }
+
+    /// The holder's left and right edges on the screen, in pixels.
+    std::pair<float, float> Edges() const {
+        const Platform::Vec2 size = Platform::RectTransform::Of(*holder).Size();
+        return {OnScreen(*holder, {-size.x / 2, 0}).x, OnScreen(*holder, {size.x / 2, 0}).x};
+    }
+
+    CUiSimpleTooltip* tooltip = nullptr;
+    Platform::Node* home = nullptr;
+    Platform::Node* holder = nullptr;
+};
+
+TEST_F(CUiSimpleTooltipAtTest, ItRisesFromWhatWasTappedWithinTheScreenAndThenFromHomeAgain) {
+    const Platform::Vec3 cell{500, 300, 0};
+    tooltip->ShowAt(cell, "Reach level 50 to earn this.");
+    RunSeconds(0.1f);
+    EXPECT_NEAR(home->Position().x, cell.x, 0.5f);
+    EXPECT_NEAR(home->Position().y, cell.y, 0.5f);
+    RunSeconds(1);
+    EXPECT_GT(holder->Position().y, cell.y + 10) << "it rises from there";
+
+    // Screen pixels: 1280 wide. A cell by either edge keeps the whole text on the screen, at the cell's height.
+    for (const float x : {1270.f, 10.f}) {
+        tooltip->ShowAt({x, 300, 0}, "Reach level 50 to earn this.");
+        RunSeconds(0.1f);
+        const auto [left, right] = Edges();
+        EXPECT_GE(left, 0) << x;
+        EXPECT_LE(right, 1280) << x;
+        EXPECT_NEAR(home->Position().y, 300, 0.5f) << x;
+    }
+
+    tooltip->Show("Warehouse is full");
+    EXPECT_NEAR(Platform::RectTransform::Of(*home).AnchoredPosition().x, 0, 0.5f);
+    EXPECT_NEAR(Platform::RectTransform::Of(*home).AnchoredPosition().y, 80, 0.5f);
+}
+
 }  // namespace
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/world/scene/pollution/CPollutionManager.h"
 #include "game/world/scene/pollution/CPollutionParticle.h"
+#include "platform/particles/ParticleBatch.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -10,6 +11,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Brinmoor {
 namespace {
@@ -75,6 +78,23 @@ TEST_F(PollutionInTheGame, SmogStandsOverTheBlocksAndFadesWhenThePollutionGoes) 
     EXPECT_TRUE(Pollution().SimulateParticles());
     for (const CPollutionParticle* smog : shown)
         EXPECT_TRUE(Shows(*smog)) << smog->Owner().Position().x << ", " << smog->Owner().Position().z;
+    // Every block's smog is drawn in the one call of a batch that holds nothing else (smog of a refresh before that
+    // still fades out may share it).
+    const auto& batches = Platform::Stage::Current().Get<Platform::ParticleBatches>().All();
+    const auto holds = [](const Platform::ParticleBatch& batch, const Platform::ParticleSystem* system) {
+        return std::ranges::any_of(batch.Members(), [&](const auto& member) { return member == system; });
+    };
+    const Platform::ParticleSystem* const first = shown.front()->Parts().at(0)->Systems().at(0).Get();
+    const auto batch = std::ranges::find_if(batches, [&](const auto& each) { return holds(*each, first); });
+    ASSERT_NE(batch, batches.end());
+    for (const CPollutionParticle* smog : shown)
+        for (const auto& part : smog->Parts())
+            for (const auto& system : part->Systems())
+                EXPECT_TRUE(holds(**batch, system.Get()));
+    for (const auto& member : (*batch)->Members()) {
+        EXPECT_TRUE(member && member->Owner().GetInParents<CPollutionParticle>());
+        EXPECT_EQ(std::ranges::count(batch->get()->Members(), member), 1) << "a system in the batch is drawn twice";
+    }
     ASSERT_TRUE(Play("shot smog-city\nwheel -20\nwait 2\n"));
     ASSERT_TRUE(ShotWithoutTags("smog-far"));
 

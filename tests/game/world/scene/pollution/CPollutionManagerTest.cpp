@@ -51,6 +51,44 @@ TEST_F(PollutionParticleComponent, DensityAndEmissionFollowThePollutionAndTheBox
     EXPECT_FLOAT_EQ(CPollutionParticleComponent::FadeFactorAt(8), 0);
 }
 
+/// The fade leaves each particle at its opacity times the curve, whatever the frame rate.
+TEST_F(PollutionParticleComponent, AFadeFollowsItsCurveAtAnyFrameRate) {
+    for (const int micros : {16'667, 33'333, 8'333}) {
+        Node& node = Node::Create("Smog");
+        ParticleSystem& system = Node::Create("Puffs", &node).Add<ParticleSystem>();
+        system.startLifetime = RandomRange::Constant(100);
+        system.startSpeed = RandomRange::Constant(0);
+        CPollutionParticleComponent& part = node.Add<CPollutionParticleComponent>();
+        part.Init();
+        system.Emit(3);
+        ASSERT_EQ(system.ParticleCount(), 3);
+        for (Particle& particle : system.Particles())
+            particle.startColor.a = 0.8f;
+        bool done = false;
+        part.FadeOut({&part, [&done] { done = true; }});
+        float elapsed = 0;
+        while (elapsed < 3.5f) {
+            clock.Advance(Duration(micros));
+            stage.RunFrame();
+            elapsed += float(micros) / 1e6f;
+        }
+        // The routine's own sum of frame times, a frame behind at most.
+        for (const Particle& particle : system.Particles())
+            EXPECT_NEAR(particle.startColor.a, 0.8f * CPollutionParticleComponent::FadeFactorAt(3.5f), 0.01f)
+                << micros << " us a frame";
+        EXPECT_FALSE(done);
+        // Another 4 s at most ends it.
+        for (float more = 0; more < 4 && !done; more += float(micros) / 1e6f) {
+            clock.Advance(Duration(micros));
+            stage.RunFrame();
+        }
+        EXPECT_TRUE(done) << micros << " us a frame";
+        for (const Particle& particle : system.Particles())
+            EXPECT_EQ(particle.startColor.a, 0) << micros << " us a frame";
+        node.Destroy();
+    }
+}
+
 class PollutionManager : public ::Testing::StageTest {
 protected:
     PollutionManager() {

@@ -2,9 +2,11 @@
 /// objects, how a collect gives a place back, and what a scene that goes hands back to the pools.
 #include "game/core/ui/CGameModeManager.h"
 #include "game/world/model/CPlayerDataWasteDumps.h"
+#include "game/world/scene/waste/CWasteObjects.h"
 #include "game/world/scene/waste/CWasteSpawner.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
 #include "tests/support/game/CLocalManagers.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -136,6 +138,23 @@ TEST_F(WasteSceneSpawner, AScenesEndGivesItsWasteBackAndItsAreaPlacesItAgain) {
     EXPECT_EQ(scene->Area()->RemainingContainersToSpawn(), 0);
     scene->TrySpawnObjects();
     EXPECT_THAT(Standing(true), testing::SizeIs(1));
+}
+
+TEST_F(WasteSceneSpawner, ASearchStartedAtAnyMomentHasItsFullFiveSecondsLeft) {
+    scene->Area()->ChangeWasteDumps(1);
+    scene->TrySpawnObjects();
+    auto& dump = dynamic_cast<CWasteDumpObject&>(*scene->GetActiveWasteObject(true));
+    // A moment of the clock at which single precision loses a hair of the five seconds.
+    const auto lossy = [] {
+        const float now = Time::UnscaledNow();
+        return (now + CWasteDumpObject::SearchSeconds) - now != CWasteDumpObject::SearchSeconds;
+    };
+    for (int frame = 0; frame < 6000 && !lossy(); ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(lossy()) << "no such moment in the first 100 s";
+    dump.TryClickOnWasteDump();
+    EXPECT_EQ(dump.RequiredTime(), CWasteDumpObject::SearchSeconds);
+    EXPECT_EQ(static_cast<int>(dump.RequiredTime()), 5) << "the tag shows whole seconds";
 }
 
 }  // namespace

@@ -239,6 +239,26 @@ TEST_F(ContainerMenu, ClosesBeforeTheAdvertKeepTheContainerAndLaterOnesClaim) {
     EXPECT_TRUE(client->IsConsistent());
 }
 
+/// Boxes given back to the pool while they leap out are hidden with nothing left running: the leap's end would start
+/// their endless float.
+TEST_F(ContainerMenu, BoxesClosedAwayMidLeapKeepNoTweenRunning) {
+    Open();
+    menu->StartRevealRewardPhase();
+    RunSeconds(0.2f);
+    const std::vector<CContainerMenuRewardTemplate*> boxes = menu->Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const CContainerMenuRewardTemplate* box : boxes)
+        ASSERT_FALSE(box->IsLevitating()) << "still on its way";
+    manager->CloseMenu(menuId);
+    RunSeconds(5);
+    ASSERT_EQ(menu->MenuState(), EMenuState::Closed);
+    for (const CContainerMenuRewardTemplate* box : boxes) {
+        EXPECT_FALSE(box->Owner().IsActiveSelf());
+        EXPECT_FALSE(box->IsLevitating());
+        EXPECT_FALSE(box->IsRevealing());
+    }
+}
+
 TEST_F(ContainerMenu, AFailedAdvertReturnsToTheShowcase) {
     Open();
     menu->AdButton()->OnClick();

@@ -8,6 +8,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/world/model/CPlayerDataWasteContainers.h"
 #include "game/world/scene/waste/CWasteObjects.h"
+#include "game/world/scene/waste/CWasteSpawner.h"
 #include "game/world/ui/container/CContainerMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -104,6 +105,29 @@ TEST_F(ContainerMenuInTheGameBase, OnTheMapTheOpeningHoldsTheInputAndEveryEndLet
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Closed);
     EXPECT_FALSE(movement.IsInputLocked());
     EXPECT_EQ(Testing::Service<CPlayerDataWasteContainersManager>().ContainerIndexCurrent(), 1);
+}
+
+/// With none of the day's containers left the menu refuses the container: it is not held as being processed, so its
+/// tag stays and a later tap may open it once there is one again.
+TEST_F(ContainerMenuInTheGameBase, ARefusedContainerIsFreeAgainAtOnce) {
+    Start();
+    auto& containers = Testing::Service<CPlayerDataWasteContainersManager>();
+    auto& spawner = Testing::Service<CWasteSpawnerControllerMain>();
+    const int claimed = containers.ContainersClaimedOrDiscarded;
+    containers.ContainersClaimedOrDiscarded += containers.ContainersLeft();
+    ASSERT_EQ(containers.ContainersLeft(), 0);
+    EXPECT_FALSE(spawner.OpenContainerMenu(container));
+    EXPECT_FALSE(container.IsBeingProcessed());
+    ASSERT_TRUE(Play("wait 1.5\n"));
+    EXPECT_TRUE(Menu() == nullptr || Menu()->MenuState() == EMenuState::Closed);
+
+    containers.ContainersClaimedOrDiscarded = claimed;
+    EXPECT_TRUE(spawner.OpenContainerMenu(container));
+    EXPECT_TRUE(container.IsBeingProcessed());
+    ASSERT_TRUE(Play("wait 1.5\n"));
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(Menu()->MenuState(), EMenuState::Opened);
+    EXPECT_EQ(Menu()->ActiveContainerObject(), &container);
 }
 
 TEST_P(ContainerMenuInTheGame, TheAdvertBringsTheBoxesAndThePickIsClaimed) {
