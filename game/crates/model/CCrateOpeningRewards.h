@@ -52,6 +52,8 @@ public:
                             std::span<const CParticleSource> sources = {});
 
     EVehicleGlassState GetVehicleGlassState(ServerData::EVehicleId vehicle, ServerData::ERewardId crate) const;
+    /// Null before `Construct`.
+    const CPlayerDataPityGatchaManager* PityGatcha() const { return pityGatcha; }
 
 private:
     void AddVehicle(ServerData::ERewardId rewardId, const CPlayerQueuedReward& reward,

@@ -10,6 +10,7 @@
 #include "game/core/ui/CGameModeSignals.h"
 #include "game/core/ui/CModeSteps.h"
 #include "game/crates/model/CCrateOpeningRewards.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/scene/ICrateOpeningScreens.h"
 #include "game/crates/scene/ICrateOpeningWheelParts.h"
@@ -225,8 +226,7 @@ void CCrateOpeningManager::ProcessQueuedDynamicReward(const std::shared_ptr<CPla
 }
 
 void CCrateOpeningManager::OpenWithoutWheel() {
-    // TODO(crates): the screw, special-item and vehicle wheels of the crate scene; until each kind has its wheel, its
-    // openings are given as the showcase's claim would give them.
+    // A scene without the wheel of the visit's kind: its opening is given as the showcase's claim would give it.
     if (!crateOpeningData) {
         LoadPreviousGameMode();
         return;
@@ -397,6 +397,12 @@ bool CCrateOpeningManager::OwnsVehicle(EVehicleId vehicle) const {
 
 int CCrateOpeningManager::VehicleShards(EVehicleId vehicle) const {
     return vehicles->GetVehicleShards(vehicle);
+}
+
+bool CCrateOpeningManager::TryGetPityCount(ERewardId crate, int& count) const {
+    const CPlayerDataPityGatchaManager* const pity = rewards ? rewards->PityGatcha() : nullptr;
+    count = 0;
+    return pity && pity->TryGetRewardCount(crate, count);
 }
 
 bool CCrateOpeningManager::IsShardCrate() const {

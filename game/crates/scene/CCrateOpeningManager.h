@@ -93,6 +93,8 @@ public:
     float CurveSpeed() const { return isSpeedUp ? 4 * curveSpeed : curveSpeed; }
     bool OwnsVehicle(ServerData::EVehicleId vehicle) const;
     int VehicleShards(ServerData::EVehicleId vehicle) const;
+    /// The openings that the crate has left before a legendary is certain; false when the player has no count for it.
+    bool TryGetPityCount(ServerData::ERewardId crate, int& count) const;
     /// Whether the visit's crate pays its vehicles in quarters.
     bool IsShardCrate() const;
     ICrateOpeningMenus* Menus() const { return menus; }

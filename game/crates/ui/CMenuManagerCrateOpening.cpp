@@ -69,6 +69,21 @@ void CMenuManagerCrateOpening::OpenShowcaseSpecialItem(const std::shared_ptr<CGa
     Open<SOpenShowcaseSpecialItem>(data, item);
 }
 
+void CMenuManagerCrateOpening::UpdateWheelVehicle(EVehicleId vehicle) {
+    if (CMenuWheelBase* const menu = GetExistingMenu<CMenuWheelBase>(int(ECrateOpeningMenuId::VehicleWheel)))
+        menu->UpdateVehicle(vehicle);
+}
+
+void CMenuManagerCrateOpening::UpdateWheelScrew(int screwCount, ERarity rarity) {
+    if (CMenuWheelBase* const menu = GetExistingMenu<CMenuWheelBase>(int(ECrateOpeningMenuId::ScrewWheel)))
+        menu->UpdateScrew(screwCount, rarity);
+}
+
+void CMenuManagerCrateOpening::UpdateWheelSpecialItem(const CCrateOpeningItemBase& item) {
+    if (CMenuWheelBase* const menu = GetExistingMenu<CMenuWheelBase>(int(ECrateOpeningMenuId::SpecialItemWheel)))
+        menu->UpdateSpecialItem(item);
+}
+
 void CMenuManagerCrateOpening::SetSpeedUpState(bool state) {
     for (CMenuQuentaBase* const menu : GetActiveMenus())
         if (auto* const wheel = dynamic_cast<CMenuWheelBase*>(menu))

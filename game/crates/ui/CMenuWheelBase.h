@@ -12,6 +12,7 @@
 
 namespace Brinmoor {
 
+class CCrateOpeningItemBase;
 class CCrateOpeningManager;
 class CGameModeDataCrateOpening;
 class CMenuManagerCrateOpening;
@@ -35,6 +36,10 @@ public:
     virtual void SetProcessingState(bool state) { isProcessing = state; }
     /// The glass over the won vehicle breaks down to `state`; only the vehicle wheel menu has glass.
     virtual void PlayGlassAnimation([[maybe_unused]] EVehicleGlassState state, [[maybe_unused]] float time) {}
+    // The item in front of the player; each wheel menu shows only the kind of its own turntable.
+    virtual void UpdateVehicle([[maybe_unused]] ServerData::EVehicleId vehicle) {}
+    virtual void UpdateScrew([[maybe_unused]] int screwCount, [[maybe_unused]] ServerData::ERarity rarity) {}
+    virtual void UpdateSpecialItem([[maybe_unused]] const CCrateOpeningItemBase& item) {}
 
     bool IsProcessing() const { return isProcessing; }
     bool IsSpeedUpShown() const { return speedUpShown; }

@@ -113,6 +113,15 @@ struct CStandInMenus final : ICrateOpeningMenus {
                                  const CCrateOpeningItemBase&) override {
         log.push_back("showcase special item");
     }
+    void UpdateWheelVehicle(ServerData::EVehicleId vehicle) override {
+        log.push_back(fmt::format("wheel shows vehicle {}", int(vehicle)));
+    }
+    void UpdateWheelScrew(int screwCount, ServerData::ERarity rarity) override {
+        log.push_back(fmt::format("wheel shows {} {} screws", screwCount, EnumName(rarity)));
+    }
+    void UpdateWheelSpecialItem(const CCrateOpeningItemBase& item) override {
+        log.push_back(fmt::format("wheel shows special item {}", item.Id));
+    }
     void SetSpeedUpState(bool state) override { log.push_back(state ? "speed-up on" : "speed-up off"); }
     void SetVehicleWheelProcessing(bool state) override { log.push_back(state ? "processing" : "responsive"); }
     void PlayVehicleWheelGlass(EVehicleGlassState state, float) override {
