@@ -25,7 +25,7 @@ void CCrateOpeningWheelScrew::Init(CCrateOpeningManager& pManager) {
     screws.clear();
     for (CCrateOpeningScrew* const screw : Owner().GetAllInChildren<CCrateOpeningScrew>(Search::IncludeInactive)) {
         if (screwTypes.contains(screw->ScrewId())) {
-            LogError(fmt::format("Screw {} is already present", screw->ScrewId()));
+            LogError(fmt::format("Screw {0} is already present", screw->ScrewId()));
             continue;
         }
         screwTypes[screw->ScrewId()] =
@@ -59,7 +59,7 @@ std::vector<CCrateOpeningItemBase*> CCrateOpeningWheelScrew::GetInitWheelItems()
     const ERewardId box = CrateOpeningData() ? CrateOpeningData()->RewardId : ERewardId::None;
     const auto found = screws.find(box);
     if (found == screws.end()) {
-        LogError(fmt::format("Unknown screw box {}", EnumName(box)));
+        LogError(fmt::format("Unknown screw box {0}", EnumName(box)));
         return {};
     }
     std::vector<CCrateOpeningItemBase*> items;

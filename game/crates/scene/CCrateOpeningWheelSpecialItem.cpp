@@ -26,7 +26,7 @@ void CCrateOpeningWheelSpecialItem::Init(CCrateOpeningManager& pManager) {
     for (CCrateOpeningSpecialItem* const item :
          Owner().GetAllInChildren<CCrateOpeningSpecialItem>(Search::IncludeInactive)) {
         if (specialItemTypes.contains(item->SpecialItemId())) {
-            LogError(fmt::format("Special item {} is already present", item->SpecialItemId()));
+            LogError(fmt::format("Special item {0} is already present", item->SpecialItemId()));
             continue;
         }
         specialItemTypes[item->SpecialItemId()] =
@@ -58,7 +58,7 @@ std::vector<CCrateOpeningItemBase*> CCrateOpeningWheelSpecialItem::GetInitWheelI
     const ERewardId box = CrateOpeningData() ? CrateOpeningData()->RewardId : ERewardId::None;
     const auto found = specialItems.find(box);
     if (found == specialItems.end()) {
-        LogError(fmt::format("Unknown special item box {}", EnumName(box)));
+        LogError(fmt::format("Unknown special item box {0}", EnumName(box)));
         return {};
     }
     std::vector<CCrateOpeningItemBase*> items;

@@ -10,6 +10,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/rules/CCrateWheel.h"
 
@@ -133,6 +134,19 @@ std::vector<CCrateOpeningItemBase*> CCrateOpeningWheelVehicle::GetInitWheelItems
     if (wheel.Items.size() < size_t(ItemCount))
         LogError(fmt::format("the region {} has too few defined vehicles for the crate {}: {}", EnumName(data->Region),
                              EnumName(data->RewardId), wheel.Items.size()));
+    // An event's crate carries only premium vehicles, whose models come with the event's bundle.
+    if (const auto* const box = CConfigStatic::Rewards().IsRewardDefined(data->RewardId)
+                                    ? CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(data->RewardId)
+                                    : nullptr;
+        box && box->EventId != ELiveEvent::None)
+        for (const SCrateWheelItem& entry : wheel.Items)
+            if (const CConfigStaticVehicleItem* const row = CConfigStatic::Vehicles().GetVehicle(entry.Vehicle);
+                row && !row->IsPremium) {
+                LogError(fmt::format("the crate {} asks for vehicles that are not in the loaded bundle",
+                                     EnumName(data->RewardId)));
+                LogError("LiveEvent crate " + std::string(EnumName(box->EventId)) + " contains non premium vehicles");
+                break;
+            }
     CCrateWheel::Arrange(
         wheel, [](int bound) { return VisualRandom::Range(0, bound); },
         [this](EVehicleId vehicle) { return Manager().OwnsVehicle(vehicle); });

@@ -58,6 +58,11 @@ std::string_view TrimStart(std::string_view text) {
     return text;
 }
 
+/// The localisation service, once it is there; asking for it does not make it.
+OrvelEngine::CTranslation* Translation() {
+    return OrvelEngine::CTranslation::IsNull() ? nullptr : OrvelEngine::CTranslation::Instance();
+}
+
 int Channel(float value) {
     return std::clamp(static_cast<int>(std::lround(value * 255)), 0, 255);
 }
@@ -157,7 +162,7 @@ void CCrateOpeningRarityManagerInfoText::Init() {
     for (SRarityInfoTextData& layout : data)
         if (layout.RarityIcon)
             layout.RarityIcon->Init();
-    if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance()) {
+    if (OrvelEngine::CTranslation* const translation = Translation()) {
         if (!subscribed) {
             translation->OnLanguageChanged.AddListener(this, &CCrateOpeningRarityManagerInfoText::OnLanguageChanged);
             subscribed = true;
@@ -196,7 +201,7 @@ void CCrateOpeningRarityManagerInfoText::Refresh(int count, bool isBoosted) {
     if (layout.RarityIcon)
         layout.RarityIcon->SetRarity(ERarity::Legendary, CUiRarityIconWithBg::EFlagType::Horizontal, isBoosted,
                                      legendary.get());
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
+    const OrvelEngine::CTranslation* const translation = Translation();
     const std::string sentence =
         translation ? translation->GetText("Shop.LegendaryInX", "[", "[").value_or("[[") : std::string("[[");
     const SParts parts = SplitSentence(sentence);
@@ -223,7 +228,7 @@ void CCrateOpeningRarityManagerInfoText::OnMenuCloseEnd() {
 void CCrateOpeningRarityManagerInfoText::OnDestroy() {
     if (!subscribed)
         return;
-    if (OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance())
+    if (OrvelEngine::CTranslation* const translation = Translation())
         translation->OnLanguageChanged.RemoveListener(this, &CCrateOpeningRarityManagerInfoText::OnLanguageChanged);
     subscribed = false;
 }

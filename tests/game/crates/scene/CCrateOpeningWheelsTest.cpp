@@ -341,6 +341,22 @@ TEST_F(CrateOpeningWheels, TheGlowFadesFasterAsTheTurntableTurnsFasterAndARepeat
     EXPECT_FLOAT_EQ(holder.PedestalIntensity(), 0.6f);
 }
 
+TEST_F(CrateOpeningWheels, APedestalHopsOutAlongItsFacingAndAHopBackFirstSnapsToTheEndOfTheHopOut) {
+    InitScene();
+    manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
+    CCrateOpeningItemHolder& holder = vehicles->Holder(3);  // yaw 270: it faces -x
+    const Vec3 out(-CCrateOpeningItemHolder::AnimationMoveDistance, 0, 0);
+    holder.Animate();
+    RunFrames(30);
+    const Vec3 halfway = holder.Owner().LocalPosition();
+    EXPECT_GT(halfway.y, 0.5f) << "in the air";
+    EXPECT_LT(halfway.x, -1);
+    holder.ResetAnimation();
+    EXPECT_NEAR(glm::distance(holder.Owner().LocalPosition(), out), 0, 1e-3f);
+    RunFrames(95);
+    EXPECT_NEAR(glm::length(holder.Owner().LocalPosition()), 0, 1e-3f);
+}
+
 TEST_F(CrateOpeningWheels, AScrewBoxMissingKindsLeavesThemOutRepeatsTheRestAndStillPaysTheServersScrews) {
     // Only four kinds of the box have models: the short list is repeated to fill the pedestals.
     auto& screws = Node::Create("Screws", root).Add<CTestScrewWheel>();
