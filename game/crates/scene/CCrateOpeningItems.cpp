@@ -52,7 +52,8 @@ void CCrateOpeningVehicleWrapper::LoadVehicle(EVehicleId vehicle) {
     const OrvelEngine::SBundleLink& link = config->CrateOpeningModel();
     if (!link.Object.IsAssigned())
         OrvelEngine::CDebug::LogError(fmt::format("{} model is not assigned in vehicle config", EnumName(vehicle)));
-    CBundleManagerWrapper* const bundles = CBundleManagerWrapper::Instance();
+    CBundleManagerWrapper* const bundles =
+        CBundleManagerWrapper::IsNull() ? nullptr : CBundleManagerWrapper::Instance();
     if (!bundles)
         return;
     const float scale = config->CrateOpeningScale();

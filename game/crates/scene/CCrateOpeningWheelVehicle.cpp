@@ -2,6 +2,7 @@
 
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CResources.h"
+#include "game/core/scene/CBundleManager.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
 #include "game/crates/scene/ICrateOpeningScreens.h"
 #include "platform/base/VisualRandom.h"
@@ -126,11 +127,18 @@ std::vector<CCrateOpeningItemBase*> CCrateOpeningWheelVehicle::GetInitWheelItems
     const std::shared_ptr<CGameModeDataCrateOpening>& data = CrateOpeningData();
     if (!data)
         return {};
-    // A vehicle without its presentation has no model to stand on a pedestal.
+    // A vehicle without its presentation, or whose own bundle is not loaded, has no model to stand on a pedestal.
     const CResources* const resources = CResources::Instance();
-    SCrateWheel wheel = CCrateWheel::Build(data->RewardId, data->Region, [resources](const SCrateWheelItem& item) {
-        return !resources || resources->Vehicles().GetConfig(item.Vehicle) != nullptr;
-    });
+    CBundleManagerWrapper* const bundles =
+        CBundleManagerWrapper::IsNull() ? nullptr : CBundleManagerWrapper::Instance();
+    SCrateWheel wheel =
+        CCrateWheel::Build(data->RewardId, data->Region, [resources, bundles](const SCrateWheelItem& item) {
+            const CConfigStaticVehicleItem* const row = CConfigStatic::Vehicles().GetVehicle(item.Vehicle);
+            if (row && row->OverrideBundle != EBundleId::None && bundles &&
+                !bundles->BundleManager().IsBundleLoaded(int(row->OverrideBundle)))
+                return false;
+            return !resources || resources->Vehicles().GetConfig(item.Vehicle) != nullptr;
+        });
     if (wheel.Items.size() < size_t(ItemCount))
         LogError(fmt::format("the region {} has too few defined vehicles for the crate {}: {}", EnumName(data->Region),
                              EnumName(data->RewardId), wheel.Items.size()));
