@@ -96,7 +96,7 @@ TEST_F(CrateWheelsInTheGame, EachKindOfCrateStandsOnItsOwnTurntable) {
         EXPECT_GE(wheel->AllItems().size(), 12u);
         ExpectTwelveLitInFront(*wheel);
         LookAt(*wheel);
-        ASSERT_TRUE(Play(fmt::format("wait 0.5\nshot {}\n", c.shot)));
+        ASSERT_TRUE(Play(fmt::format("wait 0.5\nshot {}\nstats\n", c.shot)));
         if (c.crate == ERewardId::VehicleBox) {
             // Spinning up while the server is asked: no claim is sent, so it keeps turning.
             FindInScenes<CCrateOpeningManager>()->OnBuyButtonClick();
