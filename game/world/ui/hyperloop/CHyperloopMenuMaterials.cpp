@@ -468,7 +468,8 @@ void CHyperloopMenuRequirementsTitle::SetBgSize() {
     if (size == currentTextSize)
         return;
     currentTextSize = size;
-    // The pill keeps its own height, which the text's line does not fill.
+    // The width follows the text; the pill keeps the kit's height, which gives the line its margins above and below.
+    // The text's own height would leave it none, and a heading is one line.
     bgRectTransform->SetSizeDelta({size.x + 40, bgRectTransform->SizeDelta().y});
 }
 
