@@ -468,8 +468,8 @@ void CHyperloopMenuRequirementsTitle::SetBgSize() {
     if (size == currentTextSize)
         return;
     currentTextSize = size;
-    // The width follows the text; the pill keeps the kit's height, which gives the line its margins above and below.
-    // The text's own height would leave it none, and a heading is one line.
+    // The width follows the text; the pill keeps the kit's height, as the kit's other pills do. The text's own line
+    // height would close it tight around the letters, and a heading is one line.
     bgRectTransform->SetSizeDelta({size.x + 40, bgRectTransform->SizeDelta().y});
 }
 

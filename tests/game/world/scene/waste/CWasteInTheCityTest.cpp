@@ -2,8 +2,8 @@
 /// build-building menu and the road edit take the waste's tags away while they are open and give them back, and
 /// switches past the pause bring all the waste out, as the heavy journey plays it.
 #include "game/core/ui/CMenuManagerCity.h"
-#include "game/world/scene/waste/CWasteDumpNameTagManager.h"
 #include "game/world/model/CPlayerDataWasteDumps.h"
+#include "game/world/scene/waste/CWasteDumpNameTagManager.h"
 #include "game/world/scene/waste/CWasteObjects.h"
 #include "game/world/scene/waste/CWasteSpawner.h"
 #include "platform/particles/ParticleSystem.h"
@@ -123,7 +123,8 @@ TEST_F(WasteInTheCity, SwitchesPastThePauseBringEveryDumpAndContainerOutWithinTh
     EXPECT_EQ(dumps, CWasteSpawnerControllerMain::DumpPoolSize);
     EXPECT_EQ(containers, CWasteSpawnerControllerMain::ContainerPoolSize);
     EXPECT_EQ(main.DumpsManager().ActiveWasteDumps, CWasteSpawnerControllerMain::DumpPoolSize);
-    EXPECT_LE(main.DumpsManager().GetRewardsGeneratedLastHour(), ServerData::CConfigStaticWasteDump::MaxWasteDumpsPerHour);
+    EXPECT_LE(main.DumpsManager().GetRewardsGeneratedLastHour(),
+              ServerData::CConfigStaticWasteDump::MaxWasteDumpsPerHour);
     // What the city was given stands there, each with its tag.
     const auto& city = *main.Assignment().GetObjectsToSpawn(ESpawnRatio::City);
     EXPECT_EQ(main.GetActiveObjects(EGameMode::City).size(), size_t(city.TotalObjects()));
