@@ -54,6 +54,14 @@ void CUiNameTagGarbage::Init(CUiNameTagManagerBase& owner, int index) {
         wasteDumpNameTagManager = world->WasteDumpNameTagManager();
 }
 
+void CUiNameTagGarbage::UpdateElement() {
+    UpdatePosition();
+    if (waste && !waste->IsInCity())
+        Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(0, liftOnMap * Owner().LocalScale().y, 0));
+    if (nameTagText)
+        nameTagText->UpdateScreenPosition();
+}
+
 void CUiNameTagGarbage::OnNameTagSpawned(const CNameTagDataBase& data) {
     CUiNameTagBaseText::OnNameTagSpawned(data);
     ResetData();

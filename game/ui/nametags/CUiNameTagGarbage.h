@@ -56,6 +56,7 @@ public:
     ENameTagTextType TextType() const override { return ENameTagTextType::Standard; }
 
     void Init(CUiNameTagManagerBase& owner, int index) override;
+    void UpdateElement() override;
     void OnNameTagSpawned(const CNameTagDataBase& data) override;
     void UpdateData(const CNameTagDataBase& data) override;
     void OnNameTagReleased() override;
@@ -74,6 +75,10 @@ public:
     Platform::Ref<Platform::Image> progressImage;
     std::vector<Platform::Ref<Platform::RectTransform>> animationTransforms;
     std::vector<CNameTagTypeData> typeData;
+    /// How far, in the tag's own units, it stands over its point on the map. The map's camera stands so far off that
+    /// the heap and its search's dust are smaller than the tag there, and a tag centred on them would hide both; so
+    /// it rests on its point as a pin does. The city's camera is near enough for the tag to stand centred.
+    float liftOnMap = 0;
 
 private:
     void UpdateNameTag(const CNameTagDataGarbage& record);
@@ -86,7 +91,7 @@ private:
     void PauseBobs();
     void KillBobs();
 
-    COMPONENT(CUiNameTagGarbage, CUiNameTagBaseText, progressImage, animationTransforms, typeData)
+    COMPONENT(CUiNameTagGarbage, CUiNameTagBaseText, progressImage, animationTransforms, typeData, liftOnMap)
 
     std::map<ENameTagGarbageType, Platform::CanvasGroup*> canvasGroups;
     std::map<ENameTagGarbageState, CUiNameTagGarbageState*> states;

@@ -15,6 +15,8 @@ class IWasteTagObject {
 public:
     virtual ~IWasteTagObject() = default;
     virtual bool IsContainer() const = 0;
+    /// In the city, or on the map.
+    virtual bool IsInCity() const = 0;
     /// A dump whose search runs or is done; a container never is.
     virtual bool IsSearchActive() const = 0;
     /// Seconds of search still needed.

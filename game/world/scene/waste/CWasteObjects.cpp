@@ -15,6 +15,7 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CWasteDumpObject)
 DEFINE_COMPONENT(CWasteContainerObject)
+DEFINE_COMPONENT(CWasteBurstPlayOut)
 
 namespace {
 
@@ -85,7 +86,68 @@ void CWasteObjectBase::RunCollect(Action before, Action onComplete) {
                                            }});
 }
 
+void CWasteBurstPlayOut::Detach(Node& holder) {
+    Node& node = Owner();
+    if (detached || !node.Parent())
+        return;
+    detached = true;
+    home = Ref<Node>(*node.Parent());
+    localPosition = node.LocalPosition();
+    localRotation = node.LocalRotation();
+    localScale = node.LocalScale();
+    node.SetParent(&holder, Keep::WorldPose);
+}
+
+void CWasteBurstPlayOut::ReturnHome() {
+    if (!std::exchange(detached, false))
+        return;
+    Node& node = Owner();
+    if (ParticleSystem* const system = node.Get<ParticleSystem>())
+        system->Stop(StopBehavior::StopEmittingAndClear);
+    Node* const dump = std::exchange(home, {}).Get();
+    if (!dump) {
+        // The dump has gone; so will its holder, and this with it.
+        node.SetActive(false);
+        return;
+    }
+    node.SetParent(dump, Keep::LocalPose);
+    node.SetLocalPosition(localPosition);
+    node.SetLocalRotation(localRotation);
+    node.SetLocalScale(localScale);
+}
+
+void CWasteBurstPlayOut::OnLateUpdate() {
+    if (!detached)
+        return;
+    const ParticleSystem* const system = Owner().Get<ParticleSystem>();
+    if (!system || !system->IsAlive())
+        ReturnHome();
+}
+
+void CWasteDumpObject::CallBurstsHome() const {
+    for (const CWasteDumpParticles* place : {&cityParticles, &worldParticles})
+        for (const Ref<ParticleSystem>& burst : place->SearchEnds)
+            if (burst)
+                if (CWasteBurstPlayOut* const playOut = burst->Owner().Get<CWasteBurstPlayOut>())
+                    playOut->ReturnHome();
+}
+
+void CWasteDumpObject::Enable() {
+    CallBurstsHome();
+    CWasteObjectBase::Enable();
+}
+
+void CWasteDumpObject::Disable(Action onComplete) {
+    if (Node* const holder = PoolParent())
+        for (const CWasteDumpParticles* place : {&cityParticles, &worldParticles})
+            for (const Ref<ParticleSystem>& burst : place->SearchEnds)
+                if (burst && burst->IsAlive() && burst->Owner().IsActive())
+                    burst->Owner().GetOrAdd<CWasteBurstPlayOut>().Detach(*holder);
+    CWasteObjectBase::Disable(std::move(onComplete));
+}
+
 void CWasteDumpObject::Set(float scaleMultiplier, Node& parent, bool inCity) {
+    CallBurstsHome();
     CWasteObjectBase::Set(scaleMultiplier, parent, inCity);
     searchEnd.reset();
     requiredTime = SearchSeconds;

@@ -56,7 +56,7 @@ public:
         return WorldPosition() + Platform::Vec3(0, NameTagHeight * Owner().LocalScale().y, 0);
     }
     const std::string& SpawnPositionName() const { return spawnPositionName; }
-    bool IsInCity() const { return isInCity; }
+    bool IsInCity() const override { return isInCity; }
     bool IsCollecting() const { return collectSequence.IsActive(); }
     /// A collect under way ends at once, with its end.
     void CompleteCollect() const { collectSequence.Complete(); }
@@ -66,6 +66,8 @@ public:
 protected:
     /// The swell and shrink, with `before` run at its start.
     void RunCollect(Platform::Action before, Platform::Action onComplete);
+    /// Where the pool keeps it, which stays active.
+    Platform::Node* PoolParent() const { return poolParent; }
 
     DERIVED_FIELDS(CWasteObjectBase, Platform::Component, meshTransform)
 
@@ -74,6 +76,29 @@ private:
     Platform::Sequence collectSequence;
     std::string spawnPositionName;
     bool isInCity = false;
+};
+
+/// A dump's burst that plays out after the dump has gone back to its pool, which would otherwise cut it short as the
+/// dump's node goes out. It waits where it burst, under the pool's holder, and goes home to the dump, as it was there,
+/// once its last particle has gone or the dump is taken again; so it holds no pooled object and nothing is left behind.
+class CWasteBurstPlayOut final : public Platform::Component {
+public:
+    /// Leaves the dump for `holder`, keeping its place in the world.
+    void Detach(Platform::Node& holder);
+    /// Back under the dump, its particles gone.
+    void ReturnHome();
+    bool IsDetached() const { return detached; }
+
+private:
+    void OnLateUpdate() override;
+
+    COMPONENT(CWasteBurstPlayOut, Platform::Component)
+
+    Platform::Ref<Platform::Node> home;
+    bool detached = false;
+    Platform::Vec3 localPosition{};
+    Platform::Quat localRotation{1, 0, 0, 0};
+    Platform::Vec3 localScale{1};
 };
 
 /// The particles of one place, the city or the map: those of the search and those of its end.
@@ -89,6 +114,9 @@ public:
     /// A new search's length.
     static constexpr float SearchSeconds = 5;
 
+    void Enable() override;
+    /// Back to the pool; a burst still playing plays out where it is.
+    void Disable(Platform::Action onComplete) override;
     void Set(float scaleMultiplier, Platform::Node& parent, bool isInCity) override;
     void DoAnimationOnCollect(Platform::Action onComplete) override;
 
@@ -105,6 +133,8 @@ public:
 
 private:
     const CWasteDumpParticles& Particles() const { return IsInCity() ? cityParticles : worldParticles; }
+    /// The bursts that play out elsewhere come home.
+    void CallBurstsHome() const;
 
     COMPONENT(CWasteDumpObject, CWasteObjectBase, cityParticles, worldParticles)
 

@@ -384,6 +384,8 @@ EHyperloopErrorState CHyperloopMenu::ActivateHyperloop(bool onSpeedup, CParticle
 }
 
 void CHyperloopMenu::OnActivateResponse() {
+    // Once: the next activation that needs new data listens again.
+    hyperloopManager->OnActivateResponseHitWithNewData.RemoveListener(this, &CHyperloopMenu::OnActivateResponse);
     SetValidRequirements();
     RepaintMenu(false, false);
 }

@@ -468,7 +468,8 @@ void CHyperloopMenuRequirementsTitle::SetBgSize() {
     if (size == currentTextSize)
         return;
     currentTextSize = size;
-    // The pill keeps its own height, which the text's line does not fill.
+    // The width follows the text; the pill keeps the kit's height, as the kit's other pills do. The text's own line
+    // height would close it tight around the letters, and a heading is one line.
     bgRectTransform->SetSizeDelta({size.x + 40, bgRectTransform->SizeDelta().y});
 }
 

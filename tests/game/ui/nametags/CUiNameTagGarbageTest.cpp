@@ -16,6 +16,7 @@ namespace {
 /// A dump or a container that counts what its tag asks of it.
 struct CFakeWaste final : IWasteTagObject {
     bool IsContainer() const override { return container; }
+    bool IsInCity() const override { return inCity; }
     bool IsSearchActive() const override { return searching; }
     float RequiredTime() const override { return left; }
     void TryClickOnWasteDump() override {
@@ -28,6 +29,7 @@ struct CFakeWaste final : IWasteTagObject {
     CFakeWaste(bool container, bool searching, float left) : container(container), searching(searching), left(left) {}
 
     bool container = false;
+    bool inCity = true;
     bool searching = false;
     float left = 5;
     int searchesStarted = 0;
@@ -69,11 +71,11 @@ protected:
             Panel("Waiting"), Panel("Info"), Panel("Reward", R"("Icon": {"RectTransform": {}})"));
         const std::string prefab = fmt::format(R"({{
             "RectTransform": {{}},
-            "CUiNameTagManagerWorld": {{"nameTagTexts": ["Texts/Standard"], "nameTags": [{{"NameTag": "Tags/Garbage", "Size": 1}}]}},
+            "CUiNameTagManagerWorld": {{"nameTagTexts": ["Texts/Standard"], "nameTags": [{{"NameTag": "Tags/Garbage", "Size": 2}}]}},
             "children": {{
                 "Tags": {{"children": {{"Garbage": {{
                     "RectTransform": {{}},
-                    "CUiNameTagGarbage": {{"canvasGroupContent": "Content", "buttons": ["Content/Touch"],
+                    "CUiNameTagGarbage": {{"liftOnMap": 52, "canvasGroupContent": "Content", "buttons": ["Content/Touch"],
                         "textTransform": "Content/Time", "progressImage": "Content/Ring",
                         "animationTransforms": ["Content/Reward/Icon", "Content/Showcase/Icon"],
                         "typeData": [{{"State": "Junkyard", "CanvasGroup": "Content/Showcase/Icon/Junkyard"}},
@@ -119,6 +121,21 @@ TEST_F(CUiNameTagGarbageTest, ASearchWithThreeSecondsLeftCountsDownWhileTheRingF
     EXPECT_EQ(tag.State(), ENameTagGarbageState::Reward);
     EXPECT_FLOAT_EQ(tag.Progress(), 1);
     EXPECT_EQ(dump.particlesStopped, 1);
+}
+
+TEST_F(CUiNameTagGarbageTest, OnTheMapTheTagRestsOnItsPointWhereTheCitysStandsCentredOnIt) {
+    CFakeWaste inCity(false, false, 5);
+    CFakeWaste onMap(false, false, 5);
+    onMap.inCity = false;
+    const CUiNameTagGarbage& city = Spawn(inCity);
+    const CUiNameTagGarbage& map = Spawn(onMap);
+    RunFrames(2);
+    const Platform::Vec3 lift = map.Owner().LocalPosition() - city.Owner().LocalPosition();
+    EXPECT_FLOAT_EQ(lift.x, 0);
+    EXPECT_NEAR(lift.y, 52 * map.Owner().LocalScale().y, 1e-3f);
+    EXPECT_GT(lift.y, 0.f);
+    // Its time stays under its badge.
+    EXPECT_EQ(map.NameTagTexts().front()->Owner().Position(), map.textTransform->Owner().Position());
 }
 
 TEST_F(CUiNameTagGarbageTest, ASearchAlreadyOverGoesFromWaitingToTheRewardAtOnce) {

@@ -1,8 +1,11 @@
-/// The city's waste in the real game: a dump's search sends its dust up above the heap, where the camera sees it, and
-/// the build-building menu and the road edit take the waste's tags away while they are open and give them back.
+/// The city's waste in the real game: a dump's search sends its dust up above the heap, where the camera sees it, the
+/// build-building menu and the road edit take the waste's tags away while they are open and give them back, and
+/// switches past the pause bring all the waste out, as the heavy journey plays it.
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/world/model/CPlayerDataWasteDumps.h"
 #include "game/world/scene/waste/CWasteDumpNameTagManager.h"
 #include "game/world/scene/waste/CWasteObjects.h"
+#include "game/world/scene/waste/CWasteSpawner.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scenes.h"
@@ -99,6 +102,33 @@ TEST_F(WasteInTheCity, TheBuildingAndRoadMenusTakeTheTagsAwayWhileOpen) {
         ASSERT_FALSE(menus.IsMenuActive(int(menu)));
         EXPECT_EQ(CityTags(), standing);
     }
+}
+
+TEST_F(WasteInTheCity, SwitchesPastThePauseBringEveryDumpAndContainerOutWithinTheHour) {
+    Start("level350");
+    // As tests/journeys/waste-heavy.journey plays it: five rounds to the latest continent and back.
+    std::string rounds;
+    for (int round = 0; round < 5; ++round)
+        rounds += "wait 44\ntap Hud/Bottom/World\ntap \"Golden Fields\"\nsee MaterialMenu/City\nwait 2\n"
+                  "tap MaterialMenu/City\nsee Landmarks/Fountain\nwait 1\n";
+    ASSERT_TRUE(Play(rounds));
+
+    CWasteSpawnerControllerMain& main = Only<CWasteSpawnerControllerMain>();
+    int dumps = 0;
+    int containers = 0;
+    for (const std::shared_ptr<CWasteSpawnData>& area : main.Assignment().SpawnData()) {
+        dumps += area->WasteDumps;
+        containers += area->Containers;
+    }
+    EXPECT_EQ(dumps, CWasteSpawnerControllerMain::DumpPoolSize);
+    EXPECT_EQ(containers, CWasteSpawnerControllerMain::ContainerPoolSize);
+    EXPECT_EQ(main.DumpsManager().ActiveWasteDumps, CWasteSpawnerControllerMain::DumpPoolSize);
+    EXPECT_LE(main.DumpsManager().GetRewardsGeneratedLastHour(),
+              ServerData::CConfigStaticWasteDump::MaxWasteDumpsPerHour);
+    // What the city was given stands there, each with its tag.
+    const auto& city = *main.Assignment().GetObjectsToSpawn(ESpawnRatio::City);
+    EXPECT_EQ(main.GetActiveObjects(EGameMode::City).size(), size_t(city.TotalObjects()));
+    EXPECT_EQ(CityTags(), size_t(city.TotalObjects()));
 }
 
 }  // namespace

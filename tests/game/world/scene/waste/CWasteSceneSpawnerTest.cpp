@@ -4,6 +4,7 @@
 #include "game/world/model/CPlayerDataWasteDumps.h"
 #include "game/world/scene/waste/CWasteObjects.h"
 #include "game/world/scene/waste/CWasteSpawner.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -30,7 +31,13 @@ protected:
             return std::ref(assets.AddPrefab(std::string(name), text));
         };
         Node& spawnerNode = Node::Create("Waste");
-        Node& dump = Instantiate(made("Dump", "CWasteDumpObject").get(), &spawnerNode);
+        // The dump's burst outlives its collect, as the heap's does.
+        Node& dump = Instantiate(assets.AddPrefab("Dump", R"({"CWasteDumpObject": {"meshTransform": "Mesh",
+            "cityParticles": {"Holder": "City", "SearchEnds": ["City/Burst"]}},
+            "children": {"Mesh": {}, "City": {"children": {"Burst": {"position": [0, 0.5, 0], "ParticleSystem": {
+                "playOnAwake": false, "looping": false, "duration": 0.5, "startLifetime": [3, 3],
+                "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 12}]}}}}}}})"),
+                                 &spawnerNode);
         Node& container = Instantiate(made("Container", "CWasteContainerObject").get(), &spawnerNode);
         main = &spawnerNode.Add<CWasteSpawnerControllerMain>();
         main->dumpTemplate = &dump.Require<CWasteDumpObject>();
@@ -123,6 +130,42 @@ TEST_F(WasteSceneSpawner, ACollectedDumpLeavesItsAreaAtOnceAndThePoolOnceItHasSw
     scene->Area()->ChangeWasteDumps(2);
     scene->TrySpawnObjects();
     EXPECT_THAT(Standing(true), testing::ElementsAre("Open", "Other"));
+}
+
+TEST_F(WasteSceneSpawner, ACollectedDumpsBurstPlaysOutWhereItBurstAndThenComesHome) {
+    scene->Area()->ChangeWasteDumps(1);
+    scene->TrySpawnObjects();
+    auto& dump = dynamic_cast<CWasteDumpObject&>(*scene->GetActiveWasteObject(true));
+    Node& home = *dump.Owner().Find("City");
+    Node& burstNode = *dump.Owner().Find("City/Burst");
+    const ParticleSystem& burst = burstNode.Require<ParticleSystem>();
+    const Vec3 where = burstNode.Position();
+    scene->TryCollectWaste(dump, client->managers.wasteDumps);
+    RunSeconds(1.2f);
+    ASSERT_FALSE(dump.Owner().IsActive()) << "the dump is back in its pool";
+    EXPECT_TRUE(burstNode.IsActive());
+    EXPECT_EQ(burstNode.Parent(), &main->Owner());
+    EXPECT_EQ(burst.ParticleCount(), 12);
+    EXPECT_NEAR(glm::distance(burstNode.Position(), where), 0.f, 1e-4f) << "it plays on where it burst";
+    RunSeconds(2.5f);
+    EXPECT_EQ(burstNode.Parent(), &home) << "played out, it is the dump's again";
+    EXPECT_FALSE(burstNode.IsActive());
+    EXPECT_EQ(burstNode.LocalPosition(), Vec3(0, 0.5f, 0));
+    EXPECT_EQ(burst.ParticleCount(), 0);
+
+    // Taken from the pool again while its burst still plays, the dump has it back at once, its particles gone.
+    scene->Area()->ChangeWasteDumps(1);
+    scene->TrySpawnObjects();
+    CWasteObjectBase* const again = scene->GetActiveWasteObject(true);
+    ASSERT_NE(again, nullptr);
+    Node& againsBurst = *again->Owner().Find("City/Burst");
+    scene->TryCollectWaste(*again, client->managers.wasteDumps);
+    RunSeconds(1.2f);
+    ASSERT_EQ(againsBurst.Parent(), &main->Owner());
+    again->Enable();
+    EXPECT_EQ(againsBurst.Parent(), again->Owner().Find("City"));
+    EXPECT_TRUE(againsBurst.IsActive());
+    EXPECT_EQ(againsBurst.Require<ParticleSystem>().ParticleCount(), 0);
 }
 
 TEST_F(WasteSceneSpawner, AScenesEndGivesItsWasteBackAndItsAreaPlacesItAgain) {
