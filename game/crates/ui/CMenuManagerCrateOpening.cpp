@@ -3,6 +3,7 @@
 #include "game/core/base/CObjectList.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/crates/ui/CMenuWheelBase.h"
+#include "game/ui/menus/CCurrencyExchangeMenu.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -13,6 +14,23 @@ using namespace ServerData;
 DEFINE_COMPONENT(CMenuManagerCrateOpening)
 
 SCENE_OBJECT(CrateOpening, CMenuManagerCrateOpening, CMenuManagerQuenta, ICrateOpeningMenus);
+
+namespace {
+
+/// Over the wheel, which stays open beneath it and reads the balance again when it closes.
+void OpenCrateCurrencyExchange(CMenuManagerCrateOpening& menus, ECurrency currency, int totalRequiredAmount) {
+    menus.OpenMenu<CCurrencyExchangeMenu>(int(EGlobalMenuId::CurrencyExchange),
+                                          {&menus,
+                                           [currency, totalRequiredAmount](CCurrencyExchangeMenu* menu) {
+                                               if (menu)
+                                                   menu->SetMenu(currency, totalRequiredAmount);
+                                           }},
+                                          nullptr, false);
+}
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenCrateCurrencyExchange, OpenCrateCurrencyExchange)
 
 void CMenuManagerCrateOpening::Dispose() {
     if (EscapeController())
