@@ -128,8 +128,6 @@ void CMenuWheelBase::UpdateGraphics(const CGameModeDataCrateOpening& data) {
     const std::shared_ptr<Sprite> icon = crate ? crate->CrateIcon() : nullptr;
     crateIcon->SetSprite(icon);
     crateIcon->SetEnabled(icon != nullptr);
-    if (icon)
-        crateIcon->SetNativeSize();
 
     const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
     productCurrency = request ? request->Price : SCurrency();
@@ -143,19 +141,15 @@ void CMenuWheelBase::UpdateCurrencyGraphics(SCurrency price) {
     const bool priced = price.Id != ECurrency::None;
     OrvelEngine::CExtension::SetEnableCanvas(*playerCurrencyCanvasGroup, priced);
     if (priced)
-        for (const Ref<CMultiImage>& icon : currencyIcons) {
+        for (const Ref<CMultiImage>& icon : currencyIcons)
             icon->SetImage(int(price.Id) - 1);
-            icon->SetNativeSize();
-        }
 
     // A player short of the asked price is shown the same crate's price in hard currency, where the visit has one.
     SCurrency shown = price;
     if (priced && Owned(price.Id) < price.Value && requestData && requestData->RequestHardCurrency) {
         shown = requestData->RequestHardCurrency->Price;
-        if (currencyIcons.size() > 1) {
+        if (currencyIcons.size() > 1)
             currencyIcons[1]->SetImage(int(shown.Id) - 1);
-            currencyIcons[1]->SetNativeSize();
-        }
     }
     shownPrice = shown;
     rewardCurrencyText->SetText(fmt::format("{}", shown.Value));
@@ -231,8 +225,9 @@ void CMenuWheelBase::ProcessClaimAd() {
         isProcessing = false;
         return;
     }
-    adsManagerFacade->TryPlayAd(EAdUnit::Rewarded, {this, &CMenuWheelBase::StartCrateOpening},
-                                {this, [this] { isProcessing = false; }}, ERewardedVideoSource::ShopVehiclesFreeCrate);
+    const Action onFinished(this, &CMenuWheelBase::StartCrateOpening);
+    const Action onFailed(this, [this] { isProcessing = false; });
+    adsManagerFacade->TryPlayAd(EAdUnit::Rewarded, onFinished, onFailed, ERewardedVideoSource::ShopVehiclesFreeCrate);
 }
 
 void CMenuWheelBase::StartCrateOpening() {

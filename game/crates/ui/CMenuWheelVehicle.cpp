@@ -209,11 +209,14 @@ void CMenuWheelVehicle::UpdateVehicle(EVehicleId vehicleId) {
         if (rewardName)
             rewardName->SetText(config->VehicleName());
         vehicleIcon->SetSprite(CResourceLinks::LoadSprite(config->VehicleImage()));
+        vehicleIcon->SetEnabled(vehicleIcon->GetSprite() != nullptr);  // no white box while the picture is missing
     }
     if (item) {
         if (rewardIcon && resources)
-            if (const auto type = resources->TransportTypes().GetConfig(item->Type))
+            if (const auto type = resources->TransportTypes().GetConfig(item->Type)) {
                 rewardIcon->SetSprite(type->VehicleIcon());
+                rewardIcon->SetEnabled(rewardIcon->GetSprite() != nullptr);
+            }
         vehicleCapacity->SetText(fmt::format("{}/{}", CConfigStatic::Vehicles().GetInitialCapacity(item->Rarity),
                                              CConfigStatic::Vehicles().GetMaxCapacity(*item)));
         if (const std::shared_ptr<CConfigRarity> rarity = GetRarityConfig(item->Rarity))

@@ -25,6 +25,7 @@ namespace {
 
 /// Where the translation splits into the two fields.
 constexpr char splitMark = '[';
+constexpr std::string_view textKey = "Shop.LegendaryInX";
 /// The English text, for a translation that lacks the key or does not fit its two arguments.
 constexpr std::string_view defaultPattern = "Legendary in{0}{1}";
 
@@ -90,8 +91,9 @@ void CPityGatchaDisplay::Set(ERewardId rewardId) {
     const std::string color = HexRgb(legendary ? legendary->RarityColor() : *Color::Parse("#F2A72E"));
     const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
     // The translation's pattern is checked against the arguments before it is used.
-    const std::string pattern =
-        translation ? translation->GetText("Shop.LegendaryInX").value_or(std::string()) : std::string();
+    const std::string pattern = translation && translation->KeyExists(textKey)
+                                    ? translation->GetText(textKey).value_or(std::string())
+                                    : std::string();
     const auto [first, second] = SplitText(
         pattern.empty() || Platform::CountFormatArguments(pattern) != 2 ? defaultPattern : pattern, color, count);
     text1->SetText(first);

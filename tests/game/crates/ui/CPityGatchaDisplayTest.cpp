@@ -41,7 +41,7 @@ protected:
         Node& prefab = assets.AddPrefab(
             "Pity", R"({"RectTransform": {}, "CPityGatchaDisplay": {"text1": "First", "text2": "Second",
             "rarityIcon": "Flag", "id": "VehicleBox"},
-            "children": {"First": {"RectTransform": {"anchoredPosition": [12, 0]}, "Text": {}},
+            "children": {"First": {"RectTransform": {}, "Text": {}},
                          "Second": {"RectTransform": {}, "Text": {}},
                          "Flag": {"RectTransform": {}, "Image": {}, "CUiRarityIconWithBg": {"bgImage": {"image": "."}, "iconImage": {"image": "Icon"}},
                                   "children": {"Icon": {"RectTransform": {}, "Image": {}}}}}})");

@@ -1,12 +1,15 @@
 /// The wheel menus as the content builds them, over a crate-opening manager and the player of a local game with the
 /// keys for one vehicle box: each menu drawn on a canvas of 1920 x 1080 units with its crate, its price and the item
 /// in front. With BRINMOOR_SHOTS naming a folder, the pictures are kept there.
+#include "engine/core/bundles/CBundleManagerBase.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/crates/ui/CMenuManagerCrateOpening.h"
 #include "game/crates/ui/CMenuWheelScrew.h"
 #include "game/crates/ui/CMenuWheelVehicle.h"
+#include "game/ui/menus/CCurrencyExchangeMenu.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Json.h"
 #include "platform/input/Screen.h"
@@ -39,6 +42,11 @@ protected:
                          assets);
         resources = &Instantiate(root->Root()).Require<CResources>();
         resources->Init();
+        // The pictures of the vehicles and the rarities' flags come by their links, from content that is all loaded.
+        bundles =
+            &Instantiate(Load<Prefab>("Singletons/_BundleManager")->Root()).Require<OrvelEngine::CBundleManagerBase>();
+        bundles->Init();
+        CResourceLinks::Bind(bundles, nullptr);
 
         stage3d = &Node::Create("CrateOpening");
         manager = &stage3d->Add<CTestManager>();
@@ -70,6 +78,7 @@ protected:
         // The menus go before the player data that they listen to, as they do in the game.
         canvasNode.Destroy();
         RunFrames();
+        CResourceLinks::Bind(nullptr, nullptr);
     }
 
     /// The menu of the prefab, open on the canvas with the visit's data.
@@ -96,7 +105,7 @@ protected:
         if (const char* const folder = std::getenv("BRINMOOR_SHOTS"))
             pixels.SavePng(fmt::format("{}/CrateMenu-{}-{}x{}.png", folder, name, size.x, size.y));
     }
-    std::string TextOf(const Node& menu, std::string_view part) const {
+    static std::string TextOf(Node& menu, std::string_view part) {
         return std::string(menu.Find(part)->Require<Text>().GetText());
     }
 
@@ -117,6 +126,7 @@ protected:
         return node.Add<CMenuManagerCrateOpening>();
     }();
     CResources* resources = nullptr;
+    OrvelEngine::CBundleManagerBase* bundles = nullptr;
     Node* stage3d = nullptr;
     CTestManager* manager = nullptr;
 };
@@ -143,9 +153,33 @@ TEST_F(CrateMenusContent, TheVehicleWheelShowsTheVehicleInFrontAndItsPrice) {
     EXPECT_TRUE(menu.HardCurrencyShown());
     Shot("VehicleFewKeys");
 
+    client.managers.currencies.ForceCurrencyAmount(ECurrency::HardCurrency, 500, EPlayerDataType::Local);
+    menu.OnOtherMenuClosed(Make<CCurrencyExchangeMenu>());
     menu.OnClaimButtonClick();
     RunSeconds(1);
     Shot("VehicleConfirm");
+}
+
+/// A box that gives its vehicles in quarters: the glass over a vehicle not owned is whole, and the label counts the
+/// quarters still to win; the menu holds on the wide and the narrow screen.
+TEST_F(CrateMenusContent, AQuarterBoxShowsTheGlassAndTheQuartersMissing) {
+    auto data = Crate(ERewardId::HalloweenBox, {});
+    CMenuWheelVehicle& menu = Open<CMenuWheelVehicle>("CrateWheelVehicleMenu", data);
+    menu.UpdateVehicle(EVehicleId::Daring);
+    RunSeconds(0.5f);
+    EXPECT_EQ(menu.Glass().PlayedState(), "Empty");
+    EXPECT_FALSE(TextOf(menu.Owner(), "Item/Shards").empty());
+    Shot("VehicleGlass");
+    menu.PlayGlassAnimation(EVehicleGlassState::Full, 0);
+    RunSeconds(1);
+    EXPECT_EQ(menu.Glass().PlayedState(), "DestroyFull");
+    Shot("VehicleGlassBroken");
+    for (const Int2 screen : {Int2{2400, 1080}, Int2{1024, 768}}) {
+        size = screen;
+        Screen::Current().SetSize(size);
+        RunSeconds(0.5f);
+        Shot("VehicleGlassBroken");
+    }
 }
 
 TEST_F(CrateMenusContent, TheScrewWheelShowsTheScrewInFront) {
