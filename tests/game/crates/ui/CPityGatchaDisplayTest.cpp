@@ -2,8 +2,10 @@
 /// goes in the legendary colour, and a shown line follows the server's figures once.
 #include "game/crates/ui/CPityGatchaDisplay.h"
 
+#include "engine/ui/CTranslation.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -71,6 +73,18 @@ TEST_F(PityGatchaDisplay, AShownLineFollowsTheServersFiguresAndAHiddenOneDoesNot
     Sync(3);
     EXPECT_THAT(Count(), testing::HasSubstr(">4<"));
     EXPECT_FALSE(manager.OnChange.HasListeners()) << "made active twice, it was subscribed once";
+}
+
+/// Korean puts the first field further right; back in English it stands where the template put it.
+TEST_F(PityGatchaDisplay, TheFirstFieldMovesForKoreanAndBack) {
+    OrvelEngine::CTranslation& translation = *OrvelEngine::CTranslation::Instance();
+    const std::string before = translation.CurrentLanguage();
+    const RectTransform& first = RectTransform::Of(*display->Owner().Find("First"));
+    const float x = first.AnchoredPosition().x;
+    translation.ChangeLanguage("ko");
+    EXPECT_FLOAT_EQ(first.AnchoredPosition().x, x + CPityGatchaDisplay::koreanOffsetX);
+    translation.ChangeLanguage(before.empty() ? "en" : before);
+    EXPECT_FLOAT_EQ(first.AnchoredPosition().x, x);
 }
 
 }  // namespace
