@@ -3,6 +3,8 @@
 #include "game/core/base/CObjectList.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/crates/ui/CMenuWheelBase.h"
+#include "game/crates/ui/CMenuWheelScrew.h"
+#include "game/crates/ui/CMenuWheelVehicle.h"
 #include "game/ui/menus/CCurrencyExchangeMenu.h"
 #include "platform/scene/ComponentType.h"
 
@@ -85,6 +87,22 @@ void CMenuManagerCrateOpening::OpenShowcaseScrewCompensation(const std::shared_p
 void CMenuManagerCrateOpening::OpenShowcaseSpecialItem(const std::shared_ptr<CGameModeDataCrateOpening>& data,
                                                        const CCrateOpeningItemBase& item) {
     Open<SOpenShowcaseSpecialItem>(data, item);
+}
+
+void CMenuManagerCrateOpening::UpdateWheelVehicle(EVehicleId vehicle) {
+    if (CMenuWheelVehicle* const menu = GetExistingMenu<CMenuWheelVehicle>(int(ECrateOpeningMenuId::VehicleWheel)))
+        menu->UpdateVehicle(vehicle);
+}
+
+void CMenuManagerCrateOpening::UpdateWheelScrew(int screwCount, ERarity rarity) {
+    if (CMenuWheelScrew* const menu = GetExistingMenu<CMenuWheelScrew>(int(ECrateOpeningMenuId::ScrewWheel)))
+        menu->UpdateScrew(screwCount, rarity);
+}
+
+void CMenuManagerCrateOpening::UpdateWheelSpecialItem(const CCrateOpeningItemBase& item) {
+    if (CMenuWheelSpecialItem* const menu =
+            GetExistingMenu<CMenuWheelSpecialItem>(int(ECrateOpeningMenuId::SpecialItemWheel)))
+        menu->UpdateSpecialItem(item);
 }
 
 void CMenuManagerCrateOpening::SetSpeedUpState(bool state) {

@@ -47,6 +47,9 @@ public:
                                        std::span<const ServerData::SCurrency> currencies) override;
     void OpenShowcaseSpecialItem(const std::shared_ptr<CGameModeDataCrateOpening>& data,
                                  const CCrateOpeningItemBase& item) override;
+    void UpdateWheelVehicle(ServerData::EVehicleId vehicle) override;
+    void UpdateWheelScrew(int screwCount, ServerData::ERarity rarity) override;
+    void UpdateWheelSpecialItem(const CCrateOpeningItemBase& item) override;
     void SetSpeedUpState(bool state) override;
     void SetVehicleWheelProcessing(bool state) override;
     void PlayVehicleWheelGlass(EVehicleGlassState state, float time) override;

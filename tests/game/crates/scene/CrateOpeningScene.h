@@ -113,6 +113,15 @@ struct CStandInMenus final : ICrateOpeningMenus {
                                  const CCrateOpeningItemBase&) override {
         log.push_back("showcase special item");
     }
+    void UpdateWheelVehicle(ServerData::EVehicleId vehicle) override {
+        log.push_back(fmt::format("middle vehicle {}", int(vehicle)));
+    }
+    void UpdateWheelScrew(int screwCount, ServerData::ERarity) override {
+        log.push_back(fmt::format("middle screws {}", screwCount));
+    }
+    void UpdateWheelSpecialItem(const CCrateOpeningItemBase& item) override {
+        log.push_back(fmt::format("middle item {}", item.Id));
+    }
     void SetSpeedUpState(bool state) override { log.push_back(state ? "speed-up on" : "speed-up off"); }
     void SetVehicleWheelProcessing(bool state) override { log.push_back(state ? "processing" : "responsive"); }
     void PlayVehicleWheelGlass(EVehicleGlassState state, float) override {
