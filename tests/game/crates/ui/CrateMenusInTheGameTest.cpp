@@ -14,6 +14,10 @@
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace Brinmoor::Testing {
 namespace {
 
@@ -25,43 +29,84 @@ T* FindInScenes() {
     return found.empty() ? nullptr : found.front();
 }
 
-TEST(CrateMenusInTheGame, TheVehicleWheelMenuTakesTheKeysOnTheSecondTap) {
+/// The started game at `preset`, and the crate mode entered with `visit` over a stand-in turntable of twelve items.
+class CrateMenusInTheGame : public ::testing::Test {
+protected:
+    void Start(const std::string& preset) {
+        driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
+        ASSERT_TRUE(Play(fmt::format("start {}\nwait 1\n", preset)));
+    }
+    bool Play(std::string text) { return PlayIn(*driver, std::move(text), size); }
+
+    void Enter(std::shared_ptr<CGameModeDataCrateOpening> visit) {
+        Service<CGameModeManager>().LoadGameMode(EGameMode::CrateOpening, std::move(visit));
+        // The stand-in turntable joins the scene as it loads, before the mode is entered; the manager then looks for
+        // its wheels again, as the mode's start did.
+        for (int frame = 0; frame < 600 && !manager; ++frame) {
+            ASSERT_TRUE(Play("wait 0.016\n"));
+            manager = FindInScenes<CCrateOpeningManager>();
+        }
+        ASSERT_NE(manager, nullptr);
+        wheel = &Platform::Node::Create("StandInWheel", &manager->Owner()).Add<CTestWheel>();
+        for (int n = 1; n <= 12; ++n)
+            wheel->ids.push_back(Item(n));
+        wheel->Build();
+        manager->Init();
+        ASSERT_TRUE(Play("see Claim/Button\nwait 1\n"));
+        ASSERT_EQ(manager->ActiveWheel(), wheel);
+        menus = FindInScenes<CMenuManagerCrateOpening>();
+        ASSERT_NE(menus, nullptr);
+    }
+
+    std::shared_ptr<CGameModeDataCrateOpening> VehicleBox(SCurrency price) {
+        return std::make_shared<CGameModeDataCrateOpening>(
+            ERewardId::VehicleBox, ERegion::Region1, price,
+            Platform::Unowned([this](ERegion region) { claims.push_back(region); }), true, false);
+    }
+    static int Held(ECurrency currency) {
+        return Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(currency, EPlayerDataType::Local);
+    }
+
     const Platform::Int2 size{1280, 720};
     const ::Testing::TemporaryFolder folder;
-    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(PlayIn(driver, "start crate-keys\nwait 1\n", size));
-    CPlayerDataCurrencyManager& currencies = Service<CPlayerDataCurrencyManager>();
-    const int keys = currencies.GetCurrencyAmount(ECurrency::SoftKey, EPlayerDataType::Local);
-    ASSERT_GT(keys, 0);
-
-    std::vector<ERegion> claims;
-    auto visit = std::make_shared<CGameModeDataCrateOpening>(
-        ERewardId::VehicleBox, ERegion::Region1, SCurrency{ECurrency::SoftKey, keys},
-        Platform::Unowned([&claims](ERegion region) { claims.push_back(region); }), true, false);
-    Service<CGameModeManager>().LoadGameMode(EGameMode::CrateOpening, visit);
-    // The stand-in turntable joins the scene as it loads, before the mode is entered; the manager then looks for its
-    // wheels again, as the mode's start did.
+    std::optional<Tools::Driver> driver;
     CCrateOpeningManager* manager = nullptr;
-    for (int frame = 0; frame < 600 && !manager; ++frame) {
-        ASSERT_TRUE(PlayIn(driver, "wait 0.016\n", size));
-        manager = FindInScenes<CCrateOpeningManager>();
-    }
-    ASSERT_NE(manager, nullptr);
-    CTestWheel& wheel = Platform::Node::Create("StandInWheel", &manager->Owner()).Add<CTestWheel>();
-    for (int n = 1; n <= 12; ++n)
-        wheel.ids.push_back(Item(n));
-    wheel.Build();
-    manager->Init();
+    CMenuManagerCrateOpening* menus = nullptr;
+    CTestWheel* wheel = nullptr;
+    std::vector<ERegion> claims;
+};
 
-    ASSERT_TRUE(PlayIn(driver, "see Claim/Button\nwait 1\n", size));
-    ASSERT_EQ(manager->ActiveWheel(), &wheel);
-    FindInScenes<CMenuManagerCrateOpening>()->UpdateWheelVehicle(EVehicleId::Daring);
-    ASSERT_TRUE(PlayIn(driver,
-                       "see \"Daring\"\nwait 0.5\nshot crate-wheel\ntap Claim/Button\nsee Claim/Confirm\nwait "
-                       "0.5\nshot crate-wheel-confirm\n",
-                       size));
+TEST_F(CrateMenusInTheGame, TheVehicleWheelMenuTakesTheKeysOnTheSecondTap) {
+    Start("crate-keys");
+    const int keys = Held(ECurrency::SoftKey);
+    ASSERT_GT(keys, 0);
+    Enter(VehicleBox({ECurrency::SoftKey, keys}));
+    menus->UpdateWheelVehicle(EVehicleId::Daring);
+    ASSERT_TRUE(Play("see \"Daring\"\nwait 0.5\nshot crate-wheel\ntap Claim/Button\nsee Claim/Confirm\nwait 0.5\n"
+                     "shot crate-wheel-confirm\n"));
     EXPECT_TRUE(claims.empty()) << "the first tap spends nothing";
-    ASSERT_TRUE(PlayIn(driver, "tap Claim/Confirm\nwait 1\nshot crate-wheel-spin\ngone Claim/Button\n", size));
+    ASSERT_TRUE(Play("tap Claim/Confirm\nwait 1\nshot crate-wheel-spin\ngone Claim/Button\n"));
+    EXPECT_EQ(claims.size(), 1u);
+}
+
+/// Too little gold for the crate: the exchange opens over the wheel, which stays; when it closes, the wheel reads the
+/// balance again, and the gold that came meanwhile pays.
+TEST_F(CrateMenusInTheGame, TooLittleGoldOpensTheExchangeOverTheWheelWhichThenRereadsTheBalance) {
+    Start("crate-few-keys");
+    const int gold = Held(ECurrency::HardCurrency);
+    Enter(VehicleBox({ECurrency::HardCurrency, gold + 100}));
+    menus->UpdateWheelVehicle(EVehicleId::Daring);
+    ASSERT_TRUE(Play("tap Claim/Button\nsee Window/Buttons/Shop\nwait 0.5\nshot crate-wheel-exchange\n"));
+    auto* const menu = menus->GetExistingMenu<CMenuWheelVehicle>(int(ECrateOpeningMenuId::VehicleWheel));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsActive()) << "the wheel stays open under the exchange";
+    EXPECT_TRUE(claims.empty());
+
+    Service<CPlayerDataCurrencyManager>().ForceCurrencyAmount(ECurrency::HardCurrency, gold + 500,
+                                                              EPlayerDataType::Local);
+    ASSERT_TRUE(Play("tap Window/Close\ngone Window/Buttons/Shop\nwait 0.5\n"));
+    EXPECT_EQ(menu->CurrencyDisplay().CurrentValue(), gold + 500);
+    ASSERT_TRUE(Play("tap Claim/Button\nsee Claim/Confirm\ntap Claim/Confirm\nwait 1\n"));
     EXPECT_EQ(claims.size(), 1u);
 }
 
