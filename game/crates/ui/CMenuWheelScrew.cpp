@@ -56,8 +56,13 @@ void CMenuWheelScrew::UpdateScrew(int screwCount, ERarity screwRarity) {
 
 OrvelEngine::CMenuBase& CMenuWheelSpecialItem::Init(OrvelEngine::CMenuManagerBase& owner) {
     infoManager = Owner().GetInChildren<ICrateOpeningSpecialItemInfo>(Search::IncludeInactive);
-    if (infoManager)
+    if (infoManager) {
         infoManager->Init(*progressManager);
+    } else if (buttonInfo) {
+        // The info button belongs to the item's details; without them it would stand over nothing.
+        buttonInfo->Owner().SetActive(false);
+        buttonInfo = nullptr;
+    }
     hardCurrencyDispay->Init(menuManagerGlobal, mainMenu, *currencyManager);
     return CMenuWheelBase::Init(owner);
 }

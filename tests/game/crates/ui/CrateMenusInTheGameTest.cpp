@@ -6,6 +6,7 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/ui/CMenuManagerCrateOpening.h"
+#include "game/crates/ui/CMenuWheelScrew.h"
 #include "game/crates/ui/CMenuWheelVehicle.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scenes.h"
@@ -39,6 +40,7 @@ protected:
     bool Play(std::string text) { return PlayIn(*driver, std::move(text), size); }
 
     void Enter(std::shared_ptr<CGameModeDataCrateOpening> visit) {
+        const ECrateOpeningType type = visit->Type;
         Service<CGameModeManager>().LoadGameMode(EGameMode::CrateOpening, std::move(visit));
         // The stand-in turntable joins the scene as it loads, before the mode is entered; the manager then looks for
         // its wheels again, as the mode's start did.
@@ -48,6 +50,7 @@ protected:
         }
         ASSERT_NE(manager, nullptr);
         wheel = &Platform::Node::Create("StandInWheel", &manager->Owner()).Add<CTestWheel>();
+        wheel->type = type;
         for (int n = 1; n <= 12; ++n)
             wheel->ids.push_back(Item(n));
         wheel->Build();
@@ -58,9 +61,10 @@ protected:
         ASSERT_NE(menus, nullptr);
     }
 
-    std::shared_ptr<CGameModeDataCrateOpening> VehicleBox(SCurrency price) {
+    std::shared_ptr<CGameModeDataCrateOpening> VehicleBox(SCurrency price) { return Box(ERewardId::VehicleBox, price); }
+    std::shared_ptr<CGameModeDataCrateOpening> Box(ERewardId crate, SCurrency price) {
         return std::make_shared<CGameModeDataCrateOpening>(
-            ERewardId::VehicleBox, ERegion::Region1, price,
+            crate, ERegion::Region1, price,
             Platform::Unowned([this](ERegion region) { claims.push_back(region); }), true, false);
     }
     static int Held(ECurrency currency) {
@@ -108,6 +112,26 @@ TEST_F(CrateMenusInTheGame, TooLittleGoldOpensTheExchangeOverTheWheelWhichThenRe
     EXPECT_EQ(menu->CurrencyDisplay().CurrentValue(), gold + 500);
     ASSERT_TRUE(Play("tap Claim/Button\nsee Claim/Confirm\ntap Claim/Confirm\nwait 1\n"));
     EXPECT_EQ(claims.size(), 1u);
+}
+
+/// The screw box's and the special-item box's wheel menus over the turntable, with their prices.
+TEST_F(CrateMenusInTheGame, TheScrewWheelMenuShowsTheScrewsInFront) {
+    Start("crate-keys");
+    Enter(Box(ERewardId::AdvancedScrewBox, {ECurrency::HardCurrency, Held(ECurrency::HardCurrency)}));
+    menus->UpdateWheelScrew(32, ERarity::Epic);
+    ASSERT_TRUE(Play("see \"32\"\nwait 0.5\nshot crate-wheel-screws\n"));
+}
+
+TEST_F(CrateMenusInTheGame, TheSpecialItemWheelMenuAsksForGoldenKeys) {
+    Start("crate-keys");
+    const int keys = Held(ECurrency::HardKey);
+    ASSERT_GT(keys, 0);
+    Enter(Box(ERewardId::SpecialItemBox, {ECurrency::HardKey, keys}));
+    ASSERT_TRUE(Play("wait 0.5\nshot crate-wheel-special-item\n"));
+    auto* const menu = menus->GetExistingMenu<CMenuWheelSpecialItem>(int(ECrateOpeningMenuId::SpecialItemWheel));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->HardCurrencyShown()) << "the keys are enough";
+    EXPECT_EQ(menu->ShownPrice().Id, ECurrency::HardKey);
 }
 
 }  // namespace
