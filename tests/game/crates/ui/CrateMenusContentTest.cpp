@@ -163,22 +163,22 @@ TEST_F(CrateMenusContent, TheVehicleWheelShowsTheVehicleInFrontAndItsPrice) {
 /// A box that gives its vehicles in quarters: the glass over a vehicle not owned is whole, and the label counts the
 /// quarters still to win; the menu holds on the wide and the narrow screen.
 TEST_F(CrateMenusContent, AQuarterBoxShowsTheGlassAndTheQuartersMissing) {
-    auto data = Crate(ERewardId::HalloweenBox, {});
-    CMenuWheelVehicle& menu = Open<CMenuWheelVehicle>("CrateWheelVehicleMenu", data);
-    menu.UpdateVehicle(EVehicleId::Daring);
-    RunSeconds(0.5f);
-    EXPECT_EQ(menu.Glass().PlayedState(), "Empty");
-    EXPECT_FALSE(TextOf(menu.Owner(), "Item/Shards").empty());
-    Shot("VehicleGlass");
-    menu.PlayGlassAnimation(EVehicleGlassState::Full, 0);
-    RunSeconds(1);
-    EXPECT_EQ(menu.Glass().PlayedState(), "DestroyFull");
-    Shot("VehicleGlassBroken");
-    for (const Int2 screen : {Int2{2400, 1080}, Int2{1024, 768}}) {
+    for (const Int2 screen : {Int2{1280, 720}, Int2{2400, 1080}, Int2{1024, 768}}) {
         size = screen;
         Screen::Current().SetSize(size);
+        RunFrames();
+        auto data = Crate(ERewardId::HalloweenBox, {});
+        CMenuWheelVehicle& menu = Open<CMenuWheelVehicle>("CrateWheelVehicleMenu", data);
+        menu.UpdateVehicle(EVehicleId::Daring);
         RunSeconds(0.5f);
+        EXPECT_EQ(menu.Glass().PlayedState(), "Empty");
+        EXPECT_FALSE(TextOf(menu.Owner(), "Item/Shards").empty());
+        Shot("VehicleGlass");
+        menu.PlayGlassAnimation(EVehicleGlassState::Full, 0);
+        RunSeconds(1);
+        EXPECT_EQ(menu.Glass().PlayedState(), "DestroyFull");
         Shot("VehicleGlassBroken");
+        menu.Owner().Destroy();
     }
 }
 

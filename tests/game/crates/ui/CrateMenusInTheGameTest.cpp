@@ -64,14 +64,14 @@ protected:
     std::shared_ptr<CGameModeDataCrateOpening> VehicleBox(SCurrency price) { return Box(ERewardId::VehicleBox, price); }
     std::shared_ptr<CGameModeDataCrateOpening> Box(ERewardId crate, SCurrency price) {
         return std::make_shared<CGameModeDataCrateOpening>(
-            crate, ERegion::Region1, price,
-            Platform::Unowned([this](ERegion region) { claims.push_back(region); }), true, false);
+            crate, ERegion::Region1, price, Platform::Unowned([this](ERegion region) { claims.push_back(region); }),
+            true, false);
     }
     static int Held(ECurrency currency) {
         return Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(currency, EPlayerDataType::Local);
     }
 
-    const Platform::Int2 size{1280, 720};
+    Platform::Int2 size{1280, 720};
     const ::Testing::TemporaryFolder folder;
     std::optional<Tools::Driver> driver;
     CCrateOpeningManager* manager = nullptr;
@@ -112,6 +112,16 @@ TEST_F(CrateMenusInTheGame, TooLittleGoldOpensTheExchangeOverTheWheelWhichThenRe
     EXPECT_EQ(menu->CurrencyDisplay().CurrentValue(), gold + 500);
     ASSERT_TRUE(Play("tap Claim/Button\nsee Claim/Confirm\ntap Claim/Confirm\nwait 1\n"));
     EXPECT_EQ(claims.size(), 1u);
+}
+
+/// A holiday box gives its vehicles in quarters: the glass stands over the vehicle, and the label counts the quarters
+/// still to win; on the narrow screen too.
+TEST_F(CrateMenusInTheGame, AQuarterBoxShowsTheGlassOnTheNarrowScreen) {
+    size = {1024, 768};
+    Start("crate-keys");
+    Enter(Box(ERewardId::HalloweenBox, {}));
+    menus->UpdateWheelVehicle(EVehicleId::Daring);
+    ASSERT_TRUE(Play("see \"Daring\"\nwait 0.5\nshot crate-wheel-glass\n"));
 }
 
 /// The screw box's and the special-item box's wheel menus over the turntable, with their prices.
