@@ -35,12 +35,10 @@ public:
     virtual void OpenShowcaseSpecialItem(const std::shared_ptr<CGameModeDataCrateOpening>& data,
                                          const CCrateOpeningItemBase& item) = 0;
 
-    // The wheel menu of the turntable's kind shows the item in front of the player: the vehicle, the screws that the
-    // item pays, the special item with its materials.
+    /// The item in front of the turntable changed: the wheel menu of its kind shows it.
     virtual void UpdateWheelVehicle(ServerData::EVehicleId vehicle) = 0;
     virtual void UpdateWheelScrew(int screwCount, ServerData::ERarity rarity) = 0;
     virtual void UpdateWheelSpecialItem(const CCrateOpeningItemBase& item) = 0;
-
     /// Every open wheel menu shows or hides its speed-up button.
     virtual void SetSpeedUpState(bool state) = 0;
     /// The vehicle wheel menu, while the turntable changes its list, takes no taps.

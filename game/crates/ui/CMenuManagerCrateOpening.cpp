@@ -3,6 +3,9 @@
 #include "game/core/base/CObjectList.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/crates/ui/CMenuWheelBase.h"
+#include "game/crates/ui/CMenuWheelScrew.h"
+#include "game/crates/ui/CMenuWheelVehicle.h"
+#include "game/ui/menus/CCurrencyExchangeMenu.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -13,6 +16,23 @@ using namespace ServerData;
 DEFINE_COMPONENT(CMenuManagerCrateOpening)
 
 SCENE_OBJECT(CrateOpening, CMenuManagerCrateOpening, CMenuManagerQuenta, ICrateOpeningMenus);
+
+namespace {
+
+/// Over the wheel, which stays open beneath it and reads the balance again when it closes.
+void OpenCrateCurrencyExchange(CMenuManagerCrateOpening& menus, ECurrency currency, int totalRequiredAmount) {
+    menus.OpenMenu<CCurrencyExchangeMenu>(int(EGlobalMenuId::CurrencyExchange),
+                                          {&menus,
+                                           [currency, totalRequiredAmount](CCurrencyExchangeMenu* menu) {
+                                               if (menu)
+                                                   menu->SetMenu(currency, totalRequiredAmount);
+                                           }},
+                                          nullptr, false);
+}
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenCrateCurrencyExchange, OpenCrateCurrencyExchange)
 
 void CMenuManagerCrateOpening::Dispose() {
     if (EscapeController())
@@ -70,17 +90,18 @@ void CMenuManagerCrateOpening::OpenShowcaseSpecialItem(const std::shared_ptr<CGa
 }
 
 void CMenuManagerCrateOpening::UpdateWheelVehicle(EVehicleId vehicle) {
-    if (CMenuWheelBase* const menu = GetExistingMenu<CMenuWheelBase>(int(ECrateOpeningMenuId::VehicleWheel)))
+    if (CMenuWheelVehicle* const menu = GetExistingMenu<CMenuWheelVehicle>(int(ECrateOpeningMenuId::VehicleWheel)))
         menu->UpdateVehicle(vehicle);
 }
 
 void CMenuManagerCrateOpening::UpdateWheelScrew(int screwCount, ERarity rarity) {
-    if (CMenuWheelBase* const menu = GetExistingMenu<CMenuWheelBase>(int(ECrateOpeningMenuId::ScrewWheel)))
+    if (CMenuWheelScrew* const menu = GetExistingMenu<CMenuWheelScrew>(int(ECrateOpeningMenuId::ScrewWheel)))
         menu->UpdateScrew(screwCount, rarity);
 }
 
 void CMenuManagerCrateOpening::UpdateWheelSpecialItem(const CCrateOpeningItemBase& item) {
-    if (CMenuWheelBase* const menu = GetExistingMenu<CMenuWheelBase>(int(ECrateOpeningMenuId::SpecialItemWheel)))
+    if (CMenuWheelSpecialItem* const menu =
+            GetExistingMenu<CMenuWheelSpecialItem>(int(ECrateOpeningMenuId::SpecialItemWheel)))
         menu->UpdateSpecialItem(item);
 }
 

@@ -58,6 +58,12 @@ public:
 protected:
     void OnDestroy() override;
     int TargetValue() const;
+    /// For a counter whose owner chooses its currency: the amounts are read from `currencyManager` and the counter
+    /// stands for `currency`, without the start-up of `Init`. The owner subscribes the counter itself.
+    void Follow(CPlayerDataCurrencyManager& currencyManager, ServerData::ECurrency currency) {
+        currencies = &currencyManager;
+        type = currency;
+    }
 
     OrvelEngine::CUiSheetParticleModule* ParticleModule() const;
     CParticlesManager* Particles() const { return particles; }
