@@ -33,7 +33,7 @@ void CCrateOpeningPodiumBase::Init(CCrateOpeningWheelBase& pWheel) {
          Owner().GetAllInChildren<CCrateOpeningCrateHolder>(Search::IncludeInactive)) {
         if (crateHolders.contains(holder->Reward())) {
             OrvelEngine::CDebug::LogError(
-                fmt::format("CrateOpening Error - Crate {} is already present", EnumName(holder->Reward())));
+                fmt::format("CrateOpening Error - Crate {0} is already present", EnumName(holder->Reward())));
             continue;
         }
         crateHolders[holder->Reward()] = holder;
