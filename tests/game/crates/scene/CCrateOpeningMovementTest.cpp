@@ -4,9 +4,11 @@
 /// which the mouse wheel plays, with its limits.
 #include "game/crates/scene/CCrateOpeningMovement.h"
 
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
 #include "platform/input/Input.h"
 #include "tests/game/crates/scene/CrateOpeningScene.h"
+#include "tests/support/scene/InlineAssets.h"
 
 namespace Brinmoor::Testing {
 namespace {
@@ -18,9 +20,9 @@ using EMovementState = CCrateOpeningMovement::EMovementState;
 class CrateOpeningMovement : public CrateOpeningScene {
 protected:
     CrateOpeningMovement() {
-        Node& camera = Node::Create("Camera", &wheel->Owner());
-        Node::Create("Holder", &camera);
-        movement = &camera.Add<CCrateOpeningMovement>();
+        const Node& prefab = ::Testing::InlineAssets::Install().AddPrefab(
+            "Camera", R"({"CCrateOpeningMovement": {"cameraHolder": "Holder"}, "children": {"Holder": {}}})");
+        movement = &Instantiate(prefab, &wheel->Owner()).Require<CCrateOpeningMovement>();
         movement->Construct(nullptr, &input, &menus);
         InitScene();
         manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
@@ -182,6 +184,30 @@ TEST_F(CrateOpeningMovement, TheShowcaseSpinKicksThePodiumAndACrateStopsIt) {
     movement->ResetRotationPodium();
     EXPECT_FALSE(movement->IsShowcaseSpinning());
     EXPECT_EQ(movement->PodiumTargetRotation(), 0);
+}
+
+TEST_F(CrateOpeningMovement, AVisitHangsTheCameraUnderTheHolderAndGivesItBackOnlyWhenItWasTaken) {
+    Node& rig = Node::Create("Rig");
+    Node& camera = Node::Create("GameCamera", &rig);
+    camera.SetLocalPosition({0, 1, 2});
+    CCameraController& cameras = rig.Add<CCameraController>();
+    cameras.gameCamera = &camera.Add<Camera>();
+    movement->Construct(&cameras, &input, &menus);
+    Node& holder = *movement->Owner().Find("Holder");
+
+    movement->InitData();
+    EXPECT_EQ(camera.Parent(), &holder);
+    EXPECT_EQ(camera.LocalPosition(), Vec3(0, 1, 2)) << "keeping its local pose";
+    movement->InitData();
+    movement->Release();
+    EXPECT_EQ(camera.Parent(), &rig) << "back where it was, not under the holder";
+    EXPECT_EQ(camera.LocalPosition(), Vec3(0));
+
+    // A release without a visit leaves the camera where another has put it.
+    Node& elsewhere = Node::Create("Elsewhere");
+    camera.SetParent(&elsewhere);
+    movement->Release();
+    EXPECT_EQ(camera.Parent(), &elsewhere);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "game/crates/scene/CCrateOpeningAnimator.h"
 #include "game/crates/scene/CCrateOpeningAnimatorManager.h"
 #include "game/crates/scene/CCrateOpeningPodiumBase.h"
+#include "game/crates/scene/CCrateOpeningPodiumScrew.h"
 #include "game/crates/scene/CCrateOpeningStates.h"
+#include "game/crates/scene/ICrateOpeningRewardModels.h"
 #include "platform/motion/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
@@ -63,8 +65,45 @@ public:
     COMPONENT(CTestAnimatorManager, CCrateOpeningAnimatorManager)
 };
 
+/// A screw turntable whose template models the test makes, one an id.
+class CTestScrewWheel final : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
+public:
+    ECrateOpeningType Type() const override { return ECrateOpeningType::Screw; }
+    bool IsItemNew(const CCrateOpeningItemBase&) const override { return false; }
+    std::vector<CCrateOpeningItemBase*> GetInitWheelItems() override {
+        std::vector<CCrateOpeningItemBase*> list;
+        for (const auto& item : items)
+            list.push_back(item.get());
+        return list;
+    }
+    Node* GetScrew(int32_t id) override { return Model(id); }
+    Node* GetSpecialItem(int32_t) override { return nullptr; }
+
+    void Build() {
+        wheelRoot = &Node::Create("Turntable", &Owner());
+        itemHolderTemplate = &Node::Create("Pedestal", wheelRoot.Get());
+        itemHolderTemplate->Add<CTestHolder>();
+        poolHolder = &Node::Create("Pool", &Owner());
+        for (int n = 1; n <= 12; ++n)
+            items.push_back(std::make_unique<CTestItem>(Item(n), ERarity::Common,
+                                                        &Node::Create(fmt::format("Pedestal{}", n), poolHolder.Get()),
+                                                        poolHolder.Get()));
+    }
+    Node* Model(int32_t id) {
+        Node*& made = models[id];
+        if (!made)
+            made = &Node::Create(fmt::format("Screw{}", id), poolHolder.Get());
+        return made;
+    }
+
+    std::vector<std::unique_ptr<CTestItem>> items;
+    std::map<int32_t, Node*> models;
+    COMPONENT(CTestScrewWheel, CCrateOpeningWheelBase)
+};
+
 DEFINE_COMPONENT(CTestCratePodium)
 DEFINE_COMPONENT(CTestAnimatorManager)
+DEFINE_COMPONENT(CTestScrewWheel)
 
 class CrateOpeningPodium : public CrateOpeningScene {
 protected:
@@ -224,6 +263,54 @@ TEST_F(CrateOpeningPodium, ACrateWithoutHolderOrModelIsNoneAndASecondHolderIsLog
     const ::Testing::LogCapture log;
     cratePodium->Init(*wheel);
     EXPECT_THAT(log.Errors(), ElementsAre("CrateOpening Error - Crate VehicleBox is already present"));
+}
+
+class CrateOpeningScrewPodium : public CrateOpeningScene {
+protected:
+    CrateOpeningScrewPodium() : CrateOpeningScene({}, false) {
+        screwWheel = &Node::Create("Screws", root).Add<CTestScrewWheel>();
+        screwWheel->Build();
+        Node& podiumNode = Node::Create("Podium", &screwWheel->Owner());
+        screwPodium = &podiumNode.Add<CCrateOpeningPodiumScrew>();
+        holder = &Node::Create("Holder", &podiumNode);
+        struct CWire : CCrateOpeningPodiumBase {
+            using CCrateOpeningPodiumBase::rewardHolder;
+        };
+        screwPodium->*(&CWire::rewardHolder) = holder;
+        InitScene();
+    }
+    CTestScrewWheel* screwWheel = nullptr;
+    CCrateOpeningPodiumScrew* screwPodium = nullptr;
+    Node* holder = nullptr;
+};
+
+TEST_F(CrateOpeningScrewPodium, ShowsTheModelInFrontWhileBrowsingOnlyAndTheWonScrewAfterTheBurst) {
+    manager->OnGameModeEnabled(ShopCrate(ERewardId::ScrewBox));
+    ASSERT_EQ(screwWheel->StateType(), ECrateOpeningState::PlayerMovement);
+    Node* const front = screwWheel->Model(screwWheel->MiddleItem()->Id);
+    EXPECT_EQ(screwPodium->Shown(), front);
+    EXPECT_EQ(front->Parent(), holder);
+    EXPECT_TRUE(front->IsActiveSelf());
+
+    // Browsing shows the next; outside browsing a change of the item in front is ignored.
+    screwPodium->OnMiddleItemChange(screwWheel->items[3].get());
+    EXPECT_EQ(screwPodium->Shown(), screwWheel->Model(Item(4)));
+    EXPECT_FALSE(front->IsActiveSelf()) << "the one before is hidden";
+    screwWheel->ChangeState(ECrateOpeningState::WaitingForServer);
+    screwPodium->OnMiddleItemChange(screwWheel->items[7].get());
+    EXPECT_EQ(screwPodium->Shown(), screwWheel->Model(Item(4)));
+
+    // After the burst the won screw, whose id the manager gives.
+    manager->QueuedReward =
+        std::make_shared<CPlayerQueuedReward>(CPlayerQueuedRewardDto{.CurrencyRewards = {{ECurrency::RareScrew, 12}},
+                                                                     .RewardVisual = ERewardVisualId::Crate,
+                                                                     .SourceReward = ERewardId::ScrewBox,
+                                                                     .Guid = "screws",
+                                                                     .ScrewSize = EScrewSize::L});
+    screwWheel->ChangeState(ECrateOpeningState::Transition);
+    EXPECT_EQ(screwPodium->Shown(), screwWheel->Model(manager->GetRewardId()));
+    screwPodium->ReleaseReward();
+    EXPECT_EQ(screwPodium->Shown(), nullptr);
 }
 
 }  // namespace
