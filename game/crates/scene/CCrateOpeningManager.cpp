@@ -370,8 +370,10 @@ EVehicleGlassState CCrateOpeningManager::GetVehicleGlassState(EVehicleId vehicle
 }
 
 void CCrateOpeningManager::RefreshReflectionData() {
-    // TODO(crates): the floor's planar reflection takes the active podium's reflection point, once the camera's
-    // post-processing has a reflection to point.
+    // The movement holds the camera, and so the camera's reflection.
+    if (activeWheel && activeWheel->Movement())
+        activeWheel->Movement()->SetReflectionPoint(activeWheel->Podium() ? activeWheel->Podium()->ReflectionPoint()
+                                                                          : nullptr);
 }
 
 void CCrateOpeningManager::LoadPreviousGameMode() {

@@ -42,6 +42,8 @@ public:
     virtual void AddShowcaseRotation() = 0;
     /// A crate appears on the podium: its spin stops.
     virtual void ResetRotationPodium() = 0;
+    /// The floor's reflection is taken at the point's height (none: at the ground's), where the camera has one.
+    virtual void SetReflectionPoint([[maybe_unused]] Platform::Node* point) {}
 };
 
 class ICrateOpeningAnimatorManager : public ICrateOpeningWheelComponent {

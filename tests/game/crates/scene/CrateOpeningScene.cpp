@@ -39,7 +39,7 @@ std::vector<int32_t> CTestWheel::PedestalIds() const {
     return shown;
 }
 
-CrateOpeningScene::CrateOpeningScene(std::string preset) : game(std::move(preset)) {
+CrateOpeningScene::CrateOpeningScene(std::string preset, bool standInParts) : game(std::move(preset)) {
     root = &Node::Create("CrateOpening");
     manager = &root->Add<CTestManager>();
     manager->Construct(client.crateOpening, client.managers.progress, client.managers.currencies,
@@ -49,6 +49,8 @@ CrateOpeningScene::CrateOpeningScene(std::string preset) : game(std::move(preset
     for (int n = 1; n <= 12; ++n)
         ids.push_back(Item(n));
     wheel = &AddWheel(ECrateOpeningType::Vehicle, ids);
+    if (!standInParts)
+        return;
     podium = &Node::Create("Podium", &wheel->Owner()).Add<CTestPodium>();
     Node::Create("Animator", &wheel->Owner()).Add<CTestAnimator>().log = &menus.log;
 }

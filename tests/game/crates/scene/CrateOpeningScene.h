@@ -127,10 +127,12 @@ struct CStandInMenus final : ICrateOpeningMenus {
     void PlayVehicleWheelGlass(EVehicleGlassState state, float) override {
         log.push_back(fmt::format("glass {}", EnumName(state)));
     }
-    int OpenMenuCount() override { return 1; }
+    int OpenMenuCount() override { return openMenus; }
     void CloseAllMenus() override { log.push_back("close all"); }
 
     CCallLog log;
+    /// The wheel's own menu, unless a test opens another over it.
+    int openMenus = 1;
 };
 
 struct CTestShowcase final : ICrateOpeningVehicleShowcase {
@@ -179,8 +181,9 @@ public:
 
 class CrateOpeningScene : public ::Testing::StageTest {
 protected:
-    /// On a new player, or on the state of a preset of the server's.
-    explicit CrateOpeningScene(std::string preset = {});
+    /// On a new player, or on the state of a preset of the server's; without the stand-in podium and animator, for a
+    /// test that puts the real ones under the wheel.
+    explicit CrateOpeningScene(std::string preset = {}, bool standInParts = true);
 
     /// Another wheel of another kind, beside the first.
     CTestWheel& AddWheel(ECrateOpeningType type, std::vector<int32_t> ids);

@@ -1,0 +1,176 @@
+/// The vehicle podium on a crate scene made by hand, for a player who owns vehicles: browsing waits and loads only the
+/// vehicle in front, the won vehicle stays until the next browsing, and a vehicle owned already dissolves over two
+/// seconds into the server's compensation, whose showcase opens once; the dissolve is written only on the podium's
+/// own copies of the materials, and the way back to the wheel brings it back.
+#include "game/crates/scene/CCrateOpeningPodiumVehicle.h"
+
+#include "game/core/resources/CConfigVehicle.h"
+#include "game/crates/scene/CCrateOpeningStates.h"
+#include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "tests/game/crates/scene/CrateOpeningScene.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using namespace Platform;
+using namespace ServerData;
+using testing::Contains;
+using testing::ElementsAre;
+
+/// Serves each vehicle's model from a template of its own, at once or when the test lets the loads arrive.
+class CTestVehiclePodium final : public CCrateOpeningPodiumVehicle {
+public:
+    std::shared_ptr<CConfigVehicle> GetVehicleConfig(EVehicleId vehicle) const override {
+        auto config = std::make_shared<CConfigVehicle>();
+        config->menuModel.Object.fileName = fmt::format("{}.model", int(vehicle));
+        config->podiumScale = 2;
+        return config;
+    }
+    void LoadModel(EVehicleId vehicle, bool async, Callback<Node*> arrived) override {
+        loads.push_back(vehicle);
+        if (async)
+            pending.emplace_back(vehicle, std::move(arrived));
+        else
+            arrived(&Template(vehicle));
+    }
+    std::shared_ptr<Material> MakeDissolveMaterial() const override { return Material::Plain()->Copy(); }
+    void Wire(Node& holder) { rewardHolder = &holder; }
+
+    /// The answers of the loads so far, in order.
+    void Arrive() {
+        auto answers = std::exchange(pending, {});
+        for (auto& [vehicle, arrived] : answers)
+            arrived(&Template(vehicle));
+    }
+    Node& Template(EVehicleId vehicle) {
+        Node*& made = templates[vehicle];
+        if (!made) {
+            made = &Node::Create(fmt::format("Vehicle{}", int(vehicle)));
+            Node::Create("Body", made).Add<MeshRenderer>().material = shared;
+            made->SetActive(false);
+        }
+        return *made;
+    }
+
+    std::vector<EVehicleId> loads;
+    std::vector<std::pair<EVehicleId, Callback<Node*>>> pending;
+    std::map<EVehicleId, Node*> templates;
+    /// What the templates share with the rest of the game.
+    std::shared_ptr<Material> shared = Material::Plain()->Copy();
+    COMPONENT(CTestVehiclePodium, CCrateOpeningPodiumVehicle)
+};
+
+DEFINE_COMPONENT(CTestVehiclePodium)
+
+class CrateOpeningPodiumVehicle : public CrateOpeningScene {
+protected:
+    CrateOpeningPodiumVehicle() : CrateOpeningScene("level5", false) {
+        owned = client.managers.vehicles.GetAllVehicles().front()->Id();
+        wheel->ids[5] = int32_t(owned);  // the middle item at first
+        Node& podiumNode = Node::Create("Podium", &wheel->Owner());
+        vehiclePodium = &podiumNode.Add<CTestVehiclePodium>();
+        vehiclePodium->Wire(Node::Create("Holder", &podiumNode));
+        InitScene();
+    }
+
+    std::shared_ptr<CPlayerQueuedReward> Won(EVehicleId vehicle, std::vector<SCurrency> compensation) const {
+        return std::make_shared<CPlayerQueuedReward>(CPlayerQueuedRewardDto{.CurrencyCompensation = compensation,
+                                                                            .Vehicle = vehicle,
+                                                                            .Region = ERegion::Region1,
+                                                                            .RewardVisual = ERewardVisualId::Crate,
+                                                                            .SourceReward = ERewardId::VehicleBox,
+                                                                            .Guid = "won"});
+    }
+    /// From the tap on the wheel menu to the showcase, with the loads answered at once.
+    void OpenTo(std::shared_ptr<CPlayerQueuedReward> reward) {
+        BuyWith(std::move(reward));
+        RunWhile(ECrateOpeningState::WaitingForServer);
+        RunWhile(ECrateOpeningState::Spinning);
+        ASSERT_EQ(wheel->StateType(), ECrateOpeningState::Transition);
+    }
+    float Slider() const { return vehiclePodium->VehicleMaterials().front()->GetFloat("_DissolveSlider"); }
+    float Intensity() const { return vehiclePodium->VehicleMaterials().front()->GetFloat("_SlideTextureIntensity"); }
+    long Opened(std::string_view what) const { return std::ranges::count(menus.log, std::string(what)); }
+
+    EVehicleId owned{};
+    CTestVehiclePodium* vehiclePodium = nullptr;
+};
+
+TEST_F(CrateOpeningPodiumVehicle, BrowsingWaitsAFifthOfASecondAndLoadsOnlyTheVehicleInFront) {
+    manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
+    EXPECT_TRUE(vehiclePodium->loads.empty() || vehiclePodium->loads.size() == 12u) << "only the preloads";
+    vehiclePodium->loads.clear();
+    vehiclePodium->pending.clear();
+    // Five vehicles pass within the wait; the one in front at its end is the one loaded.
+    for (int n = 6; n <= 10; ++n) {
+        const auto& items = wheel->AllItems();
+        vehiclePodium->OnMiddleItemChange(items[size_t(n)]);
+        RunFrames(2);
+    }
+    RunSeconds(0.5f);
+    EXPECT_THAT(vehiclePodium->loads, ElementsAre(EVehicleId(Item(11))));
+    vehiclePodium->Arrive();
+    ASSERT_NE(vehiclePodium->VehicleModel(), nullptr);
+    EXPECT_EQ(vehiclePodium->LoadedVehicle(), EVehicleId(Item(11)));
+    EXPECT_EQ(vehiclePodium->VehicleModel()->LocalScale(), Vec3(2));
+    // The same vehicle again loads nothing.
+    vehiclePodium->OnMiddleItemChange(wheel->AllItems()[10]);
+    RunSeconds(0.5f);
+    EXPECT_EQ(vehiclePodium->loads.size(), 1u);
+}
+
+TEST_F(CrateOpeningPodiumVehicle, AnOwnedVehicleDissolvesInTwoSecondsIntoTheServersScrewsShownOnce) {
+    manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
+    const std::vector<SCurrency> servers{{ECurrency::CommonScrew, 30}};
+    OpenTo(Won(owned, servers));
+    // The won vehicle is on the podium, turned to 45 degrees, and browsing does not replace it.
+    ASSERT_NE(vehiclePodium->VehicleModel(), nullptr);
+    EXPECT_EQ(vehiclePodium->LoadedVehicle(), owned);
+    EXPECT_TRUE(vehiclePodium->IsFinalVehicle());
+    EXPECT_NEAR(vehiclePodium->VehicleModel()->Euler().y, 45, 1e-3);
+    wheel->OnMiddleItemChange(wheel->AllItems()[0]);
+    EXPECT_EQ(vehiclePodium->LoadedVehicle(), owned);
+
+    RunWhile(ECrateOpeningState::Transition);
+    ASSERT_EQ(wheel->StateType(), ECrateOpeningState::Showcase);
+    EXPECT_EQ(Opened(fmt::format("showcase vehicle {}", int(owned))), 0) << "the dissolve opens the showcase";
+    RunSeconds(1);
+    EXPECT_NEAR(Slider(), 0.5f, 0.02f);
+    EXPECT_NEAR(Intensity(), 1.0f, 0.04f);
+    EXPECT_EQ(Opened("showcase compensation"), 0);
+    RunSeconds(1.1f);
+    EXPECT_EQ(Opened("showcase compensation"), 1);
+    EXPECT_GE(Slider(), 1.0f);
+    RunSeconds(3);
+    EXPECT_EQ(Opened("showcase compensation"), 1) << "once";
+
+    // Only the podium's copy was written; the material that the template shares is as it was.
+    const MeshRenderer& shown = *vehiclePodium->VehicleModel()->GetInChildren<MeshRenderer>();
+    EXPECT_NE(shown.material, vehiclePodium->shared);
+    EXPECT_EQ(vehiclePodium->shared->GetFloat("_DissolveSlider"), 0);
+
+    // Back to the wheel: the vehicle forms again over two seconds.
+    wheel->ChangeState(ECrateOpeningState::Reset);
+    RunSeconds(1);
+    EXPECT_NEAR(Slider(), 0.5f, 0.02f);
+    RunSeconds(1.1f);
+    EXPECT_LE(Slider(), 0.0f);
+    EXPECT_TRUE(vehiclePodium->CompensationScrews().empty());
+    EXPECT_FALSE(vehiclePodium->IsFinalVehicle()) << "browsing again";
+}
+
+TEST_F(CrateOpeningPodiumVehicle, NoCompensationOrALookOnlyVisitShowsTheVehicleWithoutDissolving) {
+    manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
+    OpenTo(Won(owned, {}));
+    RunWhile(ECrateOpeningState::Transition);
+    RunSeconds(3);
+    EXPECT_EQ(Opened(fmt::format("showcase vehicle {}", int(owned))), 1);
+    EXPECT_EQ(Opened("showcase compensation"), 0);
+    EXPECT_EQ(Slider(), 0);
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
