@@ -248,6 +248,11 @@ void CCrateOpeningManager::OpenWithoutWheel() {
     } else if (data.VehicleId != EVehicleId::None) {
         rewards->ClaimSingleVehicle(data.VehicleId, data.CurrencyCompensation);
         data.OnRewardClaim();
+    } else if (const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
+               request && request->ClaimAction && request->Price.Id == ECurrency::None && !request->ForAd) {
+        // A free crate, such as a story goal's: claimed for the region shown, its draw comes back through the queue.
+        request->ClaimAction(data.Region);
+        data.ProcessRequest();
     } else {
         OrvelEngine::CDebug::LogError(
             fmt::format("CrateOpening Error - the scene has no wheel for the crate {}", EnumName(data.RewardId)));
