@@ -53,7 +53,7 @@ void CCrateOpeningShowcaseManager::Construct(CCrateOpeningManager& pManager, CCa
     manager = &pManager;
     cameraController = pCameraController;
     menuManager = pMenus;
-    showcaseScreen = &pShowcaseScreen;
+    showcaseScreen = pShowcaseScreen;
     bundles = game ? &game->BundleManager() : nullptr;
 }
 
@@ -191,7 +191,7 @@ Routine CCrateOpeningShowcaseManager::PlayVehicleShowcase(EVehicleId vehicle) {
 }
 
 void CCrateOpeningShowcaseManager::StopVehicleShowcase() {
-    if (!routine.IsRunning() || showcaseScreen->IsProcessing())
+    if (!routine.IsRunning() || !showcaseScreen || showcaseScreen->IsProcessing())
         return;
     routine.Stop();
     routine = {};
@@ -260,8 +260,8 @@ void CCrateOpeningShowcaseManager::OnDisable() {
     routine = {};
     completeAction = nullptr;
     ReturnCamera();
-    if (showcaseScreen)
-        showcaseScreen->ClearAtOnce();
+    if (CUiCrateOpeningShowcase* const screen = showcaseScreen.Get())
+        screen->ClearAtOnce();
     createdMaterials.clear();
     if (Node* const model = showcaseObject.Get())
         model->Destroy();

@@ -80,7 +80,8 @@ private:
     CCrateOpeningManager* manager = nullptr;
     CCameraController* cameraController = nullptr;
     ICrateOpeningMenus* menuManager = nullptr;
-    CUiCrateOpeningShowcase* showcaseScreen = nullptr;
+    /// Its scene may take it down first.
+    Platform::Ref<CUiCrateOpeningShowcase> showcaseScreen;
     OrvelEngine::CBundleManagerBase* bundles = nullptr;
 
     Platform::OptionalRef<Platform::Animator> animator;

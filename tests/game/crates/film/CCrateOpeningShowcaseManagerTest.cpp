@@ -13,17 +13,30 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
+#include "game/crates/ui/CCrateOpeningSpecialItemInfoManager.h"
+#include "game/crates/ui/CMenuShowcaseScrew.h"
+#include "game/crates/ui/CMenuShowcaseSpecialItem.h"
 #include "game/crates/ui/CMenuShowcaseVehicle.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/Json.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Pixels.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticSpecialItem.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/rules/CCrateRules.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/content/ContentTest.h"
 #include "tests/support/game/CLocalManagers.h"
 
@@ -36,7 +49,7 @@ using namespace Platform;
 using namespace ServerData;
 
 /// A vehicle that a new player lacks.
-constexpr EVehicleId wonVehicle = EVehicleId::Calypso;
+constexpr EVehicleId wonVehicle = EVehicleId::DakotaDC3;
 
 /// The vehicle turntable at its least: the states run on it, and it shows nothing.
 class CFilmWheel final : public CCrateOpeningWheelBase {
@@ -89,7 +102,12 @@ protected:
         Instantiate(resourcesRoot->Root()).Require<CResources>().Init();
 
         // The game camera hangs from the crate scene's holder, a little off its middle.
-        cameras.gameCamera = &cameraNode.Add<Camera>();
+        Camera& camera = cameraNode.Add<Camera>();
+        camera.fieldOfView = 35;  // as the game's rig has it
+        camera.nearClip = 1;
+        camera.farClip = 400;
+        cameras.gameCamera = &camera;
+        ::Testing::LightAsTheMap();
         cameraNode.SetParent(&holder);
         cameraNode.SetLocalPosition({0.5f, 0.25f, -1});
 
@@ -120,7 +138,6 @@ protected:
     void SetMoves(std::vector<EVehicleShowcaseAnimation> moves) {
         CResources::Instance()->Vehicles().GetConfig(wonVehicle)->showcaseAnimations = std::move(moves);
     }
-    float Black() const { return overlay->IsBlack() ? 1.0f : BlackAlpha(); }
     float BlackAlpha() const {
         return canvasNode.GetInChildren<CUiCrateOpeningShowcase>()->Owner().Find("Black")->Get<CanvasGroup>()->Alpha();
     }
@@ -135,6 +152,7 @@ protected:
             pixels.SavePng(fmt::format("{}/{}.png", folder, name));
     }
 
+    std::optional<GlContext> gl{std::in_place};
     CLocalGame game;
     CLocalManagers client{game};
     Node& holder = Node::Create("Holder");
@@ -177,7 +195,7 @@ TEST_F(CrateFilm, EachMoveIsSeenBetweenItsFadesAndAMoveWithoutAStateCostsNoTime)
     EXPECT_FALSE(film->HoldsCamera()) << "the camera goes only once the screen is black";
     RunSeconds(0.35f);  // 0.6 s in: the camera is lent and the first move starts
     ASSERT_TRUE(film->HoldsCamera());
-    EXPECT_EQ(cameraNode.Parent(), &film->Owner().Find("Pivot")->Find("Rig")->Owner());
+    EXPECT_EQ(cameraNode.Parent(), film->Owner().Find("Pivot/Rig"));
     EXPECT_TRUE(overlay->IsVehicleShown());
     // ZoomIn's state is 3.5 s long, counted from the frame after it started.
     RunSeconds(0.2f);
@@ -234,7 +252,8 @@ TEST_F(CrateFilm, TheBackdropTakesTheRaritysTintOnACopyOfItsOwn) {
     const auto& material = film->Owner().Find("Backdrop")->Get<MeshRenderer>()->material;
     EXPECT_EQ(material, shared) << "the copy was made once, as the set came up";
     EXPECT_NE(material, Load<Material>("crates.film.backdrop")) << "the content's material stays as it is";
-    EXPECT_EQ(material->Get(CCrateOpeningShowcaseManager::TintColor), ShaderValues::Entry(tint.ToVector()));
+    EXPECT_EQ(material->GetVector(CCrateOpeningShowcaseManager::TintColor), tint.ToVector());
+    EXPECT_EQ(material->Pass().cull, Cull::None) << "the wall is seen from inside";
 }
 
 TEST_F(CrateFilm, LeavingTheModeDuringTheFilmGivesTheCameraBackAndClearsTheScreen) {
@@ -278,18 +297,25 @@ TEST_F(CrateFilmVisit, TheVehicleIsThePlayersOnceAndOnlyFromTheShowcasesClaim) {
     ASSERT_FALSE(client.managers.vehicles.ContainsVehicle(wonVehicle));
     manager->OnGameModeEnabled(std::make_shared<CGameModeDataCrateOpening>(wonVehicle, ERegion::Region1,
                                                                            Unowned([this] { ++collected; }), false));
-    RunSeconds(2);
+    RunSeconds(0.5f);
     EXPECT_TRUE(film->IsPlaying()) << "a vehicle that the player lacks gets its film";
+    // The model as the podium's scale brings an aeroplane of 24 units across to the podium's size.
+    Spawn("DakotaDC3.model", film->Owner().Find("Holder")).SetLocalScale(Vec3(0.15f));
+    RunSeconds(1.5f);
     Shot("CrateFilmZoomIn");
+    RunSeconds(3.9f);
+    Shot("CrateFilmSecondMove");
     RunSeconds(20);
     ASSERT_FALSE(film->IsPlaying());
     ASSERT_EQ(menus.showcasesOpened, 1);
     EXPECT_FALSE(client.managers.vehicles.ContainsVehicle(wonVehicle)) << "the film claims nothing";
     EXPECT_EQ(collected, 0);
     EXPECT_TRUE(showcase->IsNewShown());
-    EXPECT_EQ(showcase->RewardText(), "Calypso");
+    EXPECT_EQ(showcase->RewardText(), "Dakota DC 3");
     Shot("CrateShowcaseVehicle");
 
+    // The test's menu manager did not make the showcase, so its close finds nothing to close.
+    ::Testing::LogCapture closes;
     showcase->OnClaimButtonClick();
     showcase->OnClaimButtonClick();  // a second tap while the first is under way
     EXPECT_TRUE(client.managers.vehicles.ContainsVehicle(wonVehicle));
@@ -297,6 +323,7 @@ TEST_F(CrateFilmVisit, TheVehicleIsThePlayersOnceAndOnlyFromTheShowcasesClaim) {
     EXPECT_FALSE(showcase->CanBeClosedByEscape()) << "busy until it has closed";
     RunSeconds(1);
     EXPECT_EQ(collected, 1);
+    EXPECT_THAT(closes.Errors(), testing::Each(testing::HasSubstr("There is no menu with id 2")));
 }
 
 TEST_F(CrateFilmVisit, WithoutABackButtonTheBackKeyClaims) {
@@ -306,6 +333,7 @@ TEST_F(CrateFilmVisit, WithoutABackButtonTheBackKeyClaims) {
     RunSeconds(20);
     ASSERT_EQ(menus.showcasesOpened, 1);
     EXPECT_FALSE(showcase->IsBackShown());
+    ::Testing::LogCapture closes;  // as above
     EXPECT_TRUE(showcase->CanBeClosedByEscape());
     EXPECT_EQ(collected, 1);
 }
@@ -320,6 +348,40 @@ TEST_F(CrateFilmVisit, AShowcaseOnlyOpeningHidesTheClaimAndOffersBackWithoutTheS
     EXPECT_TRUE(showcase->IsBackShown());
     EXPECT_FALSE(showcase->IsNewShown());
     Shot("CrateShowcaseOnly");
+}
+
+TEST_F(CrateFilmVisit, ASpecialItemFillsItsSlotsInTheTablesOrderAndLeavesTheRestAsTheyWere) {
+    auto& menu = Instantiate(Load<Prefab>("ShowcaseSpecialItemMenu")->Root(), &canvasNode, &container)
+                     .Require<CMenuShowcaseSpecialItem>();
+    menu.Init(menuManager);
+    const auto items = CConfigStatic::SpecialItem().GetSpecialItemCrateItems();
+    const auto three = std::ranges::find_if(items, [](const CSpecialItem& item) { return item.Materials.size() == 3; });
+    ASSERT_NE(three, items.end());
+    const auto& slots = menu.InfoManager().InfoItems();
+    ASSERT_EQ(slots.size(), 4u);
+    slots[3]->SetItem(three->Materials[0].MaterialId, 99);
+    const CCrateOpeningItemBase item(CCrateRules::SpecialItemId(three->Size, three->GetMaterialIds()), ERarity::Rare,
+                                     nullptr, nullptr);
+    menu.UpdateSpecialItem(item);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(slots[i]->Label(), fmt::format("x{}", three->Materials[i].Count)) << "slot " << i;
+    EXPECT_EQ(slots[3]->Label(), "x99") << "a slot past the item's materials keeps what it showed";
+}
+
+TEST_F(CrateFilmVisit, TheScrewShowcaseShowsTheRaritysPictureAndTheCount) {
+    auto& menu =
+        Instantiate(Load<Prefab>("ShowcaseScrewMenu")->Root(), &canvasNode, &container).Require<CMenuShowcaseScrew>();
+    menu.Init(menuManager);
+    struct SCase {
+        ERarity rarity;
+        int image;
+    };
+    for (const SCase check : {SCase{ERarity::Common, 0}, SCase{ERarity::Uncommon, 1}, SCase{ERarity::Rare, 2},
+                              SCase{ERarity::Epic, 3}, SCase{ERarity::Legendary, 4}}) {
+        menu.InitScrewData(check.rarity, 21);
+        EXPECT_EQ(menu.ShownImage(), check.image) << EnumName(check.rarity);
+        EXPECT_EQ(menu.CountText(), "21");
+    }
 }
 
 }  // namespace
