@@ -23,6 +23,7 @@ void CCrateOpeningSpecialItemInfo::SetItem(EMaterialId material, int count) {
     const auto config = resources ? resources->Materials().GetConfig(material) : nullptr;
     icon.SetSprite(config ? CImageData::GetImage(config->MaterialImage(), imageSize) : nullptr);
     label.SetValue(fmt::format("x{}", count));
+    shown = material;
 }
 
 void CCrateOpeningSpecialItemInfoManager::Init([[maybe_unused]] CPlayerDataProgressManager& progressManager) {

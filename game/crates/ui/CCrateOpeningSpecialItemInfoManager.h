@@ -24,12 +24,15 @@ public:
     void SetItem(ServerData::EMaterialId material, int count);
 
     const std::string& Label() const { return label.Text(); }
+    ServerData::EMaterialId Material() const { return shown; }
 
 private:
     OrvelEngine::CUiImage icon;
     OrvelEngine::CUiText label;
     EImageSize imageSize = EImageSize::S_or_M;
     COMPONENT(CCrateOpeningSpecialItemInfo, Platform::Component, icon, label, imageSize)
+
+    ServerData::EMaterialId shown = ServerData::EMaterialId::None;
 };
 
 class CCrateOpeningSpecialItemInfoManager final : public Platform::Component {

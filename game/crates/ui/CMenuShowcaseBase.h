@@ -57,6 +57,7 @@ public:
     const std::shared_ptr<CGameModeDataCrateOpening>& RequestData() const { return requestData; }
     const std::string& MoneyText() const { return moneyText.Text(); }
     bool IsBackShown() const;
+    bool IsClaimShown() const { return claimCanvas->IsRootShown(); }
 
 protected:
     void MenuOpenStart() override;

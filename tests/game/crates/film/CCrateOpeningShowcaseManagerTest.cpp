@@ -311,6 +311,8 @@ TEST_F(CrateFilmVisit, TheVehicleIsThePlayersOnceAndOnlyFromTheShowcasesClaim) {
     EXPECT_FALSE(client.managers.vehicles.ContainsVehicle(wonVehicle)) << "the film claims nothing";
     EXPECT_EQ(collected, 0);
     EXPECT_TRUE(showcase->IsNewShown());
+    EXPECT_TRUE(showcase->IsClaimShown());
+    EXPECT_FALSE(showcase->IsBackShown());
     EXPECT_EQ(showcase->RewardText(), "Dakota DC 3");
     Shot("CrateShowcaseVehicle");
 
@@ -346,11 +348,12 @@ TEST_F(CrateFilmVisit, AShowcaseOnlyOpeningHidesTheClaimAndOffersBackWithoutTheS
     EXPECT_FALSE(film->IsPlaying()) << "only a vehicle newly won gets the film";
     ASSERT_EQ(menus.showcasesOpened, 1);
     EXPECT_TRUE(showcase->IsBackShown());
+    EXPECT_FALSE(showcase->IsClaimShown());
     EXPECT_FALSE(showcase->IsNewShown());
     Shot("CrateShowcaseOnly");
 }
 
-TEST_F(CrateFilmVisit, ASpecialItemFillsItsSlotsInTheTablesOrderAndLeavesTheRestAsTheyWere) {
+TEST_F(CrateFilmVisit, ASpecialItemFillsItsSlotsInTheTablesOrder) {
     auto& menu = Instantiate(Load<Prefab>("ShowcaseSpecialItemMenu")->Root(), &canvasNode, &container)
                      .Require<CMenuShowcaseSpecialItem>();
     menu.Init(menuManager);
@@ -358,14 +361,19 @@ TEST_F(CrateFilmVisit, ASpecialItemFillsItsSlotsInTheTablesOrderAndLeavesTheRest
     const auto three = std::ranges::find_if(items, [](const CSpecialItem& item) { return item.Materials.size() == 3; });
     ASSERT_NE(three, items.end());
     const auto& slots = menu.InfoManager().InfoItems();
-    ASSERT_EQ(slots.size(), 4u);
-    slots[3]->SetItem(three->Materials[0].MaterialId, 99);
+    ASSERT_EQ(slots.size(), 3u);
     const CCrateOpeningItemBase item(CCrateRules::SpecialItemId(three->Size, three->GetMaterialIds()), ERarity::Rare,
                                      nullptr, nullptr);
     menu.UpdateSpecialItem(item);
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(slots[i]->Material(), three->Materials[i].MaterialId) << "slot " << i;
         EXPECT_EQ(slots[i]->Label(), fmt::format("x{}", three->Materials[i].Count)) << "slot " << i;
-    EXPECT_EQ(slots[3]->Label(), "x99") << "a slot past the item's materials keeps what it showed";
+    }
+    menu.InitData(std::make_shared<CGameModeDataCrateOpening>(ERewardId::SpecialItemBox, ERegion::Region1, SCurrency(),
+                                                              nullptr, true, false));
+    menu.EnableMenu(std::nullopt);
+    RunSeconds(1);
+    Shot("CrateShowcaseSpecialItem");
 }
 
 TEST_F(CrateFilmVisit, TheScrewShowcaseShowsTheRaritysPictureAndTheCount) {
@@ -382,6 +390,11 @@ TEST_F(CrateFilmVisit, TheScrewShowcaseShowsTheRaritysPictureAndTheCount) {
         EXPECT_EQ(menu.ShownImage(), check.image) << EnumName(check.rarity);
         EXPECT_EQ(menu.CountText(), "21");
     }
+    menu.InitData(std::make_shared<CGameModeDataCrateOpening>(ERewardId::ScrewBox, ERegion::Region1, SCurrency(),
+                                                              nullptr, true, false));
+    menu.EnableMenu(std::nullopt);
+    RunSeconds(1);
+    Shot("CrateShowcaseScrew");
 }
 
 }  // namespace
