@@ -228,7 +228,7 @@ void CCrateOpeningManager::OpenWithoutWheel() {
     // TODO(crates): the screw, special-item and vehicle wheels of the crate scene; until each kind has its wheel, its
     // openings are given as the showcase's claim would give them.
     if (!crateOpeningData) {
-        LoadPreviousGameMode();
+        LeaveWhenFree();
         return;
     }
     CGameModeDataCrateOpening& data = *crateOpeningData;
@@ -257,7 +257,7 @@ void CCrateOpeningManager::OpenWithoutWheel() {
         OrvelEngine::CDebug::LogError(
             fmt::format("CrateOpening Error - the scene has no wheel for the crate {}", EnumName(data.RewardId)));
     }
-    LoadPreviousGameMode();
+    LeaveWhenFree();
 }
 
 void CCrateOpeningManager::OnGameModeDisabled() {
@@ -377,6 +377,26 @@ EVehicleGlassState CCrateOpeningManager::GetVehicleGlassState(EVehicleId vehicle
 void CCrateOpeningManager::RefreshReflectionData() {
     // TODO(crates): the floor's planar reflection takes the active podium's reflection point, once the camera's
     // post-processing has a reflection to point.
+}
+
+void CCrateOpeningManager::LeaveWhenFree() {
+    if (gameModes)
+        Start(LeaveAsTheLoadingEnds());
+    else
+        LoadPreviousGameMode();
+}
+
+Routine CCrateOpeningManager::LeaveAsTheLoadingEnds() {
+    // The loading screen refuses a switch while it still shows the way in, and a visit given as it comes in would
+    // then stay, with the HUD hidden over nothing to tap: it asks again each frame until the way back has begun.
+    const auto leaving = [this] {
+        const CGameModeManager::CLoadingRequestData* const request = gameModes->LoadingRequestData();
+        return request && request->GameMode != EGameMode::CrateOpening;
+    };
+    while (!leaving()) {
+        LoadPreviousGameMode();
+        co_await NextFrame();
+    }
 }
 
 void CCrateOpeningManager::LoadPreviousGameMode() {
