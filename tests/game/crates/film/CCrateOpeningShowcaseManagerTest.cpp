@@ -8,11 +8,13 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CResources.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerBasic.h"
 #include "game/crates/film/CUiCrateOpeningShowcase.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
+#include "game/crates/ui/CCrateOpeningEntrances.h"
 #include "game/crates/ui/CCrateOpeningSpecialItemInfoManager.h"
 #include "game/crates/ui/CMenuShowcaseScrew.h"
 #include "game/crates/ui/CMenuShowcaseSpecialItem.h"
@@ -56,7 +58,18 @@ class CFilmWheel final : public CCrateOpeningWheelBase {
 public:
     ECrateOpeningType Type() const override { return ECrateOpeningType::Vehicle; }
     bool IsItemNew(const CCrateOpeningItemBase&) const override { return false; }
-    std::vector<CCrateOpeningItemBase*> GetInitWheelItems() override { return {}; }
+    /// Twelve items, each an empty model.
+    std::vector<CCrateOpeningItemBase*> GetInitWheelItems() override {
+        std::vector<CCrateOpeningItemBase*> list;
+        for (int n = 0; n < ItemCount; ++n) {
+            if (items.size() < size_t(ItemCount))
+                items.push_back(std::make_unique<CCrateOpeningItemBase>(
+                    7000 + n, ERarity::Common, &Node::Create(fmt::format("Item{}", n), &Owner()), &Owner()));
+            list.push_back(items[size_t(n)].get());
+        }
+        return list;
+    }
+    std::vector<std::unique_ptr<CCrateOpeningItemBase>> items;
     COMPONENT(CFilmWheel, CCrateOpeningWheelBase)
 };
 DEFINE_COMPONENT(CFilmWheel)
@@ -395,6 +408,53 @@ TEST_F(CrateFilmVisit, TheScrewShowcaseShowsTheRaritysPictureAndTheCount) {
     menu.EnableMenu(std::nullopt);
     RunSeconds(1);
     Shot("CrateShowcaseScrew");
+}
+
+TEST_F(CrateFilmVisit, AStorysFinalVehicleOwnedAlreadyIsShownWithoutPayingTheServersCompensationAgain) {
+    const EVehicleId owned = client.managers.vehicles.GetAllVehicleIds().front();
+    ASSERT_FALSE(CCrateOpeningEntrances::WelcomeVehicle(owned, ERegion::Region1, nullptr)->CurrencyCompensation.empty())
+        << "a vehicle owned already is worth its compensation";
+    const int coins = client.managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+    const int gold = client.managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+    manager->OnGameModeEnabled(
+        CCrateOpeningEntrances::FinalRewardVehicle(owned, ERegion::Region1, Unowned([this] { ++collected; })));
+    RunSeconds(3);
+    EXPECT_FALSE(film->IsPlaying()) << "no film for a vehicle owned already";
+    ASSERT_EQ(menus.showcasesOpened, 1) << "its showcase, not the compensation's";
+    ::Testing::LogCapture closes;  // the test's menu manager has no such menu to close
+    showcase->OnClaimButtonClick();
+    EXPECT_EQ(collected, 1);
+    // The contract's claim pays what the server turned the vehicle into; the showcase adds nothing of its own.
+    EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), coins);
+    EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local), gold);
+}
+
+TEST_F(CrateFilmVisit, AStoryGoalsCrateIsOneFreeOpeningClaimedForTheRegionItIsOpenedFor) {
+    std::vector<ERegion> claims;
+    const auto data = CCrateOpeningEntrances::StoryProgressionCrate(
+        ERewardId::VehicleBox, ERegion::Region2, Unowned([&claims](ERegion region) { claims.push_back(region); }));
+    ASSERT_NE(data->Request(), nullptr);
+    EXPECT_EQ(data->Request()->Price.Id, ECurrency::None);
+    EXPECT_FALSE(data->Request()->ForAd);
+    EXPECT_TRUE(data->ShouldEnd);
+    EXPECT_EQ(data->Type, ECrateOpeningType::Vehicle);
+    data->ChangeRegion(ERegion::Region1);  // the player picks another region on the wheel
+    manager->OnBuyButtonClick();           // no visit yet: nothing is claimed
+    EXPECT_TRUE(claims.empty());
+    manager->OnGameModeEnabled(data);
+    manager->OnBuyButtonClick();
+    EXPECT_THAT(claims, testing::ElementsAre(data->Region));
+}
+
+TEST_F(CrateFilmVisit, TheWaysInTakeTheWelcomeRewardsScreenFromItsStandIn) {
+    CDailyRewardScreens welcome(nullptr);
+    CGameModeManager& modes = Make<CGameModeManager>();
+    CCrateOpeningEntrances& entrances = Make<CCrateOpeningEntrances>();
+    entrances.Construct(modes, &welcome, nullptr);
+    entrances.Initialize();
+    EXPECT_EQ(welcome.Attached(), &entrances);
+    entrances.Dispose();
+    EXPECT_EQ(welcome.Attached(), nullptr) << "the stand-in answers again";
 }
 
 }  // namespace
