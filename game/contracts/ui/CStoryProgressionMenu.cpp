@@ -125,7 +125,7 @@ void CStoryProgressionRewardVisual::Set(ServerData::ERewardId rewardId, ServerDa
         table.Get<ServerData::CRewardGeneratedVehicle>(rewardId)) {
         SetActiveObject(*crateCG, true);
         SetActiveObject(*currencyCG, false);
-        // TODO(crates): the crates' pictures come with the crate opening; until then the crate part shows none.
+        // The crate's own picture; the region it is drawn for is chosen on its wheel when the goal is claimed.
         if (const auto crate = resources ? resources->Crates().GetConfig(rewardId) : nullptr)
             crateIcon->SetSprite(crate->CrateIcon());
         return;

@@ -95,6 +95,8 @@ constexpr std::string_view base[] = {
     "CTutorialControllerLeagues",
     "CPlayerDataQueuedRewardsManager",
     "CPlayerDataOfferwallManager",
+    // The crate opening's ways in for the welcome and story rewards, which attach to their screens.
+    "CCrateOpeningEntrances",
 };
 // The main menu's buttons that it hides and shows, the story's first.
 constexpr std::string_view baseInterfacesOnly[] = {

@@ -228,7 +228,7 @@ void CCrateOpeningManager::ProcessQueuedDynamicReward(const std::shared_ptr<CPla
 void CCrateOpeningManager::OpenWithoutWheel() {
     // A scene without the wheel of the visit's kind: its opening is given as the showcase's claim would give it.
     if (!crateOpeningData) {
-        LoadPreviousGameMode();
+        LeaveWhenFree();
         return;
     }
     CGameModeDataCrateOpening& data = *crateOpeningData;
@@ -248,11 +248,16 @@ void CCrateOpeningManager::OpenWithoutWheel() {
     } else if (data.VehicleId != EVehicleId::None) {
         rewards->ClaimSingleVehicle(data.VehicleId, data.CurrencyCompensation);
         data.OnRewardClaim();
+    } else if (const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
+               request && request->ClaimAction && request->Price.Id == ECurrency::None && !request->ForAd) {
+        // A free crate, such as a story goal's: claimed for the region shown, its draw comes back through the queue.
+        request->ClaimAction(data.Region);
+        data.ProcessRequest();
     } else {
         OrvelEngine::CDebug::LogError(
             fmt::format("CrateOpening Error - the scene has no wheel for the crate {}", EnumName(data.RewardId)));
     }
-    LoadPreviousGameMode();
+    LeaveWhenFree();
 }
 
 void CCrateOpeningManager::OnGameModeDisabled() {
@@ -374,6 +379,26 @@ void CCrateOpeningManager::RefreshReflectionData() {
     if (activeWheel && activeWheel->Movement())
         activeWheel->Movement()->SetReflectionPoint(activeWheel->Podium() ? activeWheel->Podium()->ReflectionPoint()
                                                                           : nullptr);
+}
+
+void CCrateOpeningManager::LeaveWhenFree() {
+    if (gameModes)
+        Start(LeaveAsTheLoadingEnds());
+    else
+        LoadPreviousGameMode();
+}
+
+Routine CCrateOpeningManager::LeaveAsTheLoadingEnds() {
+    // The loading screen refuses a switch while it still shows the way in, and a visit given as it comes in would
+    // then stay, with the HUD hidden over nothing to tap: it asks again each frame until the way back has begun.
+    const auto leaving = [this] {
+        const CGameModeManager::CLoadingRequestData* const request = gameModes->LoadingRequestData();
+        return request && request->GameMode != EGameMode::CrateOpening;
+    };
+    while (!leaving()) {
+        LoadPreviousGameMode();
+        co_await NextFrame();
+    }
 }
 
 void CCrateOpeningManager::LoadPreviousGameMode() {

@@ -13,6 +13,7 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Curve.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 
 #include <map>
@@ -136,6 +137,9 @@ private:
     /// A visit whose kind has no wheel in the scene: what it opens is given and confirmed as a claim would, and the
     /// mode is left, so that the player is never held over nothing to tap.
     void OpenWithoutWheel();
+    /// Leaves the mode, also while the loading screen that brought the visit in still shows.
+    void LeaveWhenFree();
+    Platform::Routine LeaveAsTheLoadingEnds();
 
     CCrateOpeningRewards* rewards = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

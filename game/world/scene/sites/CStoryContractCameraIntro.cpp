@@ -101,17 +101,25 @@ void CStoryContractCameraIntro::PlayIntro(Action onComplete, bool force) {
     introSequence = Start(StartIntro(cameraIntroEffects, force));
 }
 
-void CStoryContractCameraIntro::PlayOutro([[maybe_unused]] ServerData::EStoryContract storyContract, Action onComplete,
-                                          bool force) {
+void CStoryContractCameraIntro::PlayOutro(ServerData::EStoryContract storyContract, Action onComplete, bool force) {
     if (abValue == 0 || cameraOutroEffects.empty())
         return;
     Release();
     completeAction = std::move(onComplete);
-    // TODO(crates): a vehicle paid at the end is to be unpacked in the crate mode first, and the outro owed until the
-    // world comes back (set `outroCancelled` and return here when the final reward has a vehicle). The vehicle joins
-    // the fleet unseen for now and no mode change follows, so the outro plays at once as for any other reward.
     playingOutro = true;
+    if (FinalRewardHasVehicle(storyContract)) {
+        // The vehicle is handed over in the crate opening first; the outro is owed until the world comes back.
+        outroCancelled = true;
+        return;
+    }
     introSequence = Start(StartIntro(cameraOutroEffects, force));
+}
+
+bool CStoryContractCameraIntro::FinalRewardHasVehicle(ServerData::EStoryContract storyContract) {
+    if (storyContract == ServerData::EStoryContract::None)
+        return false;
+    const auto* const reward = ServerData::CConfigStatic::StoryContracts().GetFinalReward(storyContract);
+    return reward && reward->VehicleId != ServerData::EVehicleId::None;
 }
 
 void CStoryContractCameraIntro::Release() {

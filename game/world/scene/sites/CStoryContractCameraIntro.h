@@ -69,6 +69,8 @@ public:
 private:
     Platform::Routine StartIntro(std::vector<ServerData::CCameraEffectData> effects, bool force);
     Platform::Routine Skip();
+    /// Whether the contract's final reward is a vehicle, which the crate opening shows before the outro may play.
+    static bool FinalRewardHasVehicle(ServerData::EStoryContract storyContract);
     void Lock();
     void Unlock();
     void ShowWorldAgain();

@@ -324,29 +324,44 @@ protected:
     }
 };
 
-TEST_F(CStoryContractOutroTest, AFinishedContractPlaysItsOutroAtOnceEvenWhenItPaysAVehicle) {
+TEST_F(CStoryContractOutroTest, AContractThatPaysAVehicleOwesItsOutroUntilTheWorldComesBackFromTheCrateOpening) {
     CGameModeManager& modes = Platform::Node::Create("Modes").Add<CGameModeManager>();
-    for (const EStoryContract story :
-         {EStoryContract::Region1_ChcemicalAccident, EStoryContract::Region1_GiftFromZizud}) {
-        SCOPED_TRACE(Platform::EnumName(story));
-        CStoryContractCameraIntro& outro = Outro(story);
+    struct SCase {
+        EStoryContract story;
+        bool paysVehicle;
+    };
+    for (const SCase check : {SCase{EStoryContract::Region1_ChcemicalAccident, false},
+                              SCase{EStoryContract::Region1_GiftFromZizud, true}}) {
+        SCOPED_TRACE(Platform::EnumName(check.story));
+        CStoryContractCameraIntro& outro = Outro(check.story);
         // The site's own wiring, with a mode manager that the test can switch.
         outro.Dispose();
         outro.Construct(cameraEffects, inputController, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &modes,
                         nullptr, nullptr);
         outro.Init(*outro.Owner().Get<CStoryContractController>());
         ::Testing::LogCapture logs;
-        Finish(story);
+        Finish(check.story);
         RunSeconds(1);
-        EXPECT_TRUE(outro.IsRunning()) << "no crate mode comes first, so nothing is worth waiting for";
-        EXPECT_FALSE(outro.IsOutroPending());
+        EXPECT_EQ(outro.IsRunning(), !check.paysVehicle);
+        EXPECT_EQ(outro.IsOutroPending(), check.paysVehicle) << "the vehicle is shown in the crate opening first";
+        if (check.paysVehicle) {
+            // The crate opening comes and goes; the outro plays as the world is back, at once and forced.
+            modes.OnGameModeChange.Invoke(EGameMode::CrateOpening);
+            RunSeconds(1);
+            EXPECT_FALSE(outro.IsRunning()) << "not over the crate opening";
+            modes.OnGameModeChange.Invoke(EGameMode::World);
+            RunFrames(2);
+            EXPECT_TRUE(outro.IsRunning());
+            EXPECT_FALSE(outro.IsOutroPending());
+        }
+        RunSeconds(0.5f);
         EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::ZoomIn) << "at the outro's viewpoint";
         RunSeconds(8);
         EXPECT_FALSE(outro.IsRunning());
         EXPECT_EQ(cameraEffects.CurrentEffect(), ECameraEffect::None);
         EXPECT_FALSE(cameraEffects.IsActive()) << "the view is clear again";
 
-        // Going to the city and back owes nothing: the outro was seen where it was earned.
+        // Going to the city and back owes nothing more: the outro has been seen.
         modes.OnGameModeChange.Invoke(EGameMode::City);
         modes.OnGameModeChange.Invoke(EGameMode::World);
         RunSeconds(1);
