@@ -13,6 +13,7 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Curve.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 
 #include <map>
@@ -23,9 +24,14 @@ namespace OrvelEngine {
 class IAudioSourceHandler;
 }
 
+namespace ServerData {
+class CInAppPricer;
+}
+
 namespace Brinmoor {
 
 class CAudioController;
+class CBaseGame;
 class CCrateOpeningRewards;
 class CCrateOpeningWheelBase;
 class CGameModeDataBase;
@@ -35,6 +41,7 @@ class CPlayerDataVehiclesManager;
 class ICrateOpeningMenus;
 class ICrateOpeningVehicleShowcase;
 class IGameModeSignal;
+class ILoadingScreenState;
 
 class CCrateOpeningManager : public Platform::Component {
 public:
@@ -49,7 +56,9 @@ public:
     void Construct(CCrateOpeningRewards& pRewards, CPlayerDataProgressManager& pProgress,
                    CPlayerDataCurrencyManager& pCurrencies, CPlayerDataVehiclesManager& pVehicles,
                    CPlayerDataQueuedRewardsManager& pQueuedRewards, CGameModeManager* pGameModes,
-                   ICrateOpeningMenus* pMenus, ICrateOpeningVehicleShowcase* pShowcase, CAudioController* pAudio);
+                   ICrateOpeningMenus* pMenus, ICrateOpeningVehicleShowcase* pShowcase, CAudioController* pAudio,
+                   CBaseGame* pGame = nullptr, const ServerData::CInAppPricer* pPricer = nullptr,
+                   ILoadingScreenState* pLoadingScreen = nullptr);
 
     // The mode's controller.
     /// Once: every wheel below is initialised, hidden and entered under its type.
@@ -134,6 +143,15 @@ private:
     /// A visit whose kind has no wheel in the scene: what it opens is given and confirmed as a claim would, and the
     /// mode is left, so that the player is never held over nothing to tap.
     void OpenWithoutWheel();
+    /// The mode is left once the loading screen that brought the player here has gone, for a new load cannot start
+    /// while it shows.
+    Platform::Routine LeaveOnceLoaded();
+    /// The current request's purchase or claim, in the hard currency when the player is short of its price.
+    void ClaimRequest(CGameModeDataCrateOpening& data);
+    /// Whether the player has the request's price, or that of its hard-currency alternative.
+    bool CanPayRequest(const CGameModeDataCrateOpening& data) const;
+    /// The store's purchase of the vehicle that the visit sells; its vehicle comes back as a queued reward.
+    void BuyVehicleOffer(Platform::Action onSuccess, Platform::Action onFail);
 
     CCrateOpeningRewards* rewards = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
@@ -144,6 +162,10 @@ private:
     ICrateOpeningMenus* menus = nullptr;
     ICrateOpeningVehicleShowcase* vehicleShowcase = nullptr;
     CAudioController* audio = nullptr;
+    CBaseGame* game = nullptr;
+    const ServerData::CInAppPricer* inAppPricer = nullptr;
+    ILoadingScreenState* loadingScreen = nullptr;
+    Platform::RoutineHandle leaving;
 
     std::map<ECrateOpeningType, std::map<int, std::vector<CParticleSource>>> currencySources;
     std::map<ECrateOpeningType, CCrateOpeningWheelBase*> wheels;
