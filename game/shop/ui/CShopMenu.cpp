@@ -92,6 +92,12 @@ ServerData::ECustomPlayerData CShopTabButton::TabUnlockSeenFlag() const {
     }
 }
 
+void CShopTabButton::SetState(ETabMenuState state) {
+    CLockedTabButton::SetState(state);
+    if (tab != EShopMenuTab::None && Owner().SiblingIndex() != int(tab))
+        Owner().SetSiblingIndex(int(tab));
+}
+
 void CShopTabButton::OnClick() {
     if (!IsBuilt() && !isLocked) {
         NotBuiltYet(notBuiltName);

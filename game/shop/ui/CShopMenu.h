@@ -50,6 +50,8 @@ public:
 
     void Init(CTabMenuBase& menu, int index) override;
     void OnClick() override;
+    /// The active tab keeps its place in the row of tabs, which lines them up side by side.
+    void SetState(ETabMenuState state) override;
     EShopMenuTab Tab() const { return tab; }
     /// Whether the tab's panel exists yet: by the shop's list of built tabs, or because the scene says so.
     bool IsBuilt() const { return built || IsShopTabBuilt(tab); }

@@ -195,7 +195,7 @@ int CShopMenuScrewBox::MarkerValue() const {
 void CShopMenuScrewBox::SetMarker() {
     if (mainMenu && markerHolder)
         mainMenu->MarkerManager().SetMarker([this] { return MarkerValue(); }, marker, *markerHolder,
-                                            EUiMarkerType::Critical, EUiMarkerTextType::ExclamationMark);
+                                            EUiMarkerType::Critical, EUiMarkerTextType::ExclamationMark, true);
 }
 
 void CShopMenuScrewBox::OnFadeInDelayStart() {

@@ -146,7 +146,8 @@ void CShopMenuVehicleBox::EvaluateLock() {
 }
 
 int CShopMenuVehicleBox::KeysMarkerValue() const {
-    if (!active || markerHidden || progress->TutorialState() <= ETutorialState::LevelClaimed)
+    // A box behind its padlock shows no badge over the padlock.
+    if (!active || markerHidden || IsLocked() || progress->TutorialState() <= ETutorialState::LevelClaimed)
         return 0;
     return CanPayWithKeys() ? 1 : 0;
 }
@@ -156,7 +157,7 @@ void CShopMenuVehicleBox::SetKeysMarker() {
     if (!mainMenu || !keysMarkerHolder || productIdKeys == EProductId::None)
         return;
     mainMenu->MarkerManager().SetMarker([this] { return KeysMarkerValue(); }, keysMarker, *keysMarkerHolder,
-                                        EUiMarkerType::Info, EUiMarkerTextType::ExclamationMark);
+                                        EUiMarkerType::Info, EUiMarkerTextType::ExclamationMark, true);
 }
 
 void CShopMenuVehicleBox::OnFadeInDelayStart() {

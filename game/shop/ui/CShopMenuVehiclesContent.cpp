@@ -18,12 +18,6 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CShopMenuVehiclesContent)
 
-namespace {
-
-constexpr float spacing = 10;
-
-}  // namespace
-
 std::vector<CShopMenuCrateBase*> CShopMenuVehiclesContent::Boxes() const {
     return {screwBoxFree.Get(),       screwBoxBig.Get(),       vehicleBox.Get(),
             advancedVehicleBox.Get(), premiumVehicleBox.Get(), specialItemBox.Get()};

@@ -59,8 +59,10 @@ private:
     Platform::Ref<CShopMenuVehicleBox> specialItemBox;
     Platform::Ref<CShopMenuVehicleBox> premiumVehicleBox;
     Platform::Ref<Platform::ScrollView> scrollRect;
+    /// Between the crates, and before the first and after the last.
+    float spacing = 16;
     COMPONENT(CShopMenuVehiclesContent, CTabContent, screwBoxFree, screwBoxBig, vehicleBox, advancedVehicleBox,
-              specialItemBox, premiumVehicleBox, scrollRect)
+              specialItemBox, premiumVehicleBox, scrollRect, spacing)
 
     CGameModeManager* gameModes = nullptr;
     CShopMenu* shop = nullptr;
