@@ -96,7 +96,7 @@ void CPlayerDataStoreManager::RefreshScrewBoxCooldown() {
         UpdateScrewBoxState(EScrewBoxState::Free, EPlayerDataType::All);
 }
 
-void CPlayerDataStoreManager::ClaimScrewBox(bool adSeen) {
+void CPlayerDataStoreManager::UpdateServerScrewBox(bool adSeen) {
     const int64_t now = Now();
     if (adSeen)
         data->ScrewBox.NextAvailableTime.LocalValue = now + CScrewBoxRules::CooldownSeconds;

@@ -86,7 +86,7 @@ public:
     void RefreshScrewBoxCooldown();
     /// The free screw box was claimed, free or after an advert: it moves on at once as the server will move it (free
     /// to the advert box, the advert box to three hours of cooldown), and the server's answer becomes its copy.
-    void ClaimScrewBox(bool adSeen);
+    void UpdateServerScrewBox(bool adSeen);
 
     /// Buys a crate of the shop's vehicles tab for the player's own currency, free or for an advert, for `region`.
     /// The price is spent at once; the crate that the server draws comes to the crate opening through the reward

@@ -245,7 +245,7 @@ void CShopMenuScrewBox::ClaimForAd() {
         Callback<ERegion>{this,
                           [this, big](ERegion region) {
                               RequestServerProduct(AdvertProduct(big), region, true);
-                              store->ClaimScrewBox(true);
+                              store->UpdateServerScrewBox(true);
                           }},
         true, true));
 }
@@ -260,7 +260,7 @@ void CShopMenuScrewBox::ClaimFree() {
                                                                  [this](ERegion chosen) {
                                                                      RequestServerProduct(EProductId::ScrewBox, chosen,
                                                                                           false);
-                                                                     store->ClaimScrewBox(false);
+                                                                     store->UpdateServerScrewBox(false);
                                                                  }},
                                                false),
         // The advert box follows the free one at once.
@@ -269,7 +269,7 @@ void CShopMenuScrewBox::ClaimFree() {
                                                                  [this, big](ERegion chosen) {
                                                                      RequestServerProduct(AdvertProduct(big), chosen,
                                                                                           true);
-                                                                     store->ClaimScrewBox(true);
+                                                                     store->UpdateServerScrewBox(true);
                                                                  }},
                                                true)};
     LoadCrateOpening(std::make_shared<CGameModeDataCrateOpening>(region, std::move(requests), false));

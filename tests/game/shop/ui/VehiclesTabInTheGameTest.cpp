@@ -3,6 +3,7 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
@@ -145,6 +146,29 @@ TEST(VehiclesTabInTheGame, TheFreeScrewBoxTurnsAdvertBoxThenCoolsDownForThreeHou
     ASSERT_TRUE(Testing::PlayIn(driver, "see ScrewBox/Claim\nsee \"Free\"\n", size));
     EXPECT_EQ(Service<CPlayerDataStoreManager>().ScrewBoxState().LocalValue, EScrewBoxState::Free);
     EXPECT_EQ(Shop().VehiclesContent()->ScrewBoxFree().MarkerValue(), 1);
+}
+
+/// At level 5 the screw boxes have just opened: their padlocks spring open on the first visit, which the seen flag
+/// remembers, while the advanced and the premium box stay locked until level 8 and the special-item box is not shown.
+TEST(VehiclesTabInTheGame, TheScrewBoxesPadlocksOpenOnceAtLevelFive) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start level5\nwait 1\n", size));
+    const CPlayerDataCustomFlagsManager& flags = Service<CPlayerDataCustomFlagsManager>();
+    ASSERT_FALSE(flags.GetValueBool(ECustomPlayerData::ScrewBoxUnlockSeen));
+    Service<CMenuManagerGlobal>().OpenShop(EShopMenuTab::Vehicles);
+    ASSERT_TRUE(Testing::PlayIn(driver, "see ScrewBox/Lock\nwait 3\ngone ScrewBox/Lock\ngone BigScrewBox/Lock\n", size));
+    EXPECT_TRUE(flags.GetValueBool(ECustomPlayerData::ScrewBoxUnlockSeen));
+    const CShopMenuVehiclesContent& tab = *Shop().VehiclesContent();
+    const std::vector<CShopMenuCrateBase*> boxes = tab.Boxes();
+    for (const int locked : {3, 4}) {
+        const auto& box = dynamic_cast<const CShopMenuVehicleBox&>(*boxes[size_t(locked)]);
+        EXPECT_TRUE(box.IsVisible() && box.IsLocked()) << locked;
+    }
+    EXPECT_FALSE(dynamic_cast<const CShopMenuVehicleBox&>(*boxes[5]).IsVisible());
+    EXPECT_TRUE(Testing::PlayIn(driver, "see AdvancedVehicleBox/Lock\nback\ngone VehicleBox\nwait 1\n", size));
+    Service<CMenuManagerGlobal>().OpenShop(EShopMenuTab::Vehicles);
+    EXPECT_TRUE(Testing::PlayIn(driver, "see VehicleBox\nwait 0.3\ngone ScrewBox/Lock\n", size)) << "once is enough";
 }
 
 /// Which crates of the row pulse, by a request of the go-to navigation.
