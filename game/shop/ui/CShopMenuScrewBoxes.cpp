@@ -164,6 +164,9 @@ void CShopMenuScrewBox::SetAppearance() {
         button.SetSizeDelta(Vec2(words->PreferredSize().x + buttonPadding, button.SizeDelta().y));
     }
     const bool grey = IsGrey(state);
+    // The whole button greys, its lip and icon with its face.
+    for (Image* image : btn->Owner().GetAllInChildren<Image>(Search::IncludeInactive))
+        image->SetMaterial(grey ? UiMaterials::Grey() : nullptr);
     btnImage->SetMaterial(grey ? UiMaterials::Grey() : nullptr);
     SetIdle(!grey && !IsFadingIn());
 

@@ -138,7 +138,7 @@ TEST(VehiclesTabInTheGame, TheFreeScrewBoxTurnsAdvertBoxThenCoolsDownForThreeHou
     EXPECT_NEAR(double(store.NextAvailableScrewBoxTime().LocalValue), double(claimed + 10800), 5);
     EXPECT_TRUE(store.NextAvailableScrewBoxTime().IsConsistent());
     EXPECT_EQ(box.MarkerValue(), 0);
-    ASSERT_TRUE(Testing::PlayIn(driver, "gone \"Free\"\ngone \"Watch\"\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "gone \"Free\"\ngone \"Watch\"\nshot screw-box-countdown\n", size));
 
     // Free again once the server's clock has passed the cooldown; so long away, the game reloads first.
     ASSERT_TRUE(Testing::PlayIn(driver, "away 10800\ntap \"OK\"\nwait 5\nsee Currencies/Shop\n", size));
@@ -157,7 +157,8 @@ TEST(VehiclesTabInTheGame, TheScrewBoxesPadlocksOpenOnceAtLevelFive) {
     const CPlayerDataCustomFlagsManager& flags = Service<CPlayerDataCustomFlagsManager>();
     ASSERT_FALSE(flags.GetValueBool(ECustomPlayerData::ScrewBoxUnlockSeen));
     Service<CMenuManagerGlobal>().OpenShop(EShopMenuTab::Vehicles);
-    ASSERT_TRUE(Testing::PlayIn(driver, "see ScrewBox/Lock\nwait 3\ngone ScrewBox/Lock\ngone BigScrewBox/Lock\n", size));
+    ASSERT_TRUE(
+        Testing::PlayIn(driver, "see ScrewBox/Lock\nwait 3\ngone ScrewBox/Lock\ngone BigScrewBox/Lock\n", size));
     EXPECT_TRUE(flags.GetValueBool(ECustomPlayerData::ScrewBoxUnlockSeen));
     const CShopMenuVehiclesContent& tab = *Shop().VehiclesContent();
     const std::vector<CShopMenuCrateBase*> boxes = tab.Boxes();
