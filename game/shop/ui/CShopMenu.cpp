@@ -139,7 +139,13 @@ OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
 }
 
 void CShopMenu::OnLoadingStart(EGameMode mode) {
-    Owner().SetActive(mode != EGameMode::CrateOpening);
+    // Only a shop that was showing comes back: a closed one stays as its manager left it.
+    if (mode == EGameMode::CrateOpening) {
+        hiddenForCrate = hiddenForCrate || Owner().IsActiveSelf();
+        Owner().SetActive(false);
+    } else if (std::exchange(hiddenForCrate, false)) {
+        Owner().SetActive(true);
+    }
 }
 
 void CShopMenu::OnDestroy() {

@@ -134,6 +134,8 @@ private:
     CMenuManagerGlobal* menus = nullptr;
     CPlayerDataPurchasesManager* playerDataPurchasesManager = nullptr;
     ISceneLoader* scenes = nullptr;
+    /// Switched off while a crate opens, to be switched on again as the player comes back.
+    bool hiddenForCrate = false;
     CPlayerDataStoreManager* store = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     /// On from the menu's making until it is first switched off.

@@ -109,7 +109,7 @@ void CShopMenuScrewBox::SetActive(bool state) {
         if (ads)
             listening.Add(ads->OnAdReady, this, [this](const auto&) { SetAppearance(); });
         listening.Add(adsData->OnAdsChange, this, rebuild);
-        listening.Add(progress->OnLevelChanged, this, [this](int) { SetAppearance(); });
+        listening.Add(progress->OnSeenLevelChanged, this, [this](int) { SetAppearance(); });
         if (scenes)
             listening.Add(scenes->OnLoadingDone(), this,
                           [this](EGameMode mode, ServerData::EContinent) { OnLoadingDone(mode); });
@@ -301,7 +301,7 @@ void CShopMenuScrewBoxBig::SetActive(bool state) {
     const bool was = active;
     CShopMenuCrateBase::SetActive(state);
     if (state && !was) {
-        listening.Add(progress->OnLevelChanged, this, [this](int) { SetAppearance(); });
+        listening.Add(progress->OnSeenLevelChanged, this, [this](int) { SetAppearance(); });
         moneyPrice->RegisterRefresh();
         SetAppearance();
     } else if (!state && was) {
