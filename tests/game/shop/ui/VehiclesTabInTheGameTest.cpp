@@ -223,7 +223,7 @@ TEST(VehiclesTabInTheGame, TooFewKeysShowTheHardPriceAndStopARequestThatNeedsThe
 
     SVisits visits;
     ASSERT_TRUE(
-        Testing::PlayIn(driver, "tap Currencies/SoftKey\nsee VehicleBox\nsee \"or 100 silver keys\"\nwait 1\n", size));
+        Testing::PlayIn(driver, "tap Currencies/SoftKey\nsee VehicleBox\nsee \"or 100 keys\"\nwait 1\n", size));
     EXPECT_FALSE(Shop().VehiclesContent()->VehicleBox().CanPayWithKeys());
     EXPECT_EQ(Shop().VehiclesContent()->VehicleBox().KeysMarkerValue(), 0);
     const int gold = Amount(ECurrency::HardCurrency);
