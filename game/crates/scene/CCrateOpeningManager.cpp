@@ -5,6 +5,7 @@
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
@@ -47,6 +48,13 @@ constexpr ETutorialState TutorialOverState = ETutorialState::TrainClaimed;
 
 bool Contains(const auto& list, auto value) {
     return std::ranges::find(list, value) != list.end();
+}
+
+/// What only a wheel's menu can do: the player is told as by `NotBuiltYet`, but it is logged as a warning, for it
+/// comes a load after the tap that asked for it.
+void WaitsForTheWheel(std::string_view what) {
+    OrvelEngine::CDebug::LogWarning(fmt::format("{}{}", notBuiltYetMarker, what));
+    CUiSimpleTooltip::ShowMain("Generic.NotBuiltYet");
 }
 
 }  // namespace
@@ -262,9 +270,9 @@ void CCrateOpeningManager::OpenWithoutWheel() {
         // A crate to buy or claim: its purchase is its claim; the crate that the server draws comes back through the
         // reward queue. An advert's crate waits for the wheel menu that shows the advert.
         if (request->ForAd)
-            NotBuiltYet("the crate opening's advert claim");
+            WaitsForTheWheel("the crate opening's advert claim");
         else if (!CanPayRequest(data))
-            NotBuiltYet("the crate opening's currency exchange");
+            WaitsForTheWheel("the crate opening's currency exchange");
         else
             ClaimRequest(data);
     } else {

@@ -207,6 +207,10 @@ TEST(VehiclesTabInTheGame, TheShopsGoToRequestsPointAtTheirCrates) {
                 << each.name << ", box " << index;
         ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\nback\ngone VehicleBox\nwait 1\n", size)) << each.name;
     }
+    // The gold key counter points at the box that gold keys pay for, at the row's end.
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Currencies/HardKey\nsee VehicleBox\nwait 0.7\n", size));
+    EXPECT_TRUE(Shop().VehiclesContent()->Boxes()[5]->IsPulsing());
+    EXPECT_FALSE(Shop().VehiclesContent()->VehicleBox().IsPulsing());
 }
 
 /// Half the keys and half the hard currency of the vehicle box: the box shows its hard price with the keys as the
@@ -222,8 +226,7 @@ TEST(VehiclesTabInTheGame, TooFewKeysShowTheHardPriceAndStopARequestThatNeedsThe
     EXPECT_TRUE(Testing::PlayIn(driver, "see \"You need more keys for that.\"\nwait 1\ngone VehicleBox\n", size));
 
     SVisits visits;
-    ASSERT_TRUE(
-        Testing::PlayIn(driver, "tap Currencies/SoftKey\nsee VehicleBox\nsee \"or 100 keys\"\nwait 1\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Currencies/SoftKey\nsee VehicleBox\nsee \"or 100 keys\"\nwait 1\n", size));
     EXPECT_FALSE(Shop().VehiclesContent()->VehicleBox().CanPayWithKeys());
     EXPECT_EQ(Shop().VehiclesContent()->VehicleBox().KeysMarkerValue(), 0);
     const int gold = Amount(ECurrency::HardCurrency);
