@@ -139,6 +139,9 @@ TEST(VehiclesTabInTheGame, TheFreeScrewBoxTurnsAdvertBoxThenCoolsDownForThreeHou
     EXPECT_TRUE(store.NextAvailableScrewBoxTime().IsConsistent());
     EXPECT_EQ(box.MarkerValue(), 0);
     ASSERT_TRUE(Testing::PlayIn(driver, "gone \"Free\"\ngone \"Watch\"\nshot screw-box-countdown\n", size));
+    EXPECT_TRUE(Testing::PlayIn(
+        driver, "tap ScrewBox/Claim\nsee \"The next free screw box is not ready yet.\"\nsee ScrewBox/Claim\n", size))
+        << "a box that cools down opens nothing";
 
     // Free again once the server's clock has passed the cooldown; so long away, the game reloads first.
     ASSERT_TRUE(Testing::PlayIn(driver, "away 10800\ntap \"OK\"\nwait 5\nsee Currencies/Shop\n", size));
