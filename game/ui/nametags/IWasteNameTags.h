@@ -32,7 +32,7 @@ class IWasteDumpNameTags {
 public:
     virtual ~IWasteDumpNameTags() = default;
     /// A dump's reward, flying from `particleSource`, or a container's menu.
-    virtual void ClaimReward(IWasteTagObject& object, Platform::Ref<Platform::RectTransform> particleSource) = 0;
+    virtual void ClaimReward(IWasteTagObject& wasteObject, Platform::Ref<Platform::RectTransform> particleSource) = 0;
     /// The first tap on a dump's tag.
     virtual void OnFirstNameTagClick(IWasteTagObject& object) = 0;
     /// Tags for all the mode's standing waste, afresh; build mode takes them away meanwhile.

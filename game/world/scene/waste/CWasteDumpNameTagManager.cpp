@@ -88,8 +88,8 @@ void CWasteDumpNameTagManagerBase::ReleaseOne(const CWasteObjectBase& object) {
     nameTagManager->ReleaseNameTag(id);
 }
 
-void CWasteDumpNameTagManagerBase::ClaimReward(IWasteTagObject& tagged, Ref<RectTransform> particleSource) {
-    auto* const object = dynamic_cast<CWasteObjectBase*>(&tagged);
+void CWasteDumpNameTagManagerBase::ClaimReward(IWasteTagObject& wasteObject, Ref<RectTransform> particleSource) {
+    auto* const object = dynamic_cast<CWasteObjectBase*>(&wasteObject);
     if (!object)
         return;
     if (auto* const container = dynamic_cast<CWasteContainerObject*>(object)) {

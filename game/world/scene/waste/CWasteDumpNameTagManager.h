@@ -38,7 +38,7 @@ public:
     void EnableNameTags() override;
     void DisableNameTags() override { Release(); }
 
-    void ClaimReward(IWasteTagObject& object, Platform::Ref<Platform::RectTransform> particleSource) override;
+    void ClaimReward(IWasteTagObject& wasteObject, Platform::Ref<Platform::RectTransform> particleSource) override;
     void OnFirstNameTagClick(IWasteTagObject& object) override;
     /// Null when the object has no tag of this manager.
     Platform::RectTransform* GetNameTagRectTransform(const CWasteObjectBase& object) const;

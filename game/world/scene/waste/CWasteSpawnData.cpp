@@ -84,13 +84,13 @@ void CWasteAssignment::InitSpawnValues() {
         area->Clear();
 }
 
-int CWasteAssignment::DumpsLeftToSpawnThisHour() const {
+int CWasteAssignment::dumpsLeftToSpawnThisHour() const {
     return std::min(ServerData::CConfigStaticWasteDump::WasteDumpsToGenerate,
                     dumps.GetRemainingWasteDumpsTimeDependent());
 }
 
 int CWasteAssignment::ObjectsForModeChange() const {
-    const int dumpsDue = DumpsLeftToSpawnThisHour();
+    const int dumpsDue = dumpsLeftToSpawnThisHour();
     if (dumpsDue > 0 || !dumps.AllWasteDumpsActiveOrClaimed())
         return dumpsDue;
     const int containersDue = containers.ContainersLeft() - containers.ContainersActive;
@@ -98,7 +98,7 @@ int CWasteAssignment::ObjectsForModeChange() const {
 }
 
 void CWasteAssignment::TryDistributeObjects(int objects) {
-    const bool dumpsPossible = DumpsLeftToSpawnThisHour() > 0 && !dumps.AllWasteDumpsActiveOrClaimed();
+    const bool dumpsPossible = dumpsLeftToSpawnThisHour() > 0 && !dumps.AllWasteDumpsActiveOrClaimed();
     const bool containersPossible =
         progress.Level() >= MinimumContainerLevel && !containers.AllContainersActiveOrClaimed();
     if (!dumpsPossible && !containersPossible)

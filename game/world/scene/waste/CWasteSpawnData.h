@@ -82,7 +82,7 @@ public:
     /// The next pass's time, once a pass has run.
     void SetNextTime();
     /// The dumps that a mode change may give out now; read afresh each time, since the day's data may have changed.
-    int DumpsLeftToSpawnThisHour() const;
+    int dumpsLeftToSpawnThisHour() const;
     /// What a switch to the city or the map gives out: dumps while any are due, else up to two containers.
     int ObjectsForModeChange() const;
     /// After a new day: no pause, and dumps start again from the first area.

@@ -54,19 +54,20 @@ CWasteSpawnerControllerMain::CWasteSpawnerControllerMain() = default;
 CWasteSpawnerControllerMain::~CWasteSpawnerControllerMain() = default;
 
 void CWasteSpawnerControllerMain::Construct(CGameModeManager& modes, CPlayerDataWasteContainersManager& containers,
-                                            CPlayerDataWasteDumpsManager& dumps, CPlayerDataProgressManager& progress,
+                                            CPlayerDataWasteDumpsManager& wasteDumps,
+                                            CPlayerDataProgressManager& progress,
                                             CPlayerDataRefreshUserManager& refresh, CMenuManagerGlobal* menus,
                                             const ServerData::ITimeProvider* time) {
     gameModeManager = &modes;
     containersManager = &containers;
-    dumpsManager = &dumps;
+    wasteDumpsManager = &wasteDumps;
     progressManager = &progress;
     refreshManager = &refresh;
     menuManagerGlobal = menus;
     serverTime = time;
     constexpr ServerData::SMinMax range = ServerData::CConfigStaticWasteDump::NewWasteDumpTimeRangeInSeconds;
     assignment = std::make_unique<CWasteAssignment>(
-        dumps, containers, progress, [this] { return serverTime ? serverTime->GetTime() : int64_t{0}; },
+        wasteDumps, containers, progress, [this] { return serverTime ? serverTime->GetTime() : int64_t{0}; },
         // From the shared generator, which the driver's seed reaches; the range's top is not drawn.
         [] { return OrvelEngine::CThreadSafeRandom::Next(range.min, range.max); });
 }
@@ -100,10 +101,10 @@ void CWasteSpawnerControllerMain::InitPools() {
 
 void CWasteSpawnerControllerMain::InitMissingObjectsToSpawn() {
     const bool claimedRecently =
-        dumpsManager->IsAnyWasteDumpClaimedLastHour() || containersManager->IsAnyContainerClaimedLastHour();
+        wasteDumpsManager->IsAnyWasteDumpClaimedLastHour() || containersManager->IsAnyContainerClaimedLastHour();
     if (!claimedRecently)
         assignment->TryDistributeObjects(
-            std::min(dumpsManager->GetRemainingWasteDumpsTimeDependent(), WasteDumpsGeneratedFirstTime));
+            std::min(wasteDumpsManager->GetRemainingWasteDumpsTimeDependent(), WasteDumpsGeneratedFirstTime));
 }
 
 void CWasteSpawnerControllerMain::RegisterEvents() {
@@ -137,19 +138,32 @@ void CWasteSpawnerControllerMain::OnLevelUp(int level) {
     RegisterEvents();
 }
 
-std::vector<CWasteSpawnerControllerSceneBase*> CWasteSpawnerControllerMain::SceneSpawners() const {
+// The registered scene spawners
+
+void CSceneSpawnControllersHelper::Register(CWasteSpawnerControllerSceneBase& scene) {
+    std::erase_if(spawners, [](const Ref<CWasteSpawnerControllerSceneBase>& spawner) { return !spawner; });
+    if (std::ranges::none_of(spawners, [&scene](const auto& spawner) { return spawner.Get() == &scene; }))
+        spawners.emplace_back(scene);
+}
+
+std::vector<CWasteSpawnerControllerSceneBase*> CSceneSpawnControllersHelper::All() const {
     std::vector<CWasteSpawnerControllerSceneBase*> alive;
-    for (const Ref<CWasteSpawnerControllerSceneBase>& spawner : sceneSpawners)
+    for (const Ref<CWasteSpawnerControllerSceneBase>& spawner : spawners)
         if (spawner)
             alive.push_back(spawner.Get());
     return alive;
 }
 
+CWasteSpawnerControllerSceneBase* CSceneSpawnControllersHelper::Find(EGameMode mode, EContinent continent) const {
+    for (const Ref<CWasteSpawnerControllerSceneBase>& spawner : spawners)
+        if (spawner && spawner->GameMode() == mode && spawner->Continent() == continent)
+            return spawner.Get();
+    return nullptr;
+}
+
 std::shared_ptr<CWasteSpawnData>
 CWasteSpawnerControllerMain::RegisterSceneController(CWasteSpawnerControllerSceneBase& scene) {
-    std::erase_if(sceneSpawners, [](const Ref<CWasteSpawnerControllerSceneBase>& spawner) { return !spawner; });
-    if (std::ranges::none_of(sceneSpawners, [&scene](const auto& spawner) { return spawner.Get() == &scene; }))
-        sceneSpawners.emplace_back(scene);
+    sceneSpawners.Register(scene);
     return assignment->GetObjectsToSpawn(assignment->GetSpawnRatioType(scene.Continent()));
 }
 
@@ -169,11 +183,8 @@ void CWasteSpawnerControllerMain::OnGameModeChange(EGameMode mode) {
 
 void CWasteSpawnerControllerMain::TrySpawnObjects(EGameMode mode) {
     const EContinent continent = mode == EGameMode::World ? CurrentContinent() : EContinent::None;
-    for (CWasteSpawnerControllerSceneBase* spawner : SceneSpawners())
-        if (spawner->GameMode() == mode && spawner->Continent() == continent) {
-            spawner->TrySpawnObjects();
-            return;
-        }
+    if (CWasteSpawnerControllerSceneBase* const spawner = sceneSpawners.Find(mode, continent))
+        spawner->TrySpawnObjects();
 }
 
 void CWasteSpawnerControllerMain::NotifySpawnedObjects(EGameMode mode) {
@@ -182,7 +193,7 @@ void CWasteSpawnerControllerMain::NotifySpawnedObjects(EGameMode mode) {
 }
 
 int CWasteSpawnerControllerMain::GetObjects(EGameMode mode, EContinent continent, bool wasteDumps) const {
-    for (CWasteSpawnerControllerSceneBase* spawner : SceneSpawners())
+    for (CWasteSpawnerControllerSceneBase* spawner : sceneSpawners.All())
         if (spawner->GameMode() == mode && (continent == EContinent::None || spawner->Continent() == continent))
             return spawner->GetObjects(wasteDumps);
     return 0;
@@ -193,7 +204,7 @@ bool CWasteSpawnerControllerMain::TryGetActiveWasteObjectPosition(bool wasteDump
                                                                   EContinent preferredContinent) const {
     result = {};
     const EGameMode mode = world ? EGameMode::World : EGameMode::City;
-    for (CWasteSpawnerControllerSceneBase* spawner : SceneSpawners()) {
+    for (CWasteSpawnerControllerSceneBase* spawner : sceneSpawners.All()) {
         if (spawner->GameMode() != mode)
             continue;
         CWasteObjectBase* const standing = spawner->GetActiveWasteObject(wasteDump);
@@ -220,7 +231,7 @@ bool CWasteSpawnerControllerMain::TryGetActiveWasteObjectPosition(bool wasteDump
 
 std::vector<CWasteObjectBase*> CWasteSpawnerControllerMain::GetActiveObjects(EGameMode mode) const {
     std::vector<CWasteObjectBase*> standing;
-    for (CWasteSpawnerControllerSceneBase* spawner : SceneSpawners())
+    for (CWasteSpawnerControllerSceneBase* spawner : sceneSpawners.All())
         if (spawner->GameMode() == mode)
             for (CWasteObjectBase* object : spawner->GetActiveWasteObjects())
                 standing.push_back(object);
@@ -228,15 +239,15 @@ std::vector<CWasteObjectBase*> CWasteSpawnerControllerMain::GetActiveObjects(EGa
 }
 
 void CWasteSpawnerControllerMain::OnWasteCollect(CWasteObjectBase& object) {
-    for (CWasteSpawnerControllerSceneBase* spawner : SceneSpawners())
-        if (spawner->TryCollectWaste(object, *dumpsManager))
+    for (CWasteSpawnerControllerSceneBase* spawner : sceneSpawners.All())
+        if (spawner->TryCollectWaste(object, *wasteDumpsManager))
             return;
 }
 
 void CWasteSpawnerControllerMain::ProcessClick(CWasteObjectBase& object) {
     if (auto* const dump = dynamic_cast<CWasteDumpObject*>(&object)) {
         if (!dump->IsActive())
-            dumpsManager->OnProcessingRewardStart(dump, gameModeManager->ActiveGameMode() == EGameMode::City);
+            wasteDumpsManager->OnProcessingRewardStart(dump, gameModeManager->ActiveGameMode() == EGameMode::City);
         OnWasteDumpClicked.Invoke(object);
         return;
     }
@@ -303,7 +314,7 @@ void CWasteSpawnerControllerMain::ReturnToPool(CWasteObjectBase& object) {
 }
 
 void CWasteSpawnerControllerMain::ResetAllObjects() {
-    dumpsManager->OnWasteDumpsReset();
+    wasteDumpsManager->OnWasteDumpsReset();
     containersManager->OnContainersReset();
     assignment->InitSpawnValues();
     OnDailyReset.Invoke();
@@ -317,8 +328,8 @@ void CWasteSpawnerControllerMain::ResetAllObjects() {
 void CWasteSpawnerControllerSceneBase::Init() {
     if (area)
         return;
-    area = mainSpawner->RegisterSceneController(*this);
-    mainSpawner->OnDailyReset.AddListener(this, &CWasteSpawnerControllerSceneBase::ClearActiveObjects);
+    area = mainSpawnController->RegisterSceneController(*this);
+    mainSpawnController->OnDailyReset.AddListener(this, &CWasteSpawnerControllerSceneBase::ClearActiveObjects);
 }
 
 float CWasteSpawnerControllerSceneBase::SpawnObjectMultiplier() const {
@@ -349,7 +360,7 @@ void CWasteSpawnerControllerSceneBase::TrySpawnObjects() {
         CWasteDumpPositionData* const position = GetRandomPos(true);
         if (!position)
             break;
-        SpawnWasteObject(mainSpawner->GetWasteContainerObject(), *position);
+        SpawnWasteObject(mainSpawnController->GetWasteContainerObject(), *position);
         ++placed;
     }
     area->ChangeSpawnedContainers(placed, continent);
@@ -359,7 +370,7 @@ void CWasteSpawnerControllerSceneBase::TrySpawnObjects() {
         CWasteDumpPositionData* const position = GetRandomPos(false);
         if (!position)
             break;
-        SpawnWasteObject(mainSpawner->GetWasteDumpObject(), *position);
+        SpawnWasteObject(mainSpawnController->GetWasteDumpObject(), *position);
         ++placed;
     }
     area->ChangeSpawnedWasteDumps(placed, continent);
@@ -402,7 +413,8 @@ void CWasteSpawnerControllerSceneBase::SpawnWasteObject(CWasteObjectBase& object
     activeSpawns.emplace_back(&object, position);
 }
 
-bool CWasteSpawnerControllerSceneBase::TryCollectWaste(CWasteObjectBase& object, CPlayerDataWasteDumpsManager& dumps) {
+bool CWasteSpawnerControllerSceneBase::TryCollectWaste(CWasteObjectBase& object,
+                                                       CPlayerDataWasteDumpsManager& dumpsManager) {
     const auto found =
         std::ranges::find_if(activeSpawns, [&object](const auto& spawn) { return spawn.first == &object; });
     if (found == activeSpawns.end())
@@ -410,17 +422,17 @@ bool CWasteSpawnerControllerSceneBase::TryCollectWaste(CWasteObjectBase& object,
     if (found->second)
         available.push_back(found->second);
     activeSpawns.erase(found);
-    CWasteSpawnerControllerMain* const main = mainSpawner;
+    CWasteSpawnerControllerMain* const main = mainSpawnController;
     const Ref<CWasteSpawnerControllerSceneBase> self = *this;
     collecting.push_back(&object);
     if (dynamic_cast<CWasteDumpObject*>(&object)) {
         const bool inCity = object.IsInCity();
         // The animation belongs to the object, which outlives this scene's spawner in the pool.
-        object.DoAnimationOnCollect({&object, [self, main, &object, &dumps, inCity] {
+        object.DoAnimationOnCollect({&object, [self, main, &object, &dumpsManager, inCity] {
                                          if (self)
                                              std::erase(self->collecting, &object);
                                          main->ReturnToPool(object);
-                                         dumps.OnWasteDumpCollected(&object, inCity);
+                                         dumpsManager.OnWasteDumpCollected(&object, inCity);
                                      }});
         area->ChangeSpawnedWasteDumps(-1, continent);
         area->ChangeWasteDumps(-1);
@@ -462,7 +474,7 @@ void CWasteSpawnerControllerSceneBase::ClearActiveObjects() {
         activeSpawns.pop_back();
         if (position)
             available.push_back(position);
-        mainSpawner->ReturnToPool(*object);
+        mainSpawnController->ReturnToPool(*object);
     }
 }
 

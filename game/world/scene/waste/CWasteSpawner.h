@@ -35,6 +35,23 @@ class CPlayerDataContractsManager;
 class CPlayerDataRefreshUserManager;
 class CWasteSpawnerControllerSceneBase;
 
+/// The scene spawners that have registered with the main spawner, in registration order. The scenes that hold them
+/// stay loaded once loaded; one that went all the same (a test's scene) leaves a dead entry, dropped at the next
+/// registration.
+class CSceneSpawnControllersHelper {
+public:
+    CSceneSpawnControllersHelper() { spawners.reserve(2); }
+    /// Once per spawner: a second registration keeps its first place.
+    void Register(CWasteSpawnerControllerSceneBase& scene);
+    /// The live spawners, in registration order.
+    std::vector<CWasteSpawnerControllerSceneBase*> All() const;
+    /// The first live spawner of the mode and the continent (`None` for the city's), or null.
+    CWasteSpawnerControllerSceneBase* Find(EGameMode mode, ServerData::EContinent continent) const;
+
+private:
+    std::vector<Platform::Ref<CWasteSpawnerControllerSceneBase>> spawners;
+};
+
 /// A standing object, or an area's assigned one that stands nowhere yet (`WasteObject` null).
 struct SActiveWasteObject {
     EGameMode GameMode = EGameMode::None;
@@ -57,7 +74,7 @@ public:
     ~CWasteSpawnerControllerMain() override;
 
     void Construct(CGameModeManager& modes, CPlayerDataWasteContainersManager& containers,
-                   CPlayerDataWasteDumpsManager& dumps, CPlayerDataProgressManager& progress,
+                   CPlayerDataWasteDumpsManager& wasteDumps, CPlayerDataProgressManager& progress,
                    CPlayerDataRefreshUserManager& refresh, CMenuManagerGlobal* menus,
                    const ServerData::ITimeProvider* time);
     void Initialize() override;
@@ -90,7 +107,7 @@ public:
     void ResetAllObjects();
 
     CWasteAssignment& Assignment() { return *assignment; }
-    CPlayerDataWasteDumpsManager& DumpsManager() const { return *dumpsManager; }
+    CPlayerDataWasteDumpsManager& DumpsManager() const { return *wasteDumpsManager; }
 
     OrvelEngine::CEvent<> OnDailyReset;
     OrvelEngine::CEvent<CWasteObjectBase&> OnWasteDumpClicked;
@@ -111,21 +128,19 @@ private:
     void OnMenuCloseStart(OrvelEngine::CMenuBase& menu);
     /// The container whose menu closes: collected once its reward was claimed or discarded, else tagged again.
     void OnContainerMenuClosed();
-    std::vector<CWasteSpawnerControllerSceneBase*> SceneSpawners() const;
     ServerData::EContinent CurrentContinent() const;
 
     COMPONENT(CWasteSpawnerControllerMain, Platform::Component, dumpTemplate, containerTemplate)
 
     CGameModeManager* gameModeManager = nullptr;
     CPlayerDataWasteContainersManager* containersManager = nullptr;
-    CPlayerDataWasteDumpsManager* dumpsManager = nullptr;
+    CPlayerDataWasteDumpsManager* wasteDumpsManager = nullptr;
     CPlayerDataProgressManager* progressManager = nullptr;
     CPlayerDataRefreshUserManager* refreshManager = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     const ServerData::ITimeProvider* serverTime = nullptr;
     std::unique_ptr<CWasteAssignment> assignment;
-    /// In registration order; a scene that was unloaded leaves a dead entry.
-    std::vector<Platform::Ref<CWasteSpawnerControllerSceneBase>> sceneSpawners;
+    CSceneSpawnControllersHelper sceneSpawners;
     std::vector<CWasteObjectBase*> generatedObjects;
     std::unique_ptr<OrvelEngine::CSimplePool<CWasteDumpObject>> dumpPool;
     std::unique_ptr<OrvelEngine::CSimplePool<CWasteContainerObject>> containerPool;
@@ -138,7 +153,7 @@ private:
 /// The waste of one scene: the city's, or a continent's.
 class CWasteSpawnerControllerSceneBase : public Platform::Component, public Platform::IDisposable {
 public:
-    void Construct(CWasteSpawnerControllerMain& main) { mainSpawner = &main; }
+    void Construct(CWasteSpawnerControllerMain& main) { mainSpawnController = &main; }
     /// Registers with the main spawner, once. Its listening ends with it, as a dead owner's listener is never called.
     virtual void Init();
     /// Each free position goes to the available list if it may be used now, else to the waiting one.
@@ -148,7 +163,7 @@ public:
     /// Places the area's objects that stand nowhere yet.
     void TrySpawnObjects();
     /// False when the object does not stand here.
-    bool TryCollectWaste(CWasteObjectBase& object, CPlayerDataWasteDumpsManager& dumps);
+    bool TryCollectWaste(CWasteObjectBase& object, CPlayerDataWasteDumpsManager& dumpsManager);
     /// The first standing dump (or container), or null.
     CWasteObjectBase* GetActiveWasteObject(bool wasteDump) const;
     std::vector<CWasteObjectBase*> GetActiveWasteObjects() const;
@@ -176,7 +191,7 @@ private:
     CWasteDumpPositionData* GetRandomPos(bool forContainer);
     void SpawnWasteObject(CWasteObjectBase& object, CWasteDumpPositionData& position);
 
-    CWasteSpawnerControllerMain* mainSpawner = nullptr;
+    CWasteSpawnerControllerMain* mainSpawnController = nullptr;
     std::shared_ptr<CWasteSpawnData> area;
     /// The markers may lie in other scenes than this one (a continent's lie in its regions'), which may go first.
     std::vector<Platform::Ref<CWasteDumpPositionData>> available;

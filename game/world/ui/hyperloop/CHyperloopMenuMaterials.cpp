@@ -145,14 +145,14 @@ void CHyperloopMenuRequirementsTemplate::OnMenuCloseEnd() {
 void CHyperloopMenuRequirementsTemplate::SetRequirement(SMaterial material, int index, bool animate) {
     requiredMaterial = material;
     requirementIndex = index;
-    SetMaterial(animate);
+    RepaintMaterialRequirement(animate);
 }
 
 float CHyperloopMenuRequirementsTemplate::Fill() const {
     return materialAmountImage->FillAmount();
 }
 
-void CHyperloopMenuRequirementsTemplate::SetMaterial(bool animate) {
+void CHyperloopMenuRequirementsTemplate::RepaintMaterialRequirement(bool animate) {
     currentTotal = parentMenu->MaterialsManager().GetAmount(requiredMaterial.Id);
     remainingMaterial = std::max(0, requiredMaterial.Value - currentTotal);
     const bool inCity = IsInCity(*parentMenu);
@@ -343,21 +343,21 @@ void CHyperloopMenuRequirements::SetEnoughTemplates() {
         OrvelEngine::CDebug::LogError(
             fmt::format("The hyperloop's order asks for {0} materials; {1} are shown", required.size(), MaxTemplates));
     const int wanted = std::min(int(required.size()), MaxTemplates);
-    for (int index = ActiveCount(); index < wanted; ++index)
+    for (int index = int(ActiveTemplates().size()); index < wanted; ++index)
         AddNewItemToPool(index);
-    while (ActiveCount() > wanted)
-        ReturnItemToPool(ActiveCount() - 1);
+    while (int(ActiveTemplates().size()) > wanted)
+        ReturnItemToPool(int(ActiveTemplates().size()) - 1);
 }
 
 void CHyperloopMenuRequirements::SetAllRequirements(bool animate) {
     const auto& required = parentMenu->CurrentValidRequirements().RequiredMaterials;
-    for (int index = 0; index < ActiveCount() && index < int(required.size()); ++index)
+    for (int index = 0; index < int(ActiveTemplates().size()) && index < int(required.size()); ++index)
         Slot(index)->SetRequirement(required[size_t(index)], index, animate);
 }
 
 void CHyperloopMenuRequirements::RepaintMaterials(bool animate) {
-    for (int index = 0; index < ActiveCount(); ++index)
-        Slot(index)->SetMaterial(animate);
+    for (int index = 0; index < int(ActiveTemplates().size()); ++index)
+        Slot(index)->RepaintMaterialRequirement(animate);
 }
 
 bool CHyperloopMenuRequirements::AreAllRequirementsMet() const {
@@ -366,7 +366,7 @@ bool CHyperloopMenuRequirements::AreAllRequirementsMet() const {
 
 int CHyperloopMenuRequirements::GetRequirementsNotMet() const {
     int missing = 0;
-    for (int index = 0; index < ActiveCount(); ++index)
+    for (int index = 0; index < int(ActiveTemplates().size()); ++index)
         if (!Slot(index)->HasEnoughMaterial())
             ++missing;
     return missing;
@@ -423,10 +423,10 @@ void CHyperloopMenuRewards::SetRewardGraphics(bool animateIcons) {
         OrvelEngine::CDebug::LogError(
             fmt::format("The hyperloop's order pays {0} materials; {1} are shown", materials.size(), MaxTemplates));
     const int shown = std::min(int(materials.size()), MaxTemplates);
-    while (ActiveCount() > shown)
-        ReturnItemToPool(ActiveCount() - 1);
+    while (int(ActiveTemplates().size()) > shown)
+        ReturnItemToPool(int(ActiveTemplates().size()) - 1);
     for (int index = 0; index < shown; ++index) {
-        if (index >= ActiveCount())
+        if (index >= int(ActiveTemplates().size()))
             AddNewItemToPool(index);
         CHyperloopMenuRewardsTemplate& slot = *Slot(index);
         if (index < int(positions.size()) && positions[size_t(index)])
@@ -439,7 +439,7 @@ void CHyperloopMenuRewards::SetRewardGraphics(bool animateIcons) {
 CRewardsParticleSource CHyperloopMenuRewards::GetRewardsParticleSource() const {
     std::map<EMaterialId, Ref<RectTransform>> sources;
     Ref<RectTransform> fallback;
-    for (int index = 0; index < ActiveCount(); ++index) {
+    for (int index = 0; index < int(ActiveTemplates().size()); ++index) {
         const CHyperloopMenuRewardsTemplate& slot = *Slot(index);
         if (slot.HasMaterialReward())
             sources[slot.MaterialReward().Id] = slot.Rect();

@@ -75,7 +75,8 @@ public:
     void OnMenuCloseEnd() override;
 
     void SetRequirement(ServerData::SMaterial material, int index, bool animate);
-    void SetMaterial(bool animate);
+    /// The held amount against the required one, as the player's stock stands now.
+    void RepaintMaterialRequirement(bool animate);
     bool HasEnoughMaterial() const { return currentTotal >= requiredMaterial.Value; }
     void OnClick();
 
@@ -140,7 +141,8 @@ public:
     void AddNewItemToPool(int index);
     void ReturnItemToPool(int index);
     void ReturnAllItemsToPool();
-    int ActiveCount() const { return int(activeTemplates.size()); }
+    /// The slots shown, in the order of their anchors.
+    const std::vector<CHyperloopMenuMaterialsTemplateBase*>& ActiveTemplates() const { return activeTemplates; }
 
     Platform::Ref<CHyperloopMenuMaterialsTemplateBase> templateItem;
     std::vector<Platform::Ref<Platform::RectTransform>> positions;

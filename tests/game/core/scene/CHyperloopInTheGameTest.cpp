@@ -91,8 +91,8 @@ TEST_F(HyperloopInTheGame, ALoadedTrainLeavesFullAndTheRequirementsShowTheirLoad
     ASSERT_EQ(hyperloop.CurrentState(), EHyperloopState::CanBeDispatched);
     const size_t required = hyperloop.CurrentRequirements().RequiredMaterials.size();
     ASSERT_GE(required, 1u);
-    ASSERT_EQ(menu->requirements->ActiveCount(), int(std::min<size_t>(required, 3)));
-    for (int slot = 0; slot < menu->requirements->ActiveCount(); ++slot) {
+    ASSERT_EQ(menu->requirements->ActiveTemplates().size(), std::min<size_t>(required, 3));
+    for (int slot = 0; slot < int(menu->requirements->ActiveTemplates().size()); ++slot) {
         const CHyperloopMenuRequirementsTemplate& shown = *menu->requirements->Slot(slot);
         EXPECT_TRUE(shown.HasEnoughMaterial()) << slot;
         EXPECT_TRUE(shown.ShowsDone()) << slot;
@@ -103,7 +103,7 @@ TEST_F(HyperloopInTheGame, ALoadedTrainLeavesFullAndTheRequirementsShowTheirLoad
         EXPECT_FALSE(shown.PlayedParticles()) << slot;
     }
     // Every requirement is met, so the first reward shows what it is.
-    ASSERT_GE(menu->rewards->ActiveCount(), 1);
+    ASSERT_GE(menu->rewards->ActiveTemplates().size(), 1u);
     EXPECT_FALSE(menu->rewards->Slot(0)->IsQuestionMark());
 
     // The way to the hyperloop points at the dispatch.
@@ -207,8 +207,8 @@ TEST_F(HyperloopInTheGame, AnOrderOfMoreThanThreeShowsThreeAndOneOfNoneIsMet) {
     menu->RepaintMenu(false, false);
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("asks for 4 materials"),
                                                    testing::HasSubstr("pays 4 materials")));
-    ASSERT_EQ(menu->requirements->ActiveCount(), 3);
-    EXPECT_EQ(menu->rewards->ActiveCount(), 3);
+    ASSERT_EQ(menu->requirements->ActiveTemplates().size(), 3u);
+    EXPECT_EQ(menu->rewards->ActiveTemplates().size(), 3u);
     const CHyperloopMenuRequirementsTemplate& none = *menu->requirements->Slot(0);
     EXPECT_TRUE(none.HasEnoughMaterial());
     EXPECT_FLOAT_EQ(none.Fill(), 1);

@@ -127,7 +127,7 @@ TEST(WasteSpawnData, StandingObjectsCountPerContinentAndClearGoesBackToNothing) 
 TEST_F(WasteAssignmentTest, TheStartUpPassAssignsWhatTheHourAllowsBeforeAnySwitch) {
     Start(36, 0, 5);
     // Read as the pass runs: nothing has set it before.
-    EXPECT_EQ(assignment->DumpsLeftToSpawnThisHour(), 3);
+    EXPECT_EQ(assignment->dumpsLeftToSpawnThisHour(), 3);
     assignment->TryDistributeObjects(std::min(dumps->GetRemainingWasteDumpsTimeDependent(), 4));
     EXPECT_EQ(dumps->ActiveWasteDumps, 4);
     EXPECT_EQ(dumps->GeneratedWasteDumps(), 4);
