@@ -4,6 +4,7 @@
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBundleManager.h"
+#include "platform/render/MeshMerge.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -63,6 +64,9 @@ void CCrateOpeningVehicleWrapper::LoadVehicle(EVehicleId vehicle) {
                                                           return;
                                                       model = &Instantiate(*original, &Owner());
                                                       model->SetLocalScale(Vec3(scale));
+                                                      // Nothing of it moves on the pedestal: its pieces are drawn
+                                                      // as one mesh a material.
+                                                      MergeMeshes(*model);
                                                   }});
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshMerge.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
 #include "tests/support/LogCapture.h"
@@ -123,6 +124,49 @@ TEST_F(RenderingTest, AStaticBatchIsOneCallWhoseMembersStillLiveTheirOwnLives) {
     reshaped.mesh = redCard;
     EXPECT_THAT((std::array{SeenAt({-4, 0, 10}), SeenAt({0, 0, 10}), SeenAt({0, 4, 10}), SeenAt({4, 0, 10})}),
                 testing::ElementsAre(IsColor(red), IsColor(Color::black), IsColor(green), IsColor(red)));
+}
+
+/// A model of pieces merged by material draws in one call a material and follows its root as the pieces did, a mirrored
+/// piece's front still showing; a piece with values of its own, or alone with its material, stays as it was.
+TEST_F(RenderingTest, AMergedModelIsOneCallAMaterialAndMovesAsAWhole) {
+    Node& model = Node::Create("Model", &world);
+    model.SetPosition({0, 0, 10});
+    const auto piece = [&](std::shared_ptr<Mesh> mesh, Vec3 at) -> MeshRenderer& {
+        MeshRenderer& renderer = Place(std::move(mesh), {0, 0, 0});
+        renderer.Owner().SetParent(&model);
+        renderer.Owner().SetLocalPosition(at);
+        return renderer;
+    };
+    piece(redCard, {-4, 0, 0});
+    piece(greenCard, {0, 0, 0}).Owner().SetLocalScale({-1, 1, 1});
+    piece(Card(blue), {4, 0, 0}).farMesh = redCard;
+    piece(Card(Color::white), {0, 4, 0}).values.SetColor("_Color", blue);
+    MeshRenderer& alone = piece(redCard, {0, -4, 0});
+    alone.material = solid->Copy();
+    MeshRenderer& off = piece(redCard, {-4, 4, 0});
+    off.SetEnabled(false);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 5);
+
+    EXPECT_EQ(MergeMeshes(model), 1);
+    EXPECT_FALSE(off.IsEnabled());
+    EXPECT_TRUE(alone.IsEnabled());
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 3);
+    EXPECT_EQ(rendering.DrawFrame().triangles, 10);
+    const auto seen = [&](Vec3 offset) {
+        return std::array{SeenAt(offset + Vec3(-4, 0, 10)), SeenAt(offset + Vec3(0, 0, 10)),
+                          SeenAt(offset + Vec3(4, 0, 10)),  SeenAt(offset + Vec3(0, 4, 10)),
+                          SeenAt(offset + Vec3(0, -4, 10)), SeenAt(offset + Vec3(-4, 4, 10))};
+    };
+    EXPECT_THAT(seen({}), testing::ElementsAre(IsColor(red), IsColor(green), IsColor(blue), IsColor(blue), IsColor(red),
+                                               IsColor(Color::black)));
+    // The merged far mesh holds the far piece's own and the near meshes of the others.
+    rendering.quality.lodBias = 0.01f;
+    EXPECT_THAT(seen({}), testing::ElementsAre(IsColor(red), IsColor(green), IsColor(red), IsColor(blue), IsColor(red),
+                                               IsColor(Color::black)));
+    rendering.quality.lodBias = 1;
+    model.SetPosition({0, 1, 12});
+    EXPECT_THAT(seen({0, 1, 2}), testing::ElementsAre(IsColor(red), IsColor(green), IsColor(blue), IsColor(blue),
+                                                      IsColor(red), IsColor(Color::black)));
 }
 
 TEST_F(RenderingTest, AtTheSameDepthWhatWasMadeLaterIsDrawnLaterWhereverItLies) {

@@ -100,7 +100,7 @@ TEST_F(CrateWheelsInTheGame, EachKindOfCrateStandsOnItsOwnTurntable) {
         if (c.crate == ERewardId::VehicleBox) {
             // Spinning up while the server is asked: no claim is sent, so it keeps turning.
             FindInScenes<CCrateOpeningManager>()->OnBuyButtonClick();
-            ASSERT_TRUE(Play("wait 1.5\nshot crate-wheel-spin\n"));
+            ASSERT_TRUE(Play("wait 1.5\nshot crate-wheel-spin\nwait 1\nstats\n"));
             EXPECT_EQ(wheel->StateType(), ECrateOpeningState::WaitingForServer);
         }
         Testing::Service<CGameModeManager>().LoadPreviousGameMode(nullptr);
