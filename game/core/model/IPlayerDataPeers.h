@@ -20,6 +20,13 @@ public:
     virtual void AddChallengeProgress(ServerData::EChallengeId challenge, int points) = 0;
 };
 
+/// Takes the active challenges that an answer lists beside its delta, as the server's.
+class IActiveChallenges {
+public:
+    virtual ~IActiveChallenges() = default;
+    virtual void SyncActiveChallenges(const std::vector<ServerData::CChallengeDto>& challenges) = 0;
+};
+
 /// Progress towards the story tasks that count one requirement.
 class IStoryProgress {
 public:

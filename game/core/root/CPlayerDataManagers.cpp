@@ -118,7 +118,9 @@ void CPlayerDataManagers::Bind(CPlayerDataStoreManager& manager) {
                        .vehicles = &storePeers,
                        .liveEvents = &storePeers,
                        .currencies = &currencies,
-                       .modifiedData = &modifiedData});
+                       .modifiedData = &modifiedData,
+                       .queuedRewards = &queuedRewards,
+                       .activeChallenges = &challenges});
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataProfileManager& manager) {

@@ -183,6 +183,10 @@ struct SOpenStoryProgression : SMenuOperation<CMenuManagerGlobal, void(bool)> {
 struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
     static constexpr std::string_view missing = "shop menu";
 };
+/// The shop on its vehicles tab, pointing at the crates that keys of this kind pay for; the key counters' way in.
+struct SOpenShopForKeys : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {
+    static constexpr std::string_view missing = "shop for keys";
+};
 /// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
 /// holds another container, or none of the day's containers is left, the request is refused and the answer is false:
 /// no close will come for it then. The container stays standing until its reward is claimed or discarded.

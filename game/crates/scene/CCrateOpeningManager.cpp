@@ -3,8 +3,11 @@
 #include "engine/base/CDebug.h"
 #include "engine/core/audio/IAudioSourceHandler.h"
 #include "game/core/base/CObjectList.h"
+#include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
+#include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CGameModeSignals.h"
@@ -14,6 +17,7 @@
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/scene/ICrateOpeningScreens.h"
 #include "game/crates/scene/ICrateOpeningWheelParts.h"
+#include "game/shop/model/CPurchasingBq.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -47,13 +51,21 @@ bool Contains(const auto& list, auto value) {
     return std::ranges::find(list, value) != list.end();
 }
 
+/// What only a wheel's menu can do: the player is told as by `NotBuiltYet`, but it is logged as a warning, for it
+/// comes a load after the tap that asked for it.
+void WaitsForTheWheel(std::string_view what) {
+    OrvelEngine::CDebug::LogWarning(fmt::format("{}{}", notBuiltYetMarker, what));
+    CUiSimpleTooltip::ShowMain("Generic.NotBuiltYet");
+}
+
 }  // namespace
 
 void CCrateOpeningManager::Construct(CCrateOpeningRewards& pRewards, CPlayerDataProgressManager& pProgress,
                                      CPlayerDataCurrencyManager& pCurrencies, CPlayerDataVehiclesManager& pVehicles,
                                      CPlayerDataQueuedRewardsManager& pQueuedRewards, CGameModeManager* pGameModes,
                                      ICrateOpeningMenus* pMenus, ICrateOpeningVehicleShowcase* pShowcase,
-                                     CAudioController* pAudio) {
+                                     CAudioController* pAudio, CBaseGame* pGame,
+                                     const ServerData::CInAppPricer* pPricer, ILoadingScreenState* pLoadingScreen) {
     rewards = &pRewards;
     progress = &pProgress;
     currencies = &pCurrencies;
@@ -63,6 +75,9 @@ void CCrateOpeningManager::Construct(CCrateOpeningRewards& pRewards, CPlayerData
     menus = pMenus;
     vehicleShowcase = pShowcase;
     audio = pAudio;
+    game = pGame;
+    inAppPricer = pPricer;
+    loadingScreen = pLoadingScreen;
 }
 
 void CCrateOpeningManager::Init() {
@@ -234,7 +249,10 @@ void CCrateOpeningManager::OpenWithoutWheel() {
     CGameModeDataCrateOpening& data = *crateOpeningData;
     if (data.PlayerQueuedReward && data.PlayerQueuedReward->IsConfirmed)
         data.PlayerQueuedReward = nullptr;
-    if (QueuedReward || data.PlayerQueuedReward) {
+    if (data.VehicleProduct != EProductId::None && !QueuedReward && !data.PlayerQueuedReward) {
+        // A vehicle for sale is never given away: its claim is its purchase.
+        BuyVehicleOffer({}, {});
+    } else if (QueuedReward || data.PlayerQueuedReward) {
         // The visit's own reward, or one that the server revealed since.
         const std::shared_ptr<CPlayerQueuedReward> reward =
             QueuedReward ? std::exchange(QueuedReward, nullptr) : std::exchange(data.PlayerQueuedReward, nullptr);
@@ -248,11 +266,15 @@ void CCrateOpeningManager::OpenWithoutWheel() {
     } else if (data.VehicleId != EVehicleId::None) {
         rewards->ClaimSingleVehicle(data.VehicleId, data.CurrencyCompensation);
         data.OnRewardClaim();
-    } else if (const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
-               request && request->ClaimAction && request->Price.Id == ECurrency::None && !request->ForAd) {
-        // A free crate, such as a story goal's: claimed for the region shown, its draw comes back through the queue.
-        request->ClaimAction(data.Region);
-        data.ProcessRequest();
+    } else if (const std::shared_ptr<CCrateOpeningRequest> request = data.Request(); request && request->ClaimAction) {
+        // A crate to buy or claim: its purchase is its claim; the crate that the server draws comes back through the
+        // reward queue. An advert's crate waits for the wheel menu that shows the advert.
+        if (request->ForAd)
+            WaitsForTheWheel("the crate opening's advert claim");
+        else if (!CanPayRequest(data))
+            WaitsForTheWheel("the crate opening's currency exchange");
+        else
+            ClaimRequest(data);
     } else {
         OrvelEngine::CDebug::LogError(
             fmt::format("CrateOpening Error - the scene has no wheel for the crate {}", EnumName(data.RewardId)));
@@ -293,6 +315,23 @@ void CCrateOpeningManager::OnBuyButtonClick() {
         return;
     CGameModeDataCrateOpening& data = *crateOpeningData;
     ChangeState(ECrateOpeningState::WaitingForServer);
+    ClaimRequest(data);
+    if (data.PlayerDataQueuedDynamicReward)
+        rewards->ClaimDynamicReward(*data.PlayerDataQueuedDynamicReward, data.Region);
+    data.ProcessRequest();
+}
+
+bool CCrateOpeningManager::CanPayRequest(const CGameModeDataCrateOpening& data) const {
+    const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
+    const auto affords = [this](const SCurrency& price) {
+        return price.Id == ECurrency::None ||
+               currencies->GetCurrencyAmount(price.Id, EPlayerDataType::Local) >= price.Value;
+    };
+    return (request && affords(request->Price)) ||
+           (data.RequestHardCurrency && affords(data.RequestHardCurrency->Price));
+}
+
+void CCrateOpeningManager::ClaimRequest(CGameModeDataCrateOpening& data) {
     const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
     const bool shortOfPrice =
         request && request->Price.Id != ECurrency::None &&
@@ -303,9 +342,6 @@ void CCrateOpeningManager::OnBuyButtonClick() {
     } else if (request && request->ClaimAction) {
         request->ClaimAction(data.Region);
     }
-    if (data.PlayerDataQueuedDynamicReward)
-        rewards->ClaimDynamicReward(*data.PlayerDataQueuedDynamicReward, data.Region);
-    data.ProcessRequest();
 }
 
 void CCrateOpeningManager::OnSpeedUpButtonClick() {
@@ -322,10 +358,7 @@ void CCrateOpeningManager::OnClaimButtonClick(Action onSuccess, Action onFail) {
         return;
     CGameModeDataCrateOpening& data = *crateOpeningData;
     if (data.VehicleProduct != EProductId::None) {
-        // TODO(crates): the purchase of a vehicle offer from its showcase.
-        NotBuiltYet("vehicle offer purchase");
-        if (onFail)
-            onFail();
+        BuyVehicleOffer(std::move(onSuccess), std::move(onFail));
         return;
     }
     const ECrateOpeningType type = activeWheel ? activeWheel->Type() : data.Type;
@@ -346,6 +379,36 @@ void CCrateOpeningManager::OnClaimButtonClick(Action onSuccess, Action onFail) {
     }
     if (onSuccess)
         onSuccess();
+}
+
+void CCrateOpeningManager::BuyVehicleOffer(Action onSuccess, Action onFail) {
+    CGameModeDataCrateOpening& data = *crateOpeningData;
+    if (!game || !inAppPricer) {
+        OrvelEngine::CDebug::LogError("CrateOpening Error - no store to sell the vehicle offer through");
+        if (onFail)
+            onFail();
+        return;
+    }
+    SProductPurchase purchase{.productId = data.VehicleProduct,
+                              .inAppPricer = inAppPricer,
+                              .validatePurchaseResponseCallback = data.ValidatePurchaseResponseCallback,
+                              .overrideRegion = data.Region};
+    // The caller's own callback belongs to the caller, so that it is heard even once the mode has gone.
+    if (onSuccess || onFail) {
+        purchase.validatePurchaseResponseCallback = {this,
+                                                     [bought = std::move(purchase.validatePurchaseResponseCallback),
+                                                      onSuccess](const CValidatePurchaseResponse& response) {
+                                                         if (bought)
+                                                             bought(response);
+                                                         if (onSuccess)
+                                                             onSuccess();
+                                                     }};
+        purchase.onFailCallback = {this, [onFail](EPurchaseFailureReason) {
+                                       if (onFail)
+                                           onFail();
+                                   }};
+    }
+    game->Purchasing().BuyProduct(std::move(purchase));
 }
 
 void CCrateOpeningManager::ChangeWheelRegion(ERegion region) {
@@ -382,20 +445,21 @@ void CCrateOpeningManager::RefreshReflectionData() {
 }
 
 void CCrateOpeningManager::LeaveWhenFree() {
-    if (gameModes)
-        Start(LeaveAsTheLoadingEnds());
-    else
+    if (!gameModes)
         LoadPreviousGameMode();
+    else if (!leaving.IsRunning())
+        leaving = Start(LeaveAsTheLoadingEnds());
 }
 
 Routine CCrateOpeningManager::LeaveAsTheLoadingEnds() {
     // The loading screen refuses a switch while it still shows the way in, and a visit given as it comes in would
     // then stay, with the HUD hidden over nothing to tap: it asks again each frame until the way back has begun.
-    const auto leaving = [this] {
+    co_await Until([this] { return !loadingScreen || !loadingScreen->IsLoadingScreenShown(); });
+    const auto wayBackBegun = [this] {
         const CGameModeManager::CLoadingRequestData* const request = gameModes->LoadingRequestData();
         return request && request->GameMode != EGameMode::CrateOpening;
     };
-    while (!leaving()) {
+    while (!wayBackBegun()) {
         LoadPreviousGameMode();
         co_await NextFrame();
     }

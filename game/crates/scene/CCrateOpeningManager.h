@@ -24,9 +24,14 @@ namespace OrvelEngine {
 class IAudioSourceHandler;
 }
 
+namespace ServerData {
+class CInAppPricer;
+}
+
 namespace Brinmoor {
 
 class CAudioController;
+class CBaseGame;
 class CCrateOpeningRewards;
 class CCrateOpeningWheelBase;
 class CGameModeDataBase;
@@ -36,6 +41,7 @@ class CPlayerDataVehiclesManager;
 class ICrateOpeningMenus;
 class ICrateOpeningVehicleShowcase;
 class IGameModeSignal;
+class ILoadingScreenState;
 
 class CCrateOpeningManager : public Platform::Component {
 public:
@@ -50,7 +56,9 @@ public:
     void Construct(CCrateOpeningRewards& pRewards, CPlayerDataProgressManager& pProgress,
                    CPlayerDataCurrencyManager& pCurrencies, CPlayerDataVehiclesManager& pVehicles,
                    CPlayerDataQueuedRewardsManager& pQueuedRewards, CGameModeManager* pGameModes,
-                   ICrateOpeningMenus* pMenus, ICrateOpeningVehicleShowcase* pShowcase, CAudioController* pAudio);
+                   ICrateOpeningMenus* pMenus, ICrateOpeningVehicleShowcase* pShowcase, CAudioController* pAudio,
+                   CBaseGame* pGame = nullptr, const ServerData::CInAppPricer* pPricer = nullptr,
+                   ILoadingScreenState* pLoadingScreen = nullptr);
 
     // The mode's controller.
     /// Once: every wheel below is initialised, hidden and entered under its type.
@@ -140,6 +148,12 @@ private:
     /// Leaves the mode, also while the loading screen that brought the visit in still shows.
     void LeaveWhenFree();
     Platform::Routine LeaveAsTheLoadingEnds();
+    /// The current request's purchase or claim, in the hard currency when the player is short of its price.
+    void ClaimRequest(CGameModeDataCrateOpening& data);
+    /// Whether the player has the request's price, or that of its hard-currency alternative.
+    bool CanPayRequest(const CGameModeDataCrateOpening& data) const;
+    /// The store's purchase of the vehicle that the visit sells; its vehicle comes back as a queued reward.
+    void BuyVehicleOffer(Platform::Action onSuccess, Platform::Action onFail);
 
     CCrateOpeningRewards* rewards = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
@@ -150,6 +164,10 @@ private:
     ICrateOpeningMenus* menus = nullptr;
     ICrateOpeningVehicleShowcase* vehicleShowcase = nullptr;
     CAudioController* audio = nullptr;
+    CBaseGame* game = nullptr;
+    const ServerData::CInAppPricer* inAppPricer = nullptr;
+    ILoadingScreenState* loadingScreen = nullptr;
+    Platform::RoutineHandle leaving;
 
     std::map<ECrateOpeningType, std::map<int, std::vector<CParticleSource>>> currencySources;
     std::map<ECrateOpeningType, CCrateOpeningWheelBase*> wheels;

@@ -3,13 +3,14 @@
 #include "engine/base/CDebug.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/traffic/scene/CTrafficManager.h"
@@ -35,7 +36,8 @@ void CMenuFollowVehicle::Construct(CPlayerDataDispatchersManager& dispatchersMan
                                    CPlayerDataVehiclesManager& vehiclesManager, CInputController& inputController,
                                    CPlayerDataStoreManager& storeManager, CCameraController* cameraController,
                                    CMainMenu* mainMenu, CTrafficManager* trafficManager,
-                                   CGameModeManager* gameModeManager) {
+                                   CGameModeManager* gameModeManager, CPlayerDataProgressManager* progressManager) {
+    progress = progressManager;
     dispatchers = &dispatchersManager;
     contracts = &contractsManager;
     vehicles = &vehiclesManager;
@@ -120,9 +122,18 @@ void CMenuFollowVehicle::OnButtonInspectClick(EMenuFollowVehicleType type) {
     if (type == EMenuFollowVehicleType::Player && assignedVehicle) {
         if (!InspectInLiveView())
             return;
-    } else if (GetSpecialOffer(*store, vehicleId) != ServerData::EProductId::None) {
-        // The showcase that sells the vehicle through its offer.
-        NotBuiltYet("crate opening");
+    } else if (const ServerData::EProductId offer = GetSpecialOffer(*store, vehicleId);
+               offer != ServerData::EProductId::None && modes) {
+        // The showcase that sells the vehicle through its offer; once the purchase is validated, the offer is bought.
+        const ServerData::ERegion region = progress ? progress->HighestUnlockedRegion() : ServerData::ERegion::None;
+        auto data = std::make_shared<CGameModeDataCrateOpening>(vehicleId, region, nullptr, true);
+        data->SetVehicleForRealMoney(
+            offer, {store, [store = store, offer](const ServerData::CValidatePurchaseResponse& response) {
+                        store->SetSpecialOfferBought(offer);
+                        if (response.ModifiedSpecialOffers)
+                            store->ReplaceSpecialOffers(*response.ModifiedSpecialOffers, EPlayerDataType::All);
+                    }});
+        modes->LoadGameMode(EGameMode::CrateOpening, std::move(data));
     } else {
         // No offer of the day gives this vehicle, so there is nothing to sell.
         return;

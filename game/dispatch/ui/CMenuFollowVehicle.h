@@ -21,6 +21,7 @@ class CMainMenu;
 class CPlayerDataContractsManager;
 class CPlayerDataDispatcherDecorator;
 class CPlayerDataDispatchersManager;
+class CPlayerDataProgressManager;
 class CPlayerDataStoreManager;
 class CPlayerDataVehicleDecorator;
 class CPlayerDataVehiclesManager;
@@ -32,7 +33,8 @@ public:
     void Construct(CPlayerDataDispatchersManager& dispatchersManager, CPlayerDataContractsManager& contractsManager,
                    CPlayerDataVehiclesManager& vehiclesManager, CInputController& inputController,
                    CPlayerDataStoreManager& storeManager, CCameraController* cameraController, CMainMenu* mainMenu,
-                   CTrafficManager* trafficManager, CGameModeManager* gameModeManager);
+                   CTrafficManager* trafficManager, CGameModeManager* gameModeManager,
+                   CPlayerDataProgressManager* progressManager = nullptr);
 
     int GetMenuId() const override { return int(EGlobalMenuId::FollowVehicle); }
     bool CanBeClosedByEscape() const override { return true; }
@@ -85,6 +87,7 @@ private:
     CMainMenu* hud = nullptr;
     CTrafficManager* traffic = nullptr;
     CGameModeManager* modes = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
 
     ServerData::EVehicleId vehicleId = ServerData::EVehicleId::None;
     CPlayerDataVehicleDecorator* assignedVehicle = nullptr;

@@ -155,6 +155,7 @@ using CChallengeDecorators = std::vector<std::shared_ptr<CChallengeDataDecorator
 
 class CPlayerDataChallengesManager final : public CPlayerDataManagerBase<CPlayerDataChallenges>,
                                            public IChallengesProgress,
+                                           public IActiveChallenges,
                                            public IModifiedDataSection,
                                            public IDayDataSection,
                                            public IContractFinished {
@@ -178,6 +179,9 @@ public:
     void SyncNewData(const ServerData::CChallengesDto& newData, int transportPassSeasonId);
     void SyncDayData(const ServerData::CTransportUserInfoComplement& day) override;
     void Update(std::span<const ServerData::CChallengeDto> modifiedChallenges, EPlayerDataType dataType);
+    void SyncActiveChallenges(const std::vector<ServerData::CChallengeDto>& challenges) override {
+        Update(challenges, EPlayerDataType::Remote);
+    }
     void SyncModifiedData(const ServerData::CModifiedDataDto& delta) override;
 
     void IncreaseChallengeProgress(ServerData::EChallengeId challengeId, int progressPoints);

@@ -6,6 +6,7 @@
 #include "game/core/model/CPersistentSpriteCache.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
@@ -16,6 +17,9 @@
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/shop/CInAppPricer.h"
 #include "serverdata/protocol/messages/Dispatch.h"
+#include "serverdata/protocol/messages/Purchases.h"
+#include "serverdata/protocol/messages/Rewards.h"
+#include "serverdata/rules/CCrateRules.h"
 
 #include <algorithm>
 
@@ -71,6 +75,8 @@ void CPlayerDataStoreManager::Construct(SCollaborators given) {
     liveEvents = given.liveEvents;
     currencies = given.currencies;
     modifiedData = given.modifiedData;
+    queuedRewards = given.queuedRewards;
+    activeChallenges = given.activeChallenges;
 }
 
 int64_t CPlayerDataStoreManager::Now() const {
@@ -88,6 +94,70 @@ void CPlayerDataStoreManager::RefreshScrewBoxCooldown() {
     if (data->ScrewBox.State.LocalValue == EScrewBoxState::OnCooldown &&
         Now() >= data->ScrewBox.NextAvailableTime.LocalValue)
         UpdateScrewBoxState(EScrewBoxState::Free, EPlayerDataType::All);
+}
+
+void CPlayerDataStoreManager::UpdateServerScrewBox(bool adSeen) {
+    const int64_t now = Now();
+    if (adSeen)
+        data->ScrewBox.NextAvailableTime.LocalValue = now + CScrewBoxRules::CooldownSeconds;
+    UpdateScrewBoxState(adSeen ? EScrewBoxState::OnCooldown : EScrewBoxState::ForAd, EPlayerDataType::Local);
+    hits->Hit(CClaimScrewBoxRequest{.ClientClaimTime = now}, false)
+        .SuccessCallback({this, [this](const CClaimScrewBoxResponse& response) { OnScrewBoxClaimed(response); }})
+        .Go();
+}
+
+void CPlayerDataStoreManager::OnScrewBoxClaimed(const CClaimScrewBoxResponse& response) {
+    // A delta that is refused leaves the rest of the answer unapplied too.
+    if (modifiedData && !modifiedData->SyncData(response.ModifiedDataDto))
+        return;
+    if (response.ScrewBoxData) {
+        data->ScrewBox.NextAvailableTime.UpdateValue(response.ScrewBoxData->NextAvailableTime, EPlayerDataType::Remote);
+        UpdateScrewBoxState(response.ScrewBoxData->State, EPlayerDataType::Remote);
+    }
+    if (response.ModifiedTasksComplement && activeChallenges)
+        activeChallenges->SyncActiveChallenges(response.ModifiedTasksComplement->ActiveChallenges);
+}
+
+EShopVehiclePaymentType CPlayerDataStoreManager::PaymentTypeOf(const SCurrency& price, bool forAd) {
+    switch (price.Id) {
+    case ECurrency::HardCurrency: return EShopVehiclePaymentType::HardCurrency;
+    case ECurrency::HardKey: return EShopVehiclePaymentType::HardKey;
+    case ECurrency::SoftKey: return EShopVehiclePaymentType::SoftKey;
+    default: return forAd ? EShopVehiclePaymentType::RewardedVideo : EShopVehiclePaymentType::Free;
+    }
+}
+
+void CPlayerDataStoreManager::BuyCrate(EProductId productId, ERegion region, bool forAd) {
+    const CProductBase* product = CConfigStatic::StoreSortiment().GetProduct(productId);
+    if (!product) {
+        CDebug::LogError(fmt::format("The shop sells no crate {}", EnumName(productId)));
+        return;
+    }
+    const auto* internal = dynamic_cast<const CProductInternalStore*>(product);
+    const SCurrency price = internal ? internal->price : SCurrency();
+    if (price.Id != ECurrency::None && currencies) {
+        currencies->SpendCurrency(price.Id, price.Value);
+        if (price.Id == ECurrency::SoftKey || price.Id == ECurrency::HardKey)
+            progress->SetAllCratesOpenedByKeyCount(progress->AllCratesOpenedByKeyCount() + 1, EPlayerDataType::Local);
+    }
+    const ERewardId crate = product->rewards.empty() ? ERewardId::None : product->rewards.front();
+    CAnalytics::BuyShopVehiclesCrate(crate, PaymentTypeOf(price, forAd), region, price.Value);
+
+    CValidatePurchaseRequest request;
+    request.OverrideRegion = region;
+    request.DoCheckDataConsistencyBeforeResponseArrived = price.Id != ECurrency::None;
+    request.RewardGenerationSeed = -1;
+    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
+        CAppSpecificPurchaseDataDto{.ProductId = productId, .InternalProductId = productId});
+    hits->Hit(std::move(request), false)
+        .SuccessCallback({this,
+                          [this](const CValidatePurchaseResponse& response) {
+                              progress->SetAllCratesOpenedByKeyCount(response.AllCratesOpenedByKeyCount,
+                                                                     EPlayerDataType::Remote);
+                              if (queuedRewards)
+                                  queuedRewards->HandlePurchase(response, true);
+                          }})
+        .Go();
 }
 
 bool CPlayerDataStoreManager::IsSpecialOfferAvailable(EProductId id) const {
@@ -339,11 +409,28 @@ void CPlayerDataStoreManager::SetDynamicPopUpOfferBought(std::string_view guid) 
 int CPlayerDataStoreManager::CratesMarkerValue() const {
     if (progress->TutorialState() < ETutorialState::TrainClaimed || progress->Level() < 5)
         return 0;
+    const EScrewBoxState state = data->ScrewBox.State.LocalValue;
+    return state == EScrewBoxState::Free || (ScrewBoxBadgeForAd() && state == EScrewBoxState::ForAd) ? 1 : 0;
+}
+
+namespace {
+
+int ScrewBoxVariant(const CRemoteConfigQuenta* remoteConfig) {
     const std::optional<CRemoteConfigValue> variant =
         remoteConfig ? remoteConfig->GetValue(ERemoteConfigKey::ScrewBoxAB) : std::nullopt;
-    const EScrewBoxState state = data->ScrewBox.State.LocalValue;
-    const bool adCounts = variant && (variant->IntValue == 1 || variant->IntValue == 3);
-    return state == EScrewBoxState::Free || (adCounts && state == EScrewBoxState::ForAd) ? 1 : 0;
+    return variant ? variant->IntValue : 0;
+}
+
+}  // namespace
+
+bool CPlayerDataStoreManager::IsBigScrewBoxVariant() const {
+    const int variant = ScrewBoxVariant(remoteConfig);
+    return variant == 2 || variant == 3;
+}
+
+bool CPlayerDataStoreManager::ScrewBoxBadgeForAd() const {
+    const int variant = ScrewBoxVariant(remoteConfig);
+    return variant == 1 || variant == 3;
 }
 
 bool CPlayerDataStoreManager::IsSetSeen(const CStaticSpecialOffersSet& set) const {

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace ServerData {
+struct CClaimScrewBoxResponse;
 class CInAppPricer;
 struct CStaticSpecialOffersSet;
 }  // namespace ServerData
@@ -32,9 +33,13 @@ class CModifiedDataHandler;
 class CPersistentSpriteCache;
 class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
+class CPlayerDataQueuedRewardsManager;
 class CPurchasingBq;
 class CRemoteConfigQuenta;
 class CServerHits;
+
+/// How a crate of the shop's vehicles tab was paid, as the analytics name it.
+ENUM(EShopVehiclePaymentType, None = 0, SoftKey = 1, HardKey = 2, HardCurrency = 3, Free = 4, RewardedVideo = 5);
 
 /// The region that a vehicle belongs to, as the vehicles' manager rules it.
 class IVehicleRegions {
@@ -68,6 +73,8 @@ public:
         const IActiveLiveEvent* liveEvents = nullptr;
         CPlayerDataCurrencyManager* currencies = nullptr;
         CModifiedDataHandler* modifiedData = nullptr;
+        CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
+        IActiveChallenges* activeChallenges = nullptr;
     };
 
     explicit CPlayerDataStoreManager(CPlayerDataStoreSortiment& data) : CPlayerDataManagerBase(data) {}
@@ -77,6 +84,17 @@ public:
 
     void UpdateScrewBoxState(ServerData::EScrewBoxState state, EPlayerDataType type);
     void RefreshScrewBoxCooldown();
+    /// The free screw box was claimed, free or after an advert: it moves on at once as the server will move it (free
+    /// to the advert box, the advert box to three hours of cooldown), and the server's answer becomes its copy.
+    void UpdateServerScrewBox(bool adSeen);
+
+    /// Buys a crate of the shop's vehicles tab for the player's own currency, free or for an advert, for `region`.
+    /// The price is spent at once; the crate that the server draws comes to the crate opening through the reward
+    /// queue.
+    void BuyCrate(ServerData::EProductId product, ServerData::ERegion region, bool forAd);
+    /// Epoch seconds by the server's clock.
+    int64_t ServerNow() const { return Now(); }
+    static EShopVehiclePaymentType PaymentTypeOf(const ServerData::SCurrency& price, bool forAd);
 
     bool IsSpecialOfferAvailable(ServerData::EProductId id) const;
     /// The last generated offer of the product.
@@ -114,12 +132,17 @@ public:
     void SetDynamicPopUpOfferBought(std::string_view guid);
 
     int CratesMarkerValue() const;
+    /// The remote value `ScrewBoxAB`: 2 and 3 make the advert box the advanced screw box, 1 and 3 let the box's
+    /// badge show for the advert box too.
+    bool IsBigScrewBoxVariant() const;
+    bool ScrewBoxBadgeForAd() const;
     int SpecialOffersMarkerValue() const;
 
     CDataEnum<ServerData::EScrewBoxState>& ScrewBoxState() { return data->ScrewBox.State; }
     const CDataEnum<ServerData::EScrewBoxState>& ScrewBoxState() const { return data->ScrewBox.State; }
     /// The shop's screw-box answers write it.
-    CDataLong& NextAvailableScrewBoxTime() { return data->ScrewBox.NextAvailableTime; }
+    CDataServerTime& NextAvailableScrewBoxTime() { return data->ScrewBox.NextAvailableTime; }
+    const CDataServerTime& NextAvailableScrewBoxTime() const { return data->ScrewBox.NextAvailableTime; }
     const auto& GeneratedSpecialOffers() const { return data->GeneratedSpecialOffers.Collection; }
     const auto& SeenOffers() const { return data->SeenSpecialOffers.Collection; }
     const auto& PurchasedOffers() const { return data->PurchasedSpecialOffers.Collection; }
@@ -137,12 +160,15 @@ private:
     int64_t Now() const;
     bool IsSetSeen(const ServerData::CStaticSpecialOffersSet& set) const;
     ServerData::EVehicleId FirstVehicleOf(ServerData::EProductId id) const;
+    void OnScrewBoxClaimed(const ServerData::CClaimScrewBoxResponse& response);
     void OnSpecialOfferSeenResponse(const ServerData::CHitSpecialOfferSeenResponse& response);
 
     CServerHits* hits = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CModifiedDataHandler* modifiedData = nullptr;
+    CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
+    IActiveChallenges* activeChallenges = nullptr;
     const ServerData::CInAppPricer* inAppPricer = nullptr;
     const CPurchasingBq* purchasing = nullptr;
     const CRemoteConfigQuenta* remoteConfig = nullptr;

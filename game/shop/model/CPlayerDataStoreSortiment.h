@@ -30,7 +30,8 @@ struct CFreeScrewBox : IPlayerData {
     explicit CFreeScrewBox(const ServerData::CStoreScrewBoxDto* dto);
 
     CDataEnum<ServerData::EScrewBoxState> State;
-    CDataLong NextAvailableTime;
+    /// When a box on its cooldown is free again, by the server's clock.
+    CDataServerTime NextAvailableTime;
 };
 
 /// The server's per-player price and content of a special offer.

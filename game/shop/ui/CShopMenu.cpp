@@ -6,10 +6,12 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
+#include "game/shop/ui/CShopMenuVehiclesContent.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "platform/scene/ComponentType.h"
@@ -54,9 +56,16 @@ void OpenShop(CMenuManagerGlobal& menus, EShopMenuTab tab) {
                               }));
 }
 
+void OpenShopForKeys(CMenuManagerGlobal& menus, ServerData::ECurrency keyType) {
+    OpenShop(menus, EShopMenuTab::Vehicles);
+    if (CShopMenu* shop = menus.GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop)))
+        shop->PulseKeyButtons(keyType);
+}
+
 }  // namespace
 
 REGISTER_MENU_OPENER(SOpenShop, OpenShop)
+REGISTER_MENU_OPENER(SOpenShopForKeys, OpenShopForKeys)
 
 // --- tab button
 
@@ -83,6 +92,12 @@ ServerData::ECustomPlayerData CShopTabButton::TabUnlockSeenFlag() const {
     }
 }
 
+void CShopTabButton::SetState(ETabMenuState state) {
+    CLockedTabButton::SetState(state);
+    if (tab != EShopMenuTab::None && Owner().SiblingIndex() != int(tab))
+        Owner().SetSiblingIndex(int(tab));
+}
+
 void CShopTabButton::OnClick() {
     if (!IsBuilt() && !isLocked) {
         NotBuiltYet(notBuiltName);
@@ -95,18 +110,22 @@ void CShopTabButton::OnClick() {
 
 void CShopMenu::Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
                           CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal,
-                          CPlayerDataPurchasesManager* purchasesManager) {
+                          CPlayerDataPurchasesManager* purchasesManager, ISceneLoader* sceneLoader,
+                          CPlayerDataStoreManager* storeManager, CPlayerDataCurrencyManager* currencyManager) {
     progress = &progressManager;
     modes = &gameModeManager;
     goTo = &goToController;
     menus = &menuManagerGlobal;
     playerDataPurchasesManager = purchasesManager;
+    scenes = sceneLoader;
+    store = storeManager;
+    currencies = currencyManager;
 }
 
 OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
     OrvelEngine::CMenuBase& result = CTabMenuBase::Init(owner);
-    goTo->AddHandler<CGoToShop>(std::make_unique<CGoToHandlerShop>(*goTo, *this));
+    goTo->AddHandler<CGoToShop>(std::make_unique<CGoToHandlerShop>(*goTo, *this, store, currencies));
     const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
     const bool designInfo = debug && debug->EnableDesignInfo && playerDataPurchasesManager;
     if (purchasesDebugText)
@@ -114,7 +133,27 @@ OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
     if (designInfo && purchasesDebugText && !followingPurchases.IsOn())
         followingPurchases.Add(playerDataPurchasesManager->OnDataChanged, this, [this] { RefreshStatistics(); });
     RefreshStatistics();
+    if (scenes)
+        scenes->OnLoadingStart().AddListener(this, &CShopMenu::OnLoadingStart);
     return result;
+}
+
+void CShopMenu::OnLoadingStart(EGameMode mode) {
+    // Only a shop that was showing comes back: a closed one stays as its manager left it.
+    if (mode == EGameMode::CrateOpening) {
+        hiddenForCrate = hiddenForCrate || Owner().IsActiveSelf();
+        Owner().SetActive(false);
+    } else if (std::exchange(hiddenForCrate, false)) {
+        Owner().SetActive(true);
+    }
+}
+
+void CShopMenu::OnDestroy() {
+    if (scenes)
+        scenes->OnLoadingStart().RemoveListenersOf(*this);
+    if (CShopMenuVehiclesContent* vehicles = VehiclesContent())
+        vehicles->Dispose();
+    CTabMenuBase::OnDestroy();
 }
 
 void CShopMenu::RefreshStatistics() {
@@ -207,6 +246,36 @@ void CShopMenu::PulseDispatchers(std::vector<ServerData::EDispatcher> dispatcher
 void CShopMenu::ScrollToCurrency(ServerData::ECurrency) {
     // The dollars-and-coins tab, whose list would scroll to the currency's packs, is not built yet.
     NotBuiltYet("shop's currency tab");
+}
+
+void CShopMenu::OnVehiclesTab(std::function<void(CShopMenuVehiclesContent&)> pulse) {
+    SwitchTab(int(EShopMenuTab::Vehicles));
+    if (CShopMenuVehiclesContent* content = VehiclesContent())
+        pulse(*content);
+}
+
+void CShopMenu::PulseKeyButtons(ServerData::ECurrency keyType) {
+    OnVehiclesTab([keyType](CShopMenuVehiclesContent& content) { content.PulseKeyButtons(keyType); });
+}
+
+void CShopMenu::PulseScrewsBoxes(bool freeBoxOnly, bool hcBoxOnly) {
+    OnVehiclesTab([=](CShopMenuVehiclesContent& content) { content.PulseScrewsBoxes(freeBoxOnly, hcBoxOnly); });
+}
+
+void CShopMenu::PulseSpecialBox() {
+    OnVehiclesTab([](CShopMenuVehiclesContent& content) { content.PulseSpecialBox(); });
+}
+
+void CShopMenu::PulseVehicleBoxes(bool ignoreAdvancedVehicleBox, bool ignorePremium) {
+    OnVehiclesTab([=](CShopMenuVehiclesContent& content) {
+        content.PulseVehicleBoxes(ignoreAdvancedVehicleBox);
+        if (!ignorePremium)
+            content.PulsePremiumVehicleBox();
+    });
+}
+
+CShopMenuVehiclesContent* CShopMenu::VehiclesContent() const {
+    return GetTab<CShopMenuVehiclesContent>(int(EShopMenuTab::Vehicles));
 }
 
 CShopMenuDispatchersContent* CShopMenu::DispatchersContent() const {

@@ -1,7 +1,8 @@
 /// The shop: one global menu of five tabs (best offer, daily deals, vehicles, dollars and coins, dispatchers) that
 /// opens on the tab that suits the player, keeps the go-to requests that arrive while it opens for the end of its
 /// opening, and offers the entry points with which the go-to requests and the HUD point the player at something in
-/// it. Of its tabs only the dispatchers' is built; tapping another says so.
+/// it. Of its tabs the vehicles' and the dispatchers' are built; the others stay out of sight. While a crate that it
+/// sold opens, it stays open out of sight, and shows again when the player comes back.
 #pragma once
 
 #include "engine/base/CEvent.h"
@@ -32,10 +33,14 @@ namespace Brinmoor {
 class CGameModeManager;
 class CGoToController;
 class CMenuManagerGlobal;
+class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
 class CPlayerDataPurchasesManager;
+class CPlayerDataStoreManager;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
+class CShopMenuVehiclesContent;
+class ISceneLoader;
 
 /// A tab's button: locked below the tab's opening level, which its padlock names.
 class CShopTabButton final : public CLockedTabButton {
@@ -45,6 +50,8 @@ public:
 
     void Init(CTabMenuBase& menu, int index) override;
     void OnClick() override;
+    /// The active tab keeps its place in the row of tabs, which lines them up side by side.
+    void SetState(ETabMenuState state) override;
     EShopMenuTab Tab() const { return tab; }
     /// Whether the tab's panel exists yet: by the shop's list of built tabs, or because the scene says so.
     bool IsBuilt() const { return built || IsShopTabBuilt(tab); }
@@ -66,7 +73,9 @@ class CShopMenu final : public CTabMenuBase, public CMenuUnderlay::IUnderlayMenu
 public:
     void Construct(CPlayerDataProgressManager& progressManager, CGameModeManager& gameModeManager,
                    CGoToController& goToController, CMenuManagerGlobal& menuManagerGlobal,
-                   CPlayerDataPurchasesManager* purchasesManager = nullptr);
+                   CPlayerDataPurchasesManager* purchasesManager = nullptr, ISceneLoader* sceneLoader = nullptr,
+                   CPlayerDataStoreManager* storeManager = nullptr,
+                   CPlayerDataCurrencyManager* currencyManager = nullptr);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::Shop); }
@@ -83,10 +92,16 @@ public:
     void PulseDispatchers(std::vector<ServerData::EDispatcher> dispatchers);
     /// Shows the packs that sell `currency` on the dollars-and-coins tab.
     void ScrollToCurrency(ServerData::ECurrency currency);
+    // The vehicles tab: each switches to it and points at some of its crates, at once or at the end of the opening.
+    void PulseKeyButtons(ServerData::ECurrency keyType);
+    void PulseScrewsBoxes(bool freeBoxOnly, bool hcBoxOnly);
+    void PulseSpecialBox();
+    void PulseVehicleBoxes(bool ignoreAdvancedVehicleBox, bool ignorePremium);
     /// Runs `action` now when the shop is open, else when its opening ends.
     void RunWhenOpened(std::function<void()> action);
 
     CShopMenuDispatchersContent* DispatchersContent() const;
+    CShopMenuVehiclesContent* VehiclesContent() const;
 
     /// Raised at every end of opening.
     OrvelEngine::CEvent<> OnMenuOpenEnd;
@@ -102,6 +117,11 @@ private:
     /// The designers' figures of the player's purchases, when the debug configuration asks for them.
     void RefreshStatistics();
     void OnDisable() override;
+    void OnDestroy() override;
+    /// Out of sight while a crate opens, back for any other mode.
+    void OnLoadingStart(EGameMode mode);
+    /// Switches to the vehicles tab and hands `pulse` its content.
+    void OnVehiclesTab(std::function<void(CShopMenuVehiclesContent&)> pulse);
 
     Platform::Ref<Platform::Button> closeButton;
     Platform::OptionalRef<CShopMenuMarkersController> markersController;
@@ -113,6 +133,11 @@ private:
     CGoToController* goTo = nullptr;
     CMenuManagerGlobal* menus = nullptr;
     CPlayerDataPurchasesManager* playerDataPurchasesManager = nullptr;
+    ISceneLoader* scenes = nullptr;
+    /// Switched off while a crate opens, to be switched on again as the player comes back.
+    bool hiddenForCrate = false;
+    CPlayerDataStoreManager* store = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
     /// On from the menu's making until it is first switched off.
     OrvelEngine::CListening followingPurchases;
     /// What waits for the end of the opening, in the order it came.

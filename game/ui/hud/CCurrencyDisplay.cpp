@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CHudCounterStep.h"
@@ -198,7 +199,10 @@ void CHardCurrencyDisplay::UpdateValue(int difference, CParticleSource particleS
 void CCurrencyDisplay::OnButtonClick() {
     switch (type) {
     case ECurrency::SoftKey:
-    case ECurrency::HardKey: NotBuiltYet("shop's vehicles tab"); break;
+    case ECurrency::HardKey:
+        if (menus)
+            menus->Open<SOpenShopForKeys>(type);
+        break;
     case ECurrency::HardCurrency:
     case ECurrency::SoftCurrency: NotBuiltYet("shop's currency tab"); break;
     default: break;

@@ -26,12 +26,16 @@ namespace Brinmoor {
 
 class CAudioController;
 class CCurrenciesSidebar;
+class CMenuManagerGlobal;
 class CParticlesManager;
 
 class CCurrencyDisplay : public Platform::Component, public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
-    /// Without the audio controller the arrivals are silent.
-    void Construct(CAudioController* audioController) { audio = audioController; }
+    /// Without the audio controller the arrivals are silent; without the global menus a tap opens nothing.
+    void Construct(CAudioController* audioController, CMenuManagerGlobal* menuManagerGlobal) {
+        audio = audioController;
+        menus = menuManagerGlobal;
+    }
     /// Without the particles, gains are shown at once; without the side bar, nothing else shows them while the
     /// counter's group is out.
     virtual void Init(CPlayerDataCurrencyManager& currencyManager, CParticlesManager* particlesManager = nullptr,
@@ -93,6 +97,7 @@ private:
     CParticlesManager* particles = nullptr;
     CCurrenciesSidebar* sidebar = nullptr;
     CAudioController* audio = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
     Platform::Ref<Platform::Node> particleTarget;
     int particlesLeft = 0;
     Platform::Tween pulseTween;

@@ -35,16 +35,17 @@ std::vector<std::string_view> WithoutOpener() {
 }
 
 TEST(MenuOpeners, EveryOperationOfTheManagersHasItsMenusOpenerInTheGame) {
-    EXPECT_THAT((WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
-                               STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
-                               SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenDispatchForMaterialMenu,
-                               SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive, SOpenWarehouseMenu,
-                               SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu, SOpenVehiclesMenu, SShowVehicleDetail,
-                               SOpenFactoryMenu, SOpenFactoryMenuHighlighting, SOpenFactoryMenuByMaterial,
-                               SOpenBuildingUpgradeMenu, SOpenCityHallMenu, SOpenHeadquartersMenu, SOpenWorkshopMenu,
-                               SOpenBuildRoadsMenu, SOpenBuildingsMenu, SOpenCompanyVisualsMenu, SOpenBuyLandDialog,
-                               SOpenBuildingLiveMenu>()),
-                testing::IsEmpty());
+    EXPECT_THAT(
+        (WithoutOpener<SOpenDispatchersMenu, SOpenCurrencyExchangeMenu, SOpenDescriptionMenu,
+                       STryOpenHardCurrencyConfirmMenu, SOpenNeedMoreResources, SOpenContractsMenu,
+                       SOpenContractDiscardMenu, SOpenStoryProgression, SOpenShop, SOpenShopForKeys,
+                       SOpenDispatchForMaterialMenu, SOpenDispatchForContractMenu, SIsDispatchForContractMenuActive,
+                       SOpenWarehouseMenu, SOpenWarehouseUpgradeMenu, SCloseWarehouseMenu, SOpenVehiclesMenu,
+                       SShowVehicleDetail, SOpenFactoryMenu, SOpenFactoryMenuHighlighting, SOpenFactoryMenuByMaterial,
+                       SOpenBuildingUpgradeMenu, SOpenCityHallMenu, SOpenHeadquartersMenu, SOpenWorkshopMenu,
+                       SOpenBuildRoadsMenu, SOpenBuildingsMenu, SOpenCompanyVisualsMenu, SOpenBuyLandDialog,
+                       SOpenBuildingLiveMenu>()),
+        testing::IsEmpty());
     EXPECT_THAT((WithoutOpener<SOpenContainerMenu>()), testing::IsEmpty());
 }
 

@@ -605,9 +605,9 @@ wait 2
 }
 
 /// The follow menu over a vehicle that the player does not own: its inspect button sells it through the day's offer
-/// that gives it, and leaves the map for the showcase; with no such offer there is nothing to sell, and the menu
-/// stays open over the vehicle, the HUD still out of the way.
-TEST(DispatchInTheGame, InspectingAVehicleThatNoOfferOfTheDaySellsLeavesTheFollowMenuOpen) {
+/// that gives it, which the store's test purchase buys from the crate opening; with no such offer there is nothing to
+/// sell, and the menu stays open over the vehicle, the HUD still out of the way.
+TEST(DispatchInTheGame, InspectingAVehicleSellsItThroughTheDaysOfferOrLeavesTheFollowMenuOpen) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
@@ -641,10 +641,13 @@ wait 1
     EXPECT_TRUE(
         Testing::PlayIn(driver, "see FollowVehicleMenu/Panel/InfoPremium/Inspect\ngone Bottom/Contracts\n", size));
 
-    const ::Testing::LogCapture log;
-    inspect(sold, "allow \"Not built yet: crate opening\"");
+    // The offer's vehicle is sold from its showcase in the crate opening, for real money through the store's sheet.
+    const EProductId offer = CMenuFollowVehicle::GetSpecialOffer(store, sold);
+    inspect(sold, "");
     EXPECT_EQ(menus.FollowVehicleMenuShows(), EVehicleId::None) << "off to the showcase that sells it";
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("crate opening")));
+    EXPECT_TRUE(Testing::PlayIn(driver, "see \"Test purchase\"\ntap \"Pay\"\ngone \"Test purchase\"\nwait 5\n", size));
+    EXPECT_TRUE(fleet.ContainsVehicle(sold));
+    EXPECT_FALSE(store.IsSpecialOfferAvailable(offer)) << "the offer is bought";
 }
 
 }  // namespace

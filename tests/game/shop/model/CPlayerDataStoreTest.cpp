@@ -1,6 +1,7 @@
 #include "game/shop/model/CPlayerDataStore.h"
 
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -152,6 +153,46 @@ TEST_F(StoreData, TheScrewBoxComesBackWhenItsCooldownEnds) {
     EXPECT_EQ(manager.CratesMarkerValue(), 1);
     manager.UpdateScrewBoxState(EScrewBoxState::ForAd, EPlayerDataType::All);
     EXPECT_EQ(manager.CratesMarkerValue(), 0) << "without the advert variant";
+}
+
+TEST_F(StoreData, TheFreeClaimOffersTheAdvertBoxWhoseClaimCoolsTheBoxForThreeHours) {
+    manager.UpdateScrewBoxState(EScrewBoxState::Free, EPlayerDataType::All);
+    manager.UpdateServerScrewBox(false);
+    EXPECT_EQ(manager.ScrewBoxState().LocalValue, EScrewBoxState::ForAd);
+    EXPECT_EQ(manager.NextAvailableScrewBoxTime().LocalValue, 500) << "the free claim leaves the time";
+    manager.UpdateServerScrewBox(true);
+    EXPECT_EQ(manager.ScrewBoxState().LocalValue, EScrewBoxState::OnCooldown);
+    EXPECT_EQ(manager.NextAvailableScrewBoxTime().LocalValue, 1000 + 10800);
+    hits.ServerTime().EpochTime = 1000 + 10799;
+    manager.RefreshScrewBoxCooldown();
+    EXPECT_EQ(manager.ScrewBoxState().LocalValue, EScrewBoxState::OnCooldown);
+    hits.ServerTime().EpochTime = 1000 + 10800;
+    manager.RefreshScrewBoxCooldown();
+    EXPECT_EQ(manager.ScrewBoxState().LocalValue, EScrewBoxState::Free) << "at the exact time";
+}
+
+/// The remote value `ScrewBoxAB`: what the advert box gives, and whether its badge shows.
+TEST_F(StoreData, TheScrewBoxVariantPicksTheAdvertsCrateAndItsBadge) {
+    playerData.Progress().Level.UpdateValue(5, EPlayerDataType::All);
+    manager.UpdateScrewBoxState(EScrewBoxState::ForAd, EPlayerDataType::All);
+    const struct {
+        std::string value;
+        bool big;
+        bool badge;
+    } cases[] = {{"0", false, false}, {"1", false, true}, {"2", true, false}, {"3", true, true}};
+    for (const auto& each : cases) {
+        CRemoteConfigQuenta remote(
+            {.isEnabled = true, .overrides = {{.key = ERemoteConfigKey::ScrewBoxAB, .value = each.value}}});
+        manager.Construct({.hits = hits,
+                           .progress = progress,
+                           .inAppPricer = pricer,
+                           .purchasing = purchasing,
+                           .remoteConfig = &remote,
+                           .challenges = &peers});
+        EXPECT_EQ(manager.IsBigScrewBoxVariant(), each.big) << each.value;
+        EXPECT_EQ(manager.ScrewBoxBadgeForAd(), each.badge) << each.value;
+        EXPECT_EQ(manager.CratesMarkerValue(), each.badge ? 1 : 0) << each.value;
+    }
 }
 
 TEST_F(StoreData, ARewardPackCanBeClaimedAgainADayLater) {

@@ -1,5 +1,6 @@
-/// The shop of the running game while only its dispatchers' page is there: the other tabs stay out of sight, and
-/// the offers, deals and crates that they would hold count on no badge, the HUD's shop button included.
+/// The shop of the running game while only its vehicles' and dispatchers' pages are there: the other tabs stay out of
+/// sight, and the offers and deals that they would hold count on no badge, the HUD's shop button included; the free
+/// screw box of the vehicles tab does.
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMainMenuButton.h"
@@ -18,19 +19,20 @@ constexpr Platform::Int2 size{1280, 720};
 
 using Testing::Service;
 
-TEST(ShopInTheGame, OnlyTheDispatchersTabShowsAndTheOtherTabsCountOnNoBadge) {
+TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\n", size));
-    // There is something that the hidden tabs would count.
+    // There is something that the hidden tabs would count, and the free screw box to claim.
     const int waiting = Service<CPlayerDataDailyDealsManager>().DailyDealsMarkerValue() +
-                        Service<CPlayerDataStoreManager>().CratesMarkerValue() +
                         Service<CPlayerDataStoreManager>().SpecialOffersMarkerValue();
     ASSERT_GT(waiting, 0);
+    const int crates = Service<CPlayerDataStoreManager>().CratesMarkerValue();
+    ASSERT_EQ(crates, 1);
     const std::vector<CShopMainMenuButton*> hud =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMainMenuButton>();
     ASSERT_EQ(hud.size(), 1u);
-    EXPECT_EQ(hud.front()->MarkerValue(), 0);
+    EXPECT_EQ(hud.front()->MarkerValue(), crates);
 
     ASSERT_TRUE(
         Testing::PlayIn(driver, "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\nsee \"Dispatchers\"\n", size));
@@ -38,8 +40,10 @@ TEST(ShopInTheGame, OnlyTheDispatchersTabShowsAndTheOtherTabsCountOnNoBadge) {
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopTabButton>(Platform::Search::IncludeInactive);
     ASSERT_EQ(tabs.size(), 5u);
     for (const CShopTabButton* tab : tabs)
-        EXPECT_EQ(tab->Owner().IsActive(), tab->Tab() == EShopMenuTab::Dispatchers) << Platform::EnumName(tab->Tab());
-    for (const char* hidden : {"Best offer", "Daily deals", "Vehicles"})
+        EXPECT_EQ(tab->Owner().IsActive(),
+                  tab->Tab() == EShopMenuTab::Vehicles || tab->Tab() == EShopMenuTab::Dispatchers)
+            << Platform::EnumName(tab->Tab());
+    for (const char* hidden : {"Best offer", "Daily deals", "Coins"})
         EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", hidden), size)) << hidden;
 }
 

@@ -59,11 +59,10 @@ protected:
 
     void TearDown() override {
         for (const std::string& error : log.Errors())
-            EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("'ShopMenu.Vehicles.GetMoreNotification'"),
-                                              testing::HasSubstr("shop's vehicles tab")));
+            EXPECT_THAT(error, testing::HasSubstr("'ShopMenu.Vehicles.GetMoreNotification'"));
     }
 
-    /// The unit tests load no texts, and the shop is not there yet; nothing else may be logged.
+    /// The unit tests load no texts; nothing else may be logged.
     const ::Testing::LogCapture log;
     CPlayerDataProfileManager profile{playerData.Profile()};
     CPlayerDataVehiclesManager vehicles{playerData.Vehicles()};
