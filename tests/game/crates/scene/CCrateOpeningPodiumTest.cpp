@@ -67,7 +67,7 @@ public:
 };
 
 /// A screw turntable whose template models the test makes, one an id.
-class CTestScrewWheel final : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
+class CTestPodiumScrewWheel final : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
 public:
     ECrateOpeningType Type() const override { return ECrateOpeningType::Screw; }
     bool IsItemNew(const CCrateOpeningItemBase&) const override { return false; }
@@ -101,12 +101,12 @@ public:
 
     std::vector<std::unique_ptr<CTestItem>> items;
     mutable std::map<int32_t, std::unique_ptr<CCrateOpeningItemScrew>> models;
-    COMPONENT(CTestScrewWheel, CCrateOpeningWheelBase)
+    COMPONENT(CTestPodiumScrewWheel, CCrateOpeningWheelBase)
 };
 
 DEFINE_COMPONENT(CTestCratePodium)
 DEFINE_COMPONENT(CTestAnimatorManager)
-DEFINE_COMPONENT(CTestScrewWheel)
+DEFINE_COMPONENT(CTestPodiumScrewWheel)
 
 class CrateOpeningPodium : public CrateOpeningScene {
 protected:
@@ -271,7 +271,7 @@ TEST_F(CrateOpeningPodium, ACrateWithoutHolderOrModelIsNoneAndASecondHolderIsLog
 class CrateOpeningScrewPodium : public CrateOpeningScene {
 protected:
     CrateOpeningScrewPodium() : CrateOpeningScene({}, false) {
-        screwWheel = &Node::Create("Screws", root).Add<CTestScrewWheel>();
+        screwWheel = &Node::Create("Screws", root).Add<CTestPodiumScrewWheel>();
         screwWheel->Build();
         Node& podiumNode = Node::Create("Podium", &screwWheel->Owner());
         screwPodium = &podiumNode.Add<CCrateOpeningPodiumScrew>();
@@ -282,7 +282,7 @@ protected:
         screwPodium->*(&CWire::rewardHolder) = holder;
         InitScene();
     }
-    CTestScrewWheel* screwWheel = nullptr;
+    CTestPodiumScrewWheel* screwWheel = nullptr;
     CCrateOpeningPodiumScrew* screwPodium = nullptr;
     Node* holder = nullptr;
 };
