@@ -365,6 +365,11 @@ void CCrateOpeningManager::OnClaimButtonClick(Action onSuccess, Action onFail) {
     if (data.VehicleId != EVehicleId::None && !QueuedReward) {
         rewards->ClaimSingleVehicle(data.VehicleId, data.CurrencyCompensation, GetCurrencySources(type, 1));
         data.OnRewardClaim();
+        // No queue brings this vehicle, so none says when it is empty: the showcase's claim ends the opening here.
+        if (activeWheel && activeWheel->StateType() == ECrateOpeningState::Showcase) {
+            isSpeedUp = false;
+            ChangeState(ECrateOpeningState::Reset);
+        }
     } else if (QueuedReward) {
         // The reward is forgotten before its confirmation, which may at once say that the queue is empty.
         const std::shared_ptr<CPlayerQueuedReward> reward = std::exchange(QueuedReward, nullptr);

@@ -1,6 +1,7 @@
 #include "game/crates/scene/CCrateOpeningPodiumScrew.h"
 
 #include "game/crates/scene/CCrateOpeningItemBase.h"
+#include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/scene/ICrateOpeningRewardModels.h"
@@ -17,6 +18,10 @@ DEFINE_COMPONENT(CCrateOpeningPodiumSpecialItem)
 namespace {
 
 /// Shows the model on the podium's holder, keeping the local pose that the wheel gave it.
+Node* ModelOf(const CCrateOpeningItemBase* item) {
+    return item ? item->Reward.Get() : nullptr;
+}
+
 void ShowOn(Node& model, Node* holder) {
     model.SetActive(true);
     if (holder)
@@ -32,9 +37,9 @@ void CCrateOpeningPodiumScrew::ChangeState(ECrateOpeningState state) {
     if (!wheel || !models || wheel->Type() != ECrateOpeningType::Screw)
         return;
     if (state == ECrateOpeningState::Transition)
-        SetPodiumScrew(models->GetScrew(wheel->Manager().GetRewardId()));
+        SetPodiumScrew(ModelOf(models->GetScrew(wheel->Manager().GetRewardId())));
     else if (state == ECrateOpeningState::PlayerMovement && wheel->MiddleItem())
-        SetPodiumScrew(models->GetScrew(wheel->MiddleItem()->Id));
+        SetPodiumScrew(ModelOf(models->GetScrew(wheel->MiddleItem()->Id)));
 }
 
 void CCrateOpeningPodiumScrew::OnMiddleItemChange(CCrateOpeningItemBase* item) {
@@ -43,7 +48,7 @@ void CCrateOpeningPodiumScrew::OnMiddleItemChange(CCrateOpeningItemBase* item) {
     if (!wheel || !models || !item || wheel->Type() != ECrateOpeningType::Screw ||
         wheel->StateType() != ECrateOpeningState::PlayerMovement)
         return;
-    SetPodiumScrew(models->GetScrew(item->Id));
+    SetPodiumScrew(ModelOf(models->GetScrew(item->Id)));
 }
 
 void CCrateOpeningPodiumScrew::SetPodiumScrew(Node* model) {
@@ -68,9 +73,10 @@ void CCrateOpeningPodiumSpecialItem::ChangeState(ECrateOpeningState state) {
     if (!wheel || !models || wheel->Type() != ECrateOpeningType::SpecialItem)
         return;
     if (state == ECrateOpeningState::Transition)
-        SetPodiumSpecialItem(models->GetSpecialItem(wheel->Manager().GetRewardId()), FromEuler({0, RewardYaw, 0}));
+        SetPodiumSpecialItem(ModelOf(models->GetSpecialItem(wheel->Manager().GetRewardId())),
+                             FromEuler({0, RewardYaw, 0}));
     else if (state == ECrateOpeningState::PlayerMovement && wheel->MiddleItem())
-        SetPodiumSpecialItem(models->GetSpecialItem(wheel->MiddleItem()->Id), std::nullopt);
+        SetPodiumSpecialItem(ModelOf(models->GetSpecialItem(wheel->MiddleItem()->Id)), std::nullopt);
 }
 
 void CCrateOpeningPodiumSpecialItem::OnMiddleItemChange(CCrateOpeningItemBase* item) {
@@ -79,7 +85,7 @@ void CCrateOpeningPodiumSpecialItem::OnMiddleItemChange(CCrateOpeningItemBase* i
     if (!wheel || !models || !item || wheel->Type() != ECrateOpeningType::SpecialItem ||
         wheel->StateType() != ECrateOpeningState::PlayerMovement)
         return;
-    SetPodiumSpecialItem(models->GetSpecialItem(item->Id), std::nullopt);
+    SetPodiumSpecialItem(ModelOf(models->GetSpecialItem(item->Id)), std::nullopt);
 }
 
 void CCrateOpeningPodiumSpecialItem::SetPodiumSpecialItem(Node* model, std::optional<Quat> rotation) {

@@ -7,6 +7,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
 #include "game/crates/scene/CCrateOpeningItemBase.h"
+#include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/scene/ICrateOpeningRewardModels.h"
@@ -245,7 +246,8 @@ void CCrateOpeningPodiumVehicle::SetPodiumScrewCompensation() {
     if (wheel && models && wheel->Type() == ECrateOpeningType::Vehicle) {
         for (size_t j = 0; j < list.size(); ++j) {
             const ERarity rarity = CConfigStaticRewards::GetRarityFromScrew(list[j].Id);
-            Node* const model = models->GetScrew(CCrateRules::ScrewId(rarity, EScrewSize::M));
+            const CCrateOpeningItemScrew* const screw = models->GetScrew(CCrateRules::ScrewId(rarity, EScrewSize::M));
+            Node* const model = screw ? screw->Reward.Get() : nullptr;
             if (!model)
                 continue;
             Node* const spot = list.size() == 1 ? screwCompensationSingleTransform.Get()

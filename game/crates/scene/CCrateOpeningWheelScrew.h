@@ -4,6 +4,7 @@
 
 #include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
+#include "game/crates/scene/ICrateOpeningRewardModels.h"
 
 #include <map>
 #include <memory>
@@ -12,7 +13,7 @@
 
 namespace Brinmoor {
 
-class CCrateOpeningWheelScrew : public CCrateOpeningWheelBase {
+class CCrateOpeningWheelScrew : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
 public:
     ECrateOpeningType Type() const override { return ECrateOpeningType::Screw; }
     /// The base's, then the display models and both boxes' lists, made here once for the scene.
@@ -23,7 +24,9 @@ public:
     void OpenRewardShowcase(int32_t rewardId) override;
 
     /// The display model of that screw id, or null.
-    CCrateOpeningItemScrew* GetScrew(int32_t screwId) const;
+    CCrateOpeningItemScrew* GetScrew(int32_t screwId) const override;
+    /// None: this wheel stands no special items.
+    CCrateOpeningItemSpecialItem* GetSpecialItem(int32_t) const override { return nullptr; }
     /// The screws that the item pays from the visit's box in its region; none, after a logged error, for a crate that
     /// is no screw box.
     std::optional<int> GetScrewReward(const CCrateOpeningItemScrew& itemScrew) const;

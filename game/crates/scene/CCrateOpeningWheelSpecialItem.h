@@ -4,6 +4,7 @@
 
 #include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
+#include "game/crates/scene/ICrateOpeningRewardModels.h"
 
 #include <map>
 #include <memory>
@@ -11,7 +12,7 @@
 
 namespace Brinmoor {
 
-class CCrateOpeningWheelSpecialItem : public CCrateOpeningWheelBase {
+class CCrateOpeningWheelSpecialItem : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
 public:
     ECrateOpeningType Type() const override { return ECrateOpeningType::SpecialItem; }
     /// The base's, then the display models and the box's list, made here once for the scene.
@@ -22,7 +23,9 @@ public:
     void OpenRewardShowcase(int32_t rewardId) override;
 
     /// The display model of that special-item id, or null.
-    CCrateOpeningItemSpecialItem* GetSpecialItem(int32_t specialItemId) const;
+    CCrateOpeningItemSpecialItem* GetSpecialItem(int32_t specialItemId) const override;
+    /// None: this wheel stands no screws.
+    CCrateOpeningItemScrew* GetScrew(int32_t) const override { return nullptr; }
 
 private:
     /// The crate table's items in its order, one clone of a display model each; empty slots are left out.

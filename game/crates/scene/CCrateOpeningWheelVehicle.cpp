@@ -104,6 +104,13 @@ CCrateOpeningItemScrew* CCrateOpeningWheelVehicle::GetScrew(ERarity rarity, EScr
     return bySize == byRarity->second.end() ? nullptr : bySize->second;
 }
 
+CCrateOpeningItemScrew* CCrateOpeningWheelVehicle::GetScrew(int32_t screwId) const {
+    for (const std::unique_ptr<CCrateOpeningItemScrew>& item : screwItems)
+        if (item->Id == screwId)
+            return item.get();
+    return nullptr;
+}
+
 bool CCrateOpeningWheelVehicle::IsItemNew(const CCrateOpeningItemBase& pItem) const {
     return !Manager().OwnsVehicle(EVehicleId(pItem.Id));
 }

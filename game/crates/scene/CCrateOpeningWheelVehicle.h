@@ -8,6 +8,7 @@
 
 #include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
+#include "game/crates/scene/ICrateOpeningRewardModels.h"
 
 #include <functional>
 #include <map>
@@ -21,7 +22,7 @@ class Material;
 
 namespace Brinmoor {
 
-class CCrateOpeningWheelVehicle : public CCrateOpeningWheelBase {
+class CCrateOpeningWheelVehicle : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
 public:
     static constexpr int MinVehiclesToApplyVariableRotation = 6;
     static constexpr float NotOwnedVehicleVariableRotationChance = 0.8f;
@@ -58,6 +59,10 @@ public:
     /// The screw model of that rarity and size, for the podium that shows a duplicate's screws; null when the scene
     /// has none.
     CCrateOpeningItemScrew* GetScrew(ServerData::ERarity rarity, ServerData::EScrewSize size) const;
+    /// The same by the screw's id, for the podium.
+    CCrateOpeningItemScrew* GetScrew(int32_t screwId) const override;
+    /// None: this wheel stands no special items.
+    CCrateOpeningItemSpecialItem* GetSpecialItem(int32_t) const override { return nullptr; }
     /// The distinct vehicles on the wheel that the player does not own.
     int GetRemainingVehiclesInCrate() const;
     /// A draw below `chance`.

@@ -293,8 +293,10 @@ void CCrateOpeningRarityManagerWrapper::SetInfo(bool state) {
         info->Owner().SetActive(state);
     if (standard)
         standard->Owner().SetActive(!state);
+    // The spots stand beside the backdrop under the same anchors: the layout keeps the place that it is given there,
+    // where a position set in the world would be laid out over again.
     if (RectTransform* const place = state ? infoRectTransform.Get() : standardRectTransform.Get(); place && platform)
-        platform->Owner().SetPosition(place->Owner().Position());
+        platform->SetAnchoredPosition(place->AnchoredPosition());
 }
 
 }  // namespace Brinmoor

@@ -2,6 +2,7 @@
 /// for a crate that counts towards a certain legendary, a sentence of how many openings remain until then.
 #pragma once
 
+#include "game/crates/ui/CCrateOpeningWheelParts.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
@@ -142,10 +143,13 @@ private:
 };
 
 /// Chooses between the two: the sentence for a crate that has a pity count, the badges alone otherwise.
-class CCrateOpeningRarityManagerWrapper final : public Platform::Component {
+class CCrateOpeningRarityManagerWrapper final : public Platform::Component, public ICrateOpeningRarityDisplay {
 public:
+    void Construct(CPlayerDataPityGatchaManager* pity) { constructedPity = pity; }
+    /// As its wheel menu initialises, with the crates' counts that the game gave it.
+    void Init(CMenuWheelBase& menu) override { Init(&menu, constructedPity); }
     void Init(CMenuWheelBase* menu, const CPlayerDataPityGatchaManager* pity);
-    void SetRewardRarities(ServerData::ERewardId rewardId);
+    void SetRewardRarities(ServerData::ERewardId rewardId) override;
     void SetInfo(bool state);
 
     Platform::Ref<Platform::RectTransform> platform;
@@ -157,6 +161,7 @@ public:
 private:
     CMenuWheelBase* menu = nullptr;
     const CPlayerDataPityGatchaManager* pityGatcha = nullptr;
+    CPlayerDataPityGatchaManager* constructedPity = nullptr;
     COMPONENT(CCrateOpeningRarityManagerWrapper, Platform::Component, platform, standardRectTransform,
               infoRectTransform, standard, info)
 };

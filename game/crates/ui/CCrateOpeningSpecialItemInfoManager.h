@@ -4,6 +4,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/resources/CImageData.h"
+#include "game/crates/ui/CMenuWheelScrew.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -35,12 +36,12 @@ private:
     ServerData::EMaterialId shown = ServerData::EMaterialId::None;
 };
 
-class CCrateOpeningSpecialItemInfoManager final : public Platform::Component {
+class CCrateOpeningSpecialItemInfoManager final : public Platform::Component, public ICrateOpeningSpecialItemInfo {
 public:
     /// Once, as its menu initialises: the slots, and the crate's table under the items' ids.
-    void Init(CPlayerDataProgressManager& progressManager);
+    void Init(CPlayerDataProgressManager& progressManager) override;
     /// The item's materials fill the slots in the table's order; the slots after them keep what they showed.
-    void UpdateItem(const CCrateOpeningItemBase& item);
+    void UpdateItem(const CCrateOpeningItemBase& item) override;
 
     const std::vector<Platform::Ref<CCrateOpeningSpecialItemInfo>>& InfoItems() const { return infoItems; }
 

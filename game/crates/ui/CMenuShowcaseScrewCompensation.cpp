@@ -124,9 +124,8 @@ int CScrewCompensation::GetRarityIconIndex(ERarity rarity) {
     }
 }
 
-void CMenuShowcaseScrewCompensation::Construct(Container& container, CPlayerDataWeekendMiniEventManager* weekend) {
+void CMenuShowcaseScrewCompensation::Construct(Container& container) {
     diContainer = &container;
-    weekendMiniEvent = weekend;
 }
 
 OrvelEngine::CMenuBase& CMenuShowcaseScrewCompensation::Init(OrvelEngine::CMenuManagerBase& owner) {

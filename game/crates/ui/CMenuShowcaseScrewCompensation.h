@@ -73,7 +73,8 @@ public:
     static constexpr int DataSize = 4;
     static constexpr int InitSize = 2;
 
-    void Construct(Platform::Container& container, CPlayerDataWeekendMiniEventManager* weekend);
+    /// After the showcase base's: the container that the cards are cloned through.
+    void Construct(Platform::Container& container);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override;
@@ -94,7 +95,6 @@ private:
     COMPONENT(CMenuShowcaseScrewCompensation, CMenuShowcaseBase, screwCompensationTemplate)
 
     Platform::Container* diContainer = nullptr;
-    CPlayerDataWeekendMiniEventManager* weekendMiniEvent = nullptr;
     std::vector<Platform::Ref<CScrewCompensation>> screwCompensations;
 };
 

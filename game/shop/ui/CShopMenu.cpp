@@ -6,6 +6,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
@@ -140,11 +141,18 @@ OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
 
 void CShopMenu::OnLoadingStart(EGameMode mode) {
     // Only a shop that was showing comes back: a closed one stays as its manager left it.
+    // Its veil goes and comes with it: left under the crate opening's menus, it would take their touches.
+    CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
     if (mode == EGameMode::CrateOpening) {
-        hiddenForCrate = hiddenForCrate || Owner().IsActiveSelf();
+        const bool shown = Owner().IsActiveSelf();
+        hiddenForCrate = hiddenForCrate || shown;
+        if (shown && veil)
+            veil->OnMenuClose(*this);
         Owner().SetActive(false);
     } else if (std::exchange(hiddenForCrate, false)) {
         Owner().SetActive(true);
+        if (veil)
+            veil->OnMenuOpen(*this);
     }
 }
 

@@ -94,6 +94,9 @@ struct CShowcaseMenus final : ICrateOpeningMenus {
                                        std::span<const SCurrency>) override {}
     void OpenShowcaseSpecialItem(const std::shared_ptr<CGameModeDataCrateOpening>&,
                                  const CCrateOpeningItemBase&) override {}
+    void UpdateWheelVehicle(EVehicleId) override {}
+    void UpdateWheelScrew(int, ERarity) override {}
+    void UpdateWheelSpecialItem(const CCrateOpeningItemBase&) override {}
     void SetSpeedUpState(bool) override {}
     void SetVehicleWheelProcessing(bool) override {}
     void PlayVehicleWheelGlass(EVehicleGlassState, float) override {}

@@ -4,6 +4,7 @@
 #include "engine/core/audio/IAudioSourceHandler.h"
 #include "game/crates/scene/CCrateOpeningAnimator.h"
 #include "game/crates/scene/CCrateOpeningAnimatorManager.h"
+#include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningPodiumBase.h"
 #include "game/crates/scene/CCrateOpeningPodiumScrew.h"
 #include "game/crates/scene/CCrateOpeningStates.h"
@@ -66,7 +67,7 @@ public:
 };
 
 /// A screw turntable whose template models the test makes, one an id.
-class CTestScrewWheel final : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
+class CTestPodiumScrewWheel final : public CCrateOpeningWheelBase, public ICrateOpeningRewardModels {
 public:
     ECrateOpeningType Type() const override { return ECrateOpeningType::Screw; }
     bool IsItemNew(const CCrateOpeningItemBase&) const override { return false; }
@@ -76,8 +77,15 @@ public:
             list.push_back(item.get());
         return list;
     }
-    Node* GetScrew(int32_t id) override { return Model(id); }
-    Node* GetSpecialItem(int32_t) override { return nullptr; }
+    CCrateOpeningItemScrew* GetScrew(int32_t id) const override {
+        std::unique_ptr<CCrateOpeningItemScrew>& made = models[id];
+        if (!made)
+            made = std::make_unique<CCrateOpeningItemScrew>(id, ERarity::Common, EScrewSize::M,
+                                                            &Node::Create(fmt::format("Screw{}", id), poolHolder.Get()),
+                                                            poolHolder.Get());
+        return made.get();
+    }
+    CCrateOpeningItemSpecialItem* GetSpecialItem(int32_t) const override { return nullptr; }
 
     void Build() {
         wheelRoot = &Node::Create("Turntable", &Owner());
@@ -89,21 +97,16 @@ public:
                                                         &Node::Create(fmt::format("Pedestal{}", n), poolHolder.Get()),
                                                         poolHolder.Get()));
     }
-    Node* Model(int32_t id) {
-        Node*& made = models[id];
-        if (!made)
-            made = &Node::Create(fmt::format("Screw{}", id), poolHolder.Get());
-        return made;
-    }
+    Node* Model(int32_t id) const { return GetScrew(id)->Reward.Get(); }
 
     std::vector<std::unique_ptr<CTestItem>> items;
-    std::map<int32_t, Node*> models;
-    COMPONENT(CTestScrewWheel, CCrateOpeningWheelBase)
+    mutable std::map<int32_t, std::unique_ptr<CCrateOpeningItemScrew>> models;
+    COMPONENT(CTestPodiumScrewWheel, CCrateOpeningWheelBase)
 };
 
 DEFINE_COMPONENT(CTestCratePodium)
 DEFINE_COMPONENT(CTestAnimatorManager)
-DEFINE_COMPONENT(CTestScrewWheel)
+DEFINE_COMPONENT(CTestPodiumScrewWheel)
 
 class CrateOpeningPodium : public CrateOpeningScene {
 protected:
@@ -268,7 +271,7 @@ TEST_F(CrateOpeningPodium, ACrateWithoutHolderOrModelIsNoneAndASecondHolderIsLog
 class CrateOpeningScrewPodium : public CrateOpeningScene {
 protected:
     CrateOpeningScrewPodium() : CrateOpeningScene({}, false) {
-        screwWheel = &Node::Create("Screws", root).Add<CTestScrewWheel>();
+        screwWheel = &Node::Create("Screws", root).Add<CTestPodiumScrewWheel>();
         screwWheel->Build();
         Node& podiumNode = Node::Create("Podium", &screwWheel->Owner());
         screwPodium = &podiumNode.Add<CCrateOpeningPodiumScrew>();
@@ -279,7 +282,7 @@ protected:
         screwPodium->*(&CWire::rewardHolder) = holder;
         InitScene();
     }
-    CTestScrewWheel* screwWheel = nullptr;
+    CTestPodiumScrewWheel* screwWheel = nullptr;
     CCrateOpeningPodiumScrew* screwPodium = nullptr;
     Node* holder = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "game/crates/scene/CCrateOpeningWheelScrew.h"
 #include "game/crates/scene/CCrateOpeningWheelSpecialItem.h"
 #include "game/crates/scene/CCrateOpeningWheelVehicle.h"
+#include "game/crates/scene/ICrateOpeningRewardModels.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -432,6 +433,40 @@ TEST_F(CrateOpeningWheels, TheSpecialItemBoxStandsItsTableInOrderAndShowsTheWonI
     EXPECT_EQ(special.MiddleItem()->Id, CCrateRules::SpecialItemId(won.Size, won.GetMaterialIds()));
     RunFrames(120);
     EXPECT_THAT(menus.log, Contains("showcase special item"));
+}
+
+/// What the podiums ask of their wheel: each wheel's own template, by id; the vehicle wheel's screws for a duplicate.
+TEST_F(CrateOpeningWheels, EachWheelGivesThePodiumItsTemplateModelsById) {
+    auto& screws = Node::Create("Screws", root).Add<CTestScrewWheel>();
+    screws.Build({{ERarity::Rare, EScrewSize::L}, {ERarity::Epic, EScrewSize::M}});
+    auto& special = Node::Create("SpecialItems", root).Add<CTestSpecialItemWheel>();
+    special.Build();
+    Node& vehicleScrews = Node::Create("Screws", &vehicles->Owner());
+    auto& rareM = Node::Create("RareM", &vehicleScrews).Add<CCrateOpeningScrew>();
+    rareM.rarity = ERarity::Rare;
+    rareM.screwSize = EScrewSize::M;
+    rareM.screwId = CCrateOpeningScrew::GetScrewId(ERarity::Rare, EScrewSize::M);
+    InitScene();
+
+    const ICrateOpeningRewardModels& screwModels = screws;
+    ASSERT_TRUE(screwModels.GetScrew(43));
+    EXPECT_EQ(screwModels.GetScrew(43)->Reward.Get(), screws.Owner().Find("Templates")->Children().front().get())
+        << "the template itself, not a pedestal's clone";
+    EXPECT_FALSE(screwModels.GetScrew(42)) << "a kind the scene lacks";
+    EXPECT_FALSE(screwModels.GetSpecialItem(43));
+
+    const CSpecialItem& entry = CConfigStatic::SpecialItem().GetSpecialItemCrateItems().front();
+    const ICrateOpeningRewardModels& specialModels = special;
+    const int32_t itemId = CCrateRules::SpecialItemId(entry.Size, entry.GetMaterialIds());
+    ASSERT_TRUE(specialModels.GetSpecialItem(itemId));
+    EXPECT_EQ(specialModels.GetSpecialItem(itemId)->Id, itemId);
+    EXPECT_FALSE(specialModels.GetScrew(43));
+
+    const ICrateOpeningRewardModels& vehicleModels = *vehicles;
+    EXPECT_EQ(vehicleModels.GetScrew(CCrateRules::ScrewId(ERarity::Rare, EScrewSize::M)),
+              vehicles->GetScrew(ERarity::Rare, EScrewSize::M));
+    ASSERT_TRUE(vehicleModels.GetScrew(CCrateRules::ScrewId(ERarity::Rare, EScrewSize::M)));
+    EXPECT_FALSE(vehicleModels.GetScrew(CCrateRules::ScrewId(ERarity::Epic, EScrewSize::M)));
 }
 
 TEST_F(CrateOpeningWheels, DuplicateTemplatesKeepTheFirst) {

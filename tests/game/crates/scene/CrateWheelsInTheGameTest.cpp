@@ -61,14 +61,16 @@ protected:
     }
 
     static void ExpectTwelveLitInFront(const CCrateOpeningWheelBase& wheel) {
+        // The camera's idling turns the turntable, so the front one is the middle item's, wherever it has come to.
         int lit = 0;
         for (int k = 0; k < CCrateOpeningWheelBase::ItemCount; ++k) {
             const auto& holder = dynamic_cast<const CCrateOpeningItemHolder&>(*wheel.ItemHolder(k));
             EXPECT_NE(holder.RewardId(), -1) << k;
             lit += holder.GlowState();
+            if (holder.GlowState() && wheel.MiddleItem())
+                EXPECT_EQ(holder.RewardId(), wheel.MiddleItem()->Id) << k;
         }
         EXPECT_EQ(lit, 1);
-        EXPECT_TRUE(dynamic_cast<const CCrateOpeningItemHolder&>(*wheel.ItemHolder(6)).GlowState());
     }
 
     ::Testing::TemporaryFolder folder;

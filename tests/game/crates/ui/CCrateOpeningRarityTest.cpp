@@ -89,18 +89,18 @@ TEST_F(CrateOpeningRarity, ACrateWithAPityCountShowsTheSentenceAndOneWithoutTheB
     wrapper.platform = &Node::Create("Platform", &root).Add<RectTransform>();
     wrapper.standardRectTransform = &Node::Create("StandardPlace", &root).Add<RectTransform>();
     wrapper.infoRectTransform = &Node::Create("InfoPlace", &root).Add<RectTransform>();
-    wrapper.infoRectTransform->Owner().SetPosition({0, 120, 0});
+    wrapper.infoRectTransform->SetAnchoredPosition({0, 120});
     wrapper.Init(nullptr, &pity);
 
     wrapper.SetRewardRarities(ERewardId::VehicleBox);
     EXPECT_TRUE(wrapper.info->Owner().IsActiveSelf());
     EXPECT_FALSE(wrapper.standard->Owner().IsActiveSelf());
-    EXPECT_EQ(wrapper.platform->Owner().Position(), Vec3(0, 120, 0));
+    EXPECT_EQ(wrapper.platform->AnchoredPosition(), Vec2(0, 120));
 
     wrapper.SetRewardRarities(ERewardId::SpecialItemBox);
     EXPECT_FALSE(wrapper.info->Owner().IsActiveSelf());
     EXPECT_TRUE(wrapper.standard->Owner().IsActiveSelf());
-    EXPECT_EQ(wrapper.platform->Owner().Position(), Vec3(0));
+    EXPECT_EQ(wrapper.platform->AnchoredPosition(), Vec2(0));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
                                   "CScrewCompensationMiniEvent": {"labelValue": {"text": "Value"}},
                                   "children": {"Value": {"RectTransform": {}, "Text": {}}}}}}}}}})");
         menu = &Instantiate(prefab).Require<CMenuShowcaseScrewCompensation>();
-        menu->Construct(container, nullptr);
+        menu->Construct(container);
         menu->CreateCompensationGraphics(CMenuShowcaseScrewCompensation::InitSize);
     }
 

@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
+#include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/ui/CMenuManagerCrateOpening.h"
 #include "game/crates/ui/CMenuWheelScrew.h"
 #include "game/crates/ui/CMenuWheelVehicle.h"
@@ -20,6 +21,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticSpecialItem.h"
+#include "serverdata/rules/CCrateRules.h"
 #include "tests/game/crates/scene/CrateOpeningScene.h"
 #include "tests/support/content/ContentTest.h"
 
@@ -144,6 +148,19 @@ TEST_F(CrateMenusContent, TheVehicleWheelShowsTheVehicleInFrontAndItsPrice) {
     RunSeconds(0.5f);
     EXPECT_EQ(TextOf(menu.Owner(), "Claim/Button/Face/Price/Pill/Amount"), "10");
     EXPECT_FALSE(menu.HardCurrencyShown());
+    // The drop chances beside the turntable: the box's badges, or those under the sentence of its pity count.
+    int pity = 0;
+    const bool counted = client.managers.pityGatcha.TryGetRewardCount(ERewardId::VehicleBox, pity);
+    EXPECT_EQ(menu.Owner().Find("Rarity/Info")->IsActiveSelf(), counted);
+    EXPECT_EQ(menu.Owner().Find("Rarity/Standard")->IsActiveSelf(), !counted);
+    const std::string list = counted ? "Rarity/Info" : "Rarity/Standard";
+    int percent = 0;
+    for (const std::string_view rarity : {"Common", "Uncommon", "Rare", "Epic", "Legendary"}) {
+        const std::string chance = TextOf(menu.Owner(), fmt::format("{}/{}/Chance", list, rarity));
+        ASSERT_TRUE(chance.ends_with('%')) << rarity << ": " << chance;
+        percent += std::stoi(chance);
+    }
+    EXPECT_NEAR(percent, 100, 2) << "the box's chances, each rounded";
     Shot("Vehicle");
 
     client.managers.currencies.ForceCurrencyAmount(ECurrency::SoftKey, 3, EPlayerDataType::Local);
@@ -195,6 +212,15 @@ TEST_F(CrateMenusContent, TheSpecialItemWheelOffersItsBoxForGoldenKeys) {
     auto data = Crate(ERewardId::SpecialItemBox, {ECurrency::HardKey, 5});
     CMenuWheelSpecialItem& menu = Open<CMenuWheelSpecialItem>("CrateWheelSpecialItemMenu", data);
     EXPECT_TRUE(menu.HardCurrencyShown());
+    // The item in front lists its materials in the menu's own part.
+    const ServerData::CSpecialItem& entry = CConfigStatic::SpecialItem().GetSpecialItemCrateItems().front();
+    const std::vector<EMaterialId> materials = entry.GetMaterialIds();
+    const CCrateOpeningItemSpecialItem item(CCrateRules::SpecialItemId(entry.Size, materials), ERarity::Rare, materials,
+                                            nullptr, nullptr);
+    menu.UpdateSpecialItem(item);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf(menu.Owner(), "Item/Contents/Slot0/Count"), fmt::format("x{}", entry.Materials.front().Count));
+    EXPECT_TRUE(menu.Owner().Find("Item/Info")->IsActiveSelf()) << "the info button stands by the item's details";
     Shot("SpecialItem");
 }
 

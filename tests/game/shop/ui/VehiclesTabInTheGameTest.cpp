@@ -81,9 +81,13 @@ TEST(VehiclesTabInTheGame, TheKeyCounterOpensTheTabWhoseVehicleBoxBuysWithKeys) 
     EXPECT_EQ(box.KeysMarkerValue(), 1);
     EXPECT_TRUE(box.IsPulsing()) << "the silver keys point at the boxes that they pay for";
 
-    // The box opens the crate for its keys, with hard currency for a player whose keys are gone by then. The scene
-    // has no wheel yet, so the visit is claimed at once, which buys it.
-    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\ntap VehicleBox\nwait 5\nsee VehicleBox\n", size));
+    // The box opens the crate for its keys, with hard currency for a player whose keys are gone by then: the wheel's
+    // claim and its second tap buy it, and its vehicle is collected from the showcase after its film.
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                "wait 2\ntap VehicleBox\nwait 5\ntap Claim/Button\ntap Claim/Confirm\nwait 9\n"
+                                "see \"Skip\"\nwait 1\ntap \"Skip\"\nsee \"Collect\"\nwait 1\ntap \"Collect\"\n"
+                                "see Claim/Button\ntap Back/Button\nsee VehicleBox\n",
+                                size));
     ASSERT_NE(visits.last, nullptr);
     EXPECT_EQ(visits.last->RewardId, ERewardId::VehicleBox);
     ASSERT_NE(visits.last->Request(), nullptr);
