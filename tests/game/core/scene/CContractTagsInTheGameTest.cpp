@@ -86,6 +86,10 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
         ASSERT_TRUE(RunUntil([] { return !IsTextVisible("Level up!") && IsGameReady(); }));
         RunSeconds(3);
     }
+    // A crate left waiting in the player's queue opens as the game starts; the crates' journeys play those presets.
+    if (const CGameModeManager* const modes = FindFirst<CGameModeManager>();
+        modes && modes->ActiveGameMode() == EGameMode::CrateOpening)
+        GTEST_SKIP() << "the preset's player starts in a crate's opening";
     ASSERT_TRUE(GoToTheMap());
     auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
     ASSERT_TRUE(nameTags && nameTags->ContractsManager());

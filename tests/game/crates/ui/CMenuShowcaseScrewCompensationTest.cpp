@@ -17,8 +17,11 @@ class CMenuShowcaseScrewCompensationTest : public Testing::StageTest {
 protected:
     CMenuShowcaseScrewCompensationTest() {
         const Node& prefab = assets.AddPrefab("Showcase", R"({"RectTransform": {},
-            "CMenuShowcaseScrewCompensation": {"screwCompensationTemplate": "Cards/Card"},
-            "children": {"Cards": {"RectTransform": {}, "children": {
+            "CMenuShowcaseScrewCompensation": {"screwCompensationTemplate": "Cards/Card", "claimButton": "Claim",
+                                               "claimCanvas": "Claim", "moneyText": {"text": "Claim/Price"}},
+            "children": {"Claim": {"RectTransform": {}, "Button": {}, "CanvasGroup": {}, "CCrateOpeningBuyCanvas": {},
+                                   "children": {"Price": {"RectTransform": {}, "Text": {}}}},
+                "Cards": {"RectTransform": {}, "children": {
                 "Card": {"RectTransform": {}, "active": false,
                     "CScrewCompensation": {"rewardName": {"text": "Amount"}, "rarityText": {"text": "Rarity"},
                                            "miniEvent": "Bonus"},
