@@ -20,6 +20,7 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "platform/base/Log.h"
@@ -568,10 +569,12 @@ void CStoryProgressionMenuItem::OnGoto() {
 // --- the menu
 
 void CStoryProgressionMenu::Construct(CPlayerDataStoryProgressionManager& storyProgressionManager,
-                                      CPlayerDataProgressManager& progressManager, Container& diContainer) {
+                                      CPlayerDataProgressManager& progressManager, Container& diContainer,
+                                      ISceneLoader* sceneLoader) {
     storyProgression = &storyProgressionManager;
     progress = &progressManager;
     container = &diContainer;
+    scenes = sceneLoader;
 }
 
 OrvelEngine::CMenuBase& CStoryProgressionMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -586,7 +589,40 @@ OrvelEngine::CMenuBase& CStoryProgressionMenu::Init(OrvelEngine::CMenuManagerBas
     pool->Init(*container, poolData);
     pool->PreloadInstances(preloadedCards);
     pool->SetActive(false);
+    if (scenes)
+        scenes->OnLoadingStart().AddListener(this, &CStoryProgressionMenu::OnLoadingStart);
     return result;
+}
+
+void CStoryProgressionMenu::OnLoadingStart(EGameMode mode) {
+    // A claimed goal's crate opens in a mode of its own. The menu stays open, so that its claimed card can wait for the
+    // game's return and then shrink away; only a menu that was showing comes back. Its veil goes and comes with it:
+    // left under the crate opening's menus, it would take their touches.
+    CMenuUnderlay* const veil =
+        Manager() ? Manager()->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    if (mode == EGameMode::CrateOpening) {
+        const bool shown = Owner().IsActiveSelf() && IsActive();
+        hiddenForCrate = hiddenForCrate || shown;
+        if (shown) {
+            if (veil)
+                veil->OnMenuClose(*this);
+            Owner().SetActive(false);
+        }
+    } else if (std::exchange(hiddenForCrate, false)) {
+        Owner().SetActive(true);
+        if (veil)
+            veil->OnMenuOpen(*this);
+    }
+}
+
+void CStoryProgressionMenu::OnDestroy() {
+    if (scenes)
+        scenes->OnLoadingStart().RemoveListenersOf(*this);
+    CMenuQuentaBase::OnDestroy();
+}
+
+bool CStoryProgressionMenu::CanBeClosedByEscape() const {
+    return !hiddenForCrate && CMenuQuentaBase::CanBeClosedByEscape();
 }
 
 void CStoryProgressionMenu::SetItems() {

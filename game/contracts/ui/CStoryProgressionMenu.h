@@ -47,6 +47,7 @@ class CPlayerDataProgressManager;
 class CPlayerDataStoryProgressionManager;
 class CStoryProgressionMenu;
 class IGoToActions;
+class ISceneLoader;
 class IGoToData;
 
 struct CProgressionItemData : CUiPoolData {
@@ -199,7 +200,8 @@ private:
 class CStoryProgressionMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataStoryProgressionManager& storyProgressionManager,
-                   CPlayerDataProgressManager& progressManager, Platform::Container& diContainer);
+                   CPlayerDataProgressManager& progressManager, Platform::Container& diContainer,
+                   ISceneLoader* sceneLoader);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::StoryProgression); }
@@ -213,6 +215,11 @@ public:
 
     const std::vector<CProgressionItemData>& Items() const { return poolData; }
     CStoryProgressionLastTask* LastTask() const { return lastTask.Get(); }
+    /// Out of sight while a goal's crate opens, to come back with the game.
+    bool IsHiddenForCrate() const { return hiddenForCrate; }
+
+    /// The back key cannot close it while it waits out of sight.
+    bool CanBeClosedByEscape() const override;
 
 protected:
     void MenuOpenStart() override;
@@ -221,6 +228,9 @@ protected:
 
 private:
     void OnTasksUpdated();
+    /// A crate's opening takes the screen: the menu and its veil step aside and come back with the next mode.
+    void OnLoadingStart(EGameMode mode);
+    void OnDestroy() override;
     Platform::Routine ClaimSlide();
     /// Back to what the player scrolls: sideways only, springing back at the ends.
     void RestoreScrolling();
@@ -233,6 +243,9 @@ private:
     CPlayerDataStoryProgressionManager* storyProgression = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
     Platform::Container* container = nullptr;
+    ISceneLoader* scenes = nullptr;
+    /// Switched off while a crate opens, to be switched on again as the player comes back.
+    bool hiddenForCrate = false;
     std::vector<CProgressionItemData> poolData;
     bool refreshLocked = false;
     bool pulseFirstItem = false;
