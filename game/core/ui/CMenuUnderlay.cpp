@@ -39,6 +39,10 @@ void CMenuUnderlay::Dispose() {
 
 void CMenuUnderlay::OnMenuOpen(CMenuBase& menu) {
     if (WantsUnderlay(&menu)) {
+        // The veil stays behind the last menu it served; when that menu's mode has been switched off since, as the
+        // crate opening's is after a visit, the veil comes home first, for nothing can start below a node that is off.
+        if (!Owner().IsActive() && menuManagerGlobal)
+            ComeHome();
         ++menusArriving;
         Start(DOMenuOpen(menu));
     }
@@ -229,6 +233,16 @@ void CMenuUnderlay::ShowGroup(CanvasGroup& group, float alpha, bool shown) {
     group.SetAlpha(alpha);
     group.SetInteractable(shown);
     group.SetBlocksRaycasts(shown);
+}
+
+void CMenuUnderlay::ComeHome() {
+    Node& home = menuManagerGlobal->Owner();
+    Owner().SetParent(&home, Keep::LocalPose);
+    FixSize(RectTransform::Of(Owner()));
+    if (helperOverlay) {
+        helperOverlay->Owner().SetParent(&home, Keep::LocalPose);
+        FixSize(RectTransform::Of(helperOverlay->Owner()));
+    }
 }
 
 void CMenuUnderlay::HideHelper() {

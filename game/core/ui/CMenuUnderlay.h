@@ -62,6 +62,8 @@ private:
     void SetActive(bool state);
     void TakeComponents();
     void ShowGroup(Platform::CanvasGroup& group, float alpha, bool shown);
+    /// Back under the global menus' node, where the veil was made.
+    void ComeHome();
     void HideHelper();
     static void FixSize(Platform::RectTransform& rect);
 

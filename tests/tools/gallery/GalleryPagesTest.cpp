@@ -40,8 +40,8 @@ TEST_F(GalleryPagesTest, TheControlsPageShowsEachMaterialAndTheCrateInTheirOwnPi
     // The tables have one size of a material's picture, and the icon asks for a larger one.
     EXPECT_TRUE(SamePicture(shown("Interface/Materials/Icons/Coal/Frame/Icon"), Load<Sprite>("Coal")));
     EXPECT_TRUE(SamePicture(shown("Interface/Materials/Icons/Engine/Frame/Icon"), Load<Sprite>("PlaneEngine5")));
-    // The crates' own pictures come later; until then a crate keeps the one that the page gives it.
-    EXPECT_TRUE(SamePicture(shown("Interface/CrateReward/Item/Icon"), Load<Sprite>("GalleryStar")));
+    // A crate shows its own chest, whatever picture the page gave it first.
+    EXPECT_TRUE(SamePicture(shown("Interface/CrateReward/Item/Icon"), Load<Sprite>("VehicleBox")));
 }
 
 }  // namespace
