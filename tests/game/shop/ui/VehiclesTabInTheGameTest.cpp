@@ -102,7 +102,7 @@ TEST(VehiclesTabInTheGame, TheKeyCounterOpensTheTabWhoseVehicleBoxBuysWithKeys) 
     // The box's pity line: the openings left before a legendary, in words that name the rarity only through the
     // flag, which the wheel's line writes out beside it.
     ASSERT_NE(box.PityGatchaDisplay(), nullptr);
-    const Platform::Node& pity = box.PityGatchaDisplay()->Owner();
+    Platform::Node& pity = box.PityGatchaDisplay()->Owner();
     ASSERT_TRUE(pity.IsActive());
     const std::string first(pity.Find("First")->Require<Platform::Text>().GetText());
     const std::string second(pity.Find("Second")->Require<Platform::Text>().GetText());
