@@ -19,6 +19,7 @@
 #include "server/shop/ScrewBox.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/shop/CGooglePricesParser.h"
@@ -81,6 +82,26 @@ std::vector<std::string> StoreProductsFor(const CTransportUserInfoDto& state, co
             if (std::optional<std::string> id = pricer.GetPrice(tier))
                 ids.push_back(std::move(*id));
     return ids;
+}
+
+/// The extra currencies of the player's override of the product, when the payment is the override's price: each as
+/// the player's highest region scales it, as the offer showed it.
+bool CreditOverrideExtras(CPlayerSession& session, const CSpecialOfferDto* offer, const std::string& storeProduct) {
+    const CProductOverrideDto* const productOverride = offer ? offer->ProductOverride.get() : nullptr;
+    if (!productOverride || !productOverride->ProductInfo || !productOverride->Reward)
+        return true;
+    const CTransportUserInfoDto& state = session.State();
+    CInAppPricer pricer;
+    if (state.InAppProducts)
+        pricer.AddPrices(state.InAppProducts->Products);
+    if (pricer.GetPrice(productOverride->ProductInfo->PriceId) != storeProduct)
+        return true;
+    const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
+    for (const SCurrency& extra : productOverride->Reward->Currencies)
+        if (!session.Credit({extra.Id, SCurrencyReward(extra).GetCurrency(highest, true).Value()},
+                            ESpendCurrencySource::None))
+            return false;
+    return true;
 }
 
 /// Grants each reward of the product, and reveals the head of the queue for the answer.
@@ -200,6 +221,7 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         // The payment stays unconfirmed at the store, so that it is granted once the player can have it: also a
         // pass's premium bought as its season or event ended.
         if (!GrantProduct(session, *product, RegionOf(state, request, *product)) ||
+            !CreditOverrideExtras(session, offer, payment->storeProduct) ||
             (!TransportPass::GrantPremium(session, product->id) && TransportPass::OpensPremium(product->id)))
             return session.Refuse(EErrorState::InternalHitError);
 

@@ -44,21 +44,28 @@ void CCrateOpeningRewards::OnDynamicRewardClaimed(const CHitClaimDynamicRewardRe
 void CCrateOpeningRewards::ClaimQueuedReward(ECrateOpeningType type, ERewardId rewardId,
                                              const std::shared_ptr<CPlayerQueuedReward>& reward,
                                              std::span<const CParticleSource> sources) {
-    if (!reward || reward->IsConfirmed)
-        return;  // given already
+    if (reward && AddQueuedReward(type, rewardId, *reward, sources))
+        queuedRewards->ConfirmReward(reward);
+}
+
+bool CCrateOpeningRewards::AddQueuedReward(ECrateOpeningType type, ERewardId rewardId,
+                                           const CPlayerQueuedReward& reward,
+                                           std::span<const CParticleSource> sources) {
+    if (reward.IsConfirmed)
+        return false;  // given already
     switch (type) {
     case ECrateOpeningType::SpecialItem:
-        if (!reward->SpecialItems.empty() && materials) {
+        if (!reward.SpecialItems.empty() && materials) {
             size_t index = 0;
-            for (const CSpecialItemMaterial& material : reward->SpecialItems.front().Materials)
+            for (const CSpecialItemMaterial& material : reward.SpecialItems.front().Materials)
                 materials->AddMaterial(material.MaterialId, material.Count, SourceOf(sources, index++));
         }
         break;
-    case ECrateOpeningType::Screw: AddCurrencies(reward->CurrencyRewards, sources); break;
-    case ECrateOpeningType::Vehicle: AddVehicle(rewardId, *reward, sources); break;
+    case ECrateOpeningType::Screw: AddCurrencies(reward.CurrencyRewards, sources); break;
+    case ECrateOpeningType::Vehicle: AddVehicle(rewardId, reward, sources); break;
     default: break;
     }
-    queuedRewards->ConfirmReward(reward);
+    return true;
 }
 
 void CCrateOpeningRewards::AddVehicle(ERewardId rewardId, const CPlayerQueuedReward& reward,

@@ -47,6 +47,9 @@ public:
     void ClaimQueuedReward(ECrateOpeningType type, ServerData::ERewardId rewardId,
                            const std::shared_ptr<CPlayerQueuedReward>& reward,
                            std::span<const CParticleSource> sources = {});
+    /// The first half of the claim: the reward is added, unless it was confirmed already (then false).
+    bool AddQueuedReward(ECrateOpeningType type, ServerData::ERewardId rewardId, const CPlayerQueuedReward& reward,
+                         std::span<const CParticleSource> sources = {});
     /// A vehicle shown without a wheel: the vehicle, or the compensation when the player has it already.
     void ClaimSingleVehicle(ServerData::EVehicleId vehicle, std::span<const ServerData::SCurrency> compensation,
                             std::span<const CParticleSource> sources = {});

@@ -17,6 +17,7 @@
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/scene/ICrateOpeningScreens.h"
 #include "game/crates/scene/ICrateOpeningWheelParts.h"
+#include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/scene/ComponentType.h"
@@ -65,7 +66,8 @@ void CCrateOpeningManager::Construct(CCrateOpeningRewards& pRewards, CPlayerData
                                      CPlayerDataQueuedRewardsManager& pQueuedRewards, CGameModeManager* pGameModes,
                                      ICrateOpeningMenus* pMenus, ICrateOpeningVehicleShowcase* pShowcase,
                                      CAudioController* pAudio, CBaseGame* pGame,
-                                     const ServerData::CInAppPricer* pPricer, ILoadingScreenState* pLoadingScreen) {
+                                     const ServerData::CInAppPricer* pPricer, ILoadingScreenState* pLoadingScreen,
+                                     CPlayerDataStoreManager* pStore) {
     rewards = &pRewards;
     progress = &pProgress;
     currencies = &pCurrencies;
@@ -78,6 +80,7 @@ void CCrateOpeningManager::Construct(CCrateOpeningRewards& pRewards, CPlayerData
     game = pGame;
     inAppPricer = pPricer;
     loadingScreen = pLoadingScreen;
+    store = pStore;
 }
 
 void CCrateOpeningManager::Init() {
@@ -377,8 +380,11 @@ void CCrateOpeningManager::OnClaimButtonClick(Action onSuccess, Action onFail) {
                              : type == ECrateOpeningType::SpecialItem && !reward->SpecialItems.empty()
                                  ? reward->SpecialItems.front().Materials.size()
                                  : std::max<size_t>(1, reward->CurrencyCompensation.size());
+        // Given first, then the caller's claim runs, then the server is told that it was seen.
+        const bool added = rewards->AddQueuedReward(type, data.RewardId, *reward, GetCurrencySources(type, int(count)));
         data.OnRewardClaim();
-        rewards->ClaimQueuedReward(type, data.RewardId, reward, GetCurrencySources(type, int(count)));
+        if (added)
+            queuedRewards->ConfirmReward(reward);
     } else {
         data.OnRewardClaim();
     }
@@ -394,26 +400,47 @@ void CCrateOpeningManager::BuyVehicleOffer(Action onSuccess, Action onFail) {
             onFail();
         return;
     }
+    // The player's own offer of the product is sold at its price, and tells the server which offer was bought.
+    const CDataSpecialOffer* const offer = store ? store->GetSpecialOffer(data.VehicleProduct) : nullptr;
+    const COverrideProduct* const overrideProduct =
+        offer && offer->OverrideProduct ? &*offer->OverrideProduct : nullptr;
     SProductPurchase purchase{.productId = data.VehicleProduct,
                               .inAppPricer = inAppPricer,
-                              .validatePurchaseResponseCallback = data.ValidatePurchaseResponseCallback,
-                              .overrideRegion = data.Region};
-    // The caller's own callback belongs to the caller, so that it is heard even once the mode has gone.
-    if (onSuccess || onFail) {
-        purchase.validatePurchaseResponseCallback = {this,
-                                                     [bought = std::move(purchase.validatePurchaseResponseCallback),
-                                                      onSuccess](const CValidatePurchaseResponse& response) {
-                                                         if (bought)
-                                                             bought(response);
-                                                         if (onSuccess)
-                                                             onSuccess();
-                                                     }};
-        purchase.onFailCallback = {this, [onFail](EPurchaseFailureReason) {
-                                       if (onFail)
-                                           onFail();
-                                   }};
-    }
+                              .purchasedProductKey = overrideProduct ? overrideProduct->Key : std::nullopt,
+                              .overridePriceId = overrideProduct ? overrideProduct->ProductId : EInAppPrice{},
+                              .overrideRegion = ERegion::None};
+    // The visit's own callback is heard even once the mode has gone; what the manager adds after it, only while it
+    // stands.
+    const Action added = {this, [this, vehicle = data.VehicleId, product = data.VehicleProduct, onSuccess] {
+                              AddExtraReward(vehicle, product);
+                              if (onSuccess)
+                                  onSuccess();
+                          }};
+    purchase.validatePurchaseResponseCallback =
+        Unowned([bought = data.ValidatePurchaseResponseCallback, added](const CValidatePurchaseResponse& response) {
+            if (bought)
+                bought(response);
+            added();
+        });
+    if (onFail)
+        purchase.onFailCallback = {this, [onFail](EPurchaseFailureReason) { onFail(); }};
     game->Purchasing().BuyProduct(std::move(purchase));
+}
+
+void CCrateOpeningManager::AddExtraReward(EVehicleId vehicle, EProductId product) {
+    const CDataSpecialOffer* const offer =
+        vehicle != EVehicleId::None && product != EProductId::None && store ? store->GetSpecialOffer(product) : nullptr;
+    if (!offer || !offer->OverrideProduct)
+        return;
+    const COverrideProduct& overrideProduct = *offer->OverrideProduct;
+    const ERegion highest = progress->HighestUnlockedRegion();
+    const std::span<const CParticleSource> sources =
+        GetCurrencySources(ECrateOpeningType::VehicleOffer, int(overrideProduct.ExtraCurrencyRewards.size()));
+    for (size_t i = 0; i < overrideProduct.ExtraCurrencyRewards.size(); ++i) {
+        const ECurrency currency = overrideProduct.ExtraCurrencyRewards[i].currency;
+        currencies->AddCurrencyAmount(currency, overrideProduct.GetOverrideCurrency(currency, highest, true),
+                                      i < sources.size() ? sources[i] : CParticleSource());
+    }
 }
 
 void CCrateOpeningManager::ChangeWheelRegion(ERegion region) {

@@ -37,6 +37,7 @@ class CCrateOpeningWheelBase;
 class CGameModeDataBase;
 class CGameModeManager;
 class CPlayerDataProgressManager;
+class CPlayerDataStoreManager;
 class CPlayerDataVehiclesManager;
 class ICrateOpeningMenus;
 class ICrateOpeningVehicleShowcase;
@@ -58,7 +59,7 @@ public:
                    CPlayerDataQueuedRewardsManager& pQueuedRewards, CGameModeManager* pGameModes,
                    ICrateOpeningMenus* pMenus, ICrateOpeningVehicleShowcase* pShowcase, CAudioController* pAudio,
                    CBaseGame* pGame = nullptr, const ServerData::CInAppPricer* pPricer = nullptr,
-                   ILoadingScreenState* pLoadingScreen = nullptr);
+                   ILoadingScreenState* pLoadingScreen = nullptr, CPlayerDataStoreManager* pStore = nullptr);
 
     // The mode's controller.
     /// Once: every wheel below is initialised, hidden and entered under its type.
@@ -154,6 +155,8 @@ private:
     bool CanPayRequest(const CGameModeDataCrateOpening& data) const;
     /// The store's purchase of the vehicle that the visit sells; its vehicle comes back as a queued reward.
     void BuyVehicleOffer(Platform::Action onSuccess, Platform::Action onFail);
+    /// The extra currencies that the player's offer of the product adds to the vehicle, as the server credits them.
+    void AddExtraReward(ServerData::EVehicleId vehicle, ServerData::EProductId product);
 
     CCrateOpeningRewards* rewards = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
@@ -167,6 +170,7 @@ private:
     CBaseGame* game = nullptr;
     const ServerData::CInAppPricer* inAppPricer = nullptr;
     ILoadingScreenState* loadingScreen = nullptr;
+    CPlayerDataStoreManager* store = nullptr;
     Platform::RoutineHandle leaving;
 
     std::map<ECrateOpeningType, std::map<int, std::vector<CParticleSource>>> currencySources;

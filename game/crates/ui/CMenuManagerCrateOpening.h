@@ -70,6 +70,19 @@ public:
     /// once instead of queueing an open.
     bool IsMenuUpOrQueued(ECrateOpeningMenuId id) const;
 
+    /// A showcase's open: `setUp` runs at once on a showcase that is up or while a menu action waits; a showcase not
+    /// up opens with it and closes the current menu, the wheel, which is shown again with the next crate.
+    template <class T, class SetUp>
+    void OpenShowcase(ECrateOpeningMenuId id, const SetUp& setUp) {
+        if (IsMenuUpOrQueued(id))
+            if (T* const shown = GetExistingMenu<T>(int(id))) {
+                setUp(shown);
+                if (IsMenuActive(int(id)))
+                    return;
+            }
+        OpenMenu<T>(int(id), Platform::Unowned(setUp), nullptr, true);
+    }
+
 protected:
     std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const override;
     IEscapeHandler* EscapeHandler() override { return this; }

@@ -57,13 +57,7 @@ void OpenShowcaseScrew(CMenuManagerCrateOpening& menus, const std::shared_ptr<CG
         menu->InitData(data);
         menu->InitScrewData(screwRarity, count);
     };
-    const int id = int(ECrateOpeningMenuId::ScrewShowcase);
-    if (CMenuShowcaseScrew* const menu = menus.GetExistingMenu<CMenuShowcaseScrew>(id);
-        menu && menus.IsMenuActive(id)) {
-        setUp(menu);
-        return;
-    }
-    menus.OpenMenu<CMenuShowcaseScrew>(id, Platform::Unowned(setUp));
+    menus.OpenShowcase<CMenuShowcaseScrew>(ECrateOpeningMenuId::ScrewShowcase, setUp);
 }
 REGISTER_MENU_OPENER(SOpenShowcaseScrew, OpenShowcaseScrew)
 

@@ -39,14 +39,7 @@ void OpenShowcaseScrewCompensation(CMenuManagerCrateOpening& menus,
         menu->InitData(data);
         menu->InitScrewData(list);
     };
-    constexpr int id = int(ECrateOpeningMenuId::ScrewCompensationShowcase);
-    if (menus.IsMenuUpOrQueued(ECrateOpeningMenuId::ScrewCompensationShowcase))
-        if (CMenuShowcaseScrewCompensation* const shown = menus.GetExistingMenu<CMenuShowcaseScrewCompensation>(id)) {
-            setUp(shown);
-            if (menus.IsMenuActive(id))
-                return;
-        }
-    menus.OpenMenu<CMenuShowcaseScrewCompensation>(id, Unowned(setUp));
+    menus.OpenShowcase<CMenuShowcaseScrewCompensation>(ECrateOpeningMenuId::ScrewCompensationShowcase, setUp);
 }
 
 }  // namespace

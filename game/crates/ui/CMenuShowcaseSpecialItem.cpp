@@ -34,13 +34,7 @@ void OpenShowcaseSpecialItem(CMenuManagerCrateOpening& menus, const std::shared_
         menu->InitData(data);
         menu->UpdateSpecialItem(item);
     };
-    const int id = int(ECrateOpeningMenuId::SpecialItemShowcase);
-    if (CMenuShowcaseSpecialItem* const menu = menus.GetExistingMenu<CMenuShowcaseSpecialItem>(id);
-        menu && menus.IsMenuActive(id)) {
-        setUp(menu);
-        return;
-    }
-    menus.OpenMenu<CMenuShowcaseSpecialItem>(id, Platform::Unowned(setUp));
+    menus.OpenShowcase<CMenuShowcaseSpecialItem>(ECrateOpeningMenuId::SpecialItemShowcase, setUp);
 }
 REGISTER_MENU_OPENER(SOpenShowcaseSpecialItem, OpenShowcaseSpecialItem)
 

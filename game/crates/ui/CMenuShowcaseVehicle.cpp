@@ -148,7 +148,7 @@ int CMenuShowcaseVehicle::ShownScrews() const {
         screws, [](const Ref<CMenuShowcaseVehicleScrew>& screw) { return screw && screw->Owner().IsActiveSelf(); }));
 }
 
-/// Set up at once when the showcase is up, else opened over the current menu with it.
+/// Set up at once when the showcase is up, else opened in place of the current menu with it.
 void OpenShowcaseVehicle(CMenuManagerCrateOpening& menus, const std::shared_ptr<CGameModeDataCrateOpening>& data,
                          EVehicleId vehicle, ERegion overrideRegion) {
     const auto setUp = [data, vehicle, overrideRegion](CMenuShowcaseVehicle* menu) {
@@ -158,13 +158,7 @@ void OpenShowcaseVehicle(CMenuManagerCrateOpening& menus, const std::shared_ptr<
         menu->InitVehicleData(vehicle, overrideRegion);
         menu->InitProduct(data ? data->VehicleProduct : EProductId::None);
     };
-    const int id = int(ECrateOpeningMenuId::VehicleShowcase);
-    if (CMenuShowcaseVehicle* const menu = menus.GetExistingMenu<CMenuShowcaseVehicle>(id);
-        menu && menus.IsMenuActive(id)) {
-        setUp(menu);
-        return;
-    }
-    menus.OpenMenu<CMenuShowcaseVehicle>(id, Platform::Unowned(setUp));
+    menus.OpenShowcase<CMenuShowcaseVehicle>(ECrateOpeningMenuId::VehicleShowcase, setUp);
 }
 REGISTER_MENU_OPENER(SOpenShowcaseVehicle, OpenShowcaseVehicle)
 

@@ -101,6 +101,9 @@ void CMenuWheelBase::InitData(std::shared_ptr<CGameModeDataCrateOpening> data) {
     speedUpTween.Kill();
     speedUpShown = false;
     OrvelEngine::CExtension::SetEnableCanvas(*speedUpCanvas, false);
+    for (const Tween& tween : buttonTweens)
+        tween.Kill();
+    buttonTweens.clear();
     if (!requestData)
         return;
     UpdateGraphics(*requestData);
@@ -248,12 +251,13 @@ void CMenuWheelBase::SetButtonState(bool state, Action onComplete) {
 
 void CMenuWheelBase::Fade(CanvasGroup& group, bool state, Action onComplete) {
     group.SetInteractable(false);
-    Tweens::Of(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, state ? 1.f : 0.f, fadeSeconds)
-        .OnComplete({this, [&group, state, onComplete] {
-                         OrvelEngine::CExtension::SetEnableCanvas(group, state);
-                         if (onComplete)
-                             onComplete();
-                     }});
+    buttonTweens.push_back(
+        Tweens::Of(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, state ? 1.f : 0.f, fadeSeconds)
+            .OnComplete({this, [&group, state, onComplete] {
+                             OrvelEngine::CExtension::SetEnableCanvas(group, state);
+                             if (onComplete)
+                                 onComplete();
+                         }}));
 }
 
 void CMenuWheelBase::SetSpeedUpState(bool state) {

@@ -175,6 +175,8 @@ protected:
     bool isSpeedUp = true;
     bool speedUpShown = false;
     Platform::Tween speedUpTween;
+    /// The buttons' fades under way, which the next crate's data stops.
+    std::vector<Platform::Tween> buttonTweens;
 };
 
 }  // namespace Brinmoor

@@ -188,7 +188,7 @@ EShopMenuTab CShopMenu::GetAppropriateDefaultTab() const {
         }
     const auto* button =
         tabs.size() > size_t(choice) ? dynamic_cast<const CShopTabButton*>(tabs[size_t(choice)].Button.Get()) : nullptr;
-    return button && button->IsBuilt() ? choice : EShopMenuTab::Dispatchers;
+    return button && button->IsBuilt() ? choice : EShopMenuTab::Vehicles;
 }
 
 void CShopMenu::MenuOpenStart() {

@@ -7,6 +7,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/ui/CPityGatchaDisplay.h"
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/hud/CMainMenu.h"
@@ -62,6 +63,8 @@ void CShopMenuVehicleBox::Init() {
     CShopMenuCrateBase::Init();
     if (lockAnim)
         lockAnim->Init();
+    if (pityGatchaDisplay)
+        pityGatchaDisplay->Init();
     bigButton->Clicked.Add(this, &CShopMenuVehicleBox::OnBigButton);
     SetAppearance();
 }
@@ -72,6 +75,8 @@ void CShopMenuVehicleBox::SetAppearance() {
     const bool noRegion =
         crate == ERewardId::SpecialItemBox || CConfigStatic::Rewards().IsRewardWithVariableRegion(crate);
     SetCrateVisual(crate, noRegion ? ERegion::None : HighestUnlockedRegion());
+    if (pityGatchaDisplay)
+        pityGatchaDisplay->Set(crate);
     moneyPrice->SetPrice(PriceOf(productIdHard));
     if (productIdKeys != EProductId::None && keysPrice) {
         const SCurrency keys = PriceOf(productIdKeys);
@@ -101,6 +106,8 @@ void CShopMenuVehicleBox::SetActive(bool state) {
             keysPrice->UnregisterRefresh();
         listening.Stop();
     }
+    if (pityGatchaDisplay)
+        pityGatchaDisplay->SetActive(state);
     SetKeysMarker();
 }
 

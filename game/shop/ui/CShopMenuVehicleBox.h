@@ -17,6 +17,7 @@ class Image;
 namespace Brinmoor {
 
 class CBaseGame;
+class CPityGatchaDisplay;
 class CUiMarker;
 class CUiPriceDisplay;
 
@@ -46,6 +47,8 @@ public:
     ServerData::EProductId ProductIdKeys() const { return productIdKeys; }
     Platform::RectTransform& KeysButtonTransform();
     int KeysMarkerValue() const;
+
+    const CPityGatchaDisplay* PityGatchaDisplay() const { return pityGatchaDisplay.Get(); }
 
     /// Raised as a purchase starts.
     OrvelEngine::CEvent<> OnBuy;
@@ -77,9 +80,11 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> keysButtonCG;
     Platform::Ref<CUiPriceDisplay> moneyPrice;
     Platform::OptionalRef<CUiPriceDisplay> keysPrice;
+    /// How many openings are left before the box must give a legendary; only on the boxes that can.
+    Platform::OptionalRef<CPityGatchaDisplay> pityGatchaDisplay;
     COMPONENT(CShopMenuVehicleBox, CShopMenuCrateBase, bigButton, moneyButton, keysButton, productIdHard, productIdKeys,
-              keysMarkerHolder, alternativePriceCG, alternativePrice, lockedCG, lockedText, lockAnim, moneyButtonCG,
-              keysButtonCG, moneyPrice, keysPrice)
+              keysMarkerHolder, alternativePriceCG, alternativePrice, pityGatchaDisplay, lockedCG, lockedText, lockAnim,
+              moneyButtonCG, keysButtonCG, moneyPrice, keysPrice)
 
     CBaseGame* game = nullptr;
     CUiMarker* keysMarker = nullptr;

@@ -112,6 +112,30 @@ TEST_F(PurchaseHandlers, AGenuineReceiptGrantsItsProductOnceAndCountsInTheTotals
     EXPECT_EQ(HardCurrency(), before + 80);
 }
 
+/// The player's own offer of a product, sold at another price, adds its extra currencies when that price is paid;
+/// the product's own price buys only the product.
+TEST_F(PurchaseHandlers, AnOffersPricePaysItsExtraCurrenciesToo) {
+    {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        ASSERT_TRUE(state->StoreSortiment);
+        if (!state->StoreSortiment->SpecialOffers)
+            state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+        CSpecialOfferDto offer{.Id = EProductId::MicroGoldPack, .RemainingCount = 1};
+        offer.ProductOverride = std::make_shared<CProductOverrideDto>();
+        offer.ProductOverride->ProductInfo = std::make_shared<CProductOverrideInfoDto>();
+        offer.ProductOverride->ProductInfo->PriceId = EInAppPrice::Usd3;
+        offer.ProductOverride->Reward = std::make_shared<CProductOverrideRewardDto>();
+        offer.ProductOverride->Reward->Currencies = {{ECurrency::HardCurrency, 50}};
+        state->StoreSortiment->SpecialOffers->SpecialOffers.push_back(offer);
+        CPlayerStates(database).Save(player.id, *state);
+    }
+    const int before = HardCurrency();
+    ASSERT_EQ(Buy({.orderId = "TEST.O", .productId = "brinmoor_usd3", .key = key}).Error, EErrorState::Ok);
+    EXPECT_EQ(HardCurrency(), before + 80 + 50);
+    ASSERT_EQ(Buy({.orderId = "TEST.N", .key = key}).Error, EErrorState::Ok);
+    EXPECT_EQ(HardCurrency(), before + 80 + 50 + 80);
+}
+
 TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
     const struct {
         std::string name;

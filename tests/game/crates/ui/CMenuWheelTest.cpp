@@ -330,6 +330,20 @@ TEST_F(WheelMenu, AFreeCrateWhoseAnswerIsThereAtOnceOffersTheSpeedUpAsTheButtons
     EXPECT_TRUE(Shown(menu, "SpeedUp"));
 }
 
+/// The next crate's data, come while the buttons still fade out after a claim, brings them back for good.
+TEST_F(WheelMenu, TheNextCratesDataStopsTheButtonsFadingOut) {
+    CMenuWheelVehicle& menu = OpenVehicleCrate({});
+    menu.OnClaimButtonClick();
+    RunSeconds(0.05f);
+    menu.InitData(std::make_shared<CGameModeDataCrateOpening>(
+        ERewardId::VehicleBox, ERegion::Region1, SCurrency{},
+        Unowned([this](ERegion region) { claims.regions.push_back(region); }), true, false));
+    RunSeconds(1);
+    EXPECT_TRUE(Shown(menu, "Claim"));
+    EXPECT_TRUE(Shown(menu, "Back"));
+    EXPECT_FALSE(menu.IsProcessing());
+}
+
 /// A player short of gold opens the exchange over the wheel; when it closes, the wheel reads the balance again.
 TEST_F(WheelMenu, TooLittleGoldOpensTheExchangeAndItsCloseRereadsTheBalance) {
     Hold(ECurrency::HardCurrency, 10);

@@ -31,24 +31,25 @@ constexpr int shopId = int(EGlobalMenuId::Shop);
 constexpr std::array tabNames{"BestOffer", "DailyDeals", "Vehicles", "DollarsAndCoins", "Dispatchers"};
 
 /// A tab button, with a padlock for the two tabs that open with a level. The dispatchers' tab is built by the shop's
-/// own list of built tabs, as in the game's prefab; the scene says so of the others.
-std::string TabJson(int index) {
+/// own list of built tabs, as in the game's prefab; the scene says so of the others, unless `offersBuilt` is false,
+/// when the best offer's and the daily deals' tabs are not built.
+std::string TabJson(int index, bool offersBuilt) {
     const bool locks = index < 2;
-    const bool listed = IsShopTabBuilt(EShopMenuTab(index));
+    const bool listed = IsShopTabBuilt(EShopMenuTab(index)) || (index < 2 && !offersBuilt);
     return fmt::format(
         R"({{"Button": {{}}, "CShopTabButton": {{"tab": "{0}"{1}{2}}}{3}}})", tabNames[size_t(index)],
         listed ? "" : R"(, "built": true)", locks ? R"(, "lockedCG": "Lock", "lockedText": "Lock/Text")" : "",
         locks ? R"(, "children": {"Lock": {"CanvasGroup": {}, "children": {"Text": {"Text": {}}}}})" : "");
 }
 
-std::string ShopJson() {
+std::string ShopJson(bool offersBuilt) {
     std::string tabs;
     std::string buttons;
     std::string pages;
     for (int index = 0; index < 5; ++index) {
         const std::string_view name = tabNames[size_t(index)];
         tabs += fmt::format(R"({0}{{"Button": "Tabs/{1}", "Content": "Pages/{1}"}})", index ? ", " : "", name);
-        buttons += fmt::format(R"({0}"{1}": {2})", index ? ", " : "", name, TabJson(index));
+        buttons += fmt::format(R"({0}"{1}": {2})", index ? ", " : "", name, TabJson(index, offersBuilt));
         pages += fmt::format(R"({0}"{1}": {{"CanvasGroup": {{}}, "CTabContent": {{}}}})", index ? ", " : "", name);
     }
     return fmt::format(R"({{"CTestMenus": {{"inGameMenus": ["Shop"]}}, "children": {{"Shop": {{
@@ -63,14 +64,14 @@ std::string ShopJson() {
 class ShopMenu : public ::Testing::StageTest {
 protected:
     /// A new player of `preset`; the shop of the last one goes first, while its managers still stand.
-    void Start(const std::string& preset) {
+    void Start(const std::string& preset, bool offersBuilt = true) {
         if (root) {
             root->Destroy();
             RunFrames(1);
         }
         game.emplace(preset);
         core.emplace(*game);
-        root = &Instantiate(assets.AddPrefab("Shop." + preset, ShopJson()));
+        root = &Instantiate(assets.AddPrefab(fmt::format("Shop.{}.{}", preset, offersBuilt), ShopJson(offersBuilt)));
         shop = &root->Find("Shop")->Require<CShopMenu>();
         CGoToController& goTo = Make<CGoToController>();
         goTo.Construct(modes, nullptr, globalMenus, arrows);
@@ -134,6 +135,16 @@ TEST_F(ShopMenu, OpensOnTheBestTabThatThePlayersLevelHasOpened) {
         Open();
         EXPECT_EQ(shop->CurrentActiveTab(), int(tab)) << preset;
         EXPECT_EQ(Button(tabNames[0]).IsLocked(), tab != EShopMenuTab::BestOffer) << preset;
+        Close();
+    }
+}
+
+/// Open offer tabs that are not built yet give way to the vehicles' tab.
+TEST_F(ShopMenu, OpensOnTheVehiclesWhileTheOpenOfferTabsAreNotBuilt) {
+    for (const char* preset : {"level5", "level12"}) {
+        Start(preset, false);
+        Open();
+        EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::Vehicles)) << preset;
         Close();
     }
 }

@@ -7,18 +7,30 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/crates/ui/CMenuManagerCrateOpening.h"
+#include "game/crates/ui/CMenuWheelBase.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/ui/CPityGatchaDisplay.h"
 #include "game/shop/ui/CShopMenu.h"
 #include "game/shop/ui/CShopMenuScrewBoxes.h"
 #include "game/shop/ui/CShopMenuVehicleBox.h"
 #include "game/shop/ui/CShopMenuVehiclesContent.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/Text.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 
 namespace Brinmoor {
 namespace {
@@ -36,6 +48,12 @@ CShopMenu& Shop() {
 
 int Amount(ECurrency currency, EPlayerDataType type = EPlayerDataType::Local) {
     return Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(currency, type);
+}
+
+template <class T>
+T* FindInScenes() {
+    const auto found = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>(Platform::Search::IncludeInactive);
+    return found.empty() ? nullptr : found.front();
 }
 
 /// The crate that the last visit of the crate opening was given, as the mode kept it.
@@ -81,6 +99,21 @@ TEST(VehiclesTabInTheGame, TheKeyCounterOpensTheTabWhoseVehicleBoxBuysWithKeys) 
     EXPECT_EQ(box.KeysMarkerValue(), 1);
     EXPECT_TRUE(box.IsPulsing()) << "the silver keys point at the boxes that they pay for";
 
+    // The box's pity line: the openings left before a legendary, in words that name the rarity only through the
+    // flag, which the wheel's line writes out beside it.
+    ASSERT_NE(box.PityGatchaDisplay(), nullptr);
+    Platform::Node& pity = box.PityGatchaDisplay()->Owner();
+    ASSERT_TRUE(pity.IsActive());
+    const std::string first(pity.Find("First")->Require<Platform::Text>().GetText());
+    const std::string second(pity.Find("Second")->Require<Platform::Text>().GetText());
+    EXPECT_THAT(second,
+                testing::HasSubstr(fmt::format(
+                    ">{}<", Service<CPlayerDataPityGatchaManager>().GetSpinsToLegendary(ERewardId::VehicleBox))));
+    std::string line = first + " legendary " + second;
+    std::ranges::transform(line, line.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    EXPECT_EQ(line.find("legendary"), line.rfind("legendary")) << line;
+    ASSERT_TRUE(Testing::PlayIn(driver, "shot vehicle-box-pity\n", size));
+
     // The box opens the crate for its keys, with hard currency for a player whose keys are gone by then: the wheel's
     // claim and its second tap buy it, and its vehicle is collected from the showcase after its film.
     ASSERT_TRUE(Testing::PlayIn(driver,
@@ -111,33 +144,33 @@ TEST(VehiclesTabInTheGame, TheFreeScrewBoxTurnsAdvertBoxThenCoolsDownForThreeHou
     CShopMenuScrewBox& box = Shop().VehiclesContent()->ScrewBoxFree();
     EXPECT_EQ(box.MarkerValue(), 1);
 
-    // The free crate, with the advert's crate offered at once after it.
+    // The free crate on its wheel, claimed there; its showcase then gives way to the advert's crate, whose wheel
+    // takes a tap again.
     ASSERT_TRUE(Testing::PlayIn(
-        driver, "tap ScrewBox/Claim\nwait 5\nsee ScrewBox/Claim\nexpect /StoreSortiment/ScrewBox/State 2\n", size));
+        driver, "tap ScrewBox/Claim\nsee Claim/Button\nwait 1\ntap Claim/Button\nsee Bottom/Claim\nwait 1\n", size));
     ASSERT_NE(visits.last, nullptr);
     EXPECT_EQ(visits.last->RewardId, ERewardId::ScrewBox);
-    EXPECT_EQ(visits.last->AvailableRequests(), 2);
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/Claim\nwait 2\nsee Claim/Button\nsee \"Watch\"\n", size));
+    EXPECT_EQ(visits.last->AvailableRequests(), 1);
     EXPECT_EQ(store.ScrewBoxState().LocalValue, EScrewBoxState::ForAd);
     EXPECT_EQ(store.ScrewBoxState().ServerValue, EScrewBoxState::ForAd);
-    EXPECT_TRUE(Testing::PlayIn(driver, "see \"Watch\"\n", size));
-
-    // The advert box: its advert is the crate opening's to show, so its claim is run as the menu would after it.
-    visits.last = nullptr;
-    {
-        const ::Testing::LogCapture log;
-        ASSERT_TRUE(Testing::PlayIn(driver, "allow \"advert claim\"\ntap ScrewBox/Claim\n", size));
-        ASSERT_TRUE(BackFromTheCrate(driver, "see ScrewBox/Claim"));
-        ExpectOnlyNotBuilt(log, "advert claim");
-    }
-    ASSERT_NE(visits.last, nullptr);
+    CMenuManagerCrateOpening* const menus = FindInScenes<CMenuManagerCrateOpening>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(menus->IsMenuActive(int(ECrateOpeningMenuId::ScrewWheel)));
+    EXPECT_FALSE(menus->IsMenuActive(int(ECrateOpeningMenuId::ScrewShowcase))) << "the showcase closed the wheel";
+    const auto* const wheel = menus->GetExistingMenu<CMenuWheelBase>(int(ECrateOpeningMenuId::ScrewWheel));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->IsProcessing()) << "the advert's crate can be claimed";
     ASSERT_NE(visits.last->Request(), nullptr);
     EXPECT_TRUE(visits.last->Request()->ForAd);
-    EXPECT_TRUE(visits.last->ShouldEnd);
+
+    // The advert box: the test plays no advert, so its claim is run as the wheel menu's advert button does once the
+    // advert has paid out.
     const int64_t claimed = store.ServerNow();
-    // As the wheel menu's advert button does once the advert has paid out.
     Service<CPlayerDataAdsManager>().MarkUsed(EAdType::CrateOpening);
     visits.last->Request()->ClaimAction(visits.last->Region);
     ASSERT_TRUE(Testing::PlayIn(driver, "wait 3\nexpect /StoreSortiment/ScrewBox/State 3\n", size));
+    ASSERT_TRUE(BackFromTheCrate(driver, "see ScrewBox/Claim"));
     EXPECT_EQ(store.ScrewBoxState().LocalValue, EScrewBoxState::OnCooldown);
     EXPECT_NEAR(double(store.NextAvailableScrewBoxTime().LocalValue), double(claimed + 10800), 5);
     EXPECT_TRUE(store.NextAvailableScrewBoxTime().IsConsistent());

@@ -1,4 +1,4 @@
-#include "game/crates/ui/CPityGatchaDisplay.h"
+#include "game/shop/ui/CPityGatchaDisplay.h"
 
 #include "engine/ui/CTranslation.h"
 #include "game/core/resources/CResources.h"

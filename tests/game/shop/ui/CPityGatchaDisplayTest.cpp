@@ -1,6 +1,6 @@
 /// The shop box's line on its pity counter: the translation is split where the legendary flag stands, the count
 /// goes in the legendary colour, and a shown line follows the server's figures once.
-#include "game/crates/ui/CPityGatchaDisplay.h"
+#include "game/shop/ui/CPityGatchaDisplay.h"
 
 #include "engine/ui/CTranslation.h"
 #include "game/crates/model/CPlayerDataPityGatcha.h"
