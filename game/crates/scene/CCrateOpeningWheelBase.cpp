@@ -248,4 +248,11 @@ void CCrateOpeningWheelBase::ApplyRotation() {
         wheelRoot->SetLocalEuler({0, eulerRotation, 0});
 }
 
+bool CCrateOpeningWheelBase::IsClone(const Node& node) const {
+    for (const Node* up = &node; up; up = up->Parent())
+        if (up == poolHolder.Get() || up == wheelRoot.Get())
+            return true;
+    return false;
+}
+
 }  // namespace Brinmoor

@@ -91,6 +91,9 @@ public:
 protected:
     /// Runs the state, while the wheel is shown.
     void OnUpdate() override;
+    /// True for a node in the pool or on the turntable: the pedestals' clones carry the template's components too,
+    /// and are no templates.
+    bool IsClone(const Platform::Node& node) const;
 
     /// The turntable, turned about the vertical axis.
     Platform::Ref<Platform::Node> wheelRoot;

@@ -19,24 +19,12 @@ using namespace ServerData;
 
 DEFINE_COMPONENT(CCrateOpeningWheelScrew)
 
-namespace {
-
-/// The pedestals' clones, in the pool or on the turntable, carry the template's component too: they are no templates.
-bool IsClone(const Node& node, const Node* pool, const Node* turntable) {
-    for (const Node* up = &node; up; up = up->Parent())
-        if (up == pool || up == turntable)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 void CCrateOpeningWheelScrew::Init(CCrateOpeningManager& pManager) {
     CCrateOpeningWheelBase::Init(pManager);
     screwTypes.clear();
     screws.clear();
     for (CCrateOpeningScrew* const screw : Owner().GetAllInChildren<CCrateOpeningScrew>(Search::IncludeInactive)) {
-        if (IsClone(screw->Owner(), poolHolder.Get(), wheelRoot.Get()))
+        if (IsClone(screw->Owner()))
             continue;
         if (screwTypes.contains(screw->ScrewId())) {
             LogError(fmt::format("Screw {0} is already present", screw->ScrewId()));

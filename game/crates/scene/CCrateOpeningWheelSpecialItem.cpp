@@ -19,25 +19,13 @@ using namespace ServerData;
 
 DEFINE_COMPONENT(CCrateOpeningWheelSpecialItem)
 
-namespace {
-
-/// The pedestals' clones, in the pool or on the turntable, carry the template's component too: they are no templates.
-bool IsClone(const Node& node, const Node* pool, const Node* turntable) {
-    for (const Node* up = &node; up; up = up->Parent())
-        if (up == pool || up == turntable)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 void CCrateOpeningWheelSpecialItem::Init(CCrateOpeningManager& pManager) {
     CCrateOpeningWheelBase::Init(pManager);
     specialItemTypes.clear();
     specialItems.clear();
     for (CCrateOpeningSpecialItem* const item :
          Owner().GetAllInChildren<CCrateOpeningSpecialItem>(Search::IncludeInactive)) {
-        if (IsClone(item->Owner(), poolHolder.Get(), wheelRoot.Get()))
+        if (IsClone(item->Owner()))
             continue;
         if (specialItemTypes.contains(item->SpecialItemId())) {
             LogError(fmt::format("Special item {0} is already present", item->SpecialItemId()));
