@@ -30,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ranges>
 
 namespace Brinmoor {
 namespace {
@@ -314,6 +316,84 @@ TEST_F(BuildingGoTo, RefusalsSayWhyAndReportOnce) {
                 .tooltip = WithArguments(CGoToHandlerBuilding::cityNotAvailableKey, twelve)});
         EXPECT_TRUE(levelPulsed);
     }
+}
+
+TEST_F(BuildingGoTo, SpecialTargetsAreChosenFromThePlayersData) {
+    Start("level30");
+    int stashedUid = 0;
+    EFactoryBuildingId fewer = EFactoryBuildingId::None;
+    Restart([&stashedUid, &fewer](CTransportUserInfoDto& state) {
+        // Two vehicle buildings share the lowest level: the one that the configuration names first is chosen.
+        for (CPlayerDataBuildingDto& building : state.City->Buildings)
+            switch (building.CityBuildingId) {
+            case ECityBuildingId::TrainStation: building.Level = 5; break;
+            case ECityBuildingId::TransferStation: building.Level = 2; break;
+            case ECityBuildingId::AirPort: building.Level = 2; break;
+            case ECityBuildingId::Seaport: building.Level = 3; break;
+            default: break;
+            }
+        // The apartments go to the stash.
+        for (CPlayerDataBuildingDto& building : state.City->Buildings)
+            if (building.CityBuildingId == ECityBuildingId::ClassicApartments) {
+                building.IsInStash = true;
+                building.Position2D = {0, 0};
+                stashedUid = building.BuildingId;
+            }
+        // Of the open factories the last two have fewer slots than the rest: the earlier of them is chosen.
+        std::vector<CFactoryItemDto>& factories = *state.Factories;
+        for (CFactoryItemDto& factory : factories)
+            factory.QueueSlots = 3;
+        ASSERT_GE(factories.size(), 3u);
+        factories[factories.size() - 1].QueueSlots = 2;
+        factories[factories.size() - 2].QueueSlots = 2;
+        const auto order = CConfigStatic::Factories().GetAllFactories();
+        const auto place = [&order](EFactoryBuildingId id) { return std::ranges::find(order, id) - order.begin(); };
+        fewer = place(factories[factories.size() - 1].Factory) < place(factories[factories.size() - 2].Factory)
+                    ? factories[factories.size() - 1].Factory
+                    : factories[factories.size() - 2].Factory;
+    });
+    ASSERT_NE(stashedUid, 0);
+    ASSERT_TRUE(City().GetBuilding(ECityBuildingId::ClassicApartments)->IsInStash());
+    EXPECT_EQ(CGoToHandlerBuilding::LowestVehicleBuilding(City())->Building->CityBuildingId,
+              ECityBuildingId::TransferStation);
+    EXPECT_EQ(CGoToHandlerBuilding::FactoryWithFewestSlots(CityController().FactoriesManager(), 30), fewer);
+    const std::array types{ECityBuildingType::Economy, ECityBuildingType::Support};
+    const CPlayerDataBuildingDecorator* ready = City().GetAnyBuildingReadyToClaimLevelUp(types);
+    ASSERT_NE(ready, nullptr);
+    const int readyUid = ready->Building->BuildingId;
+
+    const std::vector<std::tuple<std::string, CGoToBuilding, SExpected>> cases = {
+        {"the vehicle building of the lowest level", Special(Flag::TransportBuilding),
+         {.results = {Result::None}, .menu = DetailMenuId, .camera = PlaceOf(Uid(ECityBuildingId::TransferStation))}},
+        {"a level-up to claim first: the camera only", Special(Flag::EconomyOrSupportWithUpgrade),
+         {.results = {Result::None}, .camera = PlaceOf(readyUid)}},
+        {"a stashed building: the stash's tab", Kind(ECityBuildingId::ClassicApartments),
+         {.results = {Result::None}, .menu = BuildingsMenuId}},
+    };
+    for (const auto& [name, request, expected] : cases)
+        Expect(name, request, expected);
+    EXPECT_EQ(CityMenus().GetMenu<CBuildingsMenu>(BuildingsMenuId)->CurrentActiveTab(),
+              int(EBuildingsMenuTab::Inventory));
+
+    CloseEverything();
+    EXPECT_EQ(Go(Special(Flag::FactoryWithLowestLevel)), std::vector{Result::None});
+    EXPECT_EQ(CityMenus().GetMenu<CUiMenuFactory>(FactoryMenuId)->CurrentActiveFactory(), fewer);
+}
+
+TEST_F(BuildingGoTo, FromTheMapTheRequestRidesIntoTheCityAndEndsThere) {
+    Start("level30");
+    ASSERT_TRUE(Play("tap Hud/Bottom/World\nwait 5\n"));
+    CGameModeManager& modes = Service<CGameModeManager>();
+    ASSERT_EQ(modes.ActiveGameMode(), EGameMode::World);
+    CGoToController& controller = Service<CGoToController>();
+    controller.DoAction(std::make_shared<CGoToBuilding>(Kind(ECityBuildingId::CityHall)));
+    ASSERT_TRUE(Play("wait 8\n"));
+    EXPECT_EQ(modes.ActiveGameMode(), EGameMode::City);
+    EXPECT_FALSE(controller.IsProcessingAction());
+    EXPECT_TRUE(CityMenus().IsMenuActive(DetailMenuId));
+    EXPECT_EQ(Testing::DetailMenu()->BuildingUid(), Uid(ECityBuildingId::CityHall));
+    // The input is free again: the window's close takes a tap.
+    EXPECT_TRUE(Play("tap BuildingDetail/Window/Close\ngone BuildingDetail/Window\n"));
 }
 
 }  // namespace
