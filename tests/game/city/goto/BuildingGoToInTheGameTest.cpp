@@ -363,11 +363,14 @@ TEST_F(BuildingGoTo, SpecialTargetsAreChosenFromThePlayersData) {
     const int readyUid = ready->Building->BuildingId;
 
     const std::vector<std::tuple<std::string, CGoToBuilding, SExpected>> cases = {
-        {"the vehicle building of the lowest level", Special(Flag::TransportBuilding),
+        {"the vehicle building of the lowest level",
+         Special(Flag::TransportBuilding),
          {.results = {Result::None}, .menu = DetailMenuId, .camera = PlaceOf(Uid(ECityBuildingId::TransferStation))}},
-        {"a level-up to claim first: the camera only", Special(Flag::EconomyOrSupportWithUpgrade),
+        {"a level-up to claim first: the camera only",
+         Special(Flag::EconomyOrSupportWithUpgrade),
          {.results = {Result::None}, .camera = PlaceOf(readyUid)}},
-        {"a stashed building: the stash's tab", Kind(ECityBuildingId::ClassicApartments),
+        {"a stashed building: the stash's tab",
+         Kind(ECityBuildingId::ClassicApartments),
          {.results = {Result::None}, .menu = BuildingsMenuId}},
     };
     for (const auto& [name, request, expected] : cases)
