@@ -165,6 +165,10 @@ TEST_F(BuildingGoTo, PlainWaysAndTheirEndsForAPlayerOfLevel30) {
     const CPlayerDataBuildingDecorator* lowestVehicles = CGoToHandlerBuilding::LowestVehicleBuilding(City());
     ASSERT_NE(lowestVehicles, nullptr);
     const int vehicles = lowestVehicles->Building->BuildingId;
+    const int office = Uid(ECityBuildingId::BuildingOffice);
+    ASSERT_NE(office, 0);
+    const CPlayerDataBuildingDecorator* shortOfItems = City().GetBuildingWithMissingMaterial(true);
+    const int lacking = shortOfItems ? shortOfItems->Building->BuildingId : 0;
     const CPlayerDataBuildingDecorator* running = City().GetAnyBuildingInProgress();
     ASSERT_NE(running, nullptr);
     const int upgrading = running->Building->BuildingId;
@@ -198,6 +202,16 @@ TEST_F(BuildingGoTo, PlainWaysAndTheirEndsForAPlayerOfLevel30) {
         {"the hyperloop from level 18",
          Special(Flag::Hyperloop),
          {.results = {Result::None}, .menu = HyperloopMenuId, .camera = hyperloop}},
+        {"a hidden offer to reveal on a tab",
+         CGoToBuilding().SetGoToBuildingsMenu(EBuildingsMenuTab::Economy, ECityBuildingId::None, Flag::RevealHidden),
+         {.results = {Result::None}, .menu = BuildingsMenuId}},
+        {"a basic building that stands: its window",
+         CGoToBuilding().SetGoToBuildingsMenu(EBuildingsMenuTab::Basic, ECityBuildingId::BuildingOffice,
+                                              Flag::BasicBuilding),
+         {.results = {Result::None}, .menu = DetailMenuId, .camera = PlaceOf(office)}},
+        {"a building short of special items", Special(Flag::BuildingWithMissingMaterial),
+         lacking ? SExpected{.results = {Result::None}, .menu = DetailMenuId, .camera = PlaceOf(lacking)}
+                 : SExpected{.results = {Result::None}}},
         {"no recycling centre: the basic tab",
          Special(Flag::AnyRecyclationCenter),
          {.results = {Result::None}, .menu = BuildingsMenuId}},
