@@ -209,17 +209,20 @@ bool CGoToHandlerBuilding::OpenBuildingUpgradeMenu(const CPlayerDataBuildingDeco
         CUiSimpleTooltip::ShowMain(noHighwayKey);
         return false;
     }
-    const int64_t request = requestNumber;
-    CityMenus().Open<SOpenBuildingUpgradeMenu>(
-        building.Building->BuildingId, false, [this, request](CMenuBuildingDetail& menu) {
-            // The buttons pulse under their arrows once the window stands still.
-            menu.OnMenuOpenEnd.AddListener(this, [this, request, &menu](OrvelEngine::CMenuBase&) {
-                menu.OnMenuOpenEnd.RemoveListenersOf(*this);
-                if (request == requestNumber)
-                    menu.HighlightBuildingUpgradeButtons();
-            });
-        });
+    OpenDetailThen(building.Building->BuildingId, &CMenuBuildingDetail::HighlightBuildingUpgradeButtons);
     return true;
+}
+
+void CGoToHandlerBuilding::OpenDetailThen(int buildingId, void (CMenuBuildingDetail::*then)()) {
+    const int64_t request = requestNumber;
+    CityMenus().Open<SOpenBuildingUpgradeMenu>(buildingId, false, [this, request, then](CMenuBuildingDetail& menu) {
+        // What it points at waits until the window stands still.
+        menu.OnMenuOpenEnd.AddListener(this, [this, request, then, &menu](OrvelEngine::CMenuBase&) {
+            menu.OnMenuOpenEnd.RemoveListenersOf(*this);
+            if (request == requestNumber)
+                (menu.*then)();
+        });
+    });
 }
 
 Routine CGoToHandlerBuilding::OnGoToBuildingMenu(EBuildingsMenuTab tabIndex, ECityBuildingId buildingToPulse,

@@ -24,6 +24,7 @@ namespace Brinmoor {
 
 class CCityBuildingManager;
 class CGameModeControllerCity;
+class CMenuBuildingDetail;
 class CMenuManagerCity;
 class CPlayerDataBuildingDecorator;
 class CPlayerDataCityManager;
@@ -94,6 +95,8 @@ private:
                                     EPointAtButtons pointAtSpeedupButtons);
     /// False, with a tooltip, for a building off the highway; otherwise its window opens with its upgrade pointed at.
     bool OpenBuildingUpgradeMenu(const CPlayerDataBuildingDecorator& building);
+    /// The building's window on its upgrade tab; `then` runs on it once its opening has ended.
+    void OpenDetailThen(int buildingId, void (CMenuBuildingDetail::*then)());
     void MoveCityCamera(Platform::Vec3 position);
 
     // The special targets.
@@ -106,6 +109,8 @@ private:
     void ProcessBasicBuilding(const CGoToBuilding& buildingData);
     /// Whether the workshop's own way took the request.
     bool ProcessWorkshop(const CGoToBuilding::CGoToWorkshop& workshop);
+    /// Once the camera is over the workshop: its window on the workshop's tab, the first item selected.
+    void OpenWorkshopWindow(int buildingId, std::vector<ServerData::EMaterialId> items);
     void ProcessSpeedupBuilding();
     void ProcessBuildingWithMissingMaterial();
     void ProcessRecyclationCenter();

@@ -279,48 +279,49 @@ bool CGoToHandlerBuilding::ProcessWorkshop(const CGoToBuilding::CGoToWorkshop& w
     }
     CloseAllMenus();
     const int uid = Uid(*chosen);
-    const int64_t request = requestNumber;
-    Run(GoToBuilding(
-        chosen->CenteredPos(),
-        {this, [this, uid, request, items, firstItem] {
-             const CPlayerDataBuildingDecorator* building = CityManager().GetBuilding(uid);
-             if (!building || !building->IsConnectedToHighway()) {
-                 Refuse(noHighwayKey);
-                 return;
-             }
-             CMenuManagerCity& cityMenus = CityMenus();
-             CMenuBuildingDetail* detail = cityMenus.GetMenu<CMenuBuildingDetail>(detailId);
-             if (!detail) {
-                 Finish(Result::None);
-                 return;
-             }
-             detail->OnMenuOpenEnd.AddListener(this, [this, detail, request, items](OrvelEngine::CMenuBase&) {
-                 detail->OnMenuOpenEnd.RemoveListenersOf(*this);
-                 if (request != requestNumber)
-                     return;
-                 if (detail->ActiveTab() != EBuildingDetailTabId::Workshop)
-                     detail->ActivateTab(EBuildingDetailTabId::Workshop);
-                 detail->DoHighlightItemsToMergeInWorkshop(items, true, false);
-                 Finish(Result::None);
-             });
-             detail->SetSelectedItemInWorkshop(firstItem);
-             // A window that will not open ends the request all the same.
-             cityMenus.OpenMenu<CMenuBuildingDetail>(detailId,
-                                                     {this,
-                                                      [uid](CMenuBuildingDetail* menu) {
-                                                          if (!menu)
-                                                              return;
-                                                          menu->Init(uid, true);
-                                                          if (menu->ActiveTab() != EBuildingDetailTabId::Workshop)
-                                                              menu->ActivateTab(EBuildingDetailTabId::Workshop);
-                                                      }},
-                                                     {this, [this, detail, request] {
-                                                          detail->OnMenuOpenEnd.RemoveListenersOf(*this);
-                                                          if (request == requestNumber)
-                                                              Finish(Result::None);
-                                                      }});
-         }}));
+    Run(GoToBuilding(chosen->CenteredPos(), {this, [this, uid, items] { OpenWorkshopWindow(uid, items); }}));
     return true;
+}
+
+void CGoToHandlerBuilding::OpenWorkshopWindow(int buildingId, std::vector<EMaterialId> items) {
+    const CPlayerDataBuildingDecorator* building = CityManager().GetBuilding(buildingId);
+    if (!building || !building->IsConnectedToHighway()) {
+        Refuse(noHighwayKey);
+        return;
+    }
+    CMenuManagerCity& menus = CityMenus();
+    constexpr int detailId = int(ECityMenuId::BuildingDetail);
+    CMenuBuildingDetail* detail = menus.GetMenu<CMenuBuildingDetail>(detailId);
+    if (!detail) {
+        Finish(Result::None);
+        return;
+    }
+    // The request ends as the window stands open on the workshop's tab with the items pointed at, or when the window
+    // will not open.
+    const int64_t request = requestNumber;
+    detail->OnMenuOpenEnd.AddListener(this, [this, detail, request, items](OrvelEngine::CMenuBase&) {
+        detail->OnMenuOpenEnd.RemoveListenersOf(*this);
+        if (request != requestNumber)
+            return;
+        if (detail->ActiveTab() != EBuildingDetailTabId::Workshop)
+            detail->ActivateTab(EBuildingDetailTabId::Workshop);
+        detail->DoHighlightItemsToMergeInWorkshop(items, true, false);
+        Finish(Result::None);
+    });
+    detail->SetSelectedItemInWorkshop(items.empty() ? EMaterialId::None : items.front());
+    const auto onWorkshop = [buildingId](CMenuBuildingDetail* menu) {
+        if (!menu)
+            return;
+        menu->Init(buildingId, true);
+        if (menu->ActiveTab() != EBuildingDetailTabId::Workshop)
+            menu->ActivateTab(EBuildingDetailTabId::Workshop);
+    };
+    const auto refused = [this, detail, request] {
+        detail->OnMenuOpenEnd.RemoveListenersOf(*this);
+        if (request == requestNumber)
+            Finish(Result::None);
+    };
+    menus.OpenMenu<CMenuBuildingDetail>(detailId, {this, onWorkshop}, {this, refused});
 }
 
 void CGoToHandlerBuilding::ProcessSpeedupBuilding() {
@@ -337,18 +338,11 @@ void CGoToHandlerBuilding::ProcessBuildingWithMissingMaterial() {
         Finish(Result::None);
         return;
     }
+    // No highway check here: the window opens on the building wherever it stands.
     const int uid = Uid(*lacking);
-    const int64_t request = requestNumber;
-    Run(GoToBuilding(lacking->CenteredPos(), {this, [this, uid, request] {
-                                                  CityMenus().Open<SOpenBuildingUpgradeMenu>(
-                                                      uid, false, [this, request](CMenuBuildingDetail& menu) {
-                                                          menu.OnMenuOpenEnd.AddListener(
-                                                              this, [this, request, &menu](OrvelEngine::CMenuBase&) {
-                                                                  menu.OnMenuOpenEnd.RemoveListenersOf(*this);
-                                                                  if (request == requestNumber)
-                                                                      menu.DoPointAtAdButtonOfMissingMaterial();
-                                                              });
-                                                      });
+    Run(GoToBuilding(lacking->CenteredPos(), {this, [this, uid] {
+                                                  OpenDetailThen(
+                                                      uid, &CMenuBuildingDetail::DoPointAtAdButtonOfMissingMaterial);
                                                   Finish(Result::None);
                                               }}));
 }
