@@ -91,6 +91,8 @@ struct SExpected {
     int menu = -1;
     /// Where the camera should head; none for where it stood.
     std::optional<Platform::Vec2> camera;
+    /// Whether the HUD's level pulses as the request is handled.
+    bool levelPulse = false;
 };
 
 class BuildingGoTo : public Testing::CBuildingDetailInTheGame {
@@ -122,6 +124,7 @@ protected:
         EXPECT_EQ(Go(request), expected.results) << Tooltip();
         if (!expected.tooltip.empty())
             EXPECT_EQ(Tooltip(), expected.tooltip);
+        EXPECT_EQ(levelPulsed, expected.levelPulse);
         if (expected.menu >= 0)
             EXPECT_TRUE(CityMenus().IsMenuActive(expected.menu)) << "menu " << expected.menu;
         for (const int menu : {DetailMenuId, BuildingsMenuId, FactoryMenuId, HyperloopMenuId})
@@ -192,7 +195,8 @@ TEST_F(BuildingGoTo, PlainWaysAndTheirEndsForAPlayerOfLevel30) {
         {"a factory not seen open",
          CGoToBuilding().SetGoToFactory(locked),
          {.results = {Result::SimpleTooltipShow},
-          .tooltip = WithArguments(CGoToHandlerBuilding::factoryLockedKey, lockedArguments)}},
+          .tooltip = WithArguments(CGoToHandlerBuilding::factoryLockedKey, lockedArguments),
+          .levelPulse = true}},
         {"the vehicle building of the lowest level",
          Special(Flag::TransportBuilding),
          {.results = {Result::None}, .menu = DetailMenuId, .camera = PlaceOf(vehicles)}},
@@ -305,10 +309,9 @@ TEST_F(BuildingGoTo, RefusalsSayWhyAndReportOnce) {
           .tooltip = Translated(CGoToHandlerBuilding::noHighwayKey),
           .camera = PlaceOf(hall)}},
     };
+    // The hyperloop's refusal names its level without the level's pulse.
     for (const auto& [name, request, expected] : cases)
         Expect(name, request, expected);
-    EXPECT_FALSE(levelPulsed);  // the last refusal has no pulse, nor has the hyperloop's refusal names its level
-                                // without the pulse
 
     // Every builder busy and no level-up waiting: even with buildings to upgrade, the builders are named.
     Restart([](CTransportUserInfoDto& state) {
@@ -327,8 +330,8 @@ TEST_F(BuildingGoTo, RefusalsSayWhyAndReportOnce) {
     for (const CGoToBuilding& request : {Kind(ECityBuildingId::CityHall), Special(Flag::BuildingWithMail)}) {
         Expect("the city not open yet", request,
                {.results = {Result::SimpleTooltipShow},
-                .tooltip = WithArguments(CGoToHandlerBuilding::cityNotAvailableKey, twelve)});
-        EXPECT_TRUE(levelPulsed);
+                .tooltip = WithArguments(CGoToHandlerBuilding::cityNotAvailableKey, twelve),
+                .levelPulse = true});
     }
 }
 
@@ -395,12 +398,41 @@ TEST_F(BuildingGoTo, SpecialTargetsAreChosenFromThePlayersData) {
     CloseEverything();
     EXPECT_EQ(Go(Special(Flag::FactoryWithLowestLevel)), std::vector{Result::None});
     EXPECT_EQ(CityMenus().GetMenu<CUiMenuFactory>(FactoryMenuId)->CurrentActiveFactory(), fewer);
+
+    // Every home and boost at its last level: the next one that the level allows to build pulses on its tab.
+    Restart([](CTransportUserInfoDto& state) {
+        for (CPlayerDataBuildingDto& building : state.City->Buildings) {
+            const CConfigStaticCityBuildingItem* kind =
+                CConfigStatic::CityBuildings().GetBuilding(building.CityBuildingId);
+            if (kind->Type == ECityBuildingType::Economy || kind->Type == ECityBuildingType::Support) {
+                building.Level = kind->MaxLevel();
+                building.UpgradeCompleteTime = -1;
+            }
+        }
+    });
+    const ECityBuildingId next = CGoToHandlerBuilding::NextEconomyOrSupportToBuild(City(), 30);
+    ASSERT_NE(next, ECityBuildingId::None);
+    Expect("nothing to upgrade: one to build", Special(Flag::EconomyOrSupportWithUpgrade),
+           {.results = {Result::None}, .menu = BuildingsMenuId});
+    const bool economy = CConfigStatic::CityBuildings().GetBuilding(next)->Type == ECityBuildingType::Economy;
+    EXPECT_EQ(CityMenus().GetMenu<CBuildingsMenu>(BuildingsMenuId)->CurrentActiveTab(),
+              int(economy ? EBuildingsMenuTab::Economy : EBuildingsMenuTab::Support));
 }
 
 TEST_F(BuildingGoTo, FromTheMapTheRequestRidesIntoTheCityAndEndsThere) {
     Start("level30");
     ASSERT_TRUE(Play("tap Hud/Bottom/World\nwait 5\n"));
     CGameModeManager& modes = Service<CGameModeManager>();
+    ASSERT_EQ(modes.ActiveGameMode(), EGameMode::World);
+    // The handler's own report is the switch; the city hands the request back once loaded, and it ends there.
+    EXPECT_EQ(Go(Kind(ECityBuildingId::Headquarters), 8), std::vector{Result::GameModeChanged});
+    EXPECT_EQ(modes.ActiveGameMode(), EGameMode::City);
+    EXPECT_TRUE(CityMenus().IsMenuActive(DetailMenuId));
+    EXPECT_EQ(Testing::DetailMenu()->BuildingUid(), Uid(ECityBuildingId::Headquarters));
+
+    // Through the controller, as a button sends it.
+    CloseEverything();
+    ASSERT_TRUE(Play("tap Hud/Bottom/World\nwait 5\n"));
     ASSERT_EQ(modes.ActiveGameMode(), EGameMode::World);
     CGoToController& controller = Service<CGoToController>();
     controller.DoAction(std::make_shared<CGoToBuilding>(Kind(ECityBuildingId::CityHall)));
