@@ -78,29 +78,33 @@ void CGoToHandlerBuilding::ProcessAction(std::shared_ptr<const IGoToData> data,
         reported = true;  // the switch has reported; the city hands the request back once it is loaded
         return;
     }
-    switch (request->SpecialFlag) {
+    ProcessInCity(*request);
+}
+
+void CGoToHandlerBuilding::ProcessInCity(const CGoToBuilding& request) {
+    switch (request.SpecialFlag) {
     case Flag::EconomyOrSupportWithUpgrade: ProcessEconomyOrSupportBuildingUpgrade(); return;
     case Flag::TransportBuilding: ProcessVehicleBuilding(); return;
     case Flag::FactoryWithLowestLevel: ProcessFactoryWithLowestLevel(); return;
     case Flag::Hyperloop: ProcessHyperloop(); return;
-    case Flag::BasicBuilding: ProcessBasicBuilding(*request); return;
+    case Flag::BasicBuilding: ProcessBasicBuilding(request); return;
     case Flag::SpeedupBuildingUpgrade: ProcessSpeedupBuilding(); return;
     case Flag::BuildingWithMissingMaterial: ProcessBuildingWithMissingMaterial(); return;
     case Flag::AnyRecyclationCenter: ProcessRecyclationCenter(); return;
     default: break;  // `None` and `RevealHidden` go the plain way
     }
-    if (request->TabIndex != EBuildingsMenuTab::None) {
-        ProcessBuildingsMenu(*request);
+    if (request.TabIndex != EBuildingsMenuTab::None) {
+        ProcessBuildingsMenu(request);
         return;
     }
-    if (request->Building != ECityBuildingId::None) {
-        if (const CPlayerDataBuildingDecorator* building = CityManager().GetBuilding(request->Building))
+    if (request.Building != ECityBuildingId::None) {
+        if (const CPlayerDataBuildingDecorator* building = CityManager().GetBuilding(request.Building))
             Run(OnGoToBuildingOrBuildingsMenu(building->Building->BuildingId, true, {}));
         else
             Finish(Result::None);
         return;
     }
-    if (const auto* factory = dynamic_cast<const CGoToBuilding::CGoToFactory*>(request->GoToSpecialBuilding.get())) {
+    if (const auto* factory = dynamic_cast<const CGoToBuilding::CGoToFactory*>(request.GoToSpecialBuilding.get())) {
         ProcessFactory(*factory);
         return;
     }

@@ -77,6 +77,8 @@ public:
     static ServerData::ECityBuildingId NextEconomyOrSupportToBuild(const CPlayerDataCityManager& city, int level);
 
 private:
+    /// From the special flags on, once the city is shown.
+    void ProcessInCity(const CGoToBuilding& request);
     // The entry's plain ways.
     void ProcessBuildingsMenu(const CGoToBuilding& data);
     void ProcessFactory(const CGoToBuilding::CGoToFactory& factory);
