@@ -117,11 +117,15 @@ protected:
         CityMenus().CloseAllMenus();
         EXPECT_TRUE(Play("wait 2\n"));
     }
-    void Expect(const std::string& name, const CGoToBuilding& request, const SExpected& expected) {
+    /// With BRINMOOR_SHOTS set, the screen as the request has ended is saved under `shot`.
+    void Expect(const std::string& name, const CGoToBuilding& request, const SExpected& expected,
+                std::string_view shot = {}) {
         SCOPED_TRACE(name);
         CloseEverything();
         const Platform::Vec2 before = CameraTarget();
         EXPECT_EQ(Go(request), expected.results) << Tooltip();
+        if (!shot.empty())
+            EXPECT_TRUE(Play(fmt::format("shot {}\n", shot)));
         if (!expected.tooltip.empty())
             EXPECT_EQ(Tooltip(), expected.tooltip);
         EXPECT_EQ(levelPulsed, expected.levelPulse);
@@ -223,8 +227,10 @@ TEST_F(BuildingGoTo, PlainWaysAndTheirEndsForAPlayerOfLevel30) {
          CGoToBuilding().SetGoToWorkshop(EMaterialId::None),
          {.results = {Result::None}, .menu = BuildingsMenuId}},
     };
-    for (const auto& [name, request, expected] : cases)
-        Expect(name, request, expected);
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto& [name, request, expected] = cases[index];
+        Expect(name, request, expected, fmt::format("goto-case{}", index));
+    }
 
     // The shown window is the building's, on its upgrade tab; the factory menu shows the factory asked for.
     Expect("the city hall again", Kind(ECityBuildingId::CityHall),
@@ -250,7 +256,8 @@ TEST_F(BuildingGoTo, PlainWaysAndTheirEndsForAPlayerOfLevel30) {
     ASSERT_TRUE(Play("away 30000\ntap Dialog/Panel/Buttons/Ok\nsee Fountain\nwait 1\n"));
     const int withMail = packages()->GetBuildingWithAvailablePackage();
     ASSERT_NE(withMail, 0);
-    Expect("mail waits", Special(Flag::BuildingWithMail), {.results = {Result::None}, .camera = PlaceOf(withMail)});
+    Expect("mail waits", Special(Flag::BuildingWithMail), {.results = {Result::None}, .camera = PlaceOf(withMail)},
+           "goto-mail");
     const std::vector<CHintArrow*>& arrows = Service<CHintArrowController>().Pool();
     EXPECT_TRUE(std::ranges::any_of(arrows, [](const CHintArrow* arrow) { return arrow->IsInUse; }));
 }
@@ -260,7 +267,8 @@ TEST_F(BuildingGoTo, TheWorkshopOpensOnItsTabOrTurnsToItAndWaitsForItsUpgrade) {
     const int workshop = Uid(ECityBuildingId::Workshop);
     ASSERT_NE(workshop, 0);
     const CGoToBuilding request = CGoToBuilding().SetGoToWorkshop(EMaterialId::PlaneEngine1);
-    Expect("the workshop", request, {.results = {Result::None}, .menu = DetailMenuId, .camera = PlaceOf(workshop)});
+    Expect("the workshop", request, {.results = {Result::None}, .menu = DetailMenuId, .camera = PlaceOf(workshop)},
+           "goto-workshop");
     ASSERT_NE(Testing::DetailMenu(), nullptr);
     EXPECT_EQ(Testing::DetailMenu()->BuildingUid(), workshop);
     EXPECT_EQ(Testing::DetailMenu()->ActiveTab(), EBuildingDetailTabId::Workshop);
