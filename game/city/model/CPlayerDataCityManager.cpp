@@ -270,6 +270,13 @@ CPlayerDataCityManager::GetBuildingForUpgrade(std::span<const ECityBuildingType>
     return stashed;
 }
 
+CPlayerDataBuildingDecorator* CPlayerDataCityManager::GetBuildingWithMissingMaterial(bool specialItemsOnly) const {
+    for (const auto& decorator : buildingsList)
+        if (!IsBuildingOnMaxLevel(*decorator, true) && !HaveMaterialsForBuildingUpgrade(*decorator, specialItemsOnly))
+            return decorator.get();
+    return nullptr;
+}
+
 CPlayerDataBuildingDecorator* CPlayerDataCityManager::GetBuildingNotInStash(ECityBuildingType type,
                                                                             bool onlyReadyForUpgrade) const {
     CPlayerDataBuildingDecorator* waiting = nullptr;

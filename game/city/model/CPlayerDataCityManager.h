@@ -140,6 +140,9 @@ public:
     GetAnyBuildingReadyToClaimLevelUp(std::span<const ServerData::ECityBuildingType> allowedTypes) const;
     CPlayerDataBuildingDecorator* GetBuildingForUpgrade(std::span<const ServerData::ECityBuildingType> allowedTypes,
                                                         bool preferableNotInStash) const;
+    /// The first building below its last level, an upgrade under way counting as reached, that lacks material for its
+    /// next upgrade (only special items with `specialItemsOnly`); null when none does.
+    CPlayerDataBuildingDecorator* GetBuildingWithMissingMaterial(bool specialItemsOnly) const;
     /// A placed building of the type that is free to upgrade now; else, unless `onlyReadyForUpgrade`, one that only
     /// lacks what the upgrade asks for.
     CPlayerDataBuildingDecorator* GetBuildingNotInStash(ServerData::ECityBuildingType type,

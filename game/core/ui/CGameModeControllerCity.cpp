@@ -25,7 +25,8 @@ void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement
                                         CCameraController& camera, CPlayerDataFactoriesManager& factories,
                                         CPlayerDataCityManager& city, CMovementContinentData& continentData,
                                         CAudioController* audio, CCityCollisionDetection* collisionDetection,
-                                        ICityIndustrialZone* industrialZone) {
+                                        ICityIndustrialZone* industrialZone, CCityBuildingManager* buildings,
+                                        CPulseController* pulse) {
     menuManagerCity = &menuManager;
     movement = &cameraMovement;
     cameraController = &camera;
@@ -35,6 +36,8 @@ void CGameModeControllerCity::Construct(CMenuManagerCity& menuManager, CMovement
     audioController = audio;
     cityCollisionDetection = collisionDetection;
     industrialZoneController = industrialZone;
+    buildingManager = buildings;
+    pulseController = pulse;
 }
 
 void CGameModeControllerCity::Initialize() {

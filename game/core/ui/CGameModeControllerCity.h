@@ -9,6 +9,7 @@ namespace Brinmoor {
 
 class CAudioController;
 class CCameraController;
+class CCityBuildingManager;
 class CCityCollisionDetection;
 class ICityIndustrialZone;
 class CMenuManagerCity;
@@ -16,14 +17,15 @@ class CMovement;
 class CMovementContinentData;
 class CPlayerDataCityManager;
 class CPlayerDataFactoriesManager;
+class CPulseController;
 
 class CGameModeControllerCity final : public CGameModeControllerBase {
 public:
     void Construct(CMenuManagerCity& menuManager, CMovement& movement, CCameraController& cameraController,
                    CPlayerDataFactoriesManager& factories, CPlayerDataCityManager& city,
                    CMovementContinentData& movementContinentData, CAudioController* audio,
-                   CCityCollisionDetection* collisionDetection = nullptr,
-                   ICityIndustrialZone* industrialZone = nullptr);
+                   CCityCollisionDetection* collisionDetection = nullptr, ICityIndustrialZone* industrialZone = nullptr,
+                   CCityBuildingManager* buildingManager = nullptr, CPulseController* pulseController = nullptr);
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override;
@@ -40,6 +42,11 @@ public:
     CCityCollisionDetection* CityCollisionDetection() const { return cityCollisionDetection; }
     /// Null while the city scene has none.
     ICityIndustrialZone* IndustrialZoneController() const { return industrialZoneController; }
+    CPlayerDataFactoriesManager& FactoriesManager() const { return *playerDataFactoriesManager; }
+    /// The city's placed buildings, for the ways that lead to them; null while the city scene has none.
+    CCityBuildingManager* BuildingManager() const { return buildingManager; }
+    /// The HUD's pulses; null without a HUD.
+    CPulseController* PulseController() const { return pulseController; }
 
 private:
     void PlayCityAmbient();
@@ -57,6 +64,8 @@ private:
     CAudioController* audioController = nullptr;
     CCityCollisionDetection* cityCollisionDetection = nullptr;
     ICityIndustrialZone* industrialZoneController = nullptr;
+    CCityBuildingManager* buildingManager = nullptr;
+    CPulseController* pulseController = nullptr;
     CAmbientLoop cityAmbient;
 };
 
