@@ -221,12 +221,15 @@ void CCrateOpeningShowcaseManager::ReturnCamera() {
         return;
     cameraTaken = false;
     Camera* const camera = cameraController ? cameraController->ActiveCamera() : nullptr;
-    if (!camera)
+    Node* const node = camera ? &camera->Owner() : nullptr;
+    // A camera that another has taken back since (the podium's movement, as the mode unloads) stays where it is.
+    if (!node || node->Parent() != cameraRoot.Get()) {
+        cameraParent = nullptr;
         return;
-    Node& node = camera->Owner();
-    node.SetParent(cameraParent.Get(), Keep::LocalPose);
-    node.SetLocalPosition({});
-    node.SetLocalRotation(noRotation);
+    }
+    node->SetParent(cameraParent.Get(), Keep::LocalPose);
+    node->SetLocalPosition({});
+    node->SetLocalRotation(noRotation);
     cameraParent = nullptr;
 }
 

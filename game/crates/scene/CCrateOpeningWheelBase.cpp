@@ -139,6 +139,10 @@ void CCrateOpeningWheelBase::ChangeState(ECrateOpeningState pState) {
     state = found == states.end() ? nullptr : found->second.get();
     if (state)
         state->Start();
+    // A state that moved on as it started (a vehicle without a film goes straight to its showcase) has told everyone
+    // of the state it moved to; news of this one now would come after it.
+    if (stateType != pState)
+        return;
     for (ICrateOpeningWheelComponent* const component : wheelComponents)
         component->ChangeState(pState);
     if (pState == ECrateOpeningState::Reset) {

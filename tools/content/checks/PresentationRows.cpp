@@ -21,9 +21,8 @@ constexpr std::string_view bundleManagerName = "Singletons/_BundleManager";
 
 /// Tables whose rows come with the features that draw their pictures.
 bool Waits(std::string_view asset) {
-    // TODO(crates): the crates' icons; the crates are only some of the rewards, so their table is checked by the game's
-    // own tests until then.
-    // TODO(shop): the special offers.
+    // TODO(shop): the special offers, and the rewards that the shop's packs give, whose rows share the crates' table
+    // (every crate has its row and icon now).
     static constexpr std::string_view waiting[] = {"CConfigCrate", "CConfigSpecialOffer"};
     return std::ranges::find(waiting, asset) != std::end(waiting);
 }

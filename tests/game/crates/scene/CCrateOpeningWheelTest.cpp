@@ -258,6 +258,23 @@ TEST_F(CrateOpeningWheel, ANewVehiclesFilmPlaysAfterTheSpinAndItsEndOpensTheShow
     EXPECT_EQ(menus.log.back(), fmt::format("showcase vehicle {}", Item(7)));
 }
 
+/// A vehicle without a film goes from the transition straight to its showcase as the transition starts; nobody hears
+/// of the transition after the showcase, so the podium and the movement stay in the showcase.
+TEST_F(CrateOpeningWheel, AVehicleWithoutAFilmEndsInItsShowcaseForEveryone) {
+    Enter();
+    showcase.withoutFilm = true;
+    BuyWith(Revealed(EVehicleId(Item(7)), ERewardId::VehicleBox));
+    std::vector<ECrateOpeningState> announced;
+    manager->OnStateChanged.AddListener(
+        Platform::Unowned([&](ECrateOpeningState state) { announced.push_back(state); }));
+    wheel->ChangeState(ECrateOpeningState::Transition);
+    EXPECT_EQ(showcase.vehicle, EVehicleId(Item(7)));
+    EXPECT_EQ(wheel->StateType(), ECrateOpeningState::Showcase);
+    ASSERT_FALSE(podium->states.empty());
+    EXPECT_EQ(podium->states.back(), ECrateOpeningState::Showcase);
+    EXPECT_THAT(announced, ElementsAre(ECrateOpeningState::Showcase));
+}
+
 TEST_F(CrateOpeningWheel, ARegionSwitchRebuildsTheListUnderTheHoppingItemsAndComesBack) {
     Enter();
     menus.log.clear();

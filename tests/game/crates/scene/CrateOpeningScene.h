@@ -139,7 +139,11 @@ struct CTestShowcase final : ICrateOpeningVehicleShowcase {
     void InitData(ServerData::EVehicleId pVehicle, Platform::Action pOnComplete) override {
         vehicle = pVehicle;
         onComplete = std::move(pOnComplete);
+        if (withoutFilm)
+            onComplete();
     }
+    /// As for a vehicle without camera moves: the film is over as it starts.
+    bool withoutFilm = false;
     ServerData::EVehicleId vehicle{};
     Platform::Action onComplete;
 };
