@@ -11,7 +11,8 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CTutorialSmartArrowWorld)
 
-SCENE_OBJECT(World, CTutorialSmartArrowWorld);
+// Also under its base, for the map's tutorial phases that need no more of it than every tutorial arrow has.
+SCENE_OBJECT(World, CTutorialSmartArrowWorld, CTutorialSmartArrow);
 
 bool CTutorialSmartArrowWorld::ShouldBeVisible() const {
     if (std::ranges::any_of(hideInWorldMenus,

@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Pixels.h"
 #include "platform/render/Rendering.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +66,8 @@ TEST_F(SmartArrowsInTheGame, TheMapsArrowPointsAtAContractsTagHidesUnderAMenuAnd
     auto* const camera = FindFirst<CCameraController>();
     ASSERT_TRUE(arrow && tags && camera);
     EXPECT_FALSE(arrow->IsActive()) << "nothing shows it until a phase does";
+    // Bound under its base too, for phases that ask for any tutorial arrow.
+    EXPECT_EQ(arrow->Owner().GetScene()->Services().Find<CTutorialSmartArrow>(), arrow);
 
     // The story contract's tag in view, which stands high on the screen: the arrow stands 150 pixels under its point.
     std::optional<Tools::Sighting> seen;
