@@ -23,7 +23,7 @@ DEFINE_COMPONENT(CSmartArrowsController)
 
 SCENE_OBJECT(City, CSmartArrowsController);
 
-void CSmartArrowCandidates::Add(const SSmartArrowCandidate& candidate) {
+void CSmartArrowCandidates::Add(const SHyperloopCandidate& candidate) {
     if (Contains(candidate.Type))
         return;
     candidates.push_back(candidate);
@@ -31,7 +31,7 @@ void CSmartArrowCandidates::Add(const SSmartArrowCandidate& candidate) {
 }
 
 void CSmartArrowCandidates::Remove(ESmartArrowType type) {
-    const auto found = std::ranges::find(candidates, type, &SSmartArrowCandidate::Type);
+    const auto found = std::ranges::find(candidates, type, &SHyperloopCandidate::Type);
     if (found == candidates.end())
         return;
     candidates.erase(found);
@@ -39,12 +39,12 @@ void CSmartArrowCandidates::Remove(ESmartArrowType type) {
 }
 
 bool CSmartArrowCandidates::Contains(ESmartArrowType type) const {
-    return std::ranges::find(candidates, type, &SSmartArrowCandidate::Type) != candidates.end();
+    return std::ranges::find(candidates, type, &SHyperloopCandidate::Type) != candidates.end();
 }
 
-SSmartArrowCandidate CSmartArrowCandidates::MostImportant() const {
-    SSmartArrowCandidate best;
-    for (const SSmartArrowCandidate& candidate : candidates)
+SHyperloopCandidate CSmartArrowCandidates::MostImportant() const {
+    SHyperloopCandidate best;
+    for (const SHyperloopCandidate& candidate : candidates)
         if (candidate.Type != best.Type && candidate.Priority > best.Priority)
             best = candidate;
     return best;
@@ -141,7 +141,7 @@ void CSmartArrowsController::UnregisterInitialVisibilitySet() {
 }
 
 void CSmartArrowsController::RefreshArrows() {
-    const SSmartArrowCandidate best = smartArrowCandidates.MostImportant();
+    const SHyperloopCandidate best = smartArrowCandidates.MostImportant();
     if (best.Type == activeArrow)
         return;
     if (const auto shown = smartArrowsDb.find(activeArrow); shown != smartArrowsDb.end())

@@ -28,13 +28,13 @@ class CSmartArrowCity;
 
 ENUM(ESmartArrowType, None = 0, Hyperloop = 1, CityHall = 2);
 
-/// An object that an arrow may point at; one of each type at most.
-struct SSmartArrowCandidate {
+/// An object that an arrow may point at, the hyperloop's or the city hall's; one of each type at most.
+struct SHyperloopCandidate {
     ESmartArrowType Type = ESmartArrowType::None;
     int Priority = 0;
     Platform::Vec3 Target{0};
 
-    bool operator==(const SSmartArrowCandidate& other) const { return Type == other.Type; }
+    bool operator==(const SHyperloopCandidate& other) const { return Type == other.Type; }
 };
 
 /// The candidates, in the order they came; a change calls back, and only a change.
@@ -42,15 +42,15 @@ class CSmartArrowCandidates {
 public:
     explicit CSmartArrowCandidates(Platform::Action onChange) : onChange(std::move(onChange)) { candidates.reserve(3); }
     /// Keeps the present one, with its priority and target, when its type is there already.
-    void Add(const SSmartArrowCandidate& candidate);
+    void Add(const SHyperloopCandidate& candidate);
     void Remove(ESmartArrowType type);
     void Dispose() { onChange = {}; }
     /// The candidate of the highest priority above 0, the earliest of equals; `None` when there is none.
-    SSmartArrowCandidate MostImportant() const;
+    SHyperloopCandidate MostImportant() const;
     bool Contains(ESmartArrowType type) const;
 
 private:
-    std::vector<SSmartArrowCandidate> candidates;
+    std::vector<SHyperloopCandidate> candidates;
     Platform::Action onChange;
 };
 
