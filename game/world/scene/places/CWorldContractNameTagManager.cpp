@@ -106,6 +106,14 @@ int CWorldContractNameTagManager::FindNameTag(const std::string& id) const {
     return found == contractNameTags.end() ? -1 : found->second;
 }
 
+Platform::RectTransform* CWorldContractNameTagManager::GetNameTagTutorialRectTransform(const std::string& id) const {
+    const auto found = contractNameTags.find(id);
+    if (found == contractNameTags.end())
+        return nullptr;
+    auto* const tag = dynamic_cast<CUiNameTagContract*>(nameTagManager->GetNameTag(found->second));
+    return tag ? &tag->TutorialRectTransform() : nullptr;
+}
+
 void CWorldContractNameTagManager::PulseContractNameTag(const std::string& id) {
     const auto found = contractNameTags.find(id);
     if (found == contractNameTags.end() || !hintArrowController)

@@ -10,6 +10,10 @@
 #include <map>
 #include <string>
 
+namespace Platform {
+class RectTransform;
+}
+
 namespace Brinmoor {
 
 class CContractsPositionsManager;
@@ -39,6 +43,9 @@ public:
     void SpawnNameTag(const std::string& id);
     void ReleaseNameTag(const std::string& id);
     void UpdateNameTag(const std::string& id);
+    /// The part of the contract's tag that the tutorial points at and lets touches through; null without a contract
+    /// tag.
+    Platform::RectTransform* GetNameTagTutorialRectTransform(const std::string& id) const;
     /// Points the player at the contract's tag.
     void PulseContractNameTag(const std::string& id);
     bool IsContractDone(const std::string& id) const;

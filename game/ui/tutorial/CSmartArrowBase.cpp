@@ -1,0 +1,175 @@
+#include "game/ui/tutorial/CSmartArrowBase.h"
+
+#include "game/core/camera/CCameraController.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Brinmoor {
+
+using namespace Platform;
+
+DEFINE_COMPONENT(CSmartArrowBase)
+
+namespace {
+
+constexpr float HalfPi = 1.57079632679f;
+
+/// Whether `value` lies between the two ends, or the ends are one.
+bool Within(float value, float end1, float end2) {
+    if (std::abs(end1 - end2) < 1e-5f)
+        return true;
+    return value >= std::min(end1, end2) && value <= std::max(end1, end2);
+}
+
+}  // namespace
+
+void CSmartArrowBase::Initialize() {
+    raycaster = Owner().Get<GraphicRaycaster>();
+    points.reserve(blockedRects.size() * 4);
+}
+
+void CSmartArrowBase::SetActiveRaycaster(bool state) {
+    if (raycaster)
+        raycaster->SetEnabled(state);
+}
+
+void CSmartArrowBase::SetBlockedRects(std::vector<Ref<RectTransform>> rects) {
+    blockedRects = std::move(rects);
+    points.reserve(blockedRects.size() * 4);
+}
+
+Vec2 CSmartArrowBase::ScreenSize() const {
+    return RectTransform::Of(Owner()).Size();
+}
+
+float CSmartArrowBase::RootScaleFactor() const {
+    const Canvas* const canvas = Owner().GetInParents<Canvas>();
+    return canvas ? canvas->Root().ScaleFactor() : 1.0f;
+}
+
+Vec3 CSmartArrowBase::Project(Vec3 worldPoint, Vec2 offset, float scaleFactor) const {
+    const Camera* const camera = cameraController ? cameraController->ActiveCamera() : nullptr;
+    const Vec3 screen = camera ? camera->WorldToScreen(worldPoint) : Vec3(0, 0, -1);
+    return {(screen.x + offset.x) / scaleFactor, (screen.y + offset.y) / scaleFactor, screen.z};
+}
+
+bool CSmartArrowBase::IsOnScreen(Vec3 point, Vec2 screenSize, float scaleFactor) {
+    return point.y < TopShare * screenSize.y && point.y > 0 && point.x < screenSize.x - SideMargin && point.z > 0 &&
+           point.x > SideMargin && !IsPointInBlockedRect(Vec2(point), scaleFactor);
+}
+
+void CSmartArrowBase::ProjectCorners(const RectTransform& rect, float scaleFactor) {
+    const std::array<Vec3, 4> world = rect.WorldCorners();
+    // The overlay's world is the screen; a canvas before a camera is seen through the UI camera.
+    const Canvas* const canvas = rect.Owner().GetInParents<Canvas>();
+    const Camera* const camera = canvas && canvas->Root().renderMode != RenderMode::Overlay && cameraController
+                                     ? cameraController->UiCamera()
+                                     : nullptr;
+    for (size_t i = 0; i < world.size(); ++i)
+        corners[i] = (camera ? camera->WorldToScreen(world[i]) : world[i]) / scaleFactor;
+}
+
+bool CSmartArrowBase::IsPointInBlockedRect(Vec2 point, float scaleFactor) {
+    for (const Ref<RectTransform>& rect : blockedRects) {
+        if (!rect)
+            continue;
+        ProjectCorners(*rect, scaleFactor);
+        if (corners[0].x <= point.x && point.x <= corners[3].x && corners[0].y <= point.y && point.y <= corners[1].y)
+            return true;
+    }
+    return false;
+}
+
+Vec2 CSmartArrowBase::GetPointOnBounds(Vec3 screenPos, Vec2 screenSize, Vec2 offset, float scaleFactor) {
+    const Vec2 centre = screenSize * 0.5f;
+    Vec2 direction = Vec2(screenPos) - centre;
+    if (screenPos.z < 0)
+        direction = -direction;
+
+    // The border point along the direction: the top or bottom edge, unless the side comes first. Straight above or
+    // below, the slope is infinite and the border's x comes out as 0.
+    const float theta = std::atan2(direction.y, direction.x) - HalfPi;
+    const float c = std::cos(theta);
+    const float s = std::sin(theta);
+    const float slope = c / -s;
+    float by = c > 0 ? centre.y : -centre.y;
+    float bx = by / slope;
+    if (bx > centre.x) {
+        bx = centre.x;
+        by = centre.x * slope;
+    } else if (bx < -centre.x) {
+        bx = -centre.x;
+        by = -centre.x * slope;
+    }
+    const Vec2 border{std::clamp(centre.x + bx, offset.x, screenSize.x - offset.x),
+                      std::clamp(centre.y + by, offset.y, screenSize.y - offset.y)};
+
+    // A panel between the middle and the border holds the arrow at its edge.
+    points.clear();
+    const Vec2 along = glm::normalize(border - centre);
+    for (const Ref<RectTransform>& rect : blockedRects) {
+        if (!rect)
+            continue;
+        ProjectCorners(*rect, scaleFactor);
+        for (size_t k = 0; k < corners.size(); ++k) {
+            const Vec2 from = Vec2(corners[k]);
+            const Vec2 to = Vec2(corners[(k + 1) % corners.size()]);
+            const std::optional<Vec2> cross = LineLineIntersection(centre, border, from, to);
+            if (!cross || !(glm::dot(glm::normalize(*cross - centre), along) > 0.95f))
+                continue;
+            if (Within(cross->x, from.x, to.x) && Within(cross->y, from.y, to.y))
+                points.push_back(*cross);
+        }
+    }
+    Vec2 nearest = border;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const Vec2 point : points) {
+        const float distance = glm::distance(point, centre);
+        if (distance <= nearestDistance) {
+            nearestDistance = distance;
+            nearest = point;
+        }
+    }
+    return nearest;
+}
+
+std::optional<Vec2> CSmartArrowBase::LineLineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
+    const float A1 = a2.y - a1.y;
+    const float B1 = a1.x - a2.x;
+    const float C1 = A1 * a1.x + B1 * a1.y;
+    const float A2 = b2.y - b1.y;
+    const float B2 = b1.x - b2.x;
+    const float C2 = A2 * b1.x + B2 * b1.y;
+    const float det = A1 * B2 - A2 * B1;
+    if (det == 0)
+        return std::nullopt;
+    return Vec2((B2 * C1 - B1 * C2) / det, (A1 * C2 - A2 * C1) / det);
+}
+
+std::pair<std::optional<Vec2>, std::optional<Vec2>>
+CSmartArrowBase::FindLineCircleIntersections(Vec2 centre, float radius, Vec2 point1, Vec2 point2) {
+    const Vec2 d = point2 - point1;
+    const Vec2 fromCentre = point1 - centre;
+    const float A = glm::dot(d, d);
+    const float B = 2 * glm::dot(d, fromCentre);
+    const float C = glm::dot(fromCentre, fromCentre) - radius * radius;
+    const float disc = B * B - 4 * A * C;
+    if (A <= 1e-7f || disc < 0)
+        return {};
+    if (disc == 0)
+        return {point1 + d * (-B / (2 * A)), std::nullopt};
+    const float root = std::sqrt(disc);
+    Vec2 first = point1 + d * ((-B + root) / (2 * A));
+    Vec2 second = point1 + d * ((-B - root) / (2 * A));
+    if (glm::distance(second, point1) < glm::distance(first, point1))
+        std::swap(first, second);
+    return {first, second};
+}
+
+}  // namespace Brinmoor
