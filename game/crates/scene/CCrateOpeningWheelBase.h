@@ -60,7 +60,8 @@ public:
     /// A change to the current state does nothing. Otherwise the old state lets go, the new one starts, the parts
     /// hear of it and the manager announces it.
     void ChangeState(ECrateOpeningState pState);
-    /// Turns by `speed` degrees per second over this frame; the ring steps at most once. Returns the degrees turned.
+    /// Turns by `speed` degrees per second over this frame; the ring steps once for each pedestal passed, so it never
+    /// lags the turntable. Returns the degrees turned.
     float UpdateRotation(float pSpeed);
     /// Turns by a whole angle at once, stepping the ring as often as it takes.
     void UpdateRotationSpeedUp(float pDeltaRotation);
@@ -105,6 +106,8 @@ private:
     void ComputeRequiredRotation(int32_t rewardId);
     /// One pedestal on: -1 forward, +1 backward.
     void UpdateQueue(int delta);
+    /// Steps the ring until the segment's position is inside its 30 degrees again.
+    void StepRing();
     void ApplyRotation();
 
     CCrateOpeningManager* manager = nullptr;
