@@ -107,6 +107,7 @@ void CCrateOpeningWheelSpecialItem::OpenRewardShowcase(int32_t rewardId) {
         unlisted = std::make_unique<CCrateOpeningItemSpecialItem>(
             rewardId, CConfigStaticSpecialItem::GetSpecialItemRarity(won.Size), won.GetMaterialIds(), nullptr,
             poolHolder.Get());
+        unlisted->Contents = won.Materials;
         item = unlisted.get();
     }
     menus->OpenShowcaseSpecialItem(CrateOpeningData(), *item);
