@@ -51,6 +51,9 @@ public:
     /// Where inside its segment the reward's item stops: visibly off the middle, never past its edges.
     virtual float ComputeVariableRotation(const CCrateOpeningItemBase* rewardItem);
     virtual void OnMiddleItemChange(CCrateOpeningItemBase* pItem);
+    /// The wheel's menu shows the item in front; as that changes, and again when the menu opens after the wheel has
+    /// named it.
+    void ShowMiddleItemInMenu() { ShowInMenu(MiddleItem()); }
     /// The current crate's items for the current region, in wheel order; at least twelve, each with a model.
     virtual std::vector<CCrateOpeningItemBase*> GetInitWheelItems() = 0;
     /// The showcase of a screw or a special item, which only those wheels can look up; the vehicle wheel's showcase
@@ -92,6 +95,8 @@ public:
 protected:
     /// Runs the state, while the wheel is shown.
     void OnUpdate() override;
+    /// Tells the wheel's menu of the item, which may be null.
+    virtual void ShowInMenu([[maybe_unused]] CCrateOpeningItemBase* item) {}
 
     /// The turntable, turned about the vertical axis.
     Platform::Ref<Platform::Node> wheelRoot;

@@ -88,6 +88,10 @@ CCrateOpeningItemSpecialItem* CCrateOpeningWheelSpecialItem::GetSpecialItem(int3
 
 void CCrateOpeningWheelSpecialItem::OnMiddleItemChange(CCrateOpeningItemBase* pItem) {
     CCrateOpeningWheelBase::OnMiddleItemChange(pItem);
+    ShowInMenu(pItem);
+}
+
+void CCrateOpeningWheelSpecialItem::ShowInMenu(CCrateOpeningItemBase* pItem) {
     if (const auto* const item = dynamic_cast<const CCrateOpeningItemSpecialItem*>(pItem))
         if (ICrateOpeningMenus* const menus = Manager().Menus())
             menus->UpdateWheelSpecialItem(*item);

@@ -182,6 +182,10 @@ std::vector<CCrateOpeningItemBase*> CCrateOpeningWheelVehicle::GetInitWheelItems
 
 void CCrateOpeningWheelVehicle::OnMiddleItemChange(CCrateOpeningItemBase* pItem) {
     CCrateOpeningWheelBase::OnMiddleItemChange(pItem);
+    ShowInMenu(pItem);
+}
+
+void CCrateOpeningWheelVehicle::ShowInMenu(CCrateOpeningItemBase* pItem) {
     if (const auto* const vehicle = dynamic_cast<const CCrateOpeningItemVehicle*>(pItem))
         if (ICrateOpeningMenus* const menus = Manager().Menus())
             menus->UpdateWheelVehicle(vehicle->Vehicle());

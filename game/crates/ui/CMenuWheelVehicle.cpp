@@ -11,7 +11,6 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
-#include "game/crates/scene/CCrateOpeningItemBase.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/scene/ICrateOpeningItemHolder.h"
@@ -160,12 +159,6 @@ void CMenuWheelVehicle::InitData(std::shared_ptr<CGameModeDataCrateOpening> data
         return;
     const CGameModeDataCrateOpening& visit = *requestData;
     UpdateRegion();
-    // The turntable told its front vehicle before this menu was open: the card shows it from the first frame.
-    if (const CCrateOpeningWheelBase* const wheel = crateOpeningManager ? crateOpeningManager->ActiveWheel() : nullptr)
-        if (const CCrateOpeningItemBase* const middle = wheel->MiddleItem();
-            middle && wheel->Type() == ECrateOpeningType::Vehicle &&
-            CConfigStatic::Vehicles().GetVehicle(EVehicleId(middle->Id)))
-            UpdateVehicle(EVehicleId(middle->Id));
 
     hardCurrencyState = HardCurrencyShown();
     ShowHardCurrencyPanel(visit, *currencyManager, *hardCurrencyCanvasGroup, *hardCurrencyDispay);
