@@ -245,12 +245,15 @@ void CShopMenuScrewBox::ClaimForAd() {
     const bool big = IsBigBoxVariant();
     LoadCrateOpening(std::make_shared<CGameModeDataCrateOpening>(
         AdvertCrate(big), HighestUnlockedRegion(), SCurrency(),
-        Callback<ERegion>{this,
-                          [this, big](ERegion region) {
-                              RequestServerProduct(AdvertProduct(big), region, true);
-                              store->UpdateServerScrewBox(true);
-                          }},
-        true, true));
+        Callback<ERegion>{this, [this, big](ERegion region) { RequestAdvertCrate(big, region); }}, true, true));
+}
+
+void CShopMenuScrewBox::RequestAdvertCrate(bool big, ERegion region) {
+    // The advert has paid out: its use is counted here as the server counts it with the purchase, or the two copies
+    // of the crate advert's allowance would differ until the next sync.
+    adsData->MarkUsed(EAdType::CrateOpening);
+    RequestServerProduct(AdvertProduct(big), region, true);
+    store->UpdateServerScrewBox(true);
 }
 
 void CShopMenuScrewBox::ClaimFree() {
@@ -267,14 +270,9 @@ void CShopMenuScrewBox::ClaimFree() {
                                                                  }},
                                                false),
         // The advert box follows the free one at once.
-        std::make_shared<CCrateOpeningRequest>(AdvertCrate(big), SCurrency(),
-                                               Callback<ERegion>{this,
-                                                                 [this, big](ERegion chosen) {
-                                                                     RequestServerProduct(AdvertProduct(big), chosen,
-                                                                                          true);
-                                                                     store->UpdateServerScrewBox(true);
-                                                                 }},
-                                               true)};
+        std::make_shared<CCrateOpeningRequest>(
+            AdvertCrate(big), SCurrency(),
+            Callback<ERegion>{this, [this, big](ERegion chosen) { RequestAdvertCrate(big, chosen); }}, true)};
     LoadCrateOpening(std::make_shared<CGameModeDataCrateOpening>(region, std::move(requests), false));
 }
 

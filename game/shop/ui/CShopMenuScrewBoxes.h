@@ -52,6 +52,7 @@ private:
     void OnButton();
     void ClaimForAd();
     void ClaimFree();
+    void RequestAdvertCrate(bool big, ServerData::ERegion region);
     void SetMarker();
     void SetIdle(bool state);
     bool IsGrey(ServerData::EScrewBoxState state) const;

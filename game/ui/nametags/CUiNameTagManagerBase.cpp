@@ -66,6 +66,10 @@ void CUiNameTagManagerBase::CDataQueue::ResizeQueue(NameTagQueue& nameTagQueue, 
     const CUiNameTagBase& original = *nameTagQueue.nameTagTemplate;
     for (int i = 0; i < count; ++i) {
         CUiNameTagBase& tag = Platform::Instantiate(original, original.Owner().Parent());
+        // Beside its template, whenever it is made: the templates' order is the order in which the kinds of tag lie
+        // over one another and take taps, also for a pool that grows later.
+        tag.Owner().SetSiblingIndex(original.Owner().SiblingIndex() + 1 + nameTagQueue.made);
+        ++nameTagQueue.made;
         tag.Init(nameTagManager, nameTagIndex);
         ++nameTagIndex;
         // It stays invisible: its canvas groups start off.

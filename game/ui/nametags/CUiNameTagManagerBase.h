@@ -104,6 +104,8 @@ private:
         /// The free tags of one kind, and the template that more are made from.
         struct NameTagQueue : CCopyQueue<CUiNameTagBase> {
             CUiNameTagBase* nameTagTemplate = nullptr;
+            /// How many tags were made from the template: they follow it in the order they were made.
+            int made = 0;
         };
         /// The size of a kind's queue that the scene would leave out; every kind in the scene gives its own.
         static constexpr int DefaultQueueSize = 10;

@@ -111,8 +111,7 @@ public:
     void Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder, CMenuManagerCity& pMenuManagerCity,
                    CPlayerDataProgressManager& pProgressManager, CInputController& pInputController,
                    CTutorialTextTooltipsPool* pTooltipsPool, CFactoryNameTagManager* pFactoryNameTags = nullptr,
-                   CCityVehicleBuildingManager* pVehicleBuildings = nullptr,
-                   IWasteDumpNameTags* pWasteTags = nullptr);
+                   CCityVehicleBuildingManager* pVehicleBuildings = nullptr, IWasteDumpNameTags* pWasteTags = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildRoads); }
     /// Not before the city-building tutorial is done; then the key cancels the edit.

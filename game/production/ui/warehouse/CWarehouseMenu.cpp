@@ -338,9 +338,9 @@ CWarehouseMenuContent* CWarehouseMenu::ActiveContent() const {
 
 void CWarehouseMenu::PulseDestroyButtons() {
     openEndActions.Run(*this, {this, [this] {
-                               if (CWarehouseMenuContent* content = ActiveContent())
-                                   content->PulseDestroyButtons();
-                           }});
+                                   if (CWarehouseMenuContent* content = ActiveContent())
+                                       content->PulseDestroyButtons();
+                               }});
 }
 
 void CWarehouseMenu::CloseAllSubmenus() {

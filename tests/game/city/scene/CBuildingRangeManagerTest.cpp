@@ -13,9 +13,9 @@ namespace {
 using Platform::Int2;
 using Platform::Int3;
 using ServerData::CConfigStatic;
+using ServerData::EBuildingReward;
 using ServerData::ECityBuildingId;
 using ServerData::ECityBuildingType;
-using ServerData::EBuildingReward;
 
 TEST(BuildingRangeCollision, OverlapNeedsCommonCellsNotACommonEdge) {
     struct SCase {
@@ -27,12 +27,11 @@ TEST(BuildingRangeCollision, OverlapNeedsCommonCellsNotACommonEdge) {
     const Int3 area{-3, 0, -3};
     const Int2 areaSize{8, 8};
     const SCase cases[] = {
-        {{4, 0, 4}, {1, 1}, true},    // the area's last cell
-        {{5, 0, 0}, {2, 2}, false},   // starts right beside it: the edges touch
-        {{-5, 0, 0}, {2, 2}, false},  // ends right beside it
-        {{-4, 0, -4}, {2, 2}, true},  // a corner cell in common
-        {{0, 0, 5}, {3, 3}, false},
-        {{-10, 0, -10}, {20, 20}, true},  // around the whole area
+        {{4, 0, 4}, {1, 1}, true},                                     // the area's last cell
+        {{5, 0, 0}, {2, 2}, false},                                    // starts right beside it: the edges touch
+        {{-5, 0, 0}, {2, 2}, false},                                   // ends right beside it
+        {{-4, 0, -4}, {2, 2}, true},                                   // a corner cell in common
+        {{0, 0, 5}, {3, 3}, false},  {{-10, 0, -10}, {20, 20}, true},  // around the whole area
     };
     for (const SCase& each : cases)
         EXPECT_EQ(CBuildingRangeManager::IsCollision(area, areaSize, each.target, each.size), each.overlaps)

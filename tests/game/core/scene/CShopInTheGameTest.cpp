@@ -13,11 +13,16 @@
 namespace Brinmoor::Testing {
 namespace {
 
-/// The shop's dispatchers tab of a level 12 player, opened from the HUD: an advert over the running game, and
-/// dispatchers hired by taps, with the game's own advert peers, mixer and HUD flights.
+/// The shop's dispatchers tab of a level 12 player, opened from the HUD (the shop opens on its vehicles): an advert
+/// over the running game, and dispatchers hired by taps, with the game's own advert peers, mixer and HUD flights.
 class ShopInTheGame : public GameRun {
 protected:
-    void SetUp() override { ASSERT_TRUE(OpenFromTheHud("level12", "Currencies/Shop", "Jacob")); }
+    void SetUp() override {
+        ASSERT_TRUE(OpenFromTheHud("level12", "Currencies/Shop", "Vehicles"));
+        ASSERT_TRUE(Tap("Tabs/Dispatchers"));
+        ASSERT_TRUE(RunUntil([] { return IsTextVisible("Jacob"); }, 10));
+        RunSeconds(1);
+    }
 };
 
 /// An advert stops the game and silences it while it shows; closed before its end, it gives both back.
@@ -53,7 +58,9 @@ TEST_F(ShopInTheGame, ARestartWhileAnAdvertShowsComesBackToAGameThatPlays) {
     ASSERT_TRUE(RunUntil(&IsGameReady, 120));
     RunSeconds(3);  // the HUD's groups slide in
     ASSERT_TRUE(Tap("Currencies/Shop"));
-    EXPECT_TRUE(RunUntil([] { return IsTextVisible("Jacob"); }, 10)) << "the new run's HUD and shop take taps";
+    EXPECT_TRUE(RunUntil([] { return IsTextVisible("Vehicles"); }, 10) && Tap("Tabs/Dispatchers") &&
+                RunUntil([] { return IsTextVisible("Jacob"); }, 10))
+        << "the new run's HUD and shop take taps";
 }
 
 /// The flight of a hired dispatcher shows that dispatcher, not the picture that the HUD's module starts with.

@@ -646,7 +646,10 @@ wait 1
     inspect(sold, "");
     EXPECT_EQ(menus.FollowVehicleMenuShows(), EVehicleId::None) << "off to the showcase that sells it";
     EXPECT_TRUE(Testing::PlayIn(
-        driver, "see Bottom/Claim\nwait 1\ntap Bottom/Claim\nsee \"Test purchase\"\ntap \"Pay\"\ngone \"Test purchase\"\nwait 5\n",
+        driver,
+        "see Bottom/Claim\nwait 1\ntap Bottom/Claim\nsee \"Test purchase\"\ntap \"Pay\"\ngone \"Test purchase\"\n"
+        "see FilmOverlay/Vehicle/Skip\nwait 1\ntap FilmOverlay/Vehicle/Skip\nsee \"Collect\"\ntap \"Collect\"\nwait "
+        "3\n",
         size));
     EXPECT_TRUE(fleet.ContainsVehicle(sold));
     EXPECT_FALSE(store.IsSpecialOfferAvailable(offer)) << "the offer is bought";

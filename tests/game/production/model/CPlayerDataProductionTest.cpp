@@ -130,7 +130,8 @@ TEST_F(Production, AnActionBeforeTheTimerHearsOfTheFinishedUnitInAChangeOfItsOwn
 
     // Nothing due: the action's change alone.
     changes.clear();
-    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::NotEnoughMaterials);
+    ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners),
+              EFactoryErrorState::NotEnoughMaterials);
     materials.AddMaterial(EMaterialId::Steel, 40);
     ASSERT_EQ(factories.RequestFactoryMakeMaterial(factory, EMaterialId::Fasteners), EFactoryErrorState::EverythingOk);
     EXPECT_THAT(changes, ElementsAre(SChange{0, 1, 1, 1}));

@@ -144,13 +144,14 @@ TEST(VehiclesTabInTheGame, TheFreeScrewBoxTurnsAdvertBoxThenCoolsDownForThreeHou
     CShopMenuScrewBox& box = Shop().VehiclesContent()->ScrewBoxFree();
     EXPECT_EQ(box.MarkerValue(), 1);
 
-    // The free crate on its wheel, claimed there; its showcase then gives way to the advert's crate, whose wheel
-    // takes a tap again.
+    // The free crate on its wheel, claimed there (the spin takes longer than a step's wait); its showcase then gives
+    // way to the advert's crate, whose wheel takes a tap again.
     ASSERT_TRUE(Testing::PlayIn(
-        driver, "tap ScrewBox/Claim\nsee Claim/Button\nwait 1\ntap Claim/Button\nsee Bottom/Claim\nwait 1\n", size));
+        driver, "tap ScrewBox/Claim\nsee Claim/Button\nwait 1\ntap Claim/Button\nwait 8\nsee Bottom/Claim\nwait 1\n",
+        size));
     ASSERT_NE(visits.last, nullptr);
     EXPECT_EQ(visits.last->RewardId, ERewardId::ScrewBox);
-    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/Claim\nwait 2\nsee Claim/Button\nsee \"Watch\"\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/Claim\nwait 2\nsee Claim/Button\nsee \"Watch and open\"\n", size));
     EXPECT_EQ(visits.last->AvailableRequests(), 1);
     EXPECT_EQ(store.ScrewBoxState().LocalValue, EScrewBoxState::ForAd);
     EXPECT_EQ(store.ScrewBoxState().ServerValue, EScrewBoxState::ForAd);
@@ -164,12 +165,14 @@ TEST(VehiclesTabInTheGame, TheFreeScrewBoxTurnsAdvertBoxThenCoolsDownForThreeHou
     ASSERT_NE(visits.last->Request(), nullptr);
     EXPECT_TRUE(visits.last->Request()->ForAd);
 
-    // The advert box: the test plays no advert, so its claim is run as the wheel menu's advert button does once the
-    // advert has paid out.
+    // The advert box: the test's advert plays and pays out, the wheel spins onto the server's screws, and their
+    // showcase collects them, or they would wait in the queue for the next start.
     const int64_t claimed = store.ServerNow();
-    Service<CPlayerDataAdsManager>().MarkUsed(EAdType::CrateOpening);
-    visits.last->Request()->ClaimAction(visits.last->Region);
-    ASSERT_TRUE(Testing::PlayIn(driver, "wait 3\nexpect /StoreSortiment/ScrewBox/State 3\n", size));
+    ASSERT_TRUE(
+        Testing::PlayIn(driver,
+                        "tap Claim/Button\nsee \"Test advert\"\nwait 4\ngone \"Test advert\"\nwait 8\n"
+                        "see Bottom/Claim\nwait 1\ntap Bottom/Claim\nwait 2\nexpect /StoreSortiment/ScrewBox/State 3\n",
+                        size));
     ASSERT_TRUE(BackFromTheCrate(driver, "see ScrewBox/Claim"));
     EXPECT_EQ(store.ScrewBoxState().LocalValue, EScrewBoxState::OnCooldown);
     EXPECT_NEAR(double(store.NextAvailableScrewBoxTime().LocalValue), double(claimed + 10800), 5);

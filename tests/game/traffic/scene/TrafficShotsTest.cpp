@@ -254,7 +254,7 @@ TEST_F(TrafficShotsTest, ATruckInTheCityDrivesOnTheDrawnHighwayAtTheCitysScale) 
                            (std::abs(at.x + 0.5f) < 1.2f && between(at.z, -25, -14));
     const bool onAccess = (std::abs(at.x + 0.5f) < 1.2f && between(at.z, -33.5f, -25)) ||
                           (std::abs(at.z + 33.5f) < 1.2f && between(at.x, -0.5f, 5));
-    const Platform::Vec2 lots[] = {{-2.5f, -28}, {1.5f, -28}, {-2.5f, -30.5f}, {1.5f, -30.5f},
+    const Platform::Vec2 lots[] = {{-2.5f, -28}, {1.5f, -28},    {-2.5f, -30.5f}, {1.5f, -30.5f},
                                    {-2.5f, -33}, {1.5f, -31.8f}, {3.5f, -35.5f}};
     const bool onLot = std::ranges::any_of(
         lots, [&](Platform::Vec2 lot) { return glm::distance(Platform::Vec2(at.x, at.z), lot) < 2.2f; });
