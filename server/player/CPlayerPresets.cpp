@@ -33,6 +33,7 @@
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CCrateWheel.h"
 #include "serverdata/rules/CFactoryQueue.h"
 #include "serverdata/rules/CLandForSaleRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
@@ -181,6 +182,7 @@ private:
             for (const CMaterialLevelReward& material : reward.Materials)
                 Add(material.Id, material.Amount);
         }
+        SeeShopUnlocks();
         CPlayerDataProgressDto& progress = *state->Progress;
         progress.Level = level;
         progress.LastSeenLevel = level;
@@ -190,6 +192,23 @@ private:
         for (const CConfigStaticRegionItem& region :
              CConfigStatic::Regions().GetRegionUpToRegion(progress.HighestUnlockedRegion))
             progress.RegionData.push_back({.Region = region.Region});
+    }
+
+    /// A player past the level at which a box of the shop's vehicles tab unlocks has seen its padlock spring open,
+    /// which plays only once. A player at that very level has not yet.
+    void SeeShopUnlocks() {
+        using Sortiment = CConfigStaticStoreSortiment;
+        static constexpr std::pair<ECustomPlayerData, int> unlocks[] = {
+            {ECustomPlayerData::ScrewBoxUnlockSeen, Sortiment::SCREWS_UNLOCK_LEVEL},
+            {ECustomPlayerData::AdvancedVehicleBoxUnlockSeen, Sortiment::ADVANCED_VEHICLE_BOX_UNLOCK_LEVEL},
+            {ECustomPlayerData::SpecialItemsBoxUnlockSeen, Sortiment::SPECIAL_ITEM_BOX_UNLOCK_LEVEL},
+        };
+        if (!state->CustomPlayerData)
+            state->CustomPlayerData.emplace();
+        for (const auto& [flag, unlockLevel] : unlocks)
+            if (level > unlockLevel && std::ranges::find(*state->CustomPlayerData, flag, &CCustomPlayerDataDto::Id) ==
+                                           state->CustomPlayerData->end())
+                state->CustomPlayerData->push_back({.Id = flag, .Value = {.BoolValue = true}});
     }
 
     /// The experience has just reached the levels above, and no further.
@@ -854,6 +873,14 @@ void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
         SetBalance(state, ECurrency::SoftKey, price(EProductId::VehicleBoxKeys).Value);
         SetBalance(state, ECurrency::HardKey, price(EProductId::SpecialItemBoxKeys).Value);
         SetBalance(state, ECurrency::HardCurrency, price(EProductId::AdvancedScrewBox).Value);
+        return;
+    case ECratePreset::Duplicates:
+        SetBalance(state, ECurrency::SoftKey, price(EProductId::VehicleBoxKeys).Value);
+        for (const SCrateWheelItem& item :
+             CCrateWheel::Build(ERewardId::VehicleBox, state.Progress->HighestUnlockedRegion).Items)
+            if (std::ranges::find(state.Vehicles->Vehicles, item.Vehicle, &CVehicleItemDto::Id) ==
+                state.Vehicles->Vehicles.end())
+                state.Vehicles->Vehicles.push_back(CNewPlayer::Vehicle(item.Vehicle));
         return;
     case ECratePreset::FewKeys:
         SetBalance(state, ECurrency::SoftKey, price(EProductId::VehicleBoxKeys).Value / 2);

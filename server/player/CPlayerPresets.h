@@ -31,7 +31,7 @@ enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScre
 /// for one special-item box and the gold for one big screw box; keys too few for a vehicle box and gold too little
 /// for its price in gold; or an event's box from its pack waiting to be opened, with that many shards of each of the
 /// event's vehicles.
-enum class ECratePreset { None, Keys, FewKeys, HolidayBox0, HolidayBox2, HolidayBox3 };
+enum class ECratePreset { None, Keys, FewKeys, HolidayBox0, HolidayBox2, HolidayBox3, Duplicates };
 /// What a preset changes of the hyperloop: its train in the city since ten minutes ago, with every material that it
 /// asks for in the warehouse, or with the first of them only half there; either with the gold that calls the next
 /// train at once.
@@ -172,6 +172,11 @@ public:
          .goal = EStoryProgressionTaskId::Region6_3,
          .factoriesStocked = true},
         {.name = "crate-keys", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .crates = ECratePreset::Keys},
+        // The keys of a vehicle box whose every vehicle the player owns already: what it draws dissolves into screws.
+        {.name = "crate-duplicate",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .crates = ECratePreset::Duplicates},
         {.name = "crate-few-keys",
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,

@@ -120,7 +120,8 @@ void CPlayerDataManagers::Bind(CPlayerDataStoreManager& manager) {
                        .currencies = &currencies,
                        .modifiedData = &modifiedData,
                        .queuedRewards = &queuedRewards,
-                       .activeChallenges = &challenges});
+                       .activeChallenges = &challenges,
+                       .ads = &ads});
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataProfileManager& manager) {

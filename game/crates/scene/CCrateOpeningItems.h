@@ -8,6 +8,7 @@
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/RewardSizes.h"
+#include "serverdata/config/shop/CSpecialItem.h"
 
 #include <span>
 #include <vector>
@@ -92,6 +93,9 @@ public:
                                  Platform::Node* queueRoot);
 
     const std::vector<ServerData::EMaterialId> Materials;
+    /// What the server's reward holds, with the counts: set only for an item that stands on no pedestal, whose
+    /// counts the crate's table may not have. Empty for the wheel's items, whose counts are the table's.
+    std::vector<ServerData::CSpecialItemMaterial> Contents;
 };
 
 }  // namespace Brinmoor

@@ -5,10 +5,8 @@
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/ICameraPeers.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CGameModeSignals.h"
 #include "game/core/ui/CModeSteps.h"
@@ -50,13 +48,6 @@ constexpr ETutorialState TutorialOverState = ETutorialState::TrainClaimed;
 
 bool Contains(const auto& list, auto value) {
     return std::ranges::find(list, value) != list.end();
-}
-
-/// What only a wheel's menu can do: the player is told as by `NotBuiltYet`, but it is logged as a warning, for it
-/// comes a load after the tap that asked for it.
-void WaitsForTheWheel(std::string_view what) {
-    OrvelEngine::CDebug::LogWarning(fmt::format("{}{}", notBuiltYetMarker, what));
-    CUiSimpleTooltip::ShowMain("Generic.NotBuiltYet");
 }
 
 }  // namespace
@@ -116,7 +107,7 @@ void CCrateOpeningManager::Enter(std::shared_ptr<CGameModeDataCrateOpening> data
     if (found == wheels.end()) {
         ReleaseActiveWheel();
         activeWheel = nullptr;
-        OpenWithoutWheel();
+        LeaveWithoutWheel();
         return;
     }
     ActivateWheel(found->second);
@@ -166,7 +157,7 @@ void CCrateOpeningManager::ProcessQueuedReward(const std::shared_ptr<CPlayerQueu
     if (reward->Vehicle != EVehicleId::None)
         VariableRegion = data.Region;
     if (!activeWheel) {
-        OpenWithoutWheel();
+        LeaveWithoutWheel();
         return;
     }
     if (activeWheel->StateType() == ECrateOpeningState::WaitingForServer)
@@ -200,7 +191,7 @@ void CCrateOpeningManager::ProcessQueuedReward(const std::shared_ptr<CPlayerQueu
         ReleaseActiveWheel();
         activeWheel = nullptr;
         if (found == wheels.end()) {
-            OpenWithoutWheel();
+            LeaveWithoutWheel();
             return;
         }
         ActivateWheel(found->second);
@@ -221,7 +212,7 @@ void CCrateOpeningManager::ProcessQueuedDynamicReward(const std::shared_ptr<CPla
     const ERewardId oldRewardId = data.RewardId;
     data.SetQueuedDynamicReward(reward);
     if (!activeWheel) {
-        OpenWithoutWheel();
+        LeaveWithoutWheel();
         return;
     }
     if (data.RewardId != oldRewardId) {
@@ -243,45 +234,11 @@ void CCrateOpeningManager::ProcessQueuedDynamicReward(const std::shared_ptr<CPla
     }
 }
 
-void CCrateOpeningManager::OpenWithoutWheel() {
-    // A scene without the wheel of the visit's kind: its opening is given as the showcase's claim would give it.
-    if (!crateOpeningData) {
-        LeaveWhenFree();
-        return;
-    }
-    CGameModeDataCrateOpening& data = *crateOpeningData;
-    if (data.PlayerQueuedReward && data.PlayerQueuedReward->IsConfirmed)
-        data.PlayerQueuedReward = nullptr;
-    if (data.VehicleProduct != EProductId::None && !QueuedReward && !data.PlayerQueuedReward) {
-        // A vehicle for sale is never given away: its claim is its purchase.
-        BuyVehicleOffer({}, {});
-    } else if (QueuedReward || data.PlayerQueuedReward) {
-        // The visit's own reward, or one that the server revealed since.
-        const std::shared_ptr<CPlayerQueuedReward> reward =
-            QueuedReward ? std::exchange(QueuedReward, nullptr) : std::exchange(data.PlayerQueuedReward, nullptr);
-        data.OnRewardClaim();
-        rewards->ClaimQueuedReward(data.Type, data.RewardId, reward, GetCurrencySources(data.Type, 1));
-    } else if (data.PlayerDataQueuedDynamicReward) {
-        // The server draws the content, which comes back as a queued reward.
-        rewards->ClaimDynamicReward(*data.PlayerDataQueuedDynamicReward, data.Region);
-        data.PlayerDataQueuedDynamicReward = nullptr;
-        return;
-    } else if (data.VehicleId != EVehicleId::None) {
-        rewards->ClaimSingleVehicle(data.VehicleId, data.CurrencyCompensation);
-        data.OnRewardClaim();
-    } else if (const std::shared_ptr<CCrateOpeningRequest> request = data.Request(); request && request->ClaimAction) {
-        // A crate to buy or claim: its purchase is its claim; the crate that the server draws comes back through the
-        // reward queue. An advert's crate waits for the wheel menu that shows the advert.
-        if (request->ForAd)
-            WaitsForTheWheel("the crate opening's advert claim");
-        else if (!CanPayRequest(data))
-            WaitsForTheWheel("the crate opening's currency exchange");
-        else
-            ClaimRequest(data);
-    } else {
-        OrvelEngine::CDebug::LogError(
-            fmt::format("CrateOpening Error - the scene has no wheel for the crate {}", EnumName(data.RewardId)));
-    }
+void CCrateOpeningManager::LeaveWithoutWheel() {
+    // Every kind of crate that is opened here has its wheel in the scene; a visit of any other kind is a fault. It
+    // is reported and ends, so that the player is not left over nothing to tap, and its reward stays in the queue.
+    OrvelEngine::CDebug::LogError(fmt::format("CrateOpening Error - the scene has no wheel for the crate {}",
+                                              crateOpeningData ? EnumName(crateOpeningData->RewardId) : "none"));
     LeaveWhenFree();
 }
 
@@ -322,16 +279,6 @@ void CCrateOpeningManager::OnBuyButtonClick() {
     if (data.PlayerDataQueuedDynamicReward)
         rewards->ClaimDynamicReward(*data.PlayerDataQueuedDynamicReward, data.Region);
     data.ProcessRequest();
-}
-
-bool CCrateOpeningManager::CanPayRequest(const CGameModeDataCrateOpening& data) const {
-    const std::shared_ptr<CCrateOpeningRequest> request = data.Request();
-    const auto affords = [this](const SCurrency& price) {
-        return price.Id == ECurrency::None ||
-               currencies->GetCurrencyAmount(price.Id, EPlayerDataType::Local) >= price.Value;
-    };
-    return (request && affords(request->Price)) ||
-           (data.RequestHardCurrency && affords(data.RequestHardCurrency->Price));
 }
 
 void CCrateOpeningManager::ClaimRequest(CGameModeDataCrateOpening& data) {

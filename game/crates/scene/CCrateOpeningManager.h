@@ -143,16 +143,14 @@ private:
     void ActivateWheel(CCrateOpeningWheelBase* wheel);
     void ReleaseActiveWheel();
     void ChangeState(ECrateOpeningState state);
-    /// A visit whose kind has no wheel in the scene: what it opens is given and confirmed as a claim would, and the
-    /// mode is left, so that the player is never held over nothing to tap.
-    void OpenWithoutWheel();
+    /// A visit whose kind has no wheel in the scene, which no caller opens: it is reported and the mode is left, so
+    /// that the player is never held over nothing to tap; its reward stays in the player's queue.
+    void LeaveWithoutWheel();
     /// Leaves the mode, also while the loading screen that brought the visit in still shows.
     void LeaveWhenFree();
     Platform::Routine LeaveAsTheLoadingEnds();
     /// The current request's purchase or claim, in the hard currency when the player is short of its price.
     void ClaimRequest(CGameModeDataCrateOpening& data);
-    /// Whether the player has the request's price, or that of its hard-currency alternative.
-    bool CanPayRequest(const CGameModeDataCrateOpening& data) const;
     /// The store's purchase of the vehicle that the visit sells; its vehicle comes back as a queued reward.
     void BuyVehicleOffer(Platform::Action onSuccess, Platform::Action onFail);
     /// The extra currencies that the player's offer of the product adds to the vehicle, as the server credits them.

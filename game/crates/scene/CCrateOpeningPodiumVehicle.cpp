@@ -24,7 +24,7 @@
 
 #include <fmt/format.h>
 
-#include <map>
+#include <algorithm>
 
 namespace Brinmoor {
 
@@ -162,24 +162,27 @@ void CCrateOpeningPodiumVehicle::OnModelArrived(EVehicleId vehicle, SRequest req
     model.SetLocalScale(Vec3(config ? config->PodiumScale() : 1.0f));
     model.SetLocalPosition(Vec3(0, config ? config->PodiumYOffset() : 0.0f, 0));
 
-    // Drawn with copies of their materials, so that the dissolve touches no other user of them.
+    // Drawn with the podium's dissolving copies of their materials, so that the dissolve touches no other user of
+    // them; a part that is not drawn with `lit` keeps its own look and does not dissolve.
     vehicleRenderers.clear();
     vehicleMaterials.clear();
-    std::map<const Material*, std::shared_ptr<Material>> copies;
     for (MeshRenderer* const renderer : model.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         renderer->Owner().layer = CLayer::PlanarReflection;
         renderer->Component::SetEnabled(true);
         vehicleRenderers.emplace_back(renderer);
-        std::shared_ptr<Material>& copy = copies[renderer->material.get()];
-        if (!copy) {
-            copy = MakeDissolveMaterial();
-            if (copy && renderer->material && renderer->material->IsTransparent())
-                copy->blend = renderer->material->Pass().blend;
-            if (copy)
-                vehicleMaterials.push_back(copy);
-        }
-        if (copy)
-            renderer->material = copy;
+        // No material of its own draws it with the default, which is `lit`.
+        const std::shared_ptr<Material> copy =
+            DissolveCopy(renderer->material ? renderer->material : Material::Require(MeshRenderer::defaultMaterial));
+        if (!copy)
+            continue;
+        if (std::ranges::find(vehicleMaterials, copy) == vehicleMaterials.end())
+            vehicleMaterials.push_back(copy);
+        renderer->material = copy;
+    }
+    // The copies serve every model in turn: this one starts whole, however the last one ended.
+    for (const std::shared_ptr<Material>& material : vehicleMaterials) {
+        material->SetFloat(DissolveSlider, 0);
+        material->SetFloat(SlideTextureIntensity, 0);
     }
     if (CVehicleModelController* const controller = model.Get<CVehicleModelController>()) {
         controller->Init(podiumAttributes);
@@ -281,12 +284,12 @@ void CCrateOpeningPodiumVehicle::ShowScrews(bool state) {
         screwCompensationRenderer = screwCompensationRewards.front()->GetInChildren<MeshRenderer>();
     if (!screwCompensationRenderer)
         return;
-    if (!screwMaterial)
-        screwMaterial = MakeDissolveMaterial();
+    std::shared_ptr<const Material> own = screwCompensationRenderer->material;
+    if (!own)
+        own = Material::Require(MeshRenderer::defaultMaterial);
+    screwMaterial = DissolveCopy(own);
     if (screwMaterial) {
-        screwOwnMaterial = screwCompensationRenderer->material;
-        if (!screwOwnMaterial)
-            screwOwnMaterial = Material::Require(MeshRenderer::defaultMaterial);
+        screwOwnMaterial = std::const_pointer_cast<Material>(own);
         screwMaterial->SetFloat(DissolveSlider, 0);
         screwMaterial->SetFloat(SlideTextureIntensity, 0);
         screwCompensationRenderer->material = screwMaterial;
@@ -415,6 +418,26 @@ void CCrateOpeningPodiumVehicle::LoadModel(EVehicleId vehicle, bool async, Callb
             OrvelEngine::EBundleCacheType::TemporaryCache);
     else
         arrived(bundles.LoadItem<Node>(config->MenuModel(), OrvelEngine::EBundleCacheType::TemporaryCache));
+}
+
+std::shared_ptr<Material> CCrateOpeningPodiumVehicle::DissolveCopy(const std::shared_ptr<const Material>& original) {
+    // The dissolve lights as `lit` does, so it can stand only for a material of that shader, whose values it takes.
+    if (!original || original->GetShader().name != LitShader)
+        return nullptr;
+    for (const SDissolveCopy& made : dissolveCopies)
+        if (made.original == original)
+            return made.copy;
+    std::shared_ptr<Material> copy = MakeDissolveMaterial();
+    if (!copy)
+        return nullptr;
+    static_cast<ShaderValues&>(*copy) = *original;
+    if (original->IsTransparent())
+        copy->blend = original->Pass().blend;
+    copy->order = original->order;
+    copy->SetFloat(DissolveSlider, 0);
+    copy->SetFloat(SlideTextureIntensity, 0);
+    dissolveCopies.push_back({original, copy});
+    return copy;
 }
 
 std::shared_ptr<Material> CCrateOpeningPodiumVehicle::MakeDissolveMaterial() const {

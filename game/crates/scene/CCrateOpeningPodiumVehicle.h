@@ -40,6 +40,8 @@ public:
     static constexpr std::string_view AnimatorResetState = "Reset";
     /// The material whose copies draw the podium's models.
     static constexpr std::string_view DissolveMaterial = "dissolve";
+    /// The shader of the materials that the dissolve stands for; others are kept as they are.
+    static constexpr std::string_view LitShader = "lit";
 
     void ChangeState(ECrateOpeningState state) override;
     void Release() override;
@@ -69,8 +71,12 @@ protected:
     virtual std::shared_ptr<CConfigVehicle> GetVehicleConfig(ServerData::EVehicleId vehicle) const;
     /// The model's template, kept in the bundles' cache: at once, or on a later frame when `async`.
     virtual void LoadModel(ServerData::EVehicleId vehicle, bool async, Platform::Callback<Platform::Node*> arrived);
-    /// The podium's own copy of the dissolve material; none where the content has no such material.
+    /// A new copy of the dissolve material; none where the content has no such material.
     virtual std::shared_ptr<Platform::Material> MakeDissolveMaterial() const;
+    /// The podium's dissolving stand-in for a material drawn with `lit`, with that material's values: made the first
+    /// time the material is met and reused by every later model, so that browsing makes no material. None for a
+    /// material that the dissolve cannot stand for.
+    std::shared_ptr<Platform::Material> DissolveCopy(const std::shared_ptr<const Platform::Material>& original);
 
     Platform::OptionalRef<Platform::Animator> screwCompensationAnimator;
     Platform::OptionalRef<Platform::Node> screwCompensationSingleTransform;
@@ -109,6 +115,13 @@ private:
     /// The borrowed screw's own material, given back as the screw goes.
     std::shared_ptr<Platform::Material> screwOwnMaterial;
     std::shared_ptr<Platform::Material> screwMaterial;
+    struct SDissolveCopy {
+        /// Held, so that no other material comes to stand at its address.
+        std::shared_ptr<const Platform::Material> original;
+        std::shared_ptr<Platform::Material> copy;
+    };
+    /// One for each material met so far; the vehicles' models share few.
+    std::vector<SDissolveCopy> dissolveCopies;
     std::set<ServerData::EVehicleId> preloadedVehicles;
     ServerData::EVehicleId loadedVehicle = ServerData::EVehicleId::None;
     ServerData::EVehicleId requestVehicle = ServerData::EVehicleId::None;

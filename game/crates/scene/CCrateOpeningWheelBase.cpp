@@ -94,15 +94,21 @@ void CCrateOpeningWheelBase::Release() {
 
 void CCrateOpeningWheelBase::PrepareWheel() {
     queue.Release();
+    // The derived wheel leaves out what has no model before the crate's list rule repeats a short list, so a full
+    // list arrives here. An item that lost its model since is still left out, for it would turn as a bare pedestal.
     std::vector<CCrateOpeningItemBase*> data = GetInitWheelItems();
-    // An item without a model would leave a bare pedestal that turns; it is left out.
     std::erase_if(data, [](const CCrateOpeningItemBase* item) { return !item || !item->Reward; });
     if (data.size() < size_t(ItemCount))
         LogError(fmt::format("the crate {} has {} items for the turntable's {} pedestals",
                              crateOpeningData ? EnumName(crateOpeningData->RewardId) : "none", data.size(), ItemCount));
-    for (int i = 0; i < ItemCount && size_t(i) < data.size(); ++i)
-        if (ICrateOpeningItemHolder* const holder = itemHolders[ItemCount - 1 - i])
-            holder->SetReward(*data[i]);
+    // A pedestal that gets nothing is emptied, so that it keeps nothing of the crate before.
+    for (int i = 0; i < ItemCount; ++i)
+        if (ICrateOpeningItemHolder* const holder = itemHolders[ItemCount - 1 - i]) {
+            if (size_t(i) < data.size())
+                holder->SetReward(*data[i]);
+            else
+                holder->Release();
+        }
     queue.AddItems(data);
     if (ICrateOpeningItemHolder* const middle = itemHolders[(queuePushIndex + 6) % ItemCount])
         middle->SetRewardState(true);
@@ -176,13 +182,7 @@ float CCrateOpeningWheelBase::UpdateRotation(float pSpeed) {
     segmentRotation += d;
     currentRotation += d;
     eulerRotation += d;
-    if (segmentRotation > SegmentAngle) {
-        UpdateQueue(-1);
-        segmentRotation -= SegmentAngle;
-    } else if (segmentRotation < 0) {
-        UpdateQueue(+1);
-        segmentRotation += SegmentAngle;
-    }
+    StepRing();
     if (eulerRotation > 360)
         eulerRotation -= 360;
     else if (eulerRotation < 0)
@@ -200,6 +200,13 @@ void CCrateOpeningWheelBase::UpdateRotationSpeedUp(float pDeltaRotation) {
     if (eulerRotation < 0)
         eulerRotation += 360;
     segmentRotation += pDeltaRotation;
+    StepRing();
+    ApplyRotation();
+}
+
+void CCrateOpeningWheelBase::StepRing() {
+    // As many steps as pedestals passed: a long frame or a fast turn that passes two must not leave the ring a
+    // pedestal behind the turntable, for the spin may stop in that very frame.
     while (segmentRotation > SegmentAngle) {
         UpdateQueue(-1);
         segmentRotation -= SegmentAngle;
@@ -208,7 +215,6 @@ void CCrateOpeningWheelBase::UpdateRotationSpeedUp(float pDeltaRotation) {
         UpdateQueue(+1);
         segmentRotation += SegmentAngle;
     }
-    ApplyRotation();
 }
 
 void CCrateOpeningWheelBase::UpdateQueue(int delta) {

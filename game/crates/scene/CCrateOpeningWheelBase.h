@@ -51,6 +51,9 @@ public:
     /// Where inside its segment the reward's item stops: visibly off the middle, never past its edges.
     virtual float ComputeVariableRotation(const CCrateOpeningItemBase* rewardItem);
     virtual void OnMiddleItemChange(CCrateOpeningItemBase* pItem);
+    /// The wheel's menu shows the item in front; as that changes, and again when the menu opens after the wheel has
+    /// named it.
+    void ShowMiddleItemInMenu() { ShowInMenu(MiddleItem()); }
     /// The current crate's items for the current region, in wheel order; at least twelve, each with a model.
     virtual std::vector<CCrateOpeningItemBase*> GetInitWheelItems() = 0;
     /// The showcase of a screw or a special item, which only those wheels can look up; the vehicle wheel's showcase
@@ -60,7 +63,8 @@ public:
     /// A change to the current state does nothing. Otherwise the old state lets go, the new one starts, the parts
     /// hear of it and the manager announces it.
     void ChangeState(ECrateOpeningState pState);
-    /// Turns by `speed` degrees per second over this frame; the ring steps at most once. Returns the degrees turned.
+    /// Turns by `speed` degrees per second over this frame; the ring steps once for each pedestal passed, so it never
+    /// lags the turntable. Returns the degrees turned.
     float UpdateRotation(float pSpeed);
     /// Turns by a whole angle at once, stepping the ring as often as it takes.
     void UpdateRotationSpeedUp(float pDeltaRotation);
@@ -94,6 +98,8 @@ protected:
     /// True for a node in the pool or on the turntable: the pedestals' clones carry the template's components too,
     /// and are no templates.
     bool IsClone(const Platform::Node& node) const;
+    /// Tells the wheel's menu of the item, which may be null.
+    virtual void ShowInMenu([[maybe_unused]] CCrateOpeningItemBase* item) {}
 
     /// The turntable, turned about the vertical axis.
     Platform::Ref<Platform::Node> wheelRoot;
@@ -108,6 +114,8 @@ private:
     void ComputeRequiredRotation(int32_t rewardId);
     /// One pedestal on: -1 forward, +1 backward.
     void UpdateQueue(int delta);
+    /// Steps the ring until the segment's position is inside its 30 degrees again.
+    void StepRing();
     void ApplyRotation();
 
     CCrateOpeningManager* manager = nullptr;

@@ -87,6 +87,10 @@ std::optional<int> CCrateOpeningWheelScrew::GetScrewReward(const CCrateOpeningIt
 
 void CCrateOpeningWheelScrew::OnMiddleItemChange(CCrateOpeningItemBase* pItem) {
     CCrateOpeningWheelBase::OnMiddleItemChange(pItem);
+    ShowInMenu(pItem);
+}
+
+void CCrateOpeningWheelScrew::ShowInMenu(CCrateOpeningItemBase* pItem) {
     const auto* const screw = dynamic_cast<const CCrateOpeningItemScrew*>(pItem);
     ICrateOpeningMenus* const menus = Manager().Menus();
     if (!screw || !menus)

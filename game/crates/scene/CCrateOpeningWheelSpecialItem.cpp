@@ -76,6 +76,10 @@ CCrateOpeningItemSpecialItem* CCrateOpeningWheelSpecialItem::GetSpecialItem(int3
 
 void CCrateOpeningWheelSpecialItem::OnMiddleItemChange(CCrateOpeningItemBase* pItem) {
     CCrateOpeningWheelBase::OnMiddleItemChange(pItem);
+    ShowInMenu(pItem);
+}
+
+void CCrateOpeningWheelSpecialItem::ShowInMenu(CCrateOpeningItemBase* pItem) {
     if (const auto* const item = dynamic_cast<const CCrateOpeningItemSpecialItem*>(pItem))
         if (ICrateOpeningMenus* const menus = Manager().Menus())
             menus->UpdateWheelSpecialItem(*item);
@@ -95,6 +99,7 @@ void CCrateOpeningWheelSpecialItem::OpenRewardShowcase(int32_t rewardId) {
         unlisted = std::make_unique<CCrateOpeningItemSpecialItem>(
             rewardId, CConfigStaticSpecialItem::GetSpecialItemRarity(won.Size), won.GetMaterialIds(), nullptr,
             poolHolder.Get());
+        unlisted->Contents = won.Materials;
         item = unlisted.get();
     }
     menus->OpenShowcaseSpecialItem(CrateOpeningData(), *item);

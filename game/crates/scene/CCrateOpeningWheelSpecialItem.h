@@ -19,6 +19,7 @@ public:
     void Init(CCrateOpeningManager& pManager) override;
     bool IsItemNew(const CCrateOpeningItemBase&) const override { return false; }
     void OnMiddleItemChange(CCrateOpeningItemBase* pItem) override;
+    void ShowInMenu(CCrateOpeningItemBase* pItem) override;
     std::vector<CCrateOpeningItemBase*> GetInitWheelItems() override;
     void OpenRewardShowcase(int32_t rewardId) override;
 

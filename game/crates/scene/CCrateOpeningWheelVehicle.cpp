@@ -134,17 +134,24 @@ std::vector<CCrateOpeningItemBase*> CCrateOpeningWheelVehicle::GetInitWheelItems
     const std::shared_ptr<CGameModeDataCrateOpening>& data = CrateOpeningData();
     if (!data)
         return {};
-    // A vehicle without its presentation, or whose own bundle is not loaded, has no model to stand on a pedestal.
+    // A vehicle without its presentation or its turntable model, or whose own bundle is not loaded, has no model to
+    // stand on a pedestal. It is left out here, before the list rule repeats a list that comes out short.
     const CResources* const resources = CResources::Instance();
     CBundleManagerWrapper* const bundles =
         CBundleManagerWrapper::IsNull() ? nullptr : CBundleManagerWrapper::Instance();
+    const bool wrapped = vehicleWrapper != nullptr;
     SCrateWheel wheel =
-        CCrateWheel::Build(data->RewardId, data->Region, [resources, bundles](const SCrateWheelItem& item) {
+        CCrateWheel::Build(data->RewardId, data->Region, [resources, bundles, wrapped](const SCrateWheelItem& item) {
+            if (!wrapped)
+                return false;
             const CConfigStaticVehicleItem* const row = CConfigStatic::Vehicles().GetVehicle(item.Vehicle);
             if (row && row->OverrideBundle != EBundleId::None && bundles &&
                 !bundles->BundleManager().IsBundleLoaded(int(row->OverrideBundle)))
                 return false;
-            return !resources || resources->Vehicles().GetConfig(item.Vehicle) != nullptr;
+            if (!resources)
+                return true;
+            const std::shared_ptr<CConfigVehicle> config = resources->Vehicles().GetConfig(item.Vehicle);
+            return config && config->CrateOpeningModel().Object.IsAssigned();
         });
     if (wheel.Items.size() < size_t(ItemCount))
         LogError(fmt::format("the region {} has too few defined vehicles for the crate {}: {}", EnumName(data->Region),
@@ -175,6 +182,10 @@ std::vector<CCrateOpeningItemBase*> CCrateOpeningWheelVehicle::GetInitWheelItems
 
 void CCrateOpeningWheelVehicle::OnMiddleItemChange(CCrateOpeningItemBase* pItem) {
     CCrateOpeningWheelBase::OnMiddleItemChange(pItem);
+    ShowInMenu(pItem);
+}
+
+void CCrateOpeningWheelVehicle::ShowInMenu(CCrateOpeningItemBase* pItem) {
     if (const auto* const vehicle = dynamic_cast<const CCrateOpeningItemVehicle*>(pItem))
         if (ICrateOpeningMenus* const menus = Manager().Menus())
             menus->UpdateWheelVehicle(vehicle->Vehicle());

@@ -54,6 +54,7 @@ public:
     bool IsItemNew(const CCrateOpeningItemBase& pItem) const override;
     float ComputeVariableRotation(const CCrateOpeningItemBase* rewardItem) override;
     void OnMiddleItemChange(CCrateOpeningItemBase* pItem) override;
+    void ShowInMenu(CCrateOpeningItemBase* pItem) override;
     std::vector<CCrateOpeningItemBase*> GetInitWheelItems() override;
 
     /// The screw model of that rarity and size, for the podium that shows a duplicate's screws; null when the scene

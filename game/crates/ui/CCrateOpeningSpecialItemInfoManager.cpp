@@ -3,7 +3,7 @@
 #include "engine/base/CDebug.h"
 #include "game/core/resources/CConfigMaterial.h"
 #include "game/core/resources/CResources.h"
-#include "game/crates/scene/CCrateOpeningItemBase.h"
+#include "game/crates/scene/CCrateOpeningItems.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -36,12 +36,22 @@ void CCrateOpeningSpecialItemInfoManager::Init([[maybe_unused]] CPlayerDataProgr
 }
 
 void CCrateOpeningSpecialItemInfoManager::UpdateItem(const CCrateOpeningItemBase& item) {
-    const auto found = specialItems.find(item.Id);
-    if (found == specialItems.end()) {
-        OrvelEngine::CDebug::LogError(fmt::format("The special item {} is not in the crate's table", item.Id));
-        return;
+    // The server's own item, shown without a model, brings its counts; the wheel's items take the table's.
+    const auto* const special = dynamic_cast<const CCrateOpeningItemSpecialItem*>(&item);
+    const std::vector<CSpecialItemMaterial>* materials =
+        special && !special->Contents.empty() ? &special->Contents : nullptr;
+    if (!materials) {
+        const auto found = specialItems.find(item.Id);
+        if (found == specialItems.end()) {
+            OrvelEngine::CDebug::LogError(fmt::format("The special item {} is not in the crate's table", item.Id));
+            return;
+        }
+        materials = &found->second.Materials;
     }
-    const std::vector<CSpecialItemMaterial>& materials = found->second.Materials;
+    Show(*materials);
+}
+
+void CCrateOpeningSpecialItemInfoManager::Show(const std::vector<CSpecialItemMaterial>& materials) {
     for (size_t i = 0; i < materials.size() && i < infoItems.size(); ++i)
         if (infoItems[i])
             infoItems[i]->SetItem(materials[i].MaterialId, materials[i].Count);

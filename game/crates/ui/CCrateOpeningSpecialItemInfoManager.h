@@ -40,7 +40,8 @@ class CCrateOpeningSpecialItemInfoManager final : public Platform::Component, pu
 public:
     /// Once, as its menu initialises: the slots, and the crate's table under the items' ids.
     void Init(CPlayerDataProgressManager& progressManager) override;
-    /// The item's materials fill the slots in the table's order; the slots after them keep what they showed.
+    /// The item's materials fill the slots in the table's order, or the server's own order and counts for an item
+    /// that carries them; the slots after them keep what they showed.
     void UpdateItem(const CCrateOpeningItemBase& item) override;
 
     const std::vector<Platform::Ref<CCrateOpeningSpecialItemInfo>>& InfoItems() const { return infoItems; }
@@ -48,6 +49,8 @@ public:
 private:
     std::vector<Platform::Ref<CCrateOpeningSpecialItemInfo>> infoItems;
     COMPONENT(CCrateOpeningSpecialItemInfoManager, Platform::Component, infoItems)
+
+    void Show(const std::vector<ServerData::CSpecialItemMaterial>& materials);
 
     std::map<int32_t, ServerData::CSpecialItem> specialItems;
 };

@@ -50,7 +50,9 @@ OrvelEngine::CMenuBase& CMenuShowcaseBase::Init(OrvelEngine::CMenuManagerBase& o
         buttonInfo->AddListener({this, &CMenuShowcaseBase::OnInfoButtonClick});
     }
     moneyText.Init();
-    rarityText.Init();
+    // The compensation's showcase names a rarity on each of its cards, and none of its own.
+    if (rarityText.text)
+        rarityText.Init();
     CButtonDebugger::OnClickAddListener(*claimButton, {this, &CMenuShowcaseBase::OnClaimButtonClick});
     if (backButton)
         CButtonDebugger::OnClickAddListener(*backButton, {this, &CMenuShowcaseBase::OnBackButtonClick});

@@ -12,6 +12,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
+#include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/ui/CMenuManagerCrateOpening.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
@@ -113,6 +114,9 @@ void CMenuWheelBase::InitData(std::shared_ptr<CGameModeDataCrateOpening> data) {
     if (available)
         availableLabel->SetText(
             fmt::format("{}: {}", Translate("Generic.Available"), requestData->AvailableRequests()));
+    // The turntable named its item in front before this menu was open: the menu shows it from its first frame.
+    if (CCrateOpeningWheelBase* const wheel = crateOpeningManager ? crateOpeningManager->ActiveWheel() : nullptr)
+        wheel->ShowMiddleItemInMenu();
 }
 
 void CMenuWheelBase::SetClaimType(ECrateOpeningClaimType type) {

@@ -4,6 +4,7 @@
 #include "engine/base/CPlayerPrefsX.h"
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPersistentSpriteCache.h"
+#include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
@@ -77,6 +78,7 @@ void CPlayerDataStoreManager::Construct(SCollaborators given) {
     modifiedData = given.modifiedData;
     queuedRewards = given.queuedRewards;
     activeChallenges = given.activeChallenges;
+    ads = given.ads;
 }
 
 int64_t CPlayerDataStoreManager::Now() const {
@@ -140,6 +142,9 @@ void CPlayerDataStoreManager::BuyCrate(EProductId productId, ERegion region, boo
         if (price.Id == ECurrency::SoftKey || price.Id == ECurrency::HardKey)
             progress->SetAllCratesOpenedByKeyCount(progress->AllCratesOpenedByKeyCount() + 1, EPlayerDataType::Local);
     }
+    // The advert has paid out: the server takes one of the crate advert's uses with this purchase.
+    if (forAd && ads)
+        ads->MarkUsed(EAdType::CrateOpening);
     const ERewardId crate = product->rewards.empty() ? ERewardId::None : product->rewards.front();
     CAnalytics::BuyShopVehiclesCrate(crate, PaymentTypeOf(price, forAd), region, price.Value);
 

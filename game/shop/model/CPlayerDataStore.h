@@ -30,6 +30,7 @@ struct CStaticSpecialOffersSet;
 namespace Brinmoor {
 
 class CModifiedDataHandler;
+class CPlayerDataAdsManager;
 class CPersistentSpriteCache;
 class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
@@ -75,6 +76,8 @@ public:
         CModifiedDataHandler* modifiedData = nullptr;
         CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
         IActiveChallenges* activeChallenges = nullptr;
+        /// Takes the use of a crate's advert as the server does.
+        CPlayerDataAdsManager* ads = nullptr;
     };
 
     explicit CPlayerDataStoreManager(CPlayerDataStoreSortiment& data) : CPlayerDataManagerBase(data) {}
@@ -169,6 +172,7 @@ private:
     CModifiedDataHandler* modifiedData = nullptr;
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     IActiveChallenges* activeChallenges = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
     const ServerData::CInAppPricer* inAppPricer = nullptr;
     const CPurchasingBq* purchasing = nullptr;
     const CRemoteConfigQuenta* remoteConfig = nullptr;

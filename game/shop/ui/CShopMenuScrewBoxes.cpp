@@ -249,9 +249,7 @@ void CShopMenuScrewBox::ClaimForAd() {
 }
 
 void CShopMenuScrewBox::RequestAdvertCrate(bool big, ERegion region) {
-    // The advert has paid out: its use is counted here as the server counts it with the purchase, or the two copies
-    // of the crate advert's allowance would differ until the next sync.
-    adsData->MarkUsed(EAdType::CrateOpening);
+    // The advert has paid out: the purchase for it counts the advert's use, as the server does.
     RequestServerProduct(AdvertProduct(big), region, true);
     store->UpdateServerScrewBox(true);
 }

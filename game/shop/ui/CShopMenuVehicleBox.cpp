@@ -36,9 +36,13 @@ DEFINE_COMPONENT(CShopMenuVehicleBox)
 
 CShopMenuVehicleBox::SBoxLevels CShopMenuVehicleBox::LevelsOf(EProductId productIdHard) {
     switch (productIdHard) {
-    case EProductId::AdvancedVehicleBoxHard: return {4, 8, ECustomPlayerData::AdvancedVehicleBoxUnlockSeen};
-    case EProductId::SpecialItemBoxHard: return {14, 18, ECustomPlayerData::SpecialItemsBoxUnlockSeen};
-    case EProductId::PremiumVehicleBox: return {4, 8, ECustomPlayerData::None};
+        using Sortiment = CConfigStaticStoreSortiment;
+    case EProductId::AdvancedVehicleBoxHard:
+        return {4, Sortiment::ADVANCED_VEHICLE_BOX_UNLOCK_LEVEL, ECustomPlayerData::AdvancedVehicleBoxUnlockSeen};
+    case EProductId::SpecialItemBoxHard:
+        return {14, Sortiment::SPECIAL_ITEM_BOX_UNLOCK_LEVEL, ECustomPlayerData::SpecialItemsBoxUnlockSeen};
+    case EProductId::PremiumVehicleBox:
+        return {4, Sortiment::PREMIUM_VEHICLE_BOX_UNLOCK_LEVEL, ECustomPlayerData::None};
     default: return {};
     }
 }

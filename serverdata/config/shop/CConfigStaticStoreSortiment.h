@@ -96,6 +96,7 @@ public:
     static constexpr int TEMPORARY_DISPATCHERS_UNLOCK_LEVEL = 6;
     static constexpr int ADVANCED_VEHICLE_BOX_UNLOCK_LEVEL = 8;
     static constexpr int PREMIUM_VEHICLE_BOX_UNLOCK_LEVEL = 8;
+    static constexpr int SPECIAL_ITEM_BOX_UNLOCK_LEVEL = 18;
     static constexpr int AdvancedScrewBoxPriceHc = 50;
 
     /// The currency packs, in the order that the shop shows them.

@@ -29,6 +29,7 @@
 #include "serverdata/protocol/messages/World.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
+#include "serverdata/rules/CCrateWheel.h"
 #include "serverdata/rules/CLandForSaleRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 #include "tests/server/CStoredPlayer.h"
@@ -317,6 +318,16 @@ TEST(PlayerPresets, TheCratePresetsHoldTheKeysAndTheBoxesThatTheirNamesSay) {
     EXPECT_EQ(Balance(*keys, ECurrency::HardCurrency), price(EProductId::AdvancedScrewBox).Value);
     EXPECT_EQ(keys->StoreSortiment->ScrewBox->State, EScrewBoxState::Free) << "the free screw box too";
 
+    // Whatever its vehicle box draws, the player owns it already.
+    const auto duplicate = CPlayerPresets::Make("crate-duplicate", player, 0, now);
+    EXPECT_EQ(Balance(*duplicate, ECurrency::SoftKey), price(EProductId::VehicleBoxKeys).Value);
+    const SCrateWheel box = CCrateWheel::Build(ERewardId::VehicleBox, duplicate->Progress->HighestUnlockedRegion);
+    ASSERT_GE(box.Items.size(), 12u);
+    for (const SCrateWheelItem& item : box.Items)
+        EXPECT_THAT(duplicate->Vehicles->Vehicles,
+                    testing::Contains(testing::Field(&CVehicleItemDto::Id, item.Vehicle)))
+            << EnumName(item.Vehicle);
+
     const auto few = CPlayerPresets::Make("crate-few-keys", player, 0, now);
     EXPECT_LT(Balance(*few, ECurrency::SoftKey), price(EProductId::VehicleBoxKeys).Value);
     EXPECT_GT(Balance(*few, ECurrency::SoftKey), 0);
@@ -349,6 +360,25 @@ TEST(PlayerPresets, TheCratePresetsHoldTheKeysAndTheBoxesThatTheirNamesSay) {
         const bool owned = std::ranges::count(after->Vehicles->Vehicles, reward.Vehicle, &CVehicleItemDto::Id) > 0;
         EXPECT_EQ(owned, shards == 3) << name;
     }
+}
+
+/// A preset past the level at which a box of the shop's vehicles tab unlocks has seen its padlock open; one at that
+/// level has not yet, so that its first visit shows it.
+TEST(PlayerPresets, PastABoxsUnlockLevelItsPadlockHasBeenSeenOpen) {
+    const auto seen = [](const CTransportUserInfoDto& state) {
+        std::set<ECustomPlayerData> flags;
+        for (const CCustomPlayerDataDto& entry : state.CustomPlayerData.value_or(std::vector<CCustomPlayerDataDto>{}))
+            if (entry.Value.BoolValue)
+                flags.insert(entry.Id);
+        return flags;
+    };
+    using enum ECustomPlayerData;
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level5", player, 0, now)), testing::IsEmpty());
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level12", player, 0, now)),
+                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen));
+    EXPECT_THAT(
+        seen(*CPlayerPresets::Make("level30", player, 0, now)),
+        testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen, SpecialItemsBoxUnlockSeen));
 }
 
 /// The forge of this player holds two finished tickets beside one in production, as the client shows them: both

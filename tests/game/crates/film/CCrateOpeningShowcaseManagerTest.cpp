@@ -12,6 +12,7 @@
 #include "game/core/ui/CMenuManagerBasic.h"
 #include "game/crates/film/CUiCrateOpeningShowcase.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
+#include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "game/crates/ui/CCrateOpeningEntrances.h"
@@ -385,6 +386,21 @@ TEST_F(CrateFilmVisit, ASpecialItemFillsItsSlotsInTheTablesOrder) {
         EXPECT_EQ(slots[i]->Material(), three->Materials[i].MaterialId) << "slot " << i;
         EXPECT_EQ(slots[i]->Label(), fmt::format("x{}", three->Materials[i].Count)) << "slot " << i;
     }
+    // The server's item that stands on no pedestal, and is in no table, shows what the reward holds.
+    std::vector<CSpecialItemMaterial> won = three->Materials;
+    std::ranges::reverse(won);
+    for (CSpecialItemMaterial& material : won)
+        material.Count += 100;
+    CCrateOpeningItemSpecialItem unlisted(-7, ERarity::Epic, {}, nullptr, nullptr);
+    unlisted.Contents = won;
+    const ::Testing::LogCapture log;
+    menu.UpdateSpecialItem(unlisted);
+    EXPECT_TRUE(log.Errors().empty());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(slots[i]->Material(), won[i].MaterialId) << "slot " << i;
+        EXPECT_EQ(slots[i]->Label(), fmt::format("x{}", won[i].Count)) << "slot " << i;
+    }
+    menu.UpdateSpecialItem(item);
     menu.InitData(std::make_shared<CGameModeDataCrateOpening>(ERewardId::SpecialItemBox, ERegion::Region1, SCurrency(),
                                                               nullptr, true, false));
     menu.EnableMenu(std::nullopt);

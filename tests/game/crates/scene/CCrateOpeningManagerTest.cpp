@@ -100,7 +100,7 @@ TEST_F(CrateOpeningManager, AVisitWhoseKindHasNoWheelSaysSoAndEnds) {
     EXPECT_EQ(manager->ActiveWheel(), nullptr);
 }
 
-TEST_F(CrateOpeningManager, ARevealedRewardOfAKindWithoutAWheelIsGivenOnceAndTheVisitEnds) {
+TEST_F(CrateOpeningManager, ARevealedRewardOfAKindWithoutAWheelIsReportedNotGivenAndTheVisitEnds) {
     InitScene();
     const int before = client.managers.currencies.GetCurrencyAmount(ECurrency::RareScrew, EPlayerDataType::Local);
     auto dto = CPlayerQueuedRewardDto{.CurrencyRewards = {{ECurrency::RareScrew, 21}},
@@ -110,12 +110,13 @@ TEST_F(CrateOpeningManager, ARevealedRewardOfAKindWithoutAWheelIsGivenOnceAndThe
     const auto reward = std::make_shared<CPlayerQueuedReward>(dto);
     const auto visit = std::make_shared<CGameModeDataCrateOpening>(reward, ERegion::Region1, nullptr);
     ASSERT_EQ(visit->Type, ECrateOpeningType::Screw);
+    const ::Testing::LogCapture log;
     Enter(visit);
-    EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ECurrency::RareScrew, EPlayerDataType::Local), before + 21);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("the scene has no wheel for the crate ScrewBox")));
     EXPECT_EQ(manager->leaves, 1);
-    // A repeat of its signal, while the mode is on its way out, gives nothing more.
-    Signal(reward);
-    EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ECurrency::RareScrew, EPlayerDataType::Local), before + 21);
+    // Nothing is paid that nothing showed: the reward stays the server's, in the player's queue.
+    EXPECT_EQ(client.managers.currencies.GetCurrencyAmount(ECurrency::RareScrew, EPlayerDataType::Local), before);
+    EXPECT_FALSE(reward->IsConfirmed);
 }
 
 TEST_F(CrateOpeningManager, ASingleVehicleGoesStraightToThePodiumAndItsClaimAddsIt) {

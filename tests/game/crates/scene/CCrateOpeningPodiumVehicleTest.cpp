@@ -10,6 +10,7 @@
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
 #include "tests/game/crates/scene/CrateOpeningScene.h"
 
 namespace Brinmoor::Testing {
@@ -50,6 +51,7 @@ public:
         if (!made) {
             made = &Node::Create(fmt::format("Vehicle{}", int(vehicle)));
             Node::Create("Body", made).Add<MeshRenderer>().material = shared;
+            Node::Create("Lamp", made).Add<MeshRenderer>().material = glow;
             made->SetActive(false);
         }
         return *made;
@@ -58,8 +60,23 @@ public:
     std::vector<EVehicleId> loads;
     std::vector<std::pair<EVehicleId, Callback<Node*>>> pending;
     std::map<EVehicleId, Node*> templates;
-    /// What the templates share with the rest of the game.
-    std::shared_ptr<Material> shared = Material::Plain()->Copy();
+    /// What the templates share with the rest of the game: a lit body in the player's colour, and a lamp drawn
+    /// otherwise, which the dissolve cannot stand for.
+    std::shared_ptr<Material> shared = Made("lit", Color(0.2f, 0.4f, 0.6f, 1));
+    std::shared_ptr<Material> glow = Made("unlit", Color(1, 1, 0, 1));
+
+private:
+    static std::shared_ptr<Material> Made(std::string name, Color color) {
+        auto shader = std::make_shared<Shader>(
+            "uniform vec4 _Color = #FFFFFF;\n#ifdef VERTEX\nvoid main() { gl_Position = vec4(aPosition, 1.0); }\n"
+            "#else\nvoid main() { fragColor = _Color; }\n#endif\n");
+        shader->name = std::move(name);
+        auto material = std::make_shared<Material>(shader);
+        material->SetColor("_Color", color);
+        return material;
+    }
+
+public:
     COMPONENT(CTestVehiclePodium, CCrateOpeningPodiumVehicle)
 };
 
@@ -122,6 +139,28 @@ TEST_F(CrateOpeningPodiumVehicle, BrowsingWaitsAFifthOfASecondAndLoadsOnlyTheVeh
     EXPECT_EQ(vehiclePodium->loads.size(), 1u);
 }
 
+TEST_F(CrateOpeningPodiumVehicle, BrowsingDrawsEachModelWithTheSameDissolvingCopiesThatKeepTheMaterialsLook) {
+    manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
+    const auto browse = [&](size_t index) {
+        vehiclePodium->OnMiddleItemChange(wheel->AllItems()[index]);
+        RunSeconds(0.5f);
+        vehiclePodium->Arrive();
+        EXPECT_EQ(vehiclePodium->LoadedVehicle(), EVehicleId(wheel->AllItems()[index]->Id));
+        return vehiclePodium->VehicleModel()->Find("Body")->Get<MeshRenderer>()->material;
+    };
+    const std::shared_ptr<Material> first = browse(7);
+    ASSERT_NE(first, vehiclePodium->shared);
+    EXPECT_EQ(first->GetColor("_Color"), vehiclePodium->shared->GetColor("_Color")) << "the body keeps its colour";
+    EXPECT_EQ(vehiclePodium->VehicleModel()->Find("Lamp")->Get<MeshRenderer>()->material, vehiclePodium->glow);
+    // A copy left half dissolved serves the next vehicle whole again: made once, reused on each browse.
+    vehiclePodium->UpdateVehicleDissolveUniforms(0.5f, 1);
+    EXPECT_EQ(browse(8), first);
+    EXPECT_EQ(first->GetFloat("_DissolveSlider"), 0);
+    EXPECT_EQ(first->GetFloat("_SlideTextureIntensity"), 0);
+    EXPECT_EQ(browse(9), first);
+    EXPECT_THAT(vehiclePodium->VehicleMaterials(), ElementsAre(first));
+}
+
 TEST_F(CrateOpeningPodiumVehicle, AnOwnedVehicleDissolvesInTwoSecondsIntoTheServersScrewsShownOnce) {
     manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
     const std::vector<SCurrency> servers{{ECurrency::CommonScrew, 30}};
@@ -147,10 +186,13 @@ TEST_F(CrateOpeningPodiumVehicle, AnOwnedVehicleDissolvesInTwoSecondsIntoTheServ
     RunSeconds(3);
     EXPECT_EQ(Opened("showcase compensation"), 1) << "once";
 
-    // Only the podium's copy was written; the material that the template shares is as it was.
+    // Only the podium's copy was written; the material that the template shares is as it was, and the lamp, which
+    // the dissolve cannot stand for, keeps its own.
     const MeshRenderer& shown = *vehiclePodium->VehicleModel()->GetInChildren<MeshRenderer>();
     EXPECT_NE(shown.material, vehiclePodium->shared);
     EXPECT_EQ(vehiclePodium->shared->GetFloat("_DissolveSlider"), 0);
+    EXPECT_EQ(vehiclePodium->VehicleModel()->Find("Lamp")->Get<MeshRenderer>()->material, vehiclePodium->glow);
+    EXPECT_EQ(vehiclePodium->VehicleMaterials().size(), 1u);
 
     // Back to the wheel: the vehicle forms again over two seconds.
     wheel->ChangeState(ECrateOpeningState::Reset);

@@ -77,12 +77,16 @@ TEST_F(CrateOpeningWheel, ARewardOffTheWheelIsReportedAndTheSpinStopsOnTheMiddle
 }
 
 TEST_F(CrateOpeningWheel, AShortListOrAnEmptySlotIsReportedAndStillSpinsOntoTheReward) {
+    // A full crate first, so that the pedestals hold something that the short list must not leave standing.
+    Enter();
+    manager->OnGameModeDisabled();
     wheel->ids = {Item(1), Item(2), 0, Item(3), Item(4)};
     const ::Testing::LogCapture log;
     Enter();
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("has 4 items for the turntable's 12 pedestals")));
     EXPECT_EQ(wheel->AllItems().size(), 4u);
     EXPECT_EQ(wheel->MiddleItem()->Id, Item(4));
+    EXPECT_THAT(wheel->PedestalIds(), ElementsAre(-1, -1, -1, -1, -1, -1, -1, -1, Item(4), Item(3), Item(2), Item(1)));
     BuyWith(Revealed(EVehicleId(Item(2)), ERewardId::VehicleBox));
     RunWhile(ECrateOpeningState::WaitingForServer);
     RunWhile(ECrateOpeningState::Spinning);
@@ -90,25 +94,33 @@ TEST_F(CrateOpeningWheel, AShortListOrAnEmptySlotIsReportedAndStillSpinsOntoTheR
     EXPECT_EQ(wheel->MiddleItem()->Id, Item(2));
 }
 
-TEST_F(CrateOpeningWheel, TheRingStepsOncePerFrameCatchesUpAndTurnsBackward) {
+TEST_F(CrateOpeningWheel, TheRingKeepsUpWithALongFrameAndTurnsBackward) {
     wheel->ids.clear();
     for (int n = 1; n <= 20; ++n)
         wheel->ids.push_back(Item(n));
     Enter();
     RunFrames(1);
-    // 90 degrees in one frame: one step now, the other two in the next frames, which turn no further.
-    wheel->UpdateRotation(90 * 60);
+    // One step forward: the item that came on stands on the anchoring holder.
+    wheel->UpdateRotation(30 * 60);
     EXPECT_EQ(wheel->MiddleItem()->Index, 6);
     EXPECT_EQ(wheel->QueuePushIndex(), 11);
     EXPECT_TRUE(wheel->Holder(5).lit);
     EXPECT_FALSE(wheel->Holder(6).lit);
-    EXPECT_EQ(wheel->Holder(11).rewardId, Item(13)) << "the item that came on stands on the anchoring holder";
+    EXPECT_EQ(wheel->Holder(11).rewardId, Item(13));
+    // 60 degrees in one frame: both pedestals at once, the middle one lit alone, nothing left for the next frame.
     RunFrames(1);
-    wheel->UpdateRotation(0);
+    wheel->UpdateRotation(60 * 60);
+    EXPECT_EQ(wheel->MiddleItem()->Index, 8);
+    EXPECT_EQ(wheel->QueuePushIndex(), 9);
+    EXPECT_NEAR(wheel->SegmentRotation(), 15, 1e-2);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(wheel->Holder(k).lit, k == 3) << k;
+    EXPECT_THAT(wheel->PedestalIds(), ElementsAre(Item(12), Item(11), Item(10), Item(9), Item(8), Item(7), Item(6),
+                                                  Item(5), Item(4), Item(15), Item(14), Item(13)))
+        << "each pedestal's item is the one that the turntable brought there";
     RunFrames(1);
     wheel->UpdateRotation(0);
     EXPECT_EQ(wheel->MiddleItem()->Index, 8);
-    EXPECT_NEAR(wheel->SegmentRotation(), 15, 1e-2);
     // Backward: one segment back.
     wheel->UpdateRotation(-30 * 60);
     EXPECT_EQ(wheel->MiddleItem()->Index, 7);

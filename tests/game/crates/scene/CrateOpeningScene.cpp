@@ -2,6 +2,8 @@
 
 #include "game/core/ui/CGameModeSignals.h"
 #include "platform/scene/ComponentType.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 
 namespace Brinmoor::Testing {
 
@@ -30,6 +32,14 @@ std::vector<CCrateOpeningItemBase*> CTestWheel::GetInitWheelItems() {
         list.push_back(items.back().get());
     }
     return list;
+}
+
+void CTestWheel::ShowInMenu(CCrateOpeningItemBase* item) {
+    // The stand-in items are no vehicles, unless a test puts a real one in front.
+    ICrateOpeningMenus* const menus = Manager().Menus();
+    if (item && menus && type == ECrateOpeningType::Vehicle &&
+        ServerData::CConfigStatic::Vehicles().GetVehicle(ServerData::EVehicleId(item->Id)))
+        menus->UpdateWheelVehicle(ServerData::EVehicleId(item->Id));
 }
 
 std::vector<int32_t> CTestWheel::PedestalIds() const {

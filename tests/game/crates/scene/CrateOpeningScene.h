@@ -155,6 +155,8 @@ public:
     float ComputeVariableRotation(const CCrateOpeningItemBase*) override { return offset; }
     std::vector<CCrateOpeningItemBase*> GetInitWheelItems() override;
     void OpenRewardShowcase(int32_t rewardId) override { shownReward = rewardId; }
+    /// As the vehicle wheel does: its menu's card shows the item as a vehicle.
+    void ShowInMenu(CCrateOpeningItemBase* item) override;
 
     /// The turntable, the pedestal's template and the pool below the wheel's node.
     void Build();

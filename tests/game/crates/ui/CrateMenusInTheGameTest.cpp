@@ -39,7 +39,8 @@ protected:
     }
     bool Play(std::string text) { return PlayIn(*driver, std::move(text), size); }
 
-    void Enter(std::shared_ptr<CGameModeDataCrateOpening> visit) {
+    /// `front` stands on the middle pedestal, where the player sees it first.
+    void Enter(std::shared_ptr<CGameModeDataCrateOpening> visit, EVehicleId front = EVehicleId::None) {
         const ECrateOpeningType type = visit->Type;
         Service<CGameModeManager>().LoadGameMode(EGameMode::CrateOpening, std::move(visit));
         // The stand-in turntable joins the scene as it loads, before the mode is entered; the manager then looks for
@@ -53,6 +54,8 @@ protected:
         wheel->type = type;
         for (int n = 1; n <= 12; ++n)
             wheel->ids.push_back(Item(n));
+        if (front != EVehicleId::None)
+            wheel->ids[5] = int32_t(front);
         wheel->Build();
         manager->Init();
         ASSERT_TRUE(Play("see Claim/Button\nwait 1\n"));
@@ -84,8 +87,8 @@ TEST_F(CrateMenusInTheGame, TheVehicleWheelMenuTakesTheKeysOnTheSecondTap) {
     Start("crate-keys");
     const int keys = Held(ECurrency::SoftKey);
     ASSERT_GT(keys, 0);
-    Enter(VehicleBox({ECurrency::SoftKey, keys}));
-    menus->UpdateWheelVehicle(EVehicleId::Daring);
+    // The card shows the vehicle in front as the menu opens, though the turntable named it before.
+    Enter(VehicleBox({ECurrency::SoftKey, keys}), EVehicleId::Daring);
     ASSERT_TRUE(Play("see \"Daring\"\nwait 0.5\nshot crate-wheel\ntap Claim/Button\nsee Claim/Confirm\nwait 0.5\n"
                      "shot crate-wheel-confirm\n"));
     EXPECT_TRUE(claims.empty()) << "the first tap spends nothing";
