@@ -43,10 +43,11 @@ class CGoToController : public Platform::Component,
                         public IGoToActions {
 public:
     /// `inputBlocker` is the HUD's; until the HUD brings one, only the modes' cameras are blocked. `nameTags` holds
-    /// the modes' tag managers, whose taps a request in the city holds too.
+    /// the modes' tag managers, whose taps a request in the city holds too. `collaborators` is the container of the
+    /// base scene, where the handlers find what they ask (`Find`).
     void Construct(CGameModeManager& gameModeManager, CUiInputBlocker* inputBlocker,
                    CMenuManagerGlobal& menuManagerGlobal, CHintArrowController& hintArrowController,
-                   CUiNameTagManagerGlobal* nameTags = nullptr);
+                   CUiNameTagManagerGlobal* nameTags = nullptr, Platform::Container* collaborators = nullptr);
     void Initialize() override;
     void Dispose() override;
 
@@ -68,20 +69,29 @@ public:
     /// Null, with an error in the log, for a class without a handler.
     IGoToHandler* GetHandler(const IGoToData& request) const;
     bool HasHandler(const IGoToData& request) const override { return handlers.contains(typeid(request)); }
-    /// Runs a handler's wait on the controller, so that it does not depend on a menu staying alive.
-    Platform::RoutineHandle StartRoutine(Platform::Routine routine) { return Start(std::move(routine)); }
+    /// Runs a handler's wait on the controller, so that it does not depend on a menu staying alive. A wait that
+    /// throws before its request has reported ends that request, as a throwing handler does.
+    Platform::RoutineHandle StartRoutine(Platform::Routine routine);
 
     // What handlers reach through the controller.
     CGameModeManager& GameModeManager() const { return *gameModeManager; }
     CMenuManagerGlobal& MenuManagerGlobal() const { return *menuManagerGlobal; }
     CHintArrowController& HintArrowController() const { return *hintArrowController; }
-    // TODO(tutorial): the player-data managers, the pulse controller and the waste spawner that the handlers ask.
+    /// What the base scene binds and a handler asks: the player data's managers (progress, city, contracts, vehicles,
+    /// factories, currencies, store, daily deals, transport pass, league, live events, waste dumps and containers),
+    /// the advert and speed-up accessibility services, the pulse controller and the waste spawner. Null when the
+    /// scene lacks it, so that a handler ends its request rather than fail.
+    template <class T>
+    T* Find() const {
+        return collaborators ? collaborators->Find<T>() : nullptr;
+    }
 
 private:
     void InitInputLock();
     void InitHandlers();
     void HandleSpecialActionResult(EGoToActionSpecialResult result);
     void EndThrownRequest();
+    Platform::Routine GuardedRoutine(Platform::Routine routine, int64_t number);
     void PlayAudio(bool allGood);
     void AddInputLock();
     void RemoveInputLock(bool isGameModeChanged);
@@ -96,6 +106,7 @@ private:
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CHintArrowController* hintArrowController = nullptr;
     CUiNameTagManagerGlobal* nameTagManagers = nullptr;
+    Platform::Container* collaborators = nullptr;
     std::map<std::type_index, std::unique_ptr<IGoToHandler>> handlers;
     std::unique_ptr<CInputLock> inputLock;
     bool isProcessingAction = false;
