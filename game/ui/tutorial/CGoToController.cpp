@@ -144,6 +144,7 @@ IGoToHandler* CGoToController::GetHandler(const IGoToData& request) const {
 void CGoToController::HandleSpecialActionResult(EGoToActionSpecialResult result) {
     PlayAudio(result == EGoToActionSpecialResult::None);
     RemoveInputLock(result == EGoToActionSpecialResult::GameModeChanged);
+    OnReport.Invoke(result);
 }
 
 void CGoToController::PlayAudio(bool allGood) {

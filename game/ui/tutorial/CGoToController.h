@@ -6,6 +6,7 @@
 ///     goTo.DoAction(std::make_shared<CGoToShop>(CGoToShop().SetGoToShopMenuTab(EShopMenuTab::Vehicles)));
 #pragma once
 
+#include "engine/base/CEvent.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CInputLock.h"
 #include "game/core/model/CGoToData.h"
@@ -69,6 +70,9 @@ public:
     /// Null, with an error in the log, for a class without a handler.
     IGoToHandler* GetHandler(const IGoToData& request) const;
     bool HasHandler(const IGoToData& request) const override { return handlers.contains(typeid(request)); }
+    /// Each report of a request, after the sound that it chose: the go-to sound for `None`, else the decline.
+    OrvelEngine::CEvent<EGoToActionSpecialResult> OnReport;
+
     /// Runs a handler's wait on the controller, so that it does not depend on a menu staying alive. A wait that
     /// throws before its request has reported ends that request, as a throwing handler does.
     Platform::RoutineHandle StartRoutine(Platform::Routine routine);

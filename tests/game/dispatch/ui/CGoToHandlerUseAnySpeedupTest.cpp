@@ -56,7 +56,9 @@ TEST_F(GoToAnySpeedup, TheFactoryComesBeforeTheBuildingsAndTheBuildingsBeforeThe
         {true, 0, 0, ESpeedupType::FactoryMaterial}, {false, 3, 0, ESpeedupType::CityBuilding},
     };
     for (const auto& each : cases) {
-        running = {.factory = each.factory, .upgrades = each.upgrades, .trips = each.trips};
+        running.factory = each.factory;
+        running.upgrades = each.upgrades;
+        running.trips = each.trips;
         EXPECT_EQ(CGoToHandlerUseAnySpeedup::ChooseTarget(speedUps), each.chosen)
             << each.factory << " " << each.upgrades << " " << each.trips;
     }
