@@ -129,16 +129,17 @@ Platform::Routine CGoToHandlerWasteObjects::FlyToObject(bool dump, std::shared_p
         movement = &map->CameraMovement();
     else if (auto* city = modes.TryGetGameModeController<CGameModeControllerCity>(EGameMode::City); city && !world)
         movement = &city->CameraMovement();
+    if (movement) {
+        movement->MoveToWorldPosition(found.WasteObject->Owner().Position());
+        movement->UpdateZoomInBoundingBox(0);
+    }
+    // The arrow comes once the camera is there: the tag moves with the view, and an arrow does not follow it.
+    co_await Platform::WaitSeconds(0.6f);
     const CWasteDumpNameTagManagerBase* tags =
         world ? static_cast<const CWasteDumpNameTagManagerBase*>(FindInMode<CWasteDumpNameTagManagerWorld>(mode))
               : FindInMode<CWasteDumpNameTagManagerCity>(mode);
     if (Platform::RectTransform* tag = tags ? tags->GetNameTagRectTransform(*found.WasteObject) : nullptr)
         goToController->HintArrowController().ShowAt(tag->Owner(), EArrowDirection::Down, arrowOffset);
-    if (movement) {
-        movement->MoveToWorldPosition(found.WasteObject->Owner().Position());
-        movement->UpdateZoomInBoundingBox(0);
-    }
-    co_await Platform::WaitSeconds(0.6f);
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
 }
 

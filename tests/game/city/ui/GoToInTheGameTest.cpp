@@ -8,6 +8,8 @@
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "game/world/scene/waste/CWasteObjects.h"
+#include "game/world/scene/waste/CWasteSpawner.h"
 #include "platform/base/Lifetime.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/LogCapture.h"
@@ -119,6 +121,31 @@ TEST(GoToInTheGame, TheCitysWaysEndAtTheirTargetsWithOneReportEach) {
         EXPECT_EQ(reports.Take(), each.results) << each.what;
         EXPECT_FALSE(HudBlocked()) << each.what;
         EXPECT_FALSE(Service<CGoToController>().IsProcessingAction()) << each.what;
+    }
+}
+
+/// A level 12 player's city holds a dump and a container: each request flies the camera to one of its kind and ends
+/// once it is there.
+TEST(GoToInTheGame, TheWasteGoToFliesToAStandingObjectOfItsKind) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(PlayIn(driver, "start level12\nsee Garbage/Content/Showcase/Icon/Container\nwait 2\n", size));
+    SReports reports;
+    auto* city = Service<CGameModeManager>().TryGetGameModeController<CGameModeControllerCity>(EGameMode::City);
+    ASSERT_NE(city, nullptr);
+    const CWasteSpawnerControllerMain& spawner = Service<CWasteSpawnerControllerMain>();
+    for (const bool dump : {false, true}) {
+        SActiveWasteObject standing;
+        ASSERT_TRUE(spawner.TryGetActiveWasteObjectPosition(dump, false, standing, ServerData::EContinent::None));
+        Service<CGoToController>().DoAction(std::make_shared<CGoToWasteObject>(dump));
+        EXPECT_TRUE(reports.Take().empty()) << "it ends once the camera is on its way";
+        ASSERT_TRUE(PlayIn(driver, fmt::format("wait 1\nshot goto-waste-{}\n", dump ? "dump" : "container"), size));
+        EXPECT_EQ(reports.Take(), std::vector{Result::None}) << dump;
+        EXPECT_FALSE(HudBlocked());
+        ASSERT_NE(standing.WasteObject, nullptr);
+        EXPECT_LT(GroundDistance(city->CameraMovement().TargetPosition(), standing.WasteObject->Owner().Position()),
+                  1.0f)
+            << dump;
     }
 }
 
