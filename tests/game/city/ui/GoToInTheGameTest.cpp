@@ -67,6 +67,23 @@ TEST(GoToInTheGame, FromTheMapTheCityLoadsBehindABlockedHudAndTheCameraFliesToTh
     EXPECT_TRUE(PlayIn(driver, "tap BuildingDetail/Window/Close\ngone BuildingDetail/Window\n", size));
 }
 
+/// A challenge without an id leads to the pass's daily challenges, which the city shows: from the map the city loads
+/// with the request, which there hands the pass's own request on, each reporting once.
+TEST(GoToInTheGame, TheChallengesGoFromTheMapToThePassInTheCity) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(PlayIn(driver, "start level30\nallow \"Not built yet\"\nwait 1\ntap Hud/Bottom/World\nwait 3\n", size));
+    SReports reports;
+    const ::Testing::LogCapture log;
+    Service<CGoToController>().DoAction(std::make_shared<CGoToChallenges>(ServerData::EChallengeId::None));
+    EXPECT_EQ(reports.Take(), std::vector{Result::GameModeChanged});
+    ASSERT_TRUE(PlayIn(driver, "wait 5\n", size));
+    EXPECT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);
+    EXPECT_EQ(reports.Take(), (std::vector{Result::None, Result::None})) << "the challenge's, then the pass's";
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Not built yet: transport pass menu"});
+    EXPECT_FALSE(HudBlocked());
+}
+
 /// In the city each way ends where it says, with one report; those whose menu comes later say so.
 TEST(GoToInTheGame, TheCitysWaysEndAtTheirTargetsWithOneReportEach) {
     const ::Testing::TemporaryFolder folder;
