@@ -53,7 +53,7 @@ void CGoToHandlerCityHall::ProcessAction(std::shared_ptr<const IGoToData> data,
     const auto* request = dynamic_cast<const CGoToCityHall*>(data.get());
     const CGoToCityHall::ESpecialFlag flag = request ? request->SpecialFlag : CGoToCityHall::ESpecialFlag::None;
     // No coins to collect is said wherever the player is, and is no refusal.
-    const auto* cityManager = goToController->Find<CPlayerDataCityManager>();
+    const auto* cityManager = goToController->CityManager();
     if (flag == CGoToCityHall::ESpecialFlag::CollectCoins && !(cityManager && cityManager->CityHallCoinState())) {
         CUiSimpleTooltip::ShowMain(noCoinsKey);
         InvokeOnCompleteAction(EGoToActionSpecialResult::None);

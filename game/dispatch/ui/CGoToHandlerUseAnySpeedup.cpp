@@ -36,7 +36,7 @@ ESpeedupType CGoToHandlerUseAnySpeedup::ChooseTarget(const CSpeedUpAccessibility
 void CGoToHandlerUseAnySpeedup::ProcessAction(std::shared_ptr<const IGoToData> data,
                                               Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    const auto* speedUps = goToController->Find<CSpeedUpAccessibilityManager>();
+    const auto* speedUps = goToController->SpeedUpAccessibilityManager();
     const ESpeedupType target = speedUps ? ChooseTarget(*speedUps) : ESpeedupType::None;
     if (target == ESpeedupType::None) {
         Refuse(nothingKey);
@@ -83,7 +83,7 @@ void CGoToHandlerUseAnySpeedup::PointAtDispatchSpeedups() {
 }
 
 void CGoToHandlerUseAnySpeedup::PointAtFactorySpeedups() {
-    auto* factories = goToController->Find<CPlayerDataFactoriesManager>();
+    auto* factories = goToController->FactoriesManager();
     CPlayerDataFactoryDecorator* factory = factories ? factories->CanSpeedupMaterialInAnyFactory() : nullptr;
     auto* city = goToController->GameModeManager().TryGetGameModeController<CGameModeControllerCity>(EGameMode::City);
     if (!factory || !city)

@@ -128,9 +128,8 @@ void CGoToHandlerChallenges::ProcessAction(std::shared_ptr<const IGoToData> data
         InvokeOnCompleteAction(EGoToActionSpecialResult::None);
         return;
     }
-    const SGoToChallengesPlan plan =
-        Plan(request->Id, goToController->Find<CPlayerDataTransportPassManager>(),
-             goToController->Find<CPlayerDataStoreManager>(), goToController->Find<CPlayerDataCityManager>());
+    const SGoToChallengesPlan plan = Plan(request->Id, goToController->TransportPassManager(),
+                                          goToController->StoreManager(), goToController->CityManager());
     switch (plan.Way) {
     case EWay::Redirect: BackToGoToController(plan.Request); return;
     case EWay::TransportPass:
@@ -150,7 +149,7 @@ void CGoToHandlerChallenges::ProcessAction(std::shared_ptr<const IGoToData> data
         return;
     case EWay::Refuse:
         if (plan.PulseLevel)
-            if (auto* pulses = goToController->Find<CPulseController>())
+            if (auto* pulses = goToController->PulseController())
                 pulses->Pulse(EPulseTarget::Level);
         Refuse(plan.RefusalKey, plan.RefusalArguments);
         return;

@@ -34,8 +34,7 @@ SGoToLeaguePlan CGoToHandlerLeague::Plan(const CPlayerDataProgressManager* progr
 void CGoToHandlerLeague::ProcessAction(std::shared_ptr<const IGoToData> data,
                                        Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    const SGoToLeaguePlan plan =
-        Plan(goToController->Find<CPlayerDataProgressManager>(), goToController->Find<CPlayerDataLeagueManager>());
+    const SGoToLeaguePlan plan = Plan(goToController->ProgressManager(), goToController->LeagueManager());
     if (!plan.RefusalKey.empty()) {
         const Platform::FormatArgument level[] = {plan.Argument};
         Refuse(plan.RefusalKey, level);
@@ -50,7 +49,7 @@ void CGoToHandlerLeague::ProcessAction(std::shared_ptr<const IGoToData> data,
 void CGoToHandlerLiveEventPass::ProcessAction(std::shared_ptr<const IGoToData> data,
                                               Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    const auto* events = goToController->Find<CPlayerDataLiveEventsManager>();
+    const auto* events = goToController->LiveEventsManager();
     if (events && events->IsEventRunningAndUnlocked())
         NotBuiltYet("live event menu");
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);

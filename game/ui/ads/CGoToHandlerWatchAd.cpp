@@ -65,7 +65,7 @@ std::shared_ptr<const IGoToData> CGoToHandlerWatchAd::RequestFor(EAdType target,
 void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
                                         Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    const auto* ads = goToController->Find<CAdsAccessibilityManager>();
+    const auto* ads = goToController->AdsAccessibilityManager();
     const EAdType target = ads ? ChooseTarget(*ads) : EAdType::None;
     if (target == EAdType::None) {
         Refuse(notAvailableKey);
@@ -80,7 +80,7 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
         goToController->MenuManagerGlobal().CloseAllMenus();
     if (target != EAdType::TransportPassDoubleReward)
         CloseCityMenus();
-    std::shared_ptr<const IGoToData> next = RequestFor(target, goToController->Find<CPlayerDataFactoriesManager>());
+    std::shared_ptr<const IGoToData> next = RequestFor(target, goToController->FactoriesManager());
     // This request ends here; the place's own runs as a request of its own, with its own sound.
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
     switch (target) {

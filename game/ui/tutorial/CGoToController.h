@@ -23,11 +23,29 @@
 
 namespace Brinmoor {
 
+class CAdsAccessibilityManager;
 class CGameModeManager;
 class CHintArrowController;
+class CMainMenu;
 class CMenuManagerGlobal;
+class CPlayerDataCityManager;
+class CPlayerDataContractsManager;
+class CPlayerDataCurrencyManager;
+class CPlayerDataDailyDealsManager;
+class CPlayerDataFactoriesManager;
+class CPlayerDataLeagueManager;
+class CPlayerDataLiveEventsManager;
+class CPlayerDataProgressManager;
+class CPlayerDataStoreManager;
+class CPlayerDataTransportPassManager;
+class CPlayerDataVehiclesManager;
+class CPlayerDataWasteContainersManager;
+class CPlayerDataWasteDumpsManager;
+class CPulseController;
+class CSpeedUpAccessibilityManager;
 class CUiInputBlocker;
 class CUiNameTagManagerGlobal;
+class CWasteSpawnerControllerMain;
 
 /// One handler serves the requests of one class.
 class IGoToHandler {
@@ -89,6 +107,24 @@ public:
     T* Find() const {
         return collaborators ? collaborators->Find<T>() : nullptr;
     }
+    CMainMenu* MainMenu() const { return Find<CMainMenu>(); }
+    CPlayerDataCityManager* CityManager() const { return Find<CPlayerDataCityManager>(); }
+    CPulseController* PulseController() const { return Find<CPulseController>(); }
+    CPlayerDataTransportPassManager* TransportPassManager() const { return Find<CPlayerDataTransportPassManager>(); }
+    CPlayerDataWasteDumpsManager* WasteDumpsManager() const { return Find<CPlayerDataWasteDumpsManager>(); }
+    CPlayerDataWasteContainersManager* ContainersManager() const { return Find<CPlayerDataWasteContainersManager>(); }
+    CPlayerDataProgressManager* ProgressManager() const { return Find<CPlayerDataProgressManager>(); }
+    CPlayerDataContractsManager* ContractsManager() const { return Find<CPlayerDataContractsManager>(); }
+    CPlayerDataFactoriesManager* FactoriesManager() const { return Find<CPlayerDataFactoriesManager>(); }
+    CPlayerDataCurrencyManager* CurrencyManager() const { return Find<CPlayerDataCurrencyManager>(); }
+    CPlayerDataStoreManager* StoreManager() const { return Find<CPlayerDataStoreManager>(); }
+    CPlayerDataDailyDealsManager* DailyDealsManager() const { return Find<CPlayerDataDailyDealsManager>(); }
+    CPlayerDataVehiclesManager* VehiclesManager() const { return Find<CPlayerDataVehiclesManager>(); }
+    CWasteSpawnerControllerMain* WasteDumpsController() const { return Find<CWasteSpawnerControllerMain>(); }
+    CAdsAccessibilityManager* AdsAccessibilityManager() const { return Find<CAdsAccessibilityManager>(); }
+    CSpeedUpAccessibilityManager* SpeedUpAccessibilityManager() const { return Find<CSpeedUpAccessibilityManager>(); }
+    CPlayerDataLeagueManager* LeagueManager() const { return Find<CPlayerDataLeagueManager>(); }
+    CPlayerDataLiveEventsManager* LiveEventsManager() const { return Find<CPlayerDataLiveEventsManager>(); }
 
 private:
     void InitInputLock();

@@ -44,9 +44,9 @@ void CGoToHandlerWasteObjects::ProcessAction(std::shared_ptr<const IGoToData> da
     const auto* request = dynamic_cast<const CGoToWasteObject*>(data.get());
     const bool dump = !request || request->FindWasteDump;
     const std::string_view noneKey = dump ? noDumpKey : noContainerKey;
-    const auto* dumps = goToController->Find<CPlayerDataWasteDumpsManager>();
-    const auto* containers = goToController->Find<CPlayerDataWasteContainersManager>();
-    const auto* spawner = goToController->Find<CWasteSpawnerControllerMain>();
+    const auto* dumps = goToController->WasteDumpsManager();
+    const auto* containers = goToController->ContainersManager();
+    const auto* spawner = goToController->WasteDumpsController();
     if (dump && dumps && dumps->GetRewardsClaimed() >= RewardedDumpsPerDay) {
         Refuse(enoughDumpsKey);
         return;
@@ -105,7 +105,7 @@ void CGoToHandlerWasteObjects::KillCityAndGlobalMenus() {
 
 Platform::Routine CGoToHandlerWasteObjects::FlyToObject(bool dump, std::shared_ptr<const IGoToData> data) {
     co_await Platform::WaitSeconds(0.2f);
-    const auto* spawner = goToController->Find<CWasteSpawnerControllerMain>();
+    const auto* spawner = goToController->WasteDumpsController();
     CGameModeManager& modes = goToController->GameModeManager();
     const EGameMode mode = modes.ActiveGameMode();
     if (mode != EGameMode::World && mode != EGameMode::City) {
