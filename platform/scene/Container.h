@@ -1,9 +1,10 @@
 /// Hands a scene's objects their collaborators and drives their life cycle.
 ///
 /// An object asks with a public `Construct` method. A parameter `T&` must be bound, `T*` is null when it is not,
-/// `std::vector<T*>` is every binding, and `Container&` is the container itself. A base class's `Construct` is called
-/// before the subclass's, if the subclass names its base with `COMPONENT` or `EXTENDS`. Every `Construct` runs before
-/// any `Initialize`, so objects may need each other; `Construct` should only store what it is given.
+/// `std::vector<T*>` is every binding, and `Container&` or `Container*` is the container itself. A base class's
+/// `Construct` is called before the subclass's, if the subclass names its base with `COMPONENT` or `EXTENDS`. Every
+/// `Construct` runs before any `Initialize`, so objects may need each other; `Construct` should only store what it is
+/// given.
 #pragma once
 
 #include "platform/base/Callback.h"
@@ -171,6 +172,8 @@ private:
     Parameter Argument() {
         if constexpr (std::same_as<Parameter, Container&>)
             return *this;
+        else if constexpr (std::same_as<Parameter, Container*>)
+            return this;
         else if constexpr (std::is_reference_v<Parameter>)
             return Resolve<std::remove_reference_t<Parameter>>();
         else if constexpr (std::is_pointer_v<Parameter>)

@@ -17,7 +17,6 @@
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/IGameScenes.h"
@@ -557,13 +556,8 @@ void CStoryProgressionMenuItem::OnGoto() {
         CUiSimpleTooltip::ShowMain("Generic.NeedLevel", level);
         return;
     }
-    std::shared_ptr<const IGoToData> request = GoToRequest();
-    if (!request)
-        return;
-    if (goTo->HasHandler(*request))
+    if (std::shared_ptr<const IGoToData> request = GoToRequest())
         goTo->DoAction(std::move(request));
-    else
-        NotBuiltYet("go-to for this goal");
 }
 
 // --- the menu

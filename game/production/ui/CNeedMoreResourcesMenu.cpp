@@ -9,7 +9,6 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
@@ -196,24 +195,21 @@ void CNeedMoreResourcesMenu::JumpToShopAndShowSpecialItemBox() {
             CGoToShop().SetGoToSpecial(EShopMenuTab::Vehicles, CGoToShop::ESpecialFlag::SpecialItemBox)));
         return;
     }
-    const auto request = std::make_shared<CGoToLeague>(missingMaterial);
-    if (goTo->HasHandler(*request))
-        goTo->DoAction(request);
-    else
-        NotBuiltYet("league shop go-to");
+    goTo->DoAction(std::make_shared<CGoToLeague>(missingMaterial));
 }
 
 void CNeedMoreResourcesMenu::GoToSpecialItemSource() {
     const auto* config = CConfigStatic::Materials().GetMaterial(missingMaterial);
     const ServerData::ESpecialItemType type = config ? config->SpecialItemType : ServerData::ESpecialItemType::None;
-    if (isSpecialItem && (type == ServerData::ESpecialItemType::WarehouseIncreaseItem ||
-                          type == ServerData::ESpecialItemType::CityExpansionsItem)) {
-        // The hyperloop building has no way to it from a menu yet.
-        NotBuiltYet("hyperloop go-to");
-        return;
-    }
     QueuCloseThisMenu();
-    if (goTo)
+    if (!goTo)
+        return;
+    // Warehouse and expansion items come with the hyperloop's trains, the others with VIP contracts.
+    if (isSpecialItem && (type == ServerData::ESpecialItemType::WarehouseIncreaseItem ||
+                          type == ServerData::ESpecialItemType::CityExpansionsItem))
+        goTo->DoAction(
+            std::make_shared<CGoToBuilding>(CGoToBuilding().SetGoToSpecial(CGoToBuilding::EBuildingFlag::Hyperloop)));
+    else
         goTo->DoAction(
             std::make_shared<CGoToContracts>(CGoToContracts(ServerData::EContractType::Vip).SetPulseSpecific(type)));
 }
@@ -358,22 +354,16 @@ void CNeedMoreResourcesMenu::DoMoveToBuilding() {
     if (!targetBuildingData)
         return;
     if (isEvolutionItem) {
-        const auto request = std::make_shared<CGoToBuilding>(CGoToBuilding().SetGoToWorkshop(
-            ServerData::CConfigStaticMergingBase::GetEvolutionItemOneTierLower(missingMaterial)));
-        if (goTo && goTo->HasHandler(*request))
-            goTo->DoAction(request);
-        else
-            NotBuiltYet("workshop go-to");
+        if (goTo)
+            goTo->DoAction(std::make_shared<CGoToBuilding>(CGoToBuilding().SetGoToWorkshop(
+                ServerData::CConfigStaticMergingBase::GetEvolutionItemOneTierLower(missingMaterial))));
         return;
     }
     if (targetBuildingData->GeneratedMaterial == EMaterialId::Mail) {
-        // Mail comes from the city's buildings, whose way there comes with them.
-        const auto request = std::make_shared<CGoToBuilding>(
-            CGoToBuilding().SetGoToSpecial(CGoToBuilding::EBuildingFlag::BuildingWithMail));
-        if (goTo && goTo->HasHandler(*request))
-            goTo->DoAction(request);
-        else
-            NotBuiltYet("city building go-to");
+        // Mail comes from the city's buildings, never from a factory.
+        if (goTo)
+            goTo->DoAction(std::make_shared<CGoToBuilding>(
+                CGoToBuilding().SetGoToSpecial(CGoToBuilding::EBuildingFlag::BuildingWithMail)));
         return;
     }
     if (progress->TutorialState() == ServerData::ETutorialState::Done && dispatchers && goTo &&

@@ -1,7 +1,6 @@
 #include "game/ui/tutorial/CGoToButton.h"
 
 #include "engine/ui/CTranslation.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
@@ -11,27 +10,20 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CGoToButton)
 
-/// Where a setter makes the button lead: the caption that it shows, and the name that tells the player that the way
-/// is not built while the controller has no handler for its request.
-struct SGoToWay {
-    std::string_view captionKey;
-    std::string_view name;
-};
-
 namespace {
 
 constexpr std::string_view goToKey = "GoToButton.GoTo";
 constexpr std::string_view getMoreKey = "Generic.GetMore";
 
-// The ways, one to a setter.
-constexpr SGoToWay shopTab{goToKey, "shop go-to"};
-constexpr SGoToWay currencyExchange{getMoreKey, "currency exchange go-to"};
-constexpr SGoToWay missingMaterial{getMoreKey, "missing material go-to"};
-constexpr SGoToWay cityBuilding{goToKey, "city building go-to"};
-constexpr SGoToWay challenges{goToKey, "challenges go-to"};
-constexpr SGoToWay vehicleRepair{"VehicleMenu.Repair", "vehicle repair go-to"};
-constexpr SGoToWay contracts{goToKey, "contracts go-to"};
-constexpr SGoToWay warehouseUpgrade{goToKey, "warehouse upgrade go-to"};
+// The captions, by the kind of way.
+constexpr std::string_view shopTab = goToKey;
+constexpr std::string_view currencyExchange = getMoreKey;
+constexpr std::string_view missingMaterial = getMoreKey;
+constexpr std::string_view cityBuilding = goToKey;
+constexpr std::string_view challenges = goToKey;
+constexpr std::string_view vehicleRepair = "VehicleMenu.Repair";
+constexpr std::string_view contracts = goToKey;
+constexpr std::string_view warehouseUpgrade = goToKey;
 
 std::string Translate(std::string_view key) {
     const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
@@ -50,10 +42,9 @@ void CGoToButton::Init(CGoToController& controller) {
         bgMultiImage->Init();
 }
 
-void CGoToButton::Set(std::shared_ptr<const IGoToData> request, const SGoToWay& way) {
+void CGoToButton::Set(std::shared_ptr<const IGoToData> request, std::string_view captionKey) {
     goToData = std::move(request);
-    goToWay = &way;
-    buttonText.SetValue(Translate(way.captionKey));
+    buttonText.SetValue(Translate(captionKey));
 }
 
 void CGoToButton::SetGoTo(EShopMenuTab shopMenuTab) {
@@ -102,11 +93,6 @@ void CGoToButton::GoTo() {
     // Before its first request the button has nowhere to go; the controller takes no empty request.
     if (goToBlocked || !goToData || !goToController || goToController->IsProcessingAction())
         return;
-    // The ways into features that are still to come have no handler yet.
-    if (!goToController->HasHandler(*goToData)) {
-        NotBuiltYet(goToWay->name);
-        return;
-    }
     goToController->ProcessAction(goToData);
 }
 

@@ -10,6 +10,8 @@
 #include "game/core/model/CGoToData.h"
 #include "platform/scene/Node.h"
 
+#include <string_view>
+
 namespace Platform {
 class Button;
 }
@@ -17,7 +19,6 @@ class Button;
 namespace Brinmoor {
 
 class CGoToController;
-struct SGoToWay;
 
 class CGoToButton : public Platform::Component {
 public:
@@ -47,7 +48,7 @@ public:
 
 private:
     void OnDestroy() override;
-    void Set(std::shared_ptr<const IGoToData> request, const SGoToWay& way);
+    void Set(std::shared_ptr<const IGoToData> request, std::string_view captionKey);
 
     OrvelEngine::CUiText buttonText;
     Platform::OptionalRef<OrvelEngine::CMultiImageBase> bgMultiImage;
@@ -56,8 +57,6 @@ private:
     CGoToController* goToController = nullptr;
     Platform::Ref<Platform::Button> button;
     std::shared_ptr<const IGoToData> goToData;
-    /// Set with `goToData`.
-    const SGoToWay* goToWay = nullptr;
     bool goToBlocked = false;
 };
 

@@ -45,8 +45,10 @@ bool CGoToController::RegisterHandlerMaker(std::type_index request, HandlerMaker
 }
 
 void CGoToController::Construct(CGameModeManager& modes, CUiInputBlocker* blocker, CMenuManagerGlobal& menus,
-                                CHintArrowController& arrows, CUiNameTagManagerGlobal* nameTags) {
+                                CHintArrowController& arrows, CUiNameTagManagerGlobal* nameTags,
+                                Platform::Container* container) {
     gameModeManager = &modes;
+    collaborators = container;
     nameTagManagers = nameTags;
     inputBlocker = blocker;
     menuManagerGlobal = &menus;
@@ -66,8 +68,8 @@ void CGoToController::InitInputLock() {
 void CGoToController::InitHandlers() {
     for (const auto& [request, maker] : HandlerMakers())
         handlers[request] = maker(*this);
-    // The contracts', the shop's, the missing material's and the dispatchers' handlers join as their menus are made.
-    // TODO(tutorial): the other handlers, from the city hall's to the league's, each with this controller.
+    // The contracts', the shop's, the missing material's and the dispatchers' handlers join as their menus are made;
+    // the others are made here, each with this controller, by the features that registered them.
 }
 
 void CGoToController::Dispose() {
@@ -110,6 +112,27 @@ void CGoToController::EndThrownRequest() {
     RemoveInputLock(false);
 }
 
+Platform::RoutineHandle CGoToController::StartRoutine(Platform::Routine routine) {
+    return Start(GuardedRoutine(std::move(routine), requestNumber));
+}
+
+Platform::Routine CGoToController::GuardedRoutine(Platform::Routine routine, int64_t number) {
+    // A wait that fails has reported nothing: its request ends here, unless it reported before it failed.
+    std::string failure;
+    try {
+        co_await std::move(routine);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "an unknown error";
+    }
+    if (failure.empty())
+        co_return;
+    OrvelEngine::CDebug::LogError(fmt::format("Go To handler failed: {0}", failure));
+    if (number == requestNumber && isProcessingAction)
+        EndThrownRequest();
+}
+
 IGoToHandler* CGoToController::GetHandler(const IGoToData& request) const {
     const auto found = handlers.find(typeid(request));
     if (found != handlers.end())
@@ -121,6 +144,7 @@ IGoToHandler* CGoToController::GetHandler(const IGoToData& request) const {
 void CGoToController::HandleSpecialActionResult(EGoToActionSpecialResult result) {
     PlayAudio(result == EGoToActionSpecialResult::None);
     RemoveInputLock(result == EGoToActionSpecialResult::GameModeChanged);
+    OnReport.Invoke(result);
 }
 
 void CGoToController::PlayAudio(bool allGood) {

@@ -6,6 +6,7 @@
 ///     goTo.DoAction(std::make_shared<CGoToShop>(CGoToShop().SetGoToShopMenuTab(EShopMenuTab::Vehicles)));
 #pragma once
 
+#include "engine/base/CEvent.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CInputLock.h"
 #include "game/core/model/CGoToData.h"
@@ -22,11 +23,29 @@
 
 namespace Brinmoor {
 
+class CAdsAccessibilityManager;
 class CGameModeManager;
 class CHintArrowController;
+class CMainMenu;
 class CMenuManagerGlobal;
+class CPlayerDataCityManager;
+class CPlayerDataContractsManager;
+class CPlayerDataCurrencyManager;
+class CPlayerDataDailyDealsManager;
+class CPlayerDataFactoriesManager;
+class CPlayerDataLeagueManager;
+class CPlayerDataLiveEventsManager;
+class CPlayerDataProgressManager;
+class CPlayerDataStoreManager;
+class CPlayerDataTransportPassManager;
+class CPlayerDataVehiclesManager;
+class CPlayerDataWasteContainersManager;
+class CPlayerDataWasteDumpsManager;
+class CPulseController;
+class CSpeedUpAccessibilityManager;
 class CUiInputBlocker;
 class CUiNameTagManagerGlobal;
+class CWasteSpawnerControllerMain;
 
 /// One handler serves the requests of one class.
 class IGoToHandler {
@@ -43,10 +62,11 @@ class CGoToController : public Platform::Component,
                         public IGoToActions {
 public:
     /// `inputBlocker` is the HUD's; until the HUD brings one, only the modes' cameras are blocked. `nameTags` holds
-    /// the modes' tag managers, whose taps a request in the city holds too.
+    /// the modes' tag managers, whose taps a request in the city holds too. `collaborators` is the container of the
+    /// base scene, where the handlers find what they ask (`Find`).
     void Construct(CGameModeManager& gameModeManager, CUiInputBlocker* inputBlocker,
                    CMenuManagerGlobal& menuManagerGlobal, CHintArrowController& hintArrowController,
-                   CUiNameTagManagerGlobal* nameTags = nullptr);
+                   CUiNameTagManagerGlobal* nameTags = nullptr, Platform::Container* collaborators = nullptr);
     void Initialize() override;
     void Dispose() override;
 
@@ -68,20 +88,50 @@ public:
     /// Null, with an error in the log, for a class without a handler.
     IGoToHandler* GetHandler(const IGoToData& request) const;
     bool HasHandler(const IGoToData& request) const override { return handlers.contains(typeid(request)); }
-    /// Runs a handler's wait on the controller, so that it does not depend on a menu staying alive.
-    Platform::RoutineHandle StartRoutine(Platform::Routine routine) { return Start(std::move(routine)); }
+    /// Each report of a request, after the sound that it chose: the go-to sound for `None`, else the decline.
+    OrvelEngine::CEvent<EGoToActionSpecialResult> OnReport;
+
+    /// Runs a handler's wait on the controller, so that it does not depend on a menu staying alive. A wait that
+    /// throws before its request has reported ends that request, as a throwing handler does.
+    Platform::RoutineHandle StartRoutine(Platform::Routine routine);
 
     // What handlers reach through the controller.
     CGameModeManager& GameModeManager() const { return *gameModeManager; }
     CMenuManagerGlobal& MenuManagerGlobal() const { return *menuManagerGlobal; }
     CHintArrowController& HintArrowController() const { return *hintArrowController; }
-    // TODO(tutorial): the player-data managers, the pulse controller and the waste spawner that the handlers ask.
+    /// What the base scene binds and a handler asks: the player data's managers (progress, city, contracts, vehicles,
+    /// factories, currencies, store, daily deals, transport pass, league, live events, waste dumps and containers),
+    /// the advert and speed-up accessibility services, the pulse controller and the waste spawner. Null when the
+    /// scene lacks it, so that a handler ends its request rather than fail.
+    template <class T>
+    T* Find() const {
+        return collaborators ? collaborators->Find<T>() : nullptr;
+    }
+    CMainMenu* MainMenu() const { return Find<CMainMenu>(); }
+    CPlayerDataCityManager* CityManager() const { return Find<CPlayerDataCityManager>(); }
+    CPulseController* PulseController() const { return Find<CPulseController>(); }
+    CPlayerDataTransportPassManager* TransportPassManager() const { return Find<CPlayerDataTransportPassManager>(); }
+    CPlayerDataWasteDumpsManager* WasteDumpsManager() const { return Find<CPlayerDataWasteDumpsManager>(); }
+    CPlayerDataWasteContainersManager* ContainersManager() const { return Find<CPlayerDataWasteContainersManager>(); }
+    CPlayerDataProgressManager* ProgressManager() const { return Find<CPlayerDataProgressManager>(); }
+    CPlayerDataContractsManager* ContractsManager() const { return Find<CPlayerDataContractsManager>(); }
+    CPlayerDataFactoriesManager* FactoriesManager() const { return Find<CPlayerDataFactoriesManager>(); }
+    CPlayerDataCurrencyManager* CurrencyManager() const { return Find<CPlayerDataCurrencyManager>(); }
+    CPlayerDataStoreManager* StoreManager() const { return Find<CPlayerDataStoreManager>(); }
+    CPlayerDataDailyDealsManager* DailyDealsManager() const { return Find<CPlayerDataDailyDealsManager>(); }
+    CPlayerDataVehiclesManager* VehiclesManager() const { return Find<CPlayerDataVehiclesManager>(); }
+    CWasteSpawnerControllerMain* WasteDumpsController() const { return Find<CWasteSpawnerControllerMain>(); }
+    CAdsAccessibilityManager* AdsAccessibilityManager() const { return Find<CAdsAccessibilityManager>(); }
+    CSpeedUpAccessibilityManager* SpeedUpAccessibilityManager() const { return Find<CSpeedUpAccessibilityManager>(); }
+    CPlayerDataLeagueManager* LeagueManager() const { return Find<CPlayerDataLeagueManager>(); }
+    CPlayerDataLiveEventsManager* LiveEventsManager() const { return Find<CPlayerDataLiveEventsManager>(); }
 
 private:
     void InitInputLock();
     void InitHandlers();
     void HandleSpecialActionResult(EGoToActionSpecialResult result);
     void EndThrownRequest();
+    Platform::Routine GuardedRoutine(Platform::Routine routine, int64_t number);
     void PlayAudio(bool allGood);
     void AddInputLock();
     void RemoveInputLock(bool isGameModeChanged);
@@ -96,6 +146,7 @@ private:
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
     CHintArrowController* hintArrowController = nullptr;
     CUiNameTagManagerGlobal* nameTagManagers = nullptr;
+    Platform::Container* collaborators = nullptr;
     std::map<std::type_index, std::unique_ptr<IGoToHandler>> handlers;
     std::unique_ptr<CInputLock> inputLock;
     bool isProcessingAction = false;

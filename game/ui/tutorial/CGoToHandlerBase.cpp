@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/CGoToHandlerBase.h"
 
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
@@ -7,6 +8,7 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "platform/scene/Scene.h"
 
 namespace Brinmoor {
 
@@ -16,24 +18,51 @@ void CGoToHandlerBase::ProcessAction(std::shared_ptr<const IGoToData>,
 }
 
 bool CGoToHandlerBase::IsGameModeActive(EGameMode gameMode, std::shared_ptr<const IGoToData> data) {
-    CGameModeManager& modes = goToController->GameModeManager();
-    if (modes.ActiveGameMode() == gameMode)
+    if (ActiveGameMode() == gameMode)
         return true;
     goToController->MenuManagerGlobal().KillAllMenus();
+    SwitchGameMode(gameMode, std::move(data));
+    return false;
+}
+
+void CGoToHandlerBase::SwitchGameMode(EGameMode gameMode, std::shared_ptr<const IGoToData> data,
+                                      std::shared_ptr<CGameModeDataBase> modeData) {
     InvokeOnCompleteAction(EGoToActionSpecialResult::GameModeChanged);
-    std::shared_ptr<CGameModeDataBase> modeData = CGameModeDataBase::GetNew(gameMode);
+    if (!modeData)
+        modeData = CGameModeDataBase::GetNew(gameMode);
     if (modeData)
         modeData->SetGoToData(std::move(data));
-    modes.LoadGameMode(gameMode, std::move(modeData));
-    return false;
+    goToController->GameModeManager().LoadGameMode(gameMode, std::move(modeData));
+}
+
+void CGoToHandlerBase::Refuse(std::string_view key, std::span<const Platform::FormatArgument> arguments) {
+    CUiSimpleTooltip::ShowMain(key, arguments);
+    InvokeOnCompleteAction(EGoToActionSpecialResult::SimpleTooltipShow);
+}
+
+EGameMode CGoToHandlerBase::ActiveGameMode() const {
+    return goToController->GameModeManager().ActiveGameMode();
+}
+
+Platform::Container* CGoToHandlerBase::ModeServices(EGameMode mode) const {
+    auto* controller = goToController->GameModeManager().TryGetGameModeController<CGameModeControllerBase>(mode);
+    Platform::Scene* const scene = controller ? controller->Owner().GetScene() : nullptr;
+    return scene ? &scene->Services() : nullptr;
+}
+
+void CGoToHandlerBase::CloseCityMenus() {
+    CGameModeManager& modes = goToController->GameModeManager();
+    if (modes.ActiveGameMode() != EGameMode::City)
+        return;
+    if (auto* city = modes.TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
+        city->MenuManagerCity().CloseAllMenus();
 }
 
 void CGoToHandlerBase::CloseAllMenus() {
     goToController->MenuManagerGlobal().CloseAllMenus();
     CGameModeManager& modes = goToController->GameModeManager();
     if (modes.ActiveGameMode() == EGameMode::City) {
-        if (auto* city = modes.TryGetGameModeController<CGameModeControllerCity>(EGameMode::City))
-            city->MenuManagerCity().CloseAllMenus();
+        CloseCityMenus();
     } else if (auto* world = dynamic_cast<CGameModeControllerWorld*>(modes.ActiveGameModeController())) {
         world->MenuManagerWorld().OpenMaterialMenu();
     }

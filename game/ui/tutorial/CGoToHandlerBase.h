@@ -5,8 +5,14 @@
 
 #include "game/core/base/EGameMode.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "platform/base/Format.h"
+
+#include <span>
+#include <string_view>
 
 namespace Brinmoor {
+
+class CGameModeDataBase;
 
 class CGoToHandlerBase : public IGoToHandler {
 public:
@@ -26,6 +32,27 @@ protected:
     void CloseAllMenus();
     /// Reports `None`, which frees the controller, and then starts `data` there.
     void BackToGoToController(std::shared_ptr<const IGoToData> data);
+    /// Shows the main tooltip `key` and reports `SimpleTooltipShow`.
+    void Refuse(std::string_view key, std::span<const Platform::FormatArgument> arguments = {});
+    /// Reports `GameModeChanged` and loads `gameMode` with `modeData` (the mode's own when null) carrying `data`;
+    /// unlike `IsGameModeActive` it leaves the menus to the caller.
+    void SwitchGameMode(EGameMode gameMode, std::shared_ptr<const IGoToData> data,
+                        std::shared_ptr<CGameModeDataBase> modeData = nullptr);
+    /// The city's menus close, when the city is shown.
+    void CloseCityMenus();
+    EGameMode ActiveGameMode() const;
+    /// What the scene of a mode's controller binds (the city's, the world map's), while it is loaded; null
+    /// otherwise.
+    template <class T>
+    T* FindInMode(EGameMode mode) const {
+        Platform::Container* const services = ModeServices(mode);
+        return services ? services->Find<T>() : nullptr;
+    }
+    template <class T>
+    T* FindInCity() const {
+        return FindInMode<T>(EGameMode::City);
+    }
+    Platform::Container* ModeServices(EGameMode mode) const;
 
     CGoToController* const goToController;
     Platform::Callback<EGoToActionSpecialResult> onComplete;

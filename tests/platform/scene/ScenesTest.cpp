@@ -159,5 +159,24 @@ TEST_F(ScenesTest, AFailedLoadSaysWhyAndLeavesNothingBehind) {
     EXPECT_THAT(TakeDiary(), testing::IsEmpty());
 }
 
+/// What asks for the container that injects it gets that container, by reference or by pointer.
+struct SAsksForItsContainer {
+    void Construct(Container& byReference, Container* byPointer) {
+        reference = &byReference;
+        pointer = byPointer;
+    }
+    Container* reference = nullptr;
+    Container* pointer = nullptr;
+};
+
+TEST(ContainerInjection, AnObjectMayAskForItsContainerByReferenceOrByPointer) {
+    Container parent;
+    Container container(&parent);
+    SAsksForItsContainer asker;
+    container.CallConstruct(asker);
+    EXPECT_EQ(asker.reference, &container);
+    EXPECT_EQ(asker.pointer, &container);
+}
+
 }  // namespace
 }  // namespace Platform

@@ -47,8 +47,8 @@ public:
     void SetFields(ServerData::ELandForSale bought);
     /// In the starting ring or beside an owned plot; an owned plot passes too.
     bool IsForSale(ServerData::ELandForSale id) const;
-    // TODO(tutorial): the go-to's handler for buying land moves the camera to this plot and taps it.
-    /// The first plot, in the order they were made, that is offered and not owned; null when none is.
+    /// The first plot, in the order they were made, that is offered and not owned; null when none is. The go-to to
+    /// free land flies there and taps it.
     CLandForSaleField* GetFirstFieldForSale() const;
     const std::vector<Platform::Ref<CLandForSaleField>>& Fields() const { return fields; }
     CLandForSaleField* GetField(ServerData::ELandForSale id) const;

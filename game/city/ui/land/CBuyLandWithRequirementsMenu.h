@@ -32,8 +32,8 @@ public:
     ServerData::ELandForSale CurrentId() const { return currentId; }
     /// Shows the size and the price's rows afresh.
     void SetAppearance();
-    // TODO(tutorial): the go-to's handler for buying land calls this once the dialog is open on its plot.
-    /// With `watchAd` at the watch-advert buttons of the materials that are short; otherwise at the confirm button.
+    /// The go-to to free land calls this once the dialog is open on its plot. With `watchAd` at the watch-advert
+    /// buttons of the materials that are short; otherwise at the confirm button.
     void ShowHintArrow(bool watchAd);
     /// Rows changed while the dialog was open, shown once the shop closes.
     bool IsDataDirty() const { return dirtyData; }

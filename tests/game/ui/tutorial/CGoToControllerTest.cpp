@@ -36,8 +36,19 @@ public:
             InvokeOnCompleteAction(*result);
     }
     void Report(EGoToActionSpecialResult value) { InvokeOnCompleteAction(value); }
+    /// A wait that reports after a frame, or fails there.
+    void Wait(bool fails, bool reportsFirst) { goToController->StartRoutine(Later(fails, reportsFirst)); }
     void Redirect(std::shared_ptr<const IGoToData> data) { BackToGoToController(std::move(data)); }
     bool InCity(std::shared_ptr<const IGoToData> data) { return IsGameModeActive(EGameMode::None, std::move(data)); }
+
+    Platform::Routine Later(bool fails, bool reportsFirst) {
+        if (reportsFirst)
+            InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+        co_await Platform::NextFrame();
+        if (fails)
+            throw std::runtime_error("no camera");
+        InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+    }
 
     std::vector<std::shared_ptr<const IGoToData>> requests;
     std::optional<EGoToActionSpecialResult> result;
@@ -144,6 +155,31 @@ TEST_F(GoTo, AHandlerThatThrowsAnythingEndsItsRequestAndALateReportOfItChangesNo
     EXPECT_FALSE(Blocked());
 }
 
+TEST_F(GoTo, AWaitThatFailsEndsItsRequestUnlessItHadReported) {
+    Testing::LogCapture log;
+    controller.DoAction(Shop());
+    shopHandler->Wait(true, false);
+    RunFrames(2);
+    EXPECT_THAT(log.Errors(), ElementsAre("Go To handler failed: no camera"));
+    EXPECT_FALSE(controller.IsProcessingAction());
+    EXPECT_FALSE(Blocked());
+
+    // One that had reported leaves the request that runs now alone.
+    controller.DoAction(Shop());
+    shopHandler->Wait(true, true);
+    vehicleHandler->result.reset();
+    controller.DoAction(Vehicle());
+    RunFrames(2);
+    EXPECT_TRUE(controller.IsProcessingAction()) << "the vehicles request still runs";
+    vehicleHandler->Report(EGoToActionSpecialResult::None);
+
+    controller.DoAction(Shop());
+    shopHandler->Wait(false, false);
+    EXPECT_TRUE(Blocked());
+    RunFrames(2);
+    EXPECT_FALSE(Blocked()) << "a wait that ends well reports";
+}
+
 TEST_F(GoTo, ARedirectReportsFirstSoItIsNeverDropped) {
     controller.DoAction(Shop());
     shopHandler->Redirect(Vehicle());
@@ -192,12 +228,13 @@ TEST_F(GoToButtons, ATapBeforeAnyRequestOrWhileBlockedDoesNothing) {
     EXPECT_EQ(shopHandler->requests.size(), 1u);
 }
 
-/// A way into a feature still to come says so, and takes no lock: the controller has no handler for it.
-TEST_F(GoToButtons, AWayWithNoHandlerSaysItIsNotBuiltYet) {
+/// The button hands its request to the controller as it is; one of a class that nothing serves is logged there, and
+/// takes no lock.
+TEST_F(GoToButtons, ARequestThatNothingServesIsLoggedAndTakesNoLock) {
     button->SetGoTo(ServerData::ECityBuildingId::TrainStation, CGoToBuilding::EBuildingFlag::None);
     Testing::LogCapture log;
     button->GoTo();
-    EXPECT_THAT(log.Errors(), ElementsAre("Not built yet: city building go-to"));
+    EXPECT_THAT(log.Errors(), ElementsAre("Go To handler not found for type:Brinmoor::CGoToBuilding"));
     EXPECT_FALSE(controller.IsProcessingAction());
     EXPECT_FALSE(Blocked());
 }

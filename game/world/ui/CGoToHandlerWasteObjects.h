@@ -1,0 +1,39 @@
+/// Leads a waste go-to to a standing waste dump or container: the camera flies to it, in the city or on a continent
+/// of the map, and an arrow points at its tag. When the object stands elsewhere, the mode or the continent switches
+/// first and the request comes back there.
+#pragma once
+
+#include "game/ui/tutorial/CGoToHandlerBase.h"
+#include "platform/scene/Routine.h"
+#include "serverdata/config/ids/Regions.h"
+
+#include <string_view>
+
+namespace Brinmoor {
+
+class CWasteSpawnerControllerMain;
+
+class CGoToHandlerWasteObjects final : public CGoToHandlerBase {
+public:
+    static constexpr std::string_view enoughDumpsKey = "GoTo.WasteDump.FindWasteDump";
+    static constexpr std::string_view noDumpKey = "GoTo.WasteDump.NoWasteDumpAvailable";
+    static constexpr std::string_view noContainerKey = "GoTo.WasteDump.NoContainerAvailable";
+    /// The day's dump rewards after which a dump is no longer worth the way.
+    static constexpr int RewardedDumpsPerDay = 3;
+    static constexpr float arrowOffset = 70;
+
+    using CGoToHandlerBase::CGoToHandlerBase;
+
+    void ProcessAction(std::shared_ptr<const IGoToData> data,
+                       Platform::Callback<EGoToActionSpecialResult> onComplete) override;
+
+private:
+    /// Goes where a standing object is found on the map, or says that there is none.
+    void SwitchToWorldObject(const CWasteSpawnerControllerMain& spawner, bool dump,
+                             std::shared_ptr<const IGoToData> data);
+    void SwitchToContinent(ServerData::EContinent continent, std::shared_ptr<const IGoToData> data);
+    void KillCityAndGlobalMenus();
+    Platform::Routine FlyToObject(bool dump, std::shared_ptr<const IGoToData> data);
+};
+
+}  // namespace Brinmoor
