@@ -76,16 +76,18 @@ void CCurrencyExchangeMenu::SetMenu(ECurrency currency, int totalRequiredAmount)
     const CResources* const resources = CResources::Instance();
     const auto config = resources ? resources->Currencies().GetConfig(currency) : nullptr;
     const std::string name = config ? config->LocalizedName().value_or(std::string()) : std::string();
+    // Only soft currency is sold for hard currency: the exchange pays out soft currency whatever was missing.
+    const bool offered = currency == ECurrency::SoftCurrency;
     if (const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance()) {
         titleText.SetValue(translation->GetText("CurrencyExchange.Title", name).value_or(std::string()));
-        infoText.SetValue(translation->GetText("CurrencyExchange.Info", name).value_or(std::string()));
+        // What no exchange sells, only the shop does.
+        infoText.SetValue(translation->GetText(offered ? "CurrencyExchange.Info" : "CurrencyExchange.InfoShop", name)
+                              .value_or(std::string()));
     }
     if (config)
         currencyImage->SetSprite(CImageData::GetImage(config->Images(), EImageSize::S_or_M));
     currencyValue->SetValue(missingCurrencyAmount);
 
-    // Only soft currency is sold for hard currency: the exchange pays out soft currency whatever was missing.
-    const bool offered = currency == ECurrency::SoftCurrency;
     exchangePrice = offered ? ServerData::CConfigStatic::Rewards().GetExchangeHardCurrencyPrice(
                                   missingCurrencyAmount, progress->HighestUnlockedRegion())
                             : 0;
