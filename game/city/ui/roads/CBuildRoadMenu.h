@@ -2,7 +2,6 @@
 /// and erasing roads, a line says what the pointer does, and buttons accept, cancel or undo the edit. During the road
 /// tutorial it lets only what the tutorial's step allows work, and a hand and an arrow guide the player. The HUD's
 /// buttons are hidden while it is open.
-// TODO(tutorial): the city tutorial starts the road tutorial (CRoadBuilder::StartTutorial) once this menu has opened.
 #pragma once
 
 #include "game/city/scene/roads/CBuildRoadMenuOperations.h"
@@ -111,8 +110,7 @@ public:
     void Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder, CMenuManagerCity& pMenuManagerCity,
                    CPlayerDataProgressManager& pProgressManager, CInputController& pInputController,
                    CTutorialTextTooltipsPool* pTooltipsPool, CFactoryNameTagManager* pFactoryNameTags = nullptr,
-                   CCityVehicleBuildingManager* pVehicleBuildings = nullptr,
-                   IWasteDumpNameTags* pWasteTags = nullptr);
+                   CCityVehicleBuildingManager* pVehicleBuildings = nullptr, IWasteDumpNameTags* pWasteTags = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(ECityMenuId::BuildRoads); }
     /// Not before the city-building tutorial is done; then the key cancels the edit.
