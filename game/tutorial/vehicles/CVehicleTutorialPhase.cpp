@@ -8,7 +8,9 @@
 #include "game/tutorial/vehicles/CTutorialControllerUpgradeVehicle.h"
 #include "game/tutorial/vehicles/CTutorialControllerUpgradeVehicleBubble.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "game/ui/tutorial/CTutorialHighlight.h"
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
+#include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
 #include "game/vehicles/ui/menu/CVehiclesMenu.h"
@@ -100,6 +102,12 @@ void CVehicleTutorialPhase::PointAtCapacity() {
     CVehiclesMenu* menu = VehiclesMenu();
     if (CVehiclesMenuItem* card = menu ? menu->GetFirstItem() : nullptr)
         ShowTutorialHighlight(card->VehicleCapacityTransform(), {200, 200}, 0, {-50, 0});
+    // The commentator goes on speaking over the highlight: its bubble takes the taps that go on.
+    const auto* commentator = controller.MenuManagerGlobal().GetExistingMenu<CUiMenuTutorialCommentator>(
+        int(GetCommentatorMenu(rightSide)));
+    if (CTutorialHighlight* highlight = controller.TutorialHighlight(); highlight && commentator)
+        if (auto* bubble = commentator->TooltipBubble().Owner().Get<Platform::RectTransform>())
+            highlight->AddAdditionalTargetRect(*bubble);
     Report(ETutorialVehicleUpgrade::ShowVuzirCargoInfo2);
     SetCommentatorText("Tutorial.UpgradeVehicle4", rightSide, bubbleTop, {this, &CVehicleTutorialPhase::ShowFifthText},
                        ETutorialVoice::Tutorial_UpgradeVehicle4);
