@@ -38,9 +38,11 @@ constexpr bool rightSide = true;
 constexpr auto bubbleTop = ETutorialBubblePosition::Top;
 constexpr float hideSeconds = 0.1f;
 
-const Tooltip buildingsButton{"Tutorial.Arrow.CityBuildingButton",      true, {-600, -140}, {-65, 45}, 30,
+// Our buildings button sits at the bottom of the HUD and the road button at the right of its menu: both captions go
+// towards the middle of the screen, so that they stay on it.
+const Tooltip buildingsButton{"Tutorial.Arrow.CityBuildingButton",      true, {-450, 220}, {-65, 45}, 30,
                               ETutorialVoice::TooltipCityBuildingButton};
-const Tooltip buildRoadButton{"Tutorial.Arrow.BuildRoad",      true, {240, -140}, {-50, -260}, 0,
+const Tooltip buildRoadButton{"Tutorial.Arrow.BuildRoad",      true, {-420, -140}, {-50, -260}, 0,
                               ETutorialVoice::TooltipBuildRoad};
 const Tooltip firstBuilding{"", true, {0, 0}, {-50, -250}, 0, ETutorialVoice::None};
 const Tooltip goToCity{"Tutorial.Arrow.GoToCity", true, {120, -30}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};

@@ -103,8 +103,8 @@ void CVehicleTutorialPhase::PointAtCapacity() {
     if (CVehiclesMenuItem* card = menu ? menu->GetFirstItem() : nullptr)
         ShowTutorialHighlight(card->VehicleCapacityTransform(), {200, 200}, 0, {-50, 0});
     // The commentator goes on speaking over the highlight: its bubble takes the taps that go on.
-    const auto* commentator = controller.MenuManagerGlobal().GetExistingMenu<CUiMenuTutorialCommentator>(
-        int(GetCommentatorMenu(rightSide)));
+    const auto* commentator =
+        controller.MenuManagerGlobal().GetExistingMenu<CUiMenuTutorialCommentator>(int(GetCommentatorMenu(rightSide)));
     if (CTutorialHighlight* highlight = controller.TutorialHighlight(); highlight && commentator)
         if (auto* bubble = commentator->TooltipBubble().Owner().Get<Platform::RectTransform>())
             highlight->AddAdditionalTargetRect(*bubble);

@@ -37,7 +37,8 @@ TEST_F(VehicleTutorialInTheGame, LeadsToTheFirstVehiclesUpgradesAndEndsWhenNoneI
         using ServerData::ECurrency;
         for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::CommonScrew, ECurrency::UncommonScrew,
                                          ECurrency::RareScrew, ECurrency::EpicScrew, ECurrency::LegendaryScrew}) {
-            std::erase_if(*stored.Currencies, [currency](const ServerData::SCurrency& held) { return held.Id == currency; });
+            std::erase_if(*stored.Currencies,
+                          [currency](const ServerData::SCurrency& held) { return held.Id == currency; });
             stored.Currencies->push_back({.Id = currency, .Value = 10000000});
         }
     });
@@ -47,8 +48,8 @@ TEST_F(VehicleTutorialInTheGame, LeadsToTheFirstVehiclesUpgradesAndEndsWhenNoneI
     ASSERT_TRUE(Play("shot vehicle-tutorial-button\n"));
     ASSERT_TRUE(TapTarget(1.5f));
     ASSERT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Vehicles)));
-    for (const char* shot : {"vehicle-tutorial-3", "vehicle-tutorial-capacity", "vehicle-tutorial-5",
-                             "vehicle-tutorial-6"})
+    for (const char* shot :
+         {"vehicle-tutorial-3", "vehicle-tutorial-capacity", "vehicle-tutorial-5", "vehicle-tutorial-6"})
         ASSERT_TRUE(Continue(shot));
     ASSERT_TRUE(Play("shot vehicle-tutorial-detail-button\n"));
     ASSERT_TRUE(TapTarget(2.5f));
