@@ -127,6 +127,12 @@ TEST_F(TutorialPhaseCity1InTheGame, LeadsFromTheFactoryTagToTheFirstContractCard
     EXPECT_EQ(Highlight().Target(), FactoryMenu().GetFirstFactoryItem());
     EXPECT_EQ(materialChanges, 0);
     ASSERT_TRUE(Play("shot city-tutorial-recipe\n"));
+    // A change of the smelter with nothing queued, such as a slot's, does not move the tutorial on.
+    auto& factories = Service<CPlayerDataFactoriesManager>();
+    auto& smelter = factories.GetFactory(EFactoryBuildingId::SmeltFactory);
+    ASSERT_FALSE(smelter.IsAnythingInQueue());
+    factories.OnFactoryStateChange.Invoke(smelter, smelter.GetPrototype());
+    EXPECT_EQ(Progress().TutorialState(), ETutorialState::GoToCity);
 
     // The card shows its make button, which is framed next; making it is the next state.
     ASSERT_TRUE(TapTarget());
