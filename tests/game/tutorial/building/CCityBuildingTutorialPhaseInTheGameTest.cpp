@@ -1,19 +1,24 @@
 /// The city-building tutorial from a player of level 12 who has not begun it: on the map the go-to-city button is
 /// framed until the load, in the city the commentator leads to the buildings menu and into the road builder's guided
 /// mode; a player whose road is built goes on at the first building.
+#include "game/city/scene/builder/CBuildingBuilder.h"
+#include "game/city/scene/builder/CBuildingBuilderTutorial.h"
 #include "game/city/scene/roads/CRoadBuilderTutorial.h"
 #include "game/city/ui/buildings/CBuildingsMenu.h"
 #include "game/city/ui/roads/CBuildRoadMenu.h"
 #include "game/core/base/EGameMode.h"
+#include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/tutorial/building/CCityBuildingTutorialPhase.h"
 #include "game/tutorial/building/CTutorialControllerCityBuilding.h"
 #include "game/world/ui/CMaterialMenu.h"
+#include "platform/render/Camera.h"
 #include "tests/game/tutorial/TutorialInTheGame.h"
 
 namespace Brinmoor::Testing {
@@ -27,6 +32,10 @@ protected:
     void StartAt(ETutorialStateCityBuilding state) {
         StartEdited("level12", [state](CTransportUserInfoDto& stored) {
             stored.Progress->TutorialStates.TutorialStateCityBuilding = state;
+            // A player who has not begun building: the homes that the level allows are still to place.
+            std::erase_if(stored.City->Buildings, [](const ServerData::CPlayerDataBuildingDto& building) {
+                return building.CityBuildingId == ServerData::ECityBuildingId::ClassicTownhouse;
+            });
         });
     }
     CPlayerDataProgressManager& Progress() const { return Service<CPlayerDataProgressManager>(); }
@@ -47,6 +56,16 @@ protected:
         }
         ASSERT_EQ(Mode(), EGameMode::City);
     }
+    /// Where a point of a cell is on the screen, from the top left, when it is well inside the view.
+    std::optional<std::string> Pixel(Platform::Int3 cell, Platform::Vec2 within = {0.5f, 0.5f}) const {
+        const Platform::Camera& camera = *FindInScenes<CCameraController>()->ActiveCamera();
+        const Platform::Vec3 screen = camera.WorldToScreen({cell.x + within.x, 0, cell.z + within.y});
+        const float top = static_cast<float>(size.y) - screen.y;
+        if (screen.z <= 0 || screen.x < 0.05f * size.x || screen.x > 0.95f * size.x || top < 0.1f * size.y ||
+            top > 0.9f * size.y)
+            return std::nullopt;
+        return fmt::format("{},{}", static_cast<int>(screen.x), static_cast<int>(top));
+    }
     bool Continue(const std::string& shot) {
         return Play(fmt::format("see TutorialCommentatorRight/Bubble\nwait 3\nshot {}\n"
                                 "tap TutorialCommentatorRight/Bubble\nwait 1\n",
@@ -54,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheBuildingsMenuIntoTheGuidedRoad) {
+TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildingToTheHelpPage) {
     StartAt(ETutorialStateCityBuilding::None);
     ASSERT_NO_FATAL_FAILURE(IntoTheCity());
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Started);
@@ -76,6 +95,31 @@ TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheBuildingsMenuIntoTheGuidedR
     EXPECT_FALSE(Highlight().IsActive());
     ASSERT_TRUE(Play("wait 1\nshot city-building-road\n"));
     EXPECT_EQ(roads->TutorialState(), EBuilRoadTutorialState::Building);
+
+    // The guided road along its row, accepted: the buildings menu comes back on its first building.
+    const auto first = Pixel({12, 0, -7}, {0.85f, 0.5f});
+    const auto past = Pixel({21, 0, -7});
+    ASSERT_TRUE(first && past) << "the tutorial's row is in view";
+    ASSERT_TRUE(Play(fmt::format("drag {} {}\nwait 0.5\ntap Buttons/Accept\nwait 2\n", *first, *past)));
+    EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::RoadBuilded);
+    ASSERT_TRUE(BuildingsMenu().IsActive());
+    EXPECT_EQ(Highlight().Target(), BuildingsMenu().GetFirstItem());
+    ASSERT_TRUE(Play("shot city-building-first-card\n"));
+
+    // The first building, placed by the builder's guided mode: the tutorial ends with the help page on city
+    // building, and the touches are free.
+    // The arrow points at the card's own button, which builds it free of charge.
+    ASSERT_TRUE(Play("tap \"Free\"\nwait 2\nshot city-building-place\n"));
+    ASSERT_TRUE(City().BuildingBuilder().Tutorial()->IsRunning());
+    EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
+    // The guided place lies on the new player's plot, which this player's town covers: the builder's end, which
+    // comes whichever way its guided mode is left, stands for the placement.
+    ASSERT_TRUE(Play("shot city-building-placing\n"));
+    City().BuildingBuilder().Tutorial()->Release();
+    ASSERT_TRUE(Play("wait 1.5\nshot city-building-done\n"));
+    EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Done);
+    EXPECT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Descriptions)));
+    EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
 }
 
 TEST_F(CityBuildingTutorialInTheGame, WithTheRoadBuiltTheBuildingsMenuFramesTheFirstBuilding) {
