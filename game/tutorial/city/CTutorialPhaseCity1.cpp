@@ -121,6 +121,9 @@ void CTutorialPhaseCity1::PointAtFactoryTag(std::function<void()> onComplete) {
 }
 
 void CTutorialPhaseCity1::OpenFactory() {
+    // The city outlives a trip to the map: whatever the last visit's step still waited on goes, and the step begins
+    // again.
+    StopStep();
     DoOpenFactory([this] {
         PointAtFirstRecipe();
         AddRequiredMaterialsToPlayer();
@@ -175,6 +178,7 @@ void CTutorialPhaseCity1::WaitForProduction() {
 }
 
 void CTutorialPhaseCity1::OpenCompleteMaterialProduction() {
+    StopStep();
     const CUiMenuFactory* menu = FactoryMenu();
     if (menu && menu->IsActive())
         StartPhase();

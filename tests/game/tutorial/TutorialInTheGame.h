@@ -25,15 +25,17 @@ T* FindInScenes() {
 
 class TutorialInTheGame : public ::testing::Test {
 protected:
-    /// Plays `preset` once, changes the stored player with `edit` while the game is closed, and starts again.
-    void StartEdited(const std::string& preset, const std::function<void(ServerData::CTransportUserInfoDto&)>& edit) {
+    /// Plays `preset` once, changes the stored player with `edit` while the game is closed, and starts again with
+    /// `restart`.
+    void StartEdited(const std::string& preset, const std::function<void(ServerData::CTransportUserInfoDto&)>& edit,
+                     const std::string& restart = "start\nwait 3\n") {
         {
             Tools::Driver first({.dataFolder = folder.Path(), .size = size});
             ASSERT_TRUE(PlayIn(first, fmt::format("start {}\nquit\n", preset), size));
         }
         EditStoredPlayer(folder.Path(), edit);
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
-        ASSERT_TRUE(Play("start\nwait 3\n"));
+        ASSERT_TRUE(Play(restart));
     }
     bool Play(std::string text) { return PlayIn(*driver, std::move(text), size); }
 

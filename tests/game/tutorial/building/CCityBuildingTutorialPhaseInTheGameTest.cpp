@@ -134,5 +134,29 @@ TEST_F(CityBuildingTutorialInTheGame, WithTheRoadBuiltTheBuildingsMenuFramesTheF
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::RoadBuilded);
 }
 
+/// The seen level's reaching 12 in the city starts the tutorial, whose commentator waits until the level-up has closed.
+TEST_F(CityBuildingTutorialInTheGame, TheLevelUpToTwelveStartsItOnceItsMenuHasClosed) {
+    StartEdited(
+        "level12",
+        [](CTransportUserInfoDto& stored) {
+            stored.Progress->TutorialStates.TutorialStateCityBuilding = ETutorialStateCityBuilding::None;
+            stored.Progress->LastSeenLevel = 11;
+        },
+        "start\nsee \"Level up!\"\nwait 1\n");
+    ASSERT_EQ(Mode(), EGameMode::City);
+    EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::None);
+    ASSERT_FALSE(City().TutorialPhase()->TutorialStarted());
+    ASSERT_TRUE(Play("tap \"Claim\"\n"));
+    EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Started);
+    EXPECT_TRUE(City().TutorialPhase()->TutorialStarted());
+    // Never both: the commentator comes once the level-up has gone.
+    const auto& menus = Service<CMenuManagerGlobal>();
+    const bool levelUp = menus.IsMenuActive(int(EGlobalMenuId::NewLevel)) ||
+                         menus.IsMenuActive(int(EGlobalMenuId::NewLevelWithoutUnlocks));
+    EXPECT_FALSE(levelUp && menus.IsMenuActive(int(EGlobalMenuId::TutorialCommentatorRight)));
+    ASSERT_TRUE(
+        Play("gone \"Level up!\"\nsee TutorialCommentatorRight/Bubble\nwait 3\nshot city-building-after-level-up\n"));
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
