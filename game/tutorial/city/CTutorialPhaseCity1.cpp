@@ -52,7 +52,8 @@ const Tooltip moveToWarehouse{"Tutorial.Arrow.MoveMaterialToWarehouse",      tru
                               ETutorialVoice::TooltipMoveMaterialToWarehouse};
 const Tooltip backToCity{"Tutorial.Arrow.GoBackToCity",      true, {-590, -350}, {55, -25}, 180,
                          ETutorialVoice::TooltipGoBackToCity};
-const Tooltip allContracts{"Tutorial.Arrow.AllContracts",      true, {130, -200}, {-50, 40}, 0,
+// The HUD's buttons sit at the bottom of the screen: the caption goes above the button, on the screen.
+const Tooltip allContracts{"Tutorial.Arrow.AllContracts",      true, {130, 220}, {-50, 40}, 0,
                            ETutorialVoice::TooltipAllContracts};
 const Tooltip firstContract{"Tutorial.Arrow.ClickOnContract",      true, {240, 100}, {-50, -260}, 0,
                             ETutorialVoice::TooltipClickOnContract};

@@ -34,7 +34,8 @@ constexpr float hideSeconds = 0.1f;
 /// How long the detail has to settle before the bubble comes.
 constexpr float bubbleDelaySeconds = 0.4f;
 
-const Tooltip openVehicles{"Tutorial.Arrow.OpenVehicles",      true, {100, -140}, {-48, 35}, 0,
+// The HUD's buttons sit at the bottom of the screen: the caption goes above the button, on the screen.
+const Tooltip openVehicles{"Tutorial.Arrow.OpenVehicles",      true, {100, 220}, {-48, 35}, 0,
                            ETutorialVoice::TooltipOpenVehicles};
 const Tooltip detailButton{"", true, {0, 0}, {60, -100}, 0, ETutorialVoice::None};
 const Tooltip upgradeButton{"", true, {0, 0}, {110, 50}, -90, ETutorialVoice::None};
