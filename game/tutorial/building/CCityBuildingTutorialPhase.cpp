@@ -45,7 +45,8 @@ const Tooltip buildingsButton{"Tutorial.Arrow.CityBuildingButton",      true, {-
 const Tooltip buildRoadButton{"Tutorial.Arrow.BuildRoad",      true, {-420, -140}, {-50, -260}, 0,
                               ETutorialVoice::TooltipBuildRoad};
 const Tooltip firstBuilding{"", true, {0, 0}, {-50, -250}, 0, ETutorialVoice::None};
-const Tooltip goToCity{"Tutorial.Arrow.GoToCity", true, {120, -30}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
+// The go-to-city button sits at the bottom right of the map: the caption goes above it and to its left.
+const Tooltip goToCity{"Tutorial.Arrow.GoToCity", true, {-450, 220}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
 
 void Report(ETutorialBuildingCity step) {
     CAnalytics::CityBuildingProgress(step);

@@ -158,5 +158,24 @@ TEST_F(CityBuildingTutorialInTheGame, TheLevelUpToTwelveStartsItOnceItsMenuHasCl
         Play("gone \"Level up!\"\nsee TutorialCommentatorRight/Bubble\nwait 3\nshot city-building-after-level-up\n"));
 }
 
+/// On the map the tutorial only frames the go-to-city button, until that button's load. The player comes to the map
+/// with the tutorial done, which the test then undoes locally, as a start before it would be.
+TEST_F(CityBuildingTutorialInTheGame, OnTheMapItFramesTheGoToCityButtonUntilTheLoad) {
+    StartEdited("level12", [](CTransportUserInfoDto&) {}, "start\nwait 2\ntap Hud/Bottom/World\nwait 4\n");
+    ASSERT_EQ(Mode(), EGameMode::World);
+    auto* world = FindInScenes<CTutorialControllerCityBuildingWorld>();
+    ASSERT_NE(world, nullptr);
+    Progress().SetTutorialStateCityBuilding(ETutorialStateCityBuilding::None);
+    world->ProcessTutorialState(false);
+    EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Started);
+    ASSERT_TRUE(Play("wait 1\nshot city-building-world\n"));
+    auto& materials = *world->MenuManagerWorld().GetMenu<CMaterialMenu>(int(EWorldMenuId::Materials));
+    ASSERT_TRUE(Highlight().IsActive());
+    EXPECT_EQ(Highlight().Target(), materials.GoToCityButtonTransform().Get<Platform::RectTransform>());
+    ASSERT_TRUE(TapTarget(4));
+    ASSERT_EQ(Mode(), EGameMode::City);
+    EXPECT_FALSE(Highlight().IsActive());
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
