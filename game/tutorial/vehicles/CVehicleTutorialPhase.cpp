@@ -1,6 +1,7 @@
 #include "game/tutorial/vehicles/CVehicleTutorialPhase.h"
 
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/services/model/CAnalytics.h"
@@ -52,6 +53,15 @@ CVehiclesMenu* CVehicleTutorialPhase::VehiclesMenu() const {
 
 CVehicleDetailMenu* CVehicleTutorialPhase::DetailMenu() const {
     return controller.MenuManagerGlobal().GetMenu<CVehicleDetailMenu>(int(EGlobalMenuId::VehicleDetail));
+}
+
+void CVehicleTutorialPhase::Dispose() {
+    if (CBaseGame::IsNull())
+        return;
+    if (auto* bubble = controller.MenuManagerGlobal().GetExistingMenu<CTutorialControllerUpgradeVehicleBubble>(
+            int(EGlobalMenuId::VehicleTutorialBubble));
+        bubble && bubble->IsActive())
+        bubble->CloseThisMenu();
 }
 
 void CVehicleTutorialPhase::BindToStart() {

@@ -15,6 +15,8 @@ class CVehiclesMenu;
 class CVehicleTutorialPhase final : public CTutorialPhaseBase<CTutorialControllerUpgradeVehicleBase> {
 public:
     using CTutorialPhaseBase::CTutorialPhaseBase;
+    /// The bubble is a menu of the base scene: it goes with the phase, or it would hold the back key for good.
+    void Dispose() override;
 
     /// Once per phase: writes `Started` and queues the steps until no full-screen menu is open.
     void BindToStart();
