@@ -65,6 +65,8 @@ public:
     bool IsActionOfTypeQueued(EStartupActionType type) const;
     /// No delayed action runs before `delay` seconds from now.
     void SetTriggerTime(float delay);
+    /// A full-screen menu of a registered manager is open, or the tutorial's highlight shows.
+    bool IsAnyFullscreenMenuOpened() const;
     /// Empties the delayed list; immediate actions stay.
     void Clear() { delayedActionsQueue.clear(); }
 
@@ -77,7 +79,6 @@ private:
 
     void AddMenuManager(OrvelEngine::CMenuManagerBase& manager, const IStartupQueueMenus& menus);
     void OnMenuClosed() { Tick(); }
-    bool IsAnyFullscreenMenuOpened() const;
     /// Runs the first available action, from the end of the list sorted highest priority first.
     void Process(Queue& queue);
 

@@ -38,6 +38,8 @@ public:
     void SetActiveOverlayRects(bool state);
 
     bool IsActive() const override { return IsEnabled(); }
+    /// What the frame goes around; null while it takes every touch.
+    const Platform::RectTransform* Target() const { return target.Get(); }
     float Alpha() const;
     /// True takes the touch, false lets it through to what lies below.
     bool IsRaycastLocationValid(Platform::Vec2 localPoint) const override;

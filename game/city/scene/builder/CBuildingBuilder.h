@@ -120,7 +120,6 @@ public:
     bool IsBuildingPositionValid() const;
     bool IsBuildingMovementValid(Platform::Int3 position, Platform::Int2 size) const;
     void PlayParticleSystem(EBuildingParticleType type, const CCityBuildingBase& target);
-    void StartTutorial(Platform::Action onComplete);
     /// Builds every placed building of the player data, a step a frame, and tells the city manager when all are in.
     Platform::Routine BuildBuildingsServer();
     static ServerData::EBuildingRotation ConvertBuildingRotationServer(int rotation);
@@ -138,6 +137,8 @@ public:
     const SBuildingBuilderRequest& ActiveRequest() const { return activeRequest; }
     bool HasCache() const { return cache.has_value(); }
     CBuildingBuilderTutorial* Tutorial() const { return tutorial.Get(); }
+    /// The city-building tutorial's guided placement of its first building; `onComplete` once it stands.
+    void StartTutorial(Platform::Action onComplete);
     CMovement* CameraMovement() const { return cameraMovement; }
     CMenuManagerCity* MenuManagerCity() const { return menuManagerCity; }
     /// The held building's position, after each change the movement makes.

@@ -2,7 +2,6 @@
 /// and erasing roads, a line says what the pointer does, and buttons accept, cancel or undo the edit. During the road
 /// tutorial it lets only what the tutorial's step allows work, and a hand and an arrow guide the player. The HUD's
 /// buttons are hidden while it is open.
-// TODO(tutorial): the city tutorial starts the road tutorial (CRoadBuilder::StartTutorial) once this menu has opened.
 #pragma once
 
 #include "game/city/scene/roads/CBuildRoadMenuOperations.h"

@@ -91,6 +91,7 @@ public:
     /// Where a ticket flies to: the active cut-away's start point.
     Platform::RectTransform* MaterialAnimationStartPoint() const override;
     Platform::RectTransform* SpeedupButtonTransform() const;
+    Platform::RectTransform& ExitButton() const { return *exitButton; }
 
     /// Null until a factory was first shown; kept after closing.
     CPlayerDataFactoryDecorator* CurrentFactory() const { return currentFactory; }

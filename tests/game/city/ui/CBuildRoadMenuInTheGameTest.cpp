@@ -316,7 +316,7 @@ TEST_F(BuildRoadMenuInTheGame, TheRoadTutorialLetsOnlyItsEightCellsBeLaidAndEnds
     Start("level30");
     Open();
     int completed = 0;
-    // TODO(tutorial): the city tutorial starts it once the menu has opened; here the test does.
+    // The road tutorial alone, as the city-building tutorial starts it once the menu has opened.
     builder->StartTutorial(Platform::Unowned([&completed] { ++completed; }));
     ASSERT_TRUE(Play("wait 1.5\nsee \"Draw the road along the marked cells.\"\nshot buildroads-tutorial\n"));
     EXPECT_EQ(Menu()->TutorialState(), EBuilRoadTutorialState::Building);

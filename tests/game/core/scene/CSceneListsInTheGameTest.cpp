@@ -27,11 +27,8 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
      {"CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CSaveProgressTrigger", "CSpecialPacksTrigger",
       "CWeekendMiniEventTrigger", "CPlayerActivityChecker", "CAccountMigration", "CTutorialControllerLeagues"}},
     {&SceneLists::City,
-     {"CTutorialControllerCity", "CTutorialControllerUpgradeVehicleCity", "CTutorialControllerTransportPassCity",
-      "CTutorialControllerCityBuildingCity"}},
-    {&SceneLists::World,
-     {"CTutorialControllerWorld", "CTutorialControllerUpgradeVehicleWorld", "CTutorialControllerTransportPassWorld",
-      "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton"}},
+     {"CTutorialControllerTransportPassCity"}},
+    {&SceneLists::World, {"CTutorialControllerTransportPassWorld", "CTutorialPlayedBeforeButton"}},
     {&SceneLists::Continent, {}},
     {&SceneLists::Region, {}},
 };

@@ -1,0 +1,85 @@
+/// The vehicle-upgrade tutorial, played by taps from its start at a player who has just finished it but for this:
+/// the commentator's texts, the vehicles menu, the first vehicle's detail and the counter bubble down to "0x".
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/tutorial/vehicles/CTutorialControllerUpgradeVehicle.h"
+#include "game/tutorial/vehicles/CTutorialControllerUpgradeVehicleBubble.h"
+#include "game/tutorial/vehicles/CVehicleTutorialPhase.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
+#include "tests/game/tutorial/TutorialInTheGame.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ServerData::CTransportUserInfoDto;
+using ServerData::ETutorialStateVehicleUpgrade;
+
+class VehicleTutorialInTheGame : public TutorialInTheGame {
+protected:
+    CPlayerDataProgressManager& Progress() const { return Service<CPlayerDataProgressManager>(); }
+    CTutorialControllerUpgradeVehicleBubble* Bubble() const {
+        return Service<CMenuManagerGlobal>().GetExistingMenu<CTutorialControllerUpgradeVehicleBubble>(
+            int(EGlobalMenuId::VehicleTutorialBubble));
+    }
+    bool Continue(const std::string& shot) {
+        return Play(fmt::format("see TutorialCommentatorRight/Bubble\nwait 3\nshot {}\n"
+                                "tap TutorialCommentatorRight/Bubble\nwait 1\n",
+                                shot));
+    }
+};
+
+TEST_F(VehicleTutorialInTheGame, LeadsToTheFirstVehiclesUpgradesAndEndsWhenNoneIsLeftToPay) {
+    StartEdited("vehicle-screws", [](CTransportUserInfoDto& stored) {
+        stored.Progress->TutorialStates.TutorialStateStateVehicle = ETutorialStateVehicleUpgrade::None;
+        // Coins and screws of every kind for all the first card's upgrades.
+        using ServerData::ECurrency;
+        for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::CommonScrew, ECurrency::UncommonScrew,
+                                         ECurrency::RareScrew, ECurrency::EpicScrew, ECurrency::LegendaryScrew}) {
+            std::erase_if(*stored.Currencies,
+                          [currency](const ServerData::SCurrency& held) { return held.Id == currency; });
+            stored.Currencies->push_back({.Id = currency, .Value = 10000000});
+        }
+    });
+    EXPECT_EQ(Progress().TutorialStateStateVehicleUpgrade(), ETutorialStateVehicleUpgrade::Started);
+    ASSERT_TRUE(Continue("vehicle-tutorial-1"));
+    ASSERT_TRUE(Continue("vehicle-tutorial-2"));
+    ASSERT_TRUE(Play("shot vehicle-tutorial-button\n"));
+    ASSERT_TRUE(TapTarget(1.5f));
+    ASSERT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Vehicles)));
+    for (const char* shot :
+         {"vehicle-tutorial-3", "vehicle-tutorial-capacity", "vehicle-tutorial-5", "vehicle-tutorial-6"})
+        ASSERT_TRUE(Continue(shot));
+    ASSERT_TRUE(Play("shot vehicle-tutorial-detail-button\n"));
+    ASSERT_TRUE(TapTarget(2.5f));
+    auto* detail = Service<CMenuManagerGlobal>().GetExistingMenu<CVehicleDetailMenu>(int(EGlobalMenuId::VehicleDetail));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->IsActive());
+    ASSERT_NE(Bubble(), nullptr);
+    ASSERT_TRUE(Bubble()->IsActive());
+    ASSERT_TRUE(Play("shot vehicle-tutorial-bubble\n"));
+    const auto& vehicles = Service<CPlayerDataVehiclesManager>();
+    int count = vehicles.GetAvailableUpgradesCount(detail->InspectedVehicle());
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(Bubble()->CountText(), fmt::format("{}x", count));
+    // Each paid upgrade counts one down; the last ends the tutorial and closes the bubble.
+    for (int taps = 0; count > 0 && taps < 60; ++taps) {
+        ASSERT_TRUE(TapTarget(1));
+        const int now = vehicles.GetAvailableUpgradesCount(detail->InspectedVehicle());
+        ASSERT_LT(now, count);
+        count = now;
+        if (count > 0)
+            EXPECT_EQ(Bubble()->CountText(), fmt::format("{}x", count));
+        else
+            ASSERT_TRUE(Play("shot vehicle-tutorial-done\n"));
+    }
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Progress().TutorialStateStateVehicleUpgrade(), ETutorialStateVehicleUpgrade::Done);
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(Bubble()->IsActive());
+    EXPECT_FALSE(Highlight().IsActive());
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
