@@ -85,8 +85,7 @@ std::vector<EVehicleId> CNewPlayer::StartingVehicles() {
     std::vector<EVehicleId> vehicles;
     for (const CInitialPlayerVehiclesData& vehicle : CConfigStaticVehicle::InitialPlayerVehicles)
         vehicles.push_back(vehicle.Vehicleid);
-    // TODO(tutorial): the first crate's vehicle comes from the crate that the tutorial opens.
-    vehicles.push_back(CConfigStaticGame::FirstCrateReward);
+    // The tutorial's vehicle comes from the first crate that the tutorial opens.
     return vehicles;
 }
 
@@ -167,10 +166,10 @@ std::shared_ptr<CPlayerDataProgressDto> CNewPlayer::Progress() {
     progress->HighestUnlockedRegion = CConfigStatic::Regions().GetMaxRegion(FirstLevel);
     progress->LastRegionSeen = progress->HighestUnlockedRegion;
     progress->RegionData.push_back({.Region = progress->HighestUnlockedRegion});
-    // TODO(tutorial): a new player starts each tutorial at its first step.
-    progress->TutorialStates = {ETutorialState::Done, ETutorialStateVehicleUpgrade::Done,
-                                ETutorialStateTransportPass::Done, ETutorialStateCityBuilding::Done,
-                                ETutorialStateLeagues::Done};
+    // Every tutorial at its first step.
+    progress->TutorialStates = {ETutorialState::None, ETutorialStateVehicleUpgrade::None,
+                                ETutorialStateTransportPass::None, ETutorialStateCityBuilding::None,
+                                ETutorialStateLeagues::None};
     return progress;
 }
 

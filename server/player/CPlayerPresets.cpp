@@ -20,6 +20,9 @@
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -99,13 +102,27 @@ public:
         if (preset.buildingsToBuy)
             LeaveBuildingsToBuy();
         CNewPlayer::SettleCity(*state->City, now);
-        state->Progress->TutorialStates.TutorialStateCityBuilding = preset.cityBuildingTutorial;
+        SetTutorials(preset);
         CHyperloop::EnsureTasks(*state);
         CWaste::NewDay(*state);
         return state;
     }
 
 private:
+    /// A prepared player has finished the tutorials that its level is past: the main one ends before the third
+    /// level, the vehicle upgrade's starts at the fourth.
+    void SetTutorials(const SPlayerPreset& preset) {
+        CTutorialStatesDto& tutorials = state->Progress->TutorialStates;
+        tutorials.TutorialStateGlobal = ETutorialState::Done;
+        tutorials.TutorialStateStateVehicle = preset.vehicleUpgradeTutorial;
+        tutorials.TutorialStateCityBuilding = preset.cityBuildingTutorial;
+        tutorials.TutorialStateTransportPass = level > CConfigStaticTransportPass::UnlockLevelTransportPass
+                                                   ? ETutorialStateTransportPass::Done
+                                                   : ETutorialStateTransportPass::None;
+        tutorials.TutorialStateLeagues =
+            level > CConfigStaticLeagues::UnlockLevel ? ETutorialStateLeagues::Done : ETutorialStateLeagues::None;
+    }
+
     /// Everything that opens below the level was finished before the level was reached.
     void PlayStory() {
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts())
@@ -880,6 +897,14 @@ void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
                                                          .Guid = "holiday-box"});
 }
 
+/// Every tutorial done, and the vehicle that the tutorial's first crate would have brought.
+void SkipTutorials(CTransportUserInfoDto& state) {
+    state.Progress->TutorialStates = {ETutorialState::Done, ETutorialStateVehicleUpgrade::Done,
+                                      ETutorialStateTransportPass::Done, ETutorialStateCityBuilding::Done,
+                                      ETutorialStateLeagues::Done};
+    state.Vehicles->Vehicles.push_back(CNewPlayer::Vehicle(CConfigStaticGame::FirstCrateReward));
+}
+
 }  // namespace
 
 bool CPlayerPresets::Has(std::string_view name) {
@@ -909,8 +934,12 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
 std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset& preset, const SPlayer& player,
                                                             int64_t timeZoneOffset, int64_t now) {
     const int level = preset.level;
-    if (level <= CNewPlayer::FirstLevel)
-        return CNewPlayer::Make(player, timeZoneOffset, now);
+    if (level <= CNewPlayer::FirstLevel) {
+        std::shared_ptr<CTransportUserInfoDto> state = CNewPlayer::Make(player, timeZoneOffset, now);
+        if (preset.tutorialsSkipped)
+            SkipTutorials(*state);
+        return state;
+    }
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
     SetUpHyperloop(*state, preset.hyperloop, now);

@@ -18,7 +18,7 @@ namespace {
 
 /// Plays `steps` steps, or until the second region's first story is done; says whether it got there.
 bool PlayStory(uint32_t seed, int steps) {
-    CPlayBot bot({}, seed);
+    CPlayBot bot("tutorial-skipped", seed);
     const CPlayBot::SResult result = bot.Play(CPlayBot::ReachedSecondRegion, steps);
     EXPECT_EQ(result.failure, "") << "seed " << seed;
     std::cout << fmt::format("new seed {}: {} steps, {} restarts, {} days away, level {}, {} story contracts{}\n", seed,

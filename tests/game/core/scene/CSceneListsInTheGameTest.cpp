@@ -31,7 +31,7 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
       "CTutorialControllerCityBuildingCity", "CSmartArrowHyperLoop", "CSmartArrowCityHall", "CSmartArrowsController"}},
     {&SceneLists::World,
      {"CTutorialSmartArrowWorld", "CTutorialControllerUpgradeVehicleWorld", "CTutorialControllerTransportPassWorld",
-      "CTutorialControllerCityBuildingWorld", "CTutorialPlayedBeforeButton"}},
+      "CTutorialControllerCityBuildingWorld"}},
     {&SceneLists::Continent, {}},
     {&SceneLists::Region, {}},
 };
