@@ -76,7 +76,10 @@ int EarliestLevel(const StoryItem& story) {
 class CPresetPlayer {
 public:
     CPresetPlayer(const SPlayerPreset& preset, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(preset.level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
+        : level(preset.level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {
+        // The tutorial, which the level is past, brought its first crate's vehicle.
+        Own(CConfigStaticGame::FirstCrateReward);
+    }
 
     std::shared_ptr<CTransportUserInfoDto> Play(const SPlayerPreset& preset) {
         PlayStory();
