@@ -5,12 +5,15 @@
 #include "game/core/base/CObjectList.h"
 #include "game/core/model/CAuthToken.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
+
+#include <algorithm>
 
 namespace Brinmoor {
 
@@ -70,7 +73,17 @@ void CTutorialPlayedBeforeButton::Unsubscribe() {
 }
 
 void CTutorialPlayedBeforeButton::button_Click() {
-    menuManagerGlobal->OpenMenu(int(EGlobalMenuId::ServiceLogin));
+    constexpr int id = int(EGlobalMenuId::ServiceLogin);
+    const bool hasMenu =
+        menuManagerGlobal->MenuExists(id) ||
+        std::ranges::any_of(menuManagerGlobal->MenuTemplates(), [](const OrvelEngine::CMenuReference& entry) {
+            return entry.Menu && entry.Menu->GetMenuId() == id;
+        });
+    if (!hasMenu) {
+        NotBuiltYet("sign-in menu");
+        return;
+    }
+    menuManagerGlobal->OpenMenu(id);
 }
 
 }  // namespace Brinmoor
