@@ -40,8 +40,10 @@ TEST(PlayBot, ANewPlayerPlaysTheFirstRegionsStory) {
         PlayStory(seed, 300);
 }
 
+// The bot has no tutorial to follow: a new player's tutorial state moves only with the tutorial's screens, so the bot
+// starts from the new player who skipped it.
 TEST(PlayBot, EveryPresetPlaysOn) {
-    for (const std::string preset : {"new", "level5", "level12", "level30", "level100", "level350"})
+    for (const std::string preset : {"tutorial-skipped", "level5", "level12", "level30", "level100", "level350"})
         PlayPreset(preset, 7, 60);
 }
 
