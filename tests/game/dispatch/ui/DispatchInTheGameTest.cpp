@@ -645,9 +645,10 @@ wait 1
     const EProductId offer = CMenuFollowVehicle::GetSpecialOffer(store, sold);
     inspect(sold, "");
     EXPECT_EQ(menus.FollowVehicleMenuShows(), EVehicleId::None) << "off to the showcase that sells it";
-    EXPECT_TRUE(Testing::PlayIn(
-        driver, "see Bottom/Claim\nwait 1\ntap Bottom/Claim\nsee \"Test purchase\"\ntap \"Pay\"\ngone \"Test purchase\"\nwait 5\n",
-        size));
+    EXPECT_TRUE(Testing::PlayIn(driver,
+                                "see Bottom/Claim\nwait 1\ntap Bottom/Claim\nsee \"Test purchase\"\ntap \"Pay\"\ngone "
+                                "\"Test purchase\"\nwait 5\n",
+                                size));
     EXPECT_TRUE(fleet.ContainsVehicle(sold));
     EXPECT_FALSE(store.IsSpecialOfferAvailable(offer)) << "the offer is bought";
 }
