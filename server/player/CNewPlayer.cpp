@@ -45,7 +45,8 @@ int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
 
 }  // namespace
 
-std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now) {
+std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now,
+                                                        bool tutorialsSkipped) {
     auto state = std::make_shared<CTransportUserInfoDto>();
     state->Profile = Profile(player, timeZoneOffset);
     const int32_t seed = state->Profile->GlobalSeed;
@@ -53,6 +54,12 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->Currencies = Currencies();
     AddFirstContract(*state, SeedOf(seed, ESeedOf::FirstContract));
     AddFleet(*state);
+    if (tutorialsSkipped) {
+        state->Progress->TutorialStates = {ETutorialState::Done, ETutorialStateVehicleUpgrade::Done,
+                                           ETutorialStateTransportPass::Done, ETutorialStateCityBuilding::Done,
+                                           ETutorialStateLeagues::Done};
+        state->Vehicles->Vehicles.push_back(Vehicle(CConfigStaticGame::FirstCrateReward));
+    }
     state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
     state->Headquarters = Headquarters();
     AddEmptySections(*state);

@@ -900,14 +900,6 @@ void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
                                                          .Guid = "holiday-box"});
 }
 
-/// Every tutorial done, and the vehicle that the tutorial's first crate would have brought.
-void SkipTutorials(CTransportUserInfoDto& state) {
-    state.Progress->TutorialStates = {ETutorialState::Done, ETutorialStateVehicleUpgrade::Done,
-                                      ETutorialStateTransportPass::Done, ETutorialStateCityBuilding::Done,
-                                      ETutorialStateLeagues::Done};
-    state.Vehicles->Vehicles.push_back(CNewPlayer::Vehicle(CConfigStaticGame::FirstCrateReward));
-}
-
 }  // namespace
 
 bool CPlayerPresets::Has(std::string_view name) {
@@ -937,12 +929,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::AtLevel(int level, const 
 std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset& preset, const SPlayer& player,
                                                             int64_t timeZoneOffset, int64_t now) {
     const int level = preset.level;
-    if (level <= CNewPlayer::FirstLevel) {
-        std::shared_ptr<CTransportUserInfoDto> state = CNewPlayer::Make(player, timeZoneOffset, now);
-        if (preset.tutorialsSkipped)
-            SkipTutorials(*state);
-        return state;
-    }
+    if (level <= CNewPlayer::FirstLevel)
+        return CNewPlayer::Make(player, timeZoneOffset, now, preset.tutorialsSkipped);
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
     SetUpHyperloop(*state, preset.hyperloop, now);

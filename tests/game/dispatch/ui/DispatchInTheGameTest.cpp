@@ -59,7 +59,7 @@ CDispatchMenuVehicleItem* CardOf(std::string_view name) {
 
 /// A new player's first contract, up to the confirmation of the truck's send.
 std::string ToTheFirstSend() {
-    return fmt::format(R"(start
+    return fmt::format(R"(start tutorial-skipped
 tap Bottom/Contracts
 tap ContractCard/Holder/Body/Header/Portrait
 see "{0}"
