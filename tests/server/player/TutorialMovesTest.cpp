@@ -1,10 +1,14 @@
 // The tutorials' states as the server follows them from play: forward only, each move from the state just before.
 
 #include "server/crates/CRewardQueue.h"
+#include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
+#include "server/player/CPlayerPresets.h"
 #include "server/player/CTutorialMoves.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/rules/CCrateWheel.h"
@@ -87,6 +91,34 @@ TEST(TutorialMoves, TheTwoLevelClaimsOfTheTutorialLeadToTheCrateAndIntoTheCity) 
     EXPECT_EQ(claimAt(ETutorialState::LevelClaimed), ETutorialState::LevelClaimed);
     EXPECT_EQ(claimAt(ETutorialState::TrainClaimed), ETutorialState::GoToCity);
     EXPECT_EQ(claimAt(ETutorialState::Done), ETutorialState::Done);
+}
+
+/// The tutorial gives nothing of its own: what its first two contracts and the first level pay must buy the first
+/// vehicle box, a hundred keys, when the state waits for that crate.
+TEST(TutorialMoves, TheKeysOfTheFirstContractsAndLevelBuyTheFirstBox) {
+    int keys = Balance(*CNewPlayer::Make(player, 0, now), ECurrency::SoftKey);
+    for (const EStoryContract story :
+         {EStoryContract::Region1_RoadClosed, EStoryContract::Region1_CoalForWaterPurifier})
+        for (const SCurrency& reward :
+             CConfigStatic::StoryContracts().GetStoryContract(story)->Tasks.front().Reward.Rewards)
+            if (reward.Id == ECurrency::SoftKey)
+                keys += reward.Value;
+    keys += CConfigStatic::Profile().GetLevelReward(2).NormalKeys;
+    EXPECT_GE(keys, 100);
+}
+
+/// The two presets at the start of the side tutorials stand there, past the main tutorial.
+TEST(TutorialMoves, TheSideTutorialsPresetsStandAtTheirStart) {
+    const auto upgrade = CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(TutorialMoves::VehicleUpgrade(*upgrade), ETutorialStateVehicleUpgrade::None);
+    EXPECT_EQ(TutorialMoves::Main(*upgrade), ETutorialState::Done);
+    EXPECT_EQ(upgrade->Progress->Level, 4);
+    const auto city = CPlayerPresets::Make("city-tutorial", player, 0, now);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(TutorialMoves::CityBuilding(*city), ETutorialStateCityBuilding::None);
+    EXPECT_EQ(TutorialMoves::VehicleUpgrade(*city), ETutorialStateVehicleUpgrade::Done);
+    EXPECT_EQ(city->Progress->LastSeenLevel, 12);
 }
 
 }  // namespace
