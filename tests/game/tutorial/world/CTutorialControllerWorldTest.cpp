@@ -9,6 +9,9 @@
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fstream>
+#include <regex>
+
 namespace Brinmoor::Testing {
 namespace {
 
@@ -68,6 +71,19 @@ TEST(TutorialControllerWorldSteps, EveryPhaseThatJoinsTheMapHasItsPlaceInTheOrde
 
 class TutorialControllersInTheGame : public ::testing::Test {
 protected:
+    /// The first steps of the player's game that the analytics have sent, in order.
+    std::vector<int> ReportedFirstSteps() const {
+        std::vector<int> steps;
+        std::ifstream lines(folder.Path() / "analytics.jsonl");
+        const std::regex step(R"re("StepString"\s*:\s*"[^"]* - (\d+)")re");
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch found;
+            if (line.find("FirstTimeGameProgress") != std::string::npos && std::regex_search(line, found, step))
+                steps.push_back(std::stoi(found[1]));
+        }
+        return steps;
+    }
+
     void Start(const std::string& preset) {
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
         ASSERT_TRUE(Play(fmt::format("start {}\nwait 1\n", preset)));
@@ -123,6 +139,9 @@ wait 1
     EXPECT_FALSE(blocker.HasLock(world->GetInputLock()));
     EXPECT_FALSE(world->Movement()->IsInputLocked());
     EXPECT_FALSE(blocker.InputIsLocked());
+    // The commentator's two texts, the tap on the tag, the vehicle's send and its confirmation, the tag of the
+    // finished contract and the claim, each once.
+    EXPECT_EQ(ReportedFirstSteps(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace
