@@ -10,6 +10,7 @@
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerWeekend.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CTutorialMoves.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -40,6 +41,16 @@ std::optional<int64_t> TimeOf(const CPlayerSession& session, const CHitRequestBa
 bool IsCityTutorialDone(const CTransportUserInfoDto& state) {
     return state.Progress &&
            state.Progress->TutorialStates.TutorialStateCityBuilding == ETutorialStateCityBuilding::Done;
+}
+
+/// The city-building tutorial's first road, once the player has seen the level that opens the city.
+void MoveCityTutorialOnRoad(CTransportUserInfoDto& state, bool built) {
+    constexpr int cityLevel = 12;
+    if (!built || !state.Progress || state.Progress->LastSeenLevel < cityLevel)
+        return;
+    for (const ETutorialStateCityBuilding from :
+         {ETutorialStateCityBuilding::None, ETutorialStateCityBuilding::Started})
+        TutorialMoves::Move(state, from, ETutorialStateCityBuilding::RoadBuilded);
 }
 
 /// The day's offer with the guid, if the player has one.
@@ -95,6 +106,8 @@ CBuildBuildingResponse BuildBuilding(CRequestContext& context, const CBuildBuild
     if (!response.ModifiedData)
         return session.Refuse(EErrorState::InternalHitError);
     response.NewBuildingsCount = static_cast<int>(session.State().City->Buildings.size());
+    // The city-building tutorial's building, after its road: free above, as the tutorial stood before it.
+    TutorialMoves::Move(session.State(), ETutorialStateCityBuilding::RoadBuilded, ETutorialStateCityBuilding::Done);
     return response;
 }
 
@@ -375,6 +388,7 @@ CHitCityRoadsChangeResponse ChangeRoads(CRequestContext& context, const CHitCity
         city.Economy().ProcessBuildingBonusesInternal(building, building.Position2D, building.RotationY, *now);
     }
     city.Recount(nullptr, {}, {}, *now);
+    MoveCityTutorialOnRoad(session.State(), !toBuild.empty());
     CHitCityRoadsChangeResponse response;
     response.Roads = city.City().RoadsString;
     response.ModifiedData = city.Finish();

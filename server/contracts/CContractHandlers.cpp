@@ -9,6 +9,7 @@
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CTutorialMoves.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContracts.h"
@@ -139,6 +140,12 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
         added.push_back(std::move(drawn));
     for (CContractItemDto& drawn : LeagueContracts::Fill(session))
         added.push_back(std::move(drawn));
+
+    // The claims of the tutorial's first two contracts, after what opens has been asked at the state before.
+    if (contract.ContractStoryContext.Story == EStoryContract::Region1_RoadClosed)
+        TutorialMoves::Move(state, ETutorialState::FirstDispatcherOnTheWay, ETutorialState::FirstContractClaimed);
+    else if (contract.ContractStoryContext.Story == EStoryContract::Region1_CoalForWaterPurifier)
+        TutorialMoves::Move(state, ETutorialState::MaterialSentToContract, ETutorialState::SecondContractClaimed);
 
     CHitCollectContractResponse response;
     response.NewContracts = std::make_shared<CContractItemsDto>(

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "server/core/CLevelClaims.h"
+#include "server/player/CTutorialMoves.h"
 #include "server/world/CHyperloop.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
@@ -49,6 +50,9 @@ CHitClaimLevelResponse ClaimLevel(CRequestContext& context, const CHitClaimLevel
     CHyperloop::EnsureTasks(session.State());
     response.Hyperloop = session.State().Hyperloop;
     CLevelClaims::Apply(session, level, response);
+    // The tutorial's two level-ups: the first leads to the first crate, the next into the city.
+    if (!TutorialMoves::Move(session.State(), ETutorialState::SecondContractClaimed, ETutorialState::LevelClaimed))
+        TutorialMoves::Move(session.State(), ETutorialState::TrainClaimed, ETutorialState::GoToCity);
     response.PlayerProgress = progress;
     response.Currencies = session.Finish();
     return response;

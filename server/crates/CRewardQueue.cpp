@@ -8,7 +8,9 @@
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/dispatch/CDispatcherPurchases.h"
 #include "server/events/CServerChallenges.h"
+#include "server/player/CTutorialMoves.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/CServerData.h"
@@ -134,6 +136,14 @@ std::vector<EVehicleId> SteeredVehicles(const CTransportUserInfoDto& state, cons
     return candidates;
 }
 
+/// The vehicle box that the tutorial has the player open, after the first level's claim: one whose wheel shows the
+/// tutorial's vehicle holds it, whatever the tables of first crates say, so that the tutorial goes on with it.
+bool IsTutorialsFirstCrate(const CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region) {
+    return TutorialMoves::Main(state) == ETutorialState::LevelClaimed && crate.EventId == ELiveEvent::None &&
+           !Owns(state, CConfigStaticGame::FirstCrateReward) &&
+           CCrateWheel::Build(crate.rewardId, region).Holds(int32_t(CConfigStaticGame::FirstCrateReward));
+}
+
 /// One of the vehicles that the crate holds in the region, and that its wheel shows.
 EVehicleId DrawVehicle(const CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERarity drawn,
                        ERegion region) {
@@ -218,6 +228,8 @@ void GiveVehicle(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) 
                                         .OverrideRegion = region});
     session.ChangedVehicle(reward.Vehicle);
     Challenges::Count(session, EChallengeId::ClaimNewVehicle, 1);
+    if (reward.Vehicle == CConfigStaticGame::FirstCrateReward)
+        TutorialMoves::Move(state, ETutorialState::LevelClaimed, ETutorialState::TrainClaimed);
 }
 
 /// A vehicle of fixed content that the player owns already, such as one gained since it was queued, comes as its
@@ -300,7 +312,8 @@ CRewardQueue::OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGenera
     const ERarity rarity = pity && CCrateRules::PityForcesLegendary(pity->RemainingSpinsToGuaranteedLegendary)
                                ? ERarity::Legendary
                                : DrawRarity(crate);
-    const EVehicleId vehicle = DrawVehicle(state, crate, rarity, region);
+    const EVehicleId vehicle = IsTutorialsFirstCrate(state, crate, region) ? CConfigStaticGame::FirstCrateReward
+                                                                           : DrawVehicle(state, crate, rarity, region);
     if (vehicle == EVehicleId::None)
         return nullptr;
     if (pity)

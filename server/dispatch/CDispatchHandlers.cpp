@@ -7,6 +7,7 @@
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
 #include "server/player/CRemoteConfigValues.h"
+#include "server/player/CTutorialMoves.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -156,6 +157,20 @@ ESpendMaterialSource SourceOf(EContractType contract) {
     return ESpendMaterialSource::None;
 }
 
+/// The tutorial's trips to its contracts: the first to the blocked road, and the one that leaves the water purifier's
+/// coal wanting nothing.
+void MoveTutorialOnTrip(CTransportUserInfoDto& state, const std::string& contractId, int remaining) {
+    const auto& held = state.Contracts->Contracts;
+    const auto contract = std::ranges::find(held, contractId, &CContractItemDto::Id);
+    if (contract == held.end())
+        return;
+    const EStoryContract story = contract->ContractStoryContext.Story;
+    if (story == EStoryContract::Region1_RoadClosed)
+        TutorialMoves::Move(state, ETutorialState::None, ETutorialState::FirstDispatcherOnTheWay);
+    else if (story == EStoryContract::Region1_CoalForWaterPurifier && remaining == 0)
+        TutorialMoves::Move(state, ETutorialState::MaterialClaimed, ETutorialState::MaterialSentToContract);
+}
+
 CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoForMaterialRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
@@ -188,6 +203,8 @@ CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoFo
         CountTrip(session, vehicle.Id, true, EContractType::None);
         session.ChangedDispatcher(dispatcher->Id);
     }
+    // The tutorial's first trip for a material, once its trip time has been reckoned at the state before.
+    TutorialMoves::Move(state, ETutorialState::FirstContractClaimed, ETutorialState::DispatcherIsGoingForMaterial);
     CHitGoForMaterialResponse response;
     response.ModifiedData = session.Finish();
     return response;
@@ -228,6 +245,7 @@ CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoFo
         CountTrip(session, vehicle.Id, false, contract->Type);
         session.ChangedDispatcher(dispatcher->Id);
         response.GoForContractItems.push_back({*dispatcher, contract->Remaining - load});
+        MoveTutorialOnTrip(state, record.ContractId, contract->Remaining - load);
     }
     // A short trip may have ended before its request arrived: the delta then shows the dispatcher free, as the
     // client's own clock has made it.
@@ -261,6 +279,7 @@ CHitDispatcherCollectMaterialResponse CollectMaterial(CRequestContext& context,
             return session.Refuse(EErrorState::InternalHitError);
         response.Dispatchers.push_back(*dispatcher);
     }
+    TutorialMoves::Move(session.State(), ETutorialState::DispatcherIsGoingForMaterial, ETutorialState::MaterialClaimed);
     response.ModifiedData = session.Finish();
     return response;
 }

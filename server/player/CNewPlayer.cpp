@@ -45,7 +45,8 @@ int32_t SeedOf(int32_t globalSeed, ESeedOf what) {
 
 }  // namespace
 
-std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now) {
+std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now,
+                                                        bool tutorialsSkipped) {
     auto state = std::make_shared<CTransportUserInfoDto>();
     state->Profile = Profile(player, timeZoneOffset);
     const int32_t seed = state->Profile->GlobalSeed;
@@ -53,6 +54,12 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->Currencies = Currencies();
     AddFirstContract(*state, SeedOf(seed, ESeedOf::FirstContract));
     AddFleet(*state);
+    if (tutorialsSkipped) {
+        state->Progress->TutorialStates = {ETutorialState::Done, ETutorialStateVehicleUpgrade::Done,
+                                           ETutorialStateTransportPass::Done, ETutorialStateCityBuilding::Done,
+                                           ETutorialStateLeagues::Done};
+        state->Vehicles->Vehicles.push_back(Vehicle(CConfigStaticGame::FirstCrateReward));
+    }
     state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
     state->Headquarters = Headquarters();
     AddEmptySections(*state);
@@ -85,8 +92,7 @@ std::vector<EVehicleId> CNewPlayer::StartingVehicles() {
     std::vector<EVehicleId> vehicles;
     for (const CInitialPlayerVehiclesData& vehicle : CConfigStaticVehicle::InitialPlayerVehicles)
         vehicles.push_back(vehicle.Vehicleid);
-    // TODO(tutorial): the first crate's vehicle comes from the crate that the tutorial opens.
-    vehicles.push_back(CConfigStaticGame::FirstCrateReward);
+    // The tutorial's vehicle comes from the first crate that the tutorial opens.
     return vehicles;
 }
 
@@ -167,10 +173,10 @@ std::shared_ptr<CPlayerDataProgressDto> CNewPlayer::Progress() {
     progress->HighestUnlockedRegion = CConfigStatic::Regions().GetMaxRegion(FirstLevel);
     progress->LastRegionSeen = progress->HighestUnlockedRegion;
     progress->RegionData.push_back({.Region = progress->HighestUnlockedRegion});
-    // TODO(tutorial): a new player starts each tutorial at its first step.
-    progress->TutorialStates = {ETutorialState::Done, ETutorialStateVehicleUpgrade::Done,
-                                ETutorialStateTransportPass::Done, ETutorialStateCityBuilding::Done,
-                                ETutorialStateLeagues::Done};
+    // Every tutorial at its first step.
+    progress->TutorialStates = {ETutorialState::None, ETutorialStateVehicleUpgrade::None,
+                                ETutorialStateTransportPass::None, ETutorialStateCityBuilding::None,
+                                ETutorialStateLeagues::None};
     return progress;
 }
 

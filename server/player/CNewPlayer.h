@@ -37,7 +37,10 @@ public:
     static constexpr int FirstLevel = 1;
 
     /// The state of `player`, whose clock is `timeZoneOffset` seconds off UTC, as of `now` in Unix seconds.
-    static std::shared_ptr<CTransportUserInfoDto> Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now);
+    /// `tutorialsSkipped` makes a player who starts with every tutorial done and the vehicle of the tutorial's first
+    /// crate, as the day's offers and challenges are drawn for it.
+    static std::shared_ptr<CTransportUserInfoDto> Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now,
+                                                       bool tutorialsSkipped = false);
 
     /// The permanent dispatchers that are had for nothing by this level, which waits for nobody else and is not a
     /// league's prize.

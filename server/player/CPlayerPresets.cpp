@@ -20,6 +20,9 @@
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -74,7 +77,10 @@ int EarliestLevel(const StoryItem& story) {
 class CPresetPlayer {
 public:
     CPresetPlayer(const SPlayerPreset& preset, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(preset.level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {}
+        : level(preset.level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {
+        // The tutorial, which the level is past, brought its first crate's vehicle.
+        Own(CConfigStaticGame::FirstCrateReward);
+    }
 
     std::shared_ptr<CTransportUserInfoDto> Play(const SPlayerPreset& preset) {
         PlayStory();
@@ -100,13 +106,27 @@ public:
         if (preset.buildingsToBuy)
             LeaveBuildingsToBuy();
         CNewPlayer::SettleCity(*state->City, now);
-        state->Progress->TutorialStates.TutorialStateCityBuilding = preset.cityBuildingTutorial;
+        SetTutorials(preset);
         CHyperloop::EnsureTasks(*state);
         CWaste::NewDay(*state);
         return state;
     }
 
 private:
+    /// A prepared player has finished the tutorials that its level is past: the main one ends before the third
+    /// level, the vehicle upgrade's starts at the fourth.
+    void SetTutorials(const SPlayerPreset& preset) {
+        CTutorialStatesDto& tutorials = state->Progress->TutorialStates;
+        tutorials.TutorialStateGlobal = ETutorialState::Done;
+        tutorials.TutorialStateStateVehicle = preset.vehicleUpgradeTutorial;
+        tutorials.TutorialStateCityBuilding = preset.cityBuildingTutorial;
+        tutorials.TutorialStateTransportPass = level > CConfigStaticTransportPass::UnlockLevelTransportPass
+                                                   ? ETutorialStateTransportPass::Done
+                                                   : ETutorialStateTransportPass::None;
+        tutorials.TutorialStateLeagues =
+            level > CConfigStaticLeagues::UnlockLevel ? ETutorialStateLeagues::Done : ETutorialStateLeagues::None;
+    }
+
     /// Everything that opens below the level was finished before the level was reached.
     void PlayStory() {
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts())
@@ -937,7 +957,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
                                                             int64_t timeZoneOffset, int64_t now) {
     const int level = preset.level;
     if (level <= CNewPlayer::FirstLevel)
-        return CNewPlayer::Make(player, timeZoneOffset, now);
+        return CNewPlayer::Make(player, timeZoneOffset, now, preset.tutorialsSkipped);
     std::shared_ptr<CTransportUserInfoDto> state = CPresetPlayer(preset, player, timeZoneOffset, now).Play(preset);
     SetUpWarehouse(*state, preset.warehouse, now);
     SetUpHyperloop(*state, preset.hyperloop, now);

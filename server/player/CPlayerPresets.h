@@ -69,9 +69,13 @@ struct SPlayerPreset {
     ECratePreset crates = ECratePreset::None;
     /// Where the city-building tutorial stands; the other presets have finished it.
     ETutorialStateCityBuilding cityBuildingTutorial = ETutorialStateCityBuilding::Done;
+    /// Where the vehicle-upgrade tutorial stands; the other presets have finished it.
+    ETutorialStateVehicleUpgrade vehicleUpgradeTutorial = ETutorialStateVehicleUpgrade::Done;
     EHyperloopPreset hyperloop = EHyperloopPreset::None;
     /// The day's first waste dump, the one that a claim takes first, holds coal.
     bool wasteMaterialFirst = false;
+    /// A player of the first level whose tutorials are all done.
+    bool tutorialsSkipped = false;
 };
 
 class CPlayerPresets {
@@ -84,6 +88,9 @@ public:
     /// player is still at a goal of the third.
     static constexpr SPlayerPreset Presets[] = {
         {"new", 1},
+        // A new player who has skipped the tutorials, with the vehicle of the tutorial's first crate: the first day of
+        // play for what is not about the tutorial.
+        {.name = "tutorial-skipped", .level = 1, .tutorialsSkipped = true},
         {"level5", 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
@@ -197,6 +204,13 @@ public:
         {.name = "zizud-ready", .level = 5, .delivered = EStoryContract::Region1_GiftFromZizud},
         // A player who has not begun building the city yet, whose plain still lies under the fog.
         {.name = "city-fog", .level = 5, .cityBuildingTutorial = ETutorialStateCityBuilding::None},
+        // The side tutorials at their start: the first vehicle upgrade, at the level that opens it with the right
+        // bridge built, and the first road and building of the city, at the level that opens the city.
+        {.name = "upgrade-tutorial", .level = 4, .vehicleUpgradeTutorial = ETutorialStateVehicleUpgrade::None},
+        {.name = "city-tutorial",
+         .level = 12,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .cityBuildingTutorial = ETutorialStateCityBuilding::None},
     };
 
     /// Whether a preset has that name.

@@ -6,6 +6,7 @@
 #include "server/events/CServerChallenges.h"
 #include "server/events/CServerWeekend.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CTutorialMoves.h"
 #include "server/production/CPlayerFacts.h"
 #include "server/production/CWarehouse.h"
 #include "server/services/AdAllowance.h"
@@ -79,6 +80,22 @@ std::vector<CFactoryItemDto> Touched(const CTransportUserInfoDto& state, const s
     return factories;
 }
 
+/// What the tutorial's first production in the smelt factory lacks of the factory's first recipe, which the client
+/// puts into its warehouse as the tutorial opens the factory, without a request of its own.
+bool TopUpFirstRecipe(CPlayerSession& session) {
+    const CConfigStaticFactoryItem* smelt = CConfigStatic::Factories().GetFactory(EFactoryBuildingId::SmeltFactory);
+    const auto recipes = smelt ? smelt->GetAllFactoryMaterials() : std::vector<const CConfigStaticFactoryMaterial*>{};
+    if (recipes.empty())
+        return true;
+    const auto& required = recipes.front()->RequiredMaterials;
+    for (auto material = required.rbegin(); material != required.rend(); ++material) {
+        const int missing = std::max(0, material->Amount - session.Stock(material->Id));
+        if (missing > 0 && !session.AddMaterial({material->Id, missing}, ESpendMaterialSource::None))
+            return false;
+    }
+    return true;
+}
+
 CHitFactoryMakeMaterialResponse MakeMaterial(CRequestContext& context, const CHitFactoryMakeMaterialRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
@@ -93,6 +110,9 @@ CHitFactoryMakeMaterialResponse MakeMaterial(CRequestContext& context, const CHi
                                                                        CPlayerFacts::Level(state)) ||
             CFactoryQueue::IsQueueFull(factory->QueueSlots, factory->MaterialsInQueue.size()))
             return session.Refuse(EErrorState::InternalHitError);
+        if (record.Factory == EFactoryBuildingId::SmeltFactory &&
+            CPlayerFacts::Tutorial(state) == ETutorialState::GoToCity && !TopUpFirstRecipe(session))
+            return session.Refuse(EErrorState::InternalHitError);
         std::vector<SMaterial> required;
         for (const auto& material : recipe->RequiredMaterials)
             required.push_back({material.Id, material.Amount});
@@ -105,6 +125,8 @@ CHitFactoryMakeMaterialResponse MakeMaterial(CRequestContext& context, const CHi
         CFactoryQueue::Refresh(*factory, record.StartTime, BonusAt(state));
         touched.insert(record.Factory);
     }
+    if (touched.contains(EFactoryBuildingId::SmeltFactory))
+        TutorialMoves::Move(state, ETutorialState::GoToCity, ETutorialState::MaterialInProduction);
     CHitFactoryMakeMaterialResponse response;
     response.ModifiedFactories = Touched(state, touched);
     response.ModifiedData = session.Finish();
@@ -173,6 +195,9 @@ CHitFactoryCollectResponse Collect(CRequestContext& context, const CHitFactoryCo
         CStoryProgressionCount(session).CollectedFromFactory(record.Factory);
         touched.insert(record.Factory);
     }
+    // The tutorial ends with its first collection from a factory, which the rules above read at the state before.
+    if (!touched.empty())
+        TutorialMoves::Move(state, ETutorialState::MaterialInProduction, ETutorialState::Done);
     CHitFactoryCollectResponse response;
     response.ModifiedFactories = Touched(state, touched);
     response.ModifiedData = session.Finish();

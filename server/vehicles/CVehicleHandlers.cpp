@@ -5,6 +5,7 @@
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/events/CServerChallenges.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CTutorialMoves.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
@@ -46,6 +47,38 @@ CPlayerRegionDataDto& RegionData(CTransportUserInfoDto& state, ERegion region) {
     return regions.emplace_back(CPlayerRegionDataDto{.Region = region});
 }
 
+/// The costs of the vehicle's next capacity step; none at its greatest capacity.
+std::optional<std::vector<SCurrency>> NextUpgradeCosts(const CVehicleItemDto& vehicle,
+                                                       const CConfigStaticVehicleItem& item) {
+    if (vehicle.CurrentCapacity >= CConfigStatic::Vehicles().GetMaxCapacity(item))
+        return std::nullopt;
+    const CConfigStaticVehicleUpgradeItem price = CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(
+        item.Rarity, vehicle.CurrentCapacity + 1, VehicleRegion(vehicle, item));
+    std::vector<SCurrency> costs{{ECurrency::SoftCurrency, price.SoftCurrency}, price.BasicScrews};
+    if (price.SecondaryScrew.Id != ECurrency::None)
+        costs.push_back(price.SecondaryScrew);
+    return costs;
+}
+
+/// Whether the balance pays for one more step of the vehicle.
+bool CanPayNextUpgrade(CPlayerSession& session, EVehicleId id) {
+    const CVehicleItemDto* vehicle = FindVehicle(session.State(), id);
+    const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(id);
+    if (!vehicle || !item)
+        return false;
+    const auto costs = NextUpgradeCosts(*vehicle, *item);
+    return costs && std::ranges::all_of(*costs, [&](const SCurrency& cost) {
+               return cost.Id == ECurrency::None || session.Balance(cost.Id) >= cost.Value;
+           });
+}
+
+/// The level and the story contract from which the vehicle-upgrade tutorial leads the player.
+bool CanStartUpgradeTutorial(const CTransportUserInfoDto& state) {
+    constexpr int tutorialLevel = 4;
+    return state.Progress->Level >= tutorialLevel && state.StoryContracts &&
+           std::ranges::count(state.StoryContracts->CompletedContracts, EStoryContract::Region1_BuildBridgeRight) > 0;
+}
+
 CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUpgradeRequest& request) {
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
@@ -80,6 +113,11 @@ CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUp
         session.ChangedVehicle(vehicle->Id);
     }
     state.Progress->AllVehicleUpgradesCount += upgrades;
+    // The vehicle-upgrade tutorial ends once its vehicle has nothing more that the player can pay for.
+    if (CanStartUpgradeTutorial(state) && !CanPayNextUpgrade(session, request.Records.back().VehicleId))
+        for (const ETutorialStateVehicleUpgrade from :
+             {ETutorialStateVehicleUpgrade::None, ETutorialStateVehicleUpgrade::Started})
+            TutorialMoves::Move(state, from, ETutorialStateVehicleUpgrade::Done);
     CHitVehicleUpgradeResponse response;
     response.Records = request.Records;
     response.AllVehicleUpgradesCount = state.Progress->AllVehicleUpgradesCount;

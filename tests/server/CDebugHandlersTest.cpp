@@ -79,11 +79,6 @@ TEST_F(DebugSwitches, AConnectSwitchWorksOnlyWhenDeveloping) {
                     Currency(state, ECurrency::HardCurrency) >= CDebugSwitches::bossAmount;
          }},
         {"LikeABossAllVehicles", {.LikeABossAllVehicles = true}, OwnsEveryVehicle},
-        {"SkipTutorial",
-         {.SkipTutorial = ESkipTutorial::All},
-         [](const CTransportUserInfoDto& state) {
-             return state.Progress->TutorialStates.TutorialStateLeagues == ETutorialStateLeagues::Done;
-         }},
         {"FakeDelayTimeInMs", {.FakeDelayTimeInMs = 1}, [](const CTransportUserInfoDto&) { return true; }},
     };
     for (const SwitchCase& test : cases) {
@@ -109,6 +104,20 @@ TEST_F(DebugSwitches, AConnectSwitchWorksOnlyWhenDeveloping) {
             std::filesystem::remove_all(options.dataDir);
         }
     }
+}
+
+TEST_F(DebugSwitches, SkippingTheTutorialsMakesANewPlayerPastThemAndLeavesAKnownOneBe) {
+    Start(true);
+    const CHitConnectResponse skipped = Connect({.DeviceId = "phone", .SkipTutorial = ESkipTutorial::All});
+    ASSERT_EQ(skipped.Error, EErrorState::Ok);
+    EXPECT_EQ(skipped.UserInfo->Progress->TutorialStates.TutorialStateGlobal, ETutorialState::Done);
+    EXPECT_EQ(skipped.UserInfo->Progress->TutorialStates.TutorialStateLeagues, ETutorialStateLeagues::Done);
+    const CHitConnectResponse other = Connect({.DeviceId = "tablet"});
+    ASSERT_EQ(other.Error, EErrorState::Ok);
+    EXPECT_EQ(other.UserInfo->Progress->TutorialStates.TutorialStateGlobal, ETutorialState::None);
+    const CHitConnectResponse again = Connect({.DeviceId = "tablet", .SkipTutorial = ESkipTutorial::All});
+    ASSERT_EQ(again.Error, EErrorState::Ok);
+    EXPECT_EQ(again.UserInfo->Progress->TutorialStates.TutorialStateGlobal, ETutorialState::None);
 }
 
 TEST_F(DebugSwitches, WithoutThemAConnectIsNotChanged) {

@@ -69,13 +69,15 @@ bool CMenuManagerWorld::IsAnyFullscreenMenuOpened() const {
 bool CMenuManagerWorld::ProcessEscape() {
     if (!IsActive() || CurrentProcessingMenu)
         return false;
-    for (auto open = OpenedMenus.rbegin(); open != OpenedMenus.rend(); ++open)
-        if (*open && !(*open)->CanBeClosedByEscape())
-            return false;
     const auto isDispatch = [](const auto& open) {
         return open && (open->GetMenuId() == int(EWorldMenuId::DispatchForMaterial) ||
                         open->GetMenuId() == int(EWorldMenuId::DispatchForContract));
     };
+    // A dispatch menu that holds the back key, as while the tutorial keeps it open, takes it and stays: the key does
+    // not go on to the question whether to leave.
+    for (auto open = OpenedMenus.rbegin(); open != OpenedMenus.rend(); ++open)
+        if (*open && !(*open)->CanBeClosedByEscape())
+            return isDispatch(*open);
     if (cameraMovement && std::ranges::any_of(OpenedMenus, isDispatch))
         cameraMovement->ReturnToCachedZoom();
     OpenMaterialMenu();

@@ -19,6 +19,7 @@
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
 #include "game/dispatch/ui/DispatchUi.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/services/model/CAnalytics.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
@@ -645,17 +646,47 @@ void CDispatchMenuVehicleItem::button_ShowConfirmDispatchButton() {
         vehicleItemData->DispatchMenuPoolHandler->PulseAdButton();
         return;
     }
-    // TODO(tutorial): the first taps of the story's first trips are reported as game progress.
     if (vehicleItemData->VehicleState() != EVehicleState::Free)
         return;
+    ReportTutorialTrip(false);
     SetEnableBgOverlay(true);
     SetPanel(confirmDispatchBgCv.Get(), true);
+}
+
+void CDispatchMenuVehicleItem::ReportTutorialTrip(bool confirmed) const {
+    using ServerData::EStoryContract;
+    using ServerData::ETutorialState;
+    const auto isTripTo = [this](EStoryContract story) {
+        const CContractDecoratorPtr contract = contracts->GetStoryContract(story);
+        return contract && contract->Id() == vehicleItemData->ContractId;
+    };
+    std::optional<EFirstTimeGameProgress> step;
+    switch (progress->TutorialState()) {
+    case ETutorialState::None:
+        if (isTripTo(EStoryContract::Region1_RoadClosed))
+            step = confirmed ? EFirstTimeGameProgress::ClickSendVehicleRoadContractConfirm
+                             : EFirstTimeGameProgress::ClickSendVehicleRoadContract;
+        break;
+    case ETutorialState::FirstContractClaimed:
+        if (vehicleItemData->IsGoingForMaterial())
+            step = confirmed ? EFirstTimeGameProgress::ClickSendAnyVehicleConfirm
+                             : EFirstTimeGameProgress::ClickSendAnyVehicle;
+        break;
+    case ETutorialState::MaterialClaimed:
+        if (!confirmed && isTripTo(EStoryContract::Region1_CoalForWaterPurifier))
+            step = EFirstTimeGameProgress::ClickSendVehicleCoalForWaterPurifierAContract;
+        break;
+    default: break;
+    }
+    if (step)
+        CAnalytics::FirstTimeGameProgress(*step);
 }
 
 void CDispatchMenuVehicleItem::button_RequestSendVehicle() {
     if (isProcessingButtonAction || !vehicleItemData || !vehicleItemData->VehicleDecorator)
         return;
     isProcessingButtonAction = true;
+    ReportTutorialTrip(true);
     const SEntry entry = *vehicleItemData;
     CPlayerDataVehicleDecorator& vehicle = *entry.VehicleDecorator;
     if (CAudioController* audio = Audio())

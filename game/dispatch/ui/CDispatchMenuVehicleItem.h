@@ -191,6 +191,9 @@ private:
     void SetAvailable();
     void SetAvailability();
     void SetInProgress();
+    /// The tutorial's first trips are told to the analytics as the player's first steps: the tap that offers the
+    /// send and its confirmation.
+    void ReportTutorialTrip(bool confirmed) const;
     void SetReadyForCollection();
     void SetNormalSizeAndCanvas();
     void QueueAnimation(bool scaleUp, std::function<void()> onComplete);

@@ -62,7 +62,14 @@ void CTutorialControllerCrateOpening::ProcessTutorialState(bool) {
 }
 
 void CTutorialControllerCrateOpening::DoStart() {
-    if (auto* wheel = managerCrateOpening->GetMenu<CMenuWheelVehicle>(int(ECrateOpeningMenuId::VehicleWheel)))
+    constexpr int id = int(ECrateOpeningMenuId::VehicleWheel);
+    auto* wheel = managerCrateOpening->GetMenu<CMenuWheelVehicle>(id);
+    if (!wheel)
+        return;
+    // The mode's first state may have opened the wheel before the mode's change was told.
+    if (managerCrateOpening->IsOpenedMenu(id) && !managerCrateOpening->IsOpeningMenu(id))
+        OnVehicleWheelMenuOpened(*wheel);
+    else
         wheel->OnMenuOpenEnd.AddListener(this, &CTutorialControllerCrateOpening::OnVehicleWheelMenuOpened);
 }
 

@@ -401,7 +401,8 @@ void CPlayerDataVehiclesManager::AddVehicle(EVehicleId vehicleId, ERegion overri
     AddDecorator(data->AddVehicle(vehicleId, region));
     if (item)
         UpdateVehiclesAvailability(item->Type);
-    if (vehicleId == CConfigStaticGame::FirstCrateReward)
+    // Only the tutorial's first crate moves the tutorial on: the same vehicle won later leaves the state where it is.
+    if (vehicleId == CConfigStaticGame::FirstCrateReward && progress->TutorialState() < ETutorialState::TrainClaimed)
         progress->SetTutorialState(ETutorialState::TrainClaimed);
     OnVehicleChange(vehicleId);
     OnVehicleAdd(vehicleId);

@@ -49,7 +49,7 @@ TEST(NewPlayer, HoldsEachCurrencyOnceAndTheBucketsOfTheFirstContract) {
     EXPECT_EQ(first.InitialMaterialAmount, CConfigStaticStoryContract::FirstContractExcavatorBucket);
 }
 
-TEST(NewPlayer, OwnsTheFirstVehiclesTheFirstCratesAndThePermanentFreeDispatchers) {
+TEST(NewPlayer, OwnsTheFirstVehiclesAndThePermanentFreeDispatchers) {
     const auto state = CNewPlayer::Make(player, 0, now);
     const CConfigStaticVehicle& table = CConfigStatic::Vehicles();
     std::vector<EVehicleId> fleet;
@@ -60,12 +60,17 @@ TEST(NewPlayer, OwnsTheFirstVehiclesTheFirstCratesAndThePermanentFreeDispatchers
         EXPECT_TRUE(vehicle.IsOwned);
         EXPECT_EQ(vehicle.Reliability, 1);
     }
-    EXPECT_THAT(fleet, ElementsAre(EVehicleId::PereMarquette1225, EVehicleId::Petercar351,
-                                   CConfigStaticGame::FirstCrateReward));
+    // The tutorial's vehicle comes with its first crate.
+    EXPECT_THAT(fleet, ElementsAre(EVehicleId::PereMarquette1225, EVehicleId::Petercar351));
     EXPECT_THAT(*state->Dispatchers, ElementsAre(Field(&CDispatcherItemDto::Id, EDispatcher::Peter),
                                                  Field(&CDispatcherItemDto::Id, EDispatcher::John),
                                                  Field(&CDispatcherItemDto::Id, EDispatcher::Lucy)));
-    EXPECT_EQ(state->Progress->TutorialStates.TutorialStateGlobal, ETutorialState::Done);
+    const CTutorialStatesDto& tutorials = state->Progress->TutorialStates;
+    EXPECT_EQ(tutorials.TutorialStateGlobal, ETutorialState::None);
+    EXPECT_EQ(int(tutorials.TutorialStateStateVehicle), 0);
+    EXPECT_EQ(int(tutorials.TutorialStateTransportPass), 0);
+    EXPECT_EQ(int(tutorials.TutorialStateCityBuilding), 0);
+    EXPECT_EQ(int(tutorials.TutorialStateLeagues), 0);
     EXPECT_EQ(state->Progress->HighestUnlockedRegion, ERegion::Region1);
 }
 

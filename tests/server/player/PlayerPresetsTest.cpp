@@ -64,11 +64,14 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy &&
         GetParam().crates == ECratePreset::None &&
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
+        GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
-    EXPECT_EQ(state->Progress->TutorialStates.TutorialStateGlobal, ETutorialState::Done);
+    // A new player starts the tutorial; every level above has finished it.
+    EXPECT_EQ(state->Progress->TutorialStates.TutorialStateGlobal,
+              level == 1 && !GetParam().tutorialsSkipped ? ETutorialState::None : ETutorialState::Done);
     const ERegion region = CConfigStatic::Regions().GetMaxRegion(level);
     EXPECT_EQ(state->Progress->HighestUnlockedRegion, region);
     EXPECT_EQ(state->Progress->RegionData.size(), static_cast<size_t>(region));

@@ -32,8 +32,9 @@ struct CRefusals final : IServerErrorDialogs {
 
 class CLocalGame {
 public:
-    /// A new player, or with `preset` one of the development presets ("level30" and the others).
-    explicit CLocalGame(std::string preset = {});
+    /// A new player who has skipped the tutorials, or with `preset` one of the development presets ("new" at the
+    /// tutorial's start, "level30" and the others).
+    explicit CLocalGame(std::string preset = "tutorial-skipped");
     ~CLocalGame();
     CLocalGame(const CLocalGame&) = delete;
     CLocalGame& operator=(const CLocalGame&) = delete;

@@ -243,7 +243,7 @@ TEST_F(BuildRoadMenuInTheGame, ABuildingsOnlyRoadErasedShowsItsRoadErrorAndReach
     ASSERT_TRUE(index->IsConnectedToHighway);
     const std::string connected =
         fmt::format("/City/Buildings/{}/IsConnectedToHighway", std::distance(stored.begin(), index));
-    Start("");
+    Start("tutorial-skipped");
     ASSERT_TRUE(Pixel(only));
 
     Open();

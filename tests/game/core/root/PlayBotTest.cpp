@@ -18,7 +18,7 @@ namespace {
 
 /// Plays `steps` steps, or until the second region's first story is done; says whether it got there.
 bool PlayStory(uint32_t seed, int steps) {
-    CPlayBot bot({}, seed);
+    CPlayBot bot("tutorial-skipped", seed);
     const CPlayBot::SResult result = bot.Play(CPlayBot::ReachedSecondRegion, steps);
     EXPECT_EQ(result.failure, "") << "seed " << seed;
     std::cout << fmt::format("new seed {}: {} steps, {} restarts, {} days away, level {}, {} story contracts{}\n", seed,
@@ -40,8 +40,10 @@ TEST(PlayBot, ANewPlayerPlaysTheFirstRegionsStory) {
         PlayStory(seed, 300);
 }
 
+// The bot has no tutorial to follow: a new player's tutorial state moves only with the tutorial's screens, so the bot
+// starts from the new player who skipped it.
 TEST(PlayBot, EveryPresetPlaysOn) {
-    for (const std::string preset : {"new", "level5", "level12", "level30", "level100", "level350"})
+    for (const std::string preset : {"tutorial-skipped", "level5", "level12", "level30", "level100", "level350"})
         PlayPreset(preset, 7, 60);
 }
 

@@ -28,7 +28,7 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
       "CWeekendMiniEventTrigger", "CPlayerActivityChecker", "CAccountMigration", "CTutorialControllerLeagues"}},
     {&SceneLists::City,
      {"CTutorialControllerTransportPassCity"}},
-    {&SceneLists::World, {"CTutorialControllerTransportPassWorld", "CTutorialPlayedBeforeButton"}},
+    {&SceneLists::World, {"CTutorialControllerTransportPassWorld"}},
     {&SceneLists::Continent, {}},
     {&SceneLists::Region, {}},
 };

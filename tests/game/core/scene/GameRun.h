@@ -31,11 +31,11 @@ protected:
     void StartServer();
     void StopServer();
     /// Points the game, through discovery, at the server that runs now, or at the last one after it stopped.
-    void Launch(const std::string& preset = {});
+    void Launch(const std::string& preset = "tutorial-skipped");
     /// Starts the server and the game with `preset`, runs until the game is ready, and goes from the city, where
     /// every player past the world tutorial starts, onto the map, where these tests begin; false when it is not in
     /// time.
-    bool StartReadyGame(const std::string& preset = {});
+    bool StartReadyGame(const std::string& preset = "tutorial-skipped");
     /// Frames of a sixtieth of a second until the condition holds; false when it does not within `seconds`.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 300);
     void RunSeconds(double seconds);

@@ -59,7 +59,7 @@ CDispatchMenuVehicleItem* CardOf(std::string_view name) {
 
 /// A new player's first contract, up to the confirmation of the truck's send.
 std::string ToTheFirstSend() {
-    return fmt::format(R"(start
+    return fmt::format(R"(start tutorial-skipped
 tap Bottom/Contracts
 tap ContractCard/Holder/Body/Header/Portrait
 see "{0}"
@@ -106,7 +106,7 @@ TEST(DispatchInTheGame, ASpeedUpAndACollectionRefusedByAFullWarehouseLeaveTheCar
     const ::Testing::TemporaryFolder folder;
     {
         Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-        ASSERT_TRUE(Testing::PlayIn(driver, "start\nquit\n", size));
+        ASSERT_TRUE(Testing::PlayIn(driver, "start tutorial-skipped\nquit\n", size));
     }
     Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
         // Far beyond any warehouse, in a material that nothing of the story takes out again.
@@ -317,7 +317,7 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
                                   std::filesystem::copy_options::overwrite_existing);
         Arrange(folder.Path(), contractId, c.arrange);
         Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
-        ASSERT_TRUE(Testing::PlayIn(driver, std::string("start\n") + toTheCasualContract, guideSize));
+        ASSERT_TRUE(Testing::PlayIn(driver, std::string("start tutorial-skipped\n") + toTheCasualContract, guideSize));
         const CDispatchForContractMenu* menu = OpenContractMenu();
         ASSERT_NE(menu, nullptr);
         const CDispatchForContractStateMessenger& guide = *menu->StateMessenger();
@@ -356,7 +356,7 @@ TEST(DispatchInTheGame, ATimeLimitedDispatcherRunningOutWhileTheMenuIsOpenTurnsT
         *free = {.Id = EDispatcher::Jacob, .Status = EDispatcherStatus::Free, .ExpirationTime = runsOut};
     });
     Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
-    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start\n") + toTheCasualContract, guideSize));
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start tutorial-skipped\n") + toTheCasualContract, guideSize));
     const CDispatchForContractMenu* menu = OpenContractMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_LT(menu->Dispatchers().Now(), runsOut) << "the menu opens before Jacob leaves";
@@ -398,7 +398,7 @@ TEST(DispatchInTheGame, ACardShowsItsStarsAndTagAndASendRaisesTheReliabilityToas
         }
     });
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start\n") + toTheCasualContract, size));
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start tutorial-skipped\n") + toTheCasualContract, size));
     CDispatchForContractMenu* menu = OpenContractMenu();
     ASSERT_NE(menu, nullptr);
     const CUiVehicleDurabilityDecreaseManager* toasts = menu->DurabilityDecreaseManager();
@@ -512,7 +512,7 @@ TEST(DispatchInTheGame, AContractGoneWhileItsMenuIsOpenGivesWayToTheMaterials) {
 TEST(DispatchInTheGame, AGoToTheDispatchersReportsAlsoWhenTheMenuClosesBeforeItOpened) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "start tutorial-skipped\nwait 1\n", size));
     CGoToController& goTo = Service<CGoToController>();
     ASSERT_FALSE(goTo.IsProcessingAction());
     goTo.DoAction(std::make_shared<CGoToDispatchers>());
@@ -610,7 +610,7 @@ wait 2
 TEST(DispatchInTheGame, InspectingAVehicleSellsItThroughTheDaysOfferOrLeavesTheFollowMenuOpen) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "start tutorial-skipped\nwait 1\n", size));
     // Two vehicles that the new player does not own: one that none of the day's offers gives, and one that one does.
     const CPlayerDataVehiclesManager& fleet = Service<CPlayerDataVehiclesManager>();
     const CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();

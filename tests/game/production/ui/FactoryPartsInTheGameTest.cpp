@@ -47,7 +47,7 @@ protected:
             LocalServer::SetBalance(state, ECurrency::HardCurrency, hardCurrency);
         });
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
-        ASSERT_TRUE(Play("start\nsee Fountain\nwait 1\n"));
+        ASSERT_TRUE(Play("start tutorial-skipped\nsee Fountain\nwait 1\n"));
         CityMenus().Open<SOpenFactoryMenu>(forge, false, false);
         // The menu opens, and the status window slides in for the ticket in production. It takes taps only once it
         // rests shown.

@@ -2,11 +2,15 @@
 /// started game.
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 
+#include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/tutorial/base/CTutorialPhases.h"
 #include "game/tutorial/city/CTutorialControllerCity.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
+
+#include <fstream>
+#include <regex>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -67,6 +71,19 @@ TEST(TutorialControllerWorldSteps, EveryPhaseThatJoinsTheMapHasItsPlaceInTheOrde
 
 class TutorialControllersInTheGame : public ::testing::Test {
 protected:
+    /// The first steps of the player's game that the analytics have sent, in order.
+    std::vector<int> ReportedFirstSteps() const {
+        std::vector<int> steps;
+        std::ifstream lines(folder.Path() / "analytics.jsonl");
+        const std::regex step(R"re("StepString"\s*:\s*"[^"]* - (\d+)")re");
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch found;
+            if (line.find("FirstTimeGameProgress") != std::string::npos && std::regex_search(line, found, step))
+                steps.push_back(std::stoi(found[1]));
+        }
+        return steps;
+    }
+
     void Start(const std::string& preset) {
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
         ASSERT_TRUE(Play(fmt::format("start {}\nwait 1\n", preset)));
@@ -91,6 +108,40 @@ TEST_F(TutorialControllersInTheGame, PastTheTutorialTheMapHoldsNoPhaseAndNoLock)
     // The city takes its lock even when the tutorial is done, and lets it go as soon as it is the active mode.
     EXPECT_FALSE(blocker.HasLock(city->GetInputLock()));
     EXPECT_TRUE(city->LastStartedStep().empty());
+}
+
+/// The first step's locks: the HUD is blocked until the commentator has opened, the camera while a highlight shows,
+/// and once the phase has handed over nothing of the map's tutorial is held.
+TEST_F(TutorialControllersInTheGame, TheFirstPhaseHoldsItsLocksOnlyWhileItsStepsNeedThem) {
+    Start("new");
+    auto* world = FindInScenes<CTutorialControllerWorld>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->Movement(), nullptr);
+    const auto& blocker = Service<CUiInputBlocker>();
+    EXPECT_EQ(world->LastStartedStep(), "CTutorialPhaseWorld1.GoRepairRoad");
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 1\n"));
+    EXPECT_FALSE(blocker.HasLock(world->GetInputLock()));
+    EXPECT_TRUE(world->Movement()->IsInputLocked());
+    ASSERT_TRUE(Play(R"(wait 3
+tap TutorialCommentatorRight/Bubble
+wait 4
+tap TutorialCommentatorRight/Bubble
+wait 2
+tap StoryContract/Content/Touch
+wait 3
+tap "Petercar 351"
+wait 1
+tap "Send"
+wait 1
+)"));
+    EXPECT_EQ(world->LastStartedStep(), "CTutorialPhaseWorld1.ClaimFirstDispatcher");
+    ASSERT_TRUE(Play("wait 12\ntap StoryContract/Content/Touch\nwait 2\ntap Panel/Done/Claim\nwait 3\n"));
+    EXPECT_FALSE(blocker.HasLock(world->GetInputLock()));
+    EXPECT_FALSE(world->Movement()->IsInputLocked());
+    EXPECT_FALSE(blocker.InputIsLocked());
+    // The commentator's two texts, the tap on the tag, the vehicle's send and its confirmation, the tag of the
+    // finished contract and the claim, each once.
+    EXPECT_EQ(ReportedFirstSteps(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST(SettingsInTheGame, TheBatterySaverLocksMediumAndThirtyInTheGame) {
     const Testing::TemporaryFolder folder;
     {
         Tools::Driver driver({.dataFolder = folder.Path()});
-        ASSERT_TRUE(driver.Play(Tools::ReadJourney(R"(start
+        ASSERT_TRUE(driver.Play(Tools::ReadJourney(R"(start tutorial-skipped
 wait 1
 tap Bottom/Settings
 see "Battery saver"
@@ -221,7 +221,7 @@ quit
 /// The quality decides at what size the 3D view is drawn: on a screen 1080 pixels high, Medium draws it 820 high.
 TEST(SettingsInTheGame, TheQualitySetsTheSizeAtWhichTheViewIsDrawn) {
     Tools::Driver driver({.size = {1920, 1080}});
-    ASSERT_TRUE(driver.Play(Tools::ReadJourney(R"(start
+    ASSERT_TRUE(driver.Play(Tools::ReadJourney(R"(start tutorial-skipped
 wait 1
 tap Bottom/Settings
 see "Very high"

@@ -14,7 +14,7 @@ TEST(ComingSoonInTheGame, TheLastLevelsTrayOpensTheNoticeAndItsCloseTakesItDown)
         const ::Testing::TemporaryFolder folder;
         {
             Tools::Driver first({.dataFolder = folder.Path(), .size = size});
-            ASSERT_TRUE(Testing::PlayIn(first, "start\nquit\n", size));
+            ASSERT_TRUE(Testing::PlayIn(first, "start tutorial-skipped\nquit\n", size));
         }
         Testing::ReachLevel(folder.Path(), 399, 399);
         Tools::Driver driver({.dataFolder = folder.Path(), .size = size});

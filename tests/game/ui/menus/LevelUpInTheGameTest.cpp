@@ -21,7 +21,7 @@ TEST(LevelUpInTheGame, LevelsReachedElsewhereOpenTheirMenusInTurnAndEachClaimIsK
     for (const Platform::Int2 size :
          {Platform::Int2{1280, 720}, Platform::Int2{2400, 1080}, Platform::Int2{1024, 768}}) {
         const ::Testing::TemporaryFolder folder;
-        ASSERT_TRUE(Play(folder.Path(), "start\nquit\n", size));
+        ASSERT_TRUE(Play(folder.Path(), "start tutorial-skipped\nquit\n", size));
         Testing::ReachLevel(folder.Path(), 3);
         ASSERT_TRUE(Play(folder.Path(), R"(start
 see "Level up!"
@@ -53,7 +53,7 @@ see "Battery saver"
 TEST(LevelUpInTheGame, TheModesSceneReachesTheHudsLevelUpLocker) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = {1280, 720}});
-    ASSERT_TRUE(Testing::PlayIn(driver, "start\n", {1280, 720}));
+    ASSERT_TRUE(Testing::PlayIn(driver, "start tutorial-skipped\n", {1280, 720}));
     const auto& scenes = Platform::Stage::Current().Get<Platform::Scenes>();
     const std::vector<CLevelUpLocker*> lockers = scenes.FindAll<CLevelUpLocker>(Platform::Search::IncludeInactive);
     ASSERT_EQ(lockers.size(), 1u);

@@ -63,7 +63,7 @@ TEST(VehiclesMenuInTheGame, TheHudsButtonCountsTheUpgradableVehiclesAndOpensOnTh
                 held->Value = 500;
         }
     });
-    ASSERT_TRUE(Testing::PlayIn(driver, "start\nwait 1\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "start tutorial-skipped\nwait 1\n", size));
     const CPlayerDataVehiclesManager& vehicles = Service<CPlayerDataVehiclesManager>();
     const ERegion highest = Service<CPlayerDataProgressManager>().HighestUnlockedRegion();
     ASSERT_NE(HudButton(), nullptr);

@@ -177,7 +177,7 @@ TEST_F(WorkshopInTheGame, AMergeTakesTheTablesPriceAndDurationAndOutlastsARestar
     EXPECT_EQ(StoredBalance(stored, ECurrency::SoftCurrency), coins - price);
     EXPECT_EQ(StoredAmount(stored, item), 0);
 
-    Start("");
+    Start("tutorial-skipped");
     Open();
     ASSERT_NE(Tab().RunningMerge, nullptr) << "the merge outlasts the restart";
     EXPECT_EQ(Tab().RunningMerge->CompletionTime(), merge.CompletionTime);
@@ -215,7 +215,7 @@ TEST_F(WorkshopInTheGame, ASpeedUpCostsThePriceShownAndItsConfirmationGivesWayNe
             if (held.Id == item)
                 held.Amount = CConfigStaticMerging::ItemsRequiredToMerge;
     });
-    Start("");
+    Start("tutorial-skipped");
     Open();
     Merge();
     const int64_t left = Tab().RunningMerge->SecondsLeft();

@@ -49,7 +49,7 @@ protected:
             first.IsAdFree = false;
         });
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
-        ASSERT_TRUE(Play("start\nsee Fountain\nwait 1\n"));
+        ASSERT_TRUE(Play("start tutorial-skipped\nsee Fountain\nwait 1\n"));
     }
     bool Play(std::string text) { return Testing::PlayIn(*driver, std::move(text), Size()); }
 
