@@ -69,13 +69,14 @@ bool CMenuManagerWorld::IsAnyFullscreenMenuOpened() const {
 bool CMenuManagerWorld::ProcessEscape() {
     if (!IsActive() || CurrentProcessingMenu)
         return false;
-    for (auto open = OpenedMenus.rbegin(); open != OpenedMenus.rend(); ++open)
-        if (*open && !(*open)->CanBeClosedByEscape())
-            return false;
     const auto isDispatch = [](const auto& open) {
         return open && (open->GetMenuId() == int(EWorldMenuId::DispatchForMaterial) ||
                         open->GetMenuId() == int(EWorldMenuId::DispatchForContract));
     };
+    for (auto open = OpenedMenus.rbegin(); open != OpenedMenus.rend(); ++open)
+        if (*open && !(*open)->CanBeClosedByEscape())
+            // A dispatch menu that the tutorial holds open keeps the key: it must not ask to leave the game either.
+            return isDispatch(*open);
     if (cameraMovement && std::ranges::any_of(OpenedMenus, isDispatch))
         cameraMovement->ReturnToCachedZoom();
     OpenMaterialMenu();

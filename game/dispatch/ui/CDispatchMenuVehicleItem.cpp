@@ -19,6 +19,7 @@
 #include "game/dispatch/ui/CDispatchMenuPoolHandler.h"
 #include "game/dispatch/ui/DispatchUi.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
+#include "game/services/model/CAnalytics.h"
 #include "game/ui/effects/CPulseController.h"
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
@@ -367,6 +368,42 @@ void CDispatchMenuVehicleItem::SetEnableBgOverlay(bool state) {
         SetActiveObject(bgOverlay->Owner(), state);
 }
 
+void CDispatchMenuVehicleItem::OverrideCanvasGroupInteractable(bool state) {
+    if (canvasGroup)
+        canvasGroup->SetInteractable(state);
+}
+
+std::optional<EFirstTimeGameProgress> CDispatchMenuVehicleItem::FirstTripStep(ServerData::ETutorialState state,
+                                                                              bool isGoingForMaterial,
+                                                                              ServerData::EStoryContract story,
+                                                                              bool confirmation) {
+    using ServerData::EStoryContract;
+    using ServerData::ETutorialState;
+    if (state == ETutorialState::MaterialClaimed && !isGoingForMaterial &&
+        story == EStoryContract::Region1_CoalForWaterPurifier && !confirmation)
+        return EFirstTimeGameProgress::ClickSendVehicleCoalForWaterPurifierAContract;
+    if (state == ETutorialState::FirstContractClaimed && isGoingForMaterial)
+        return confirmation ? EFirstTimeGameProgress::ClickSendAnyVehicleConfirm
+                            : EFirstTimeGameProgress::ClickSendAnyVehicle;
+    if (state == ETutorialState::None && !isGoingForMaterial && story == EStoryContract::Region1_RoadClosed)
+        return confirmation ? EFirstTimeGameProgress::ClickSendVehicleRoadContractConfirm
+                            : EFirstTimeGameProgress::ClickSendVehicleRoadContract;
+    return std::nullopt;
+}
+
+void CDispatchMenuVehicleItem::ReportFirstTrip(bool confirmation) const {
+    if (!vehicleItemData)
+        return;
+    const SEntry& entry = *vehicleItemData;
+    ServerData::EStoryContract story = ServerData::EStoryContract::None;
+    if (!entry.IsGoingForMaterial())
+        if (const CContractDecoratorPtr contract = contracts->GetContract(entry.ContractId, true);
+            contract && contract->Contract->Type == ServerData::EContractType::Story)
+            story = contract->Contract->ContractStoryContext.Story;
+    if (const auto step = FirstTripStep(progress->TutorialState(), entry.IsGoingForMaterial(), story, confirmation))
+        CAnalytics::FirstTimeGameProgress(*step);
+}
+
 void CDispatchMenuVehicleItem::StopCollectButtonTween() {
     DispatchUi::SetAttention(collectButtonTweener.Get(), false);
 }
@@ -645,7 +682,7 @@ void CDispatchMenuVehicleItem::button_ShowConfirmDispatchButton() {
         vehicleItemData->DispatchMenuPoolHandler->PulseAdButton();
         return;
     }
-    // TODO(tutorial): the first taps of the story's first trips are reported as game progress.
+    ReportFirstTrip(false);
     if (vehicleItemData->VehicleState() != EVehicleState::Free)
         return;
     SetEnableBgOverlay(true);
@@ -672,6 +709,7 @@ void CDispatchMenuVehicleItem::button_RequestSendVehicle() {
                                                 entry.IsGoingForMaterial() ? ServerData::EContractType::None : type),
             RectTransform::Of(*durabilityDecreaseAnimStartPos));
     }
+    ReportFirstTrip(true);
     const int amount = amountOfMaterialForTransport;
     const EDispatcherErrorState result =
         entry.IsGoingForMaterial() ? vehicles->SendVehicleForMaterial(vehicle.Id(), entry.Material)

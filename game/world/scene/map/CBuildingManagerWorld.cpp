@@ -16,6 +16,7 @@
 #include "game/ui/menus/CLevelUpLocker.h"
 #include "game/ui/nametags/CNameTagData.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/nametags/CUiNameTagRegion.h"
 #include "game/world/scene/map/CRegionController.h"
 #include "platform/motion/Animatable.h"
 #include "platform/motion/Animator.h"
@@ -259,6 +260,12 @@ void CBuildingManagerWorld::SetBuildingNameTag(EWorldBuildingId id) {
 int CBuildingManagerWorld::FindNameTag(EWorldBuildingId id) const {
     const auto found = worldBuildingNameTags.find(id);
     return found == worldBuildingNameTags.end() ? -1 : found->second;
+}
+
+Platform::RectTransform* CBuildingManagerWorld::GetNameTagTutorialRectTransform(EWorldBuildingId id) const {
+    const int tag = FindNameTag(id);
+    auto* shown = tag < 0 ? nullptr : dynamic_cast<CUiNameTagWorldBuilding*>(nameTagManager->GetNameTag(tag));
+    return shown ? &shown->TutorialRectTransform() : nullptr;
 }
 
 void CBuildingManagerWorld::ReleaseNameTags() {

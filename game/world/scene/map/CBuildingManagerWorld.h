@@ -23,7 +23,8 @@
 
 namespace Platform {
 class ParticleSystem;
-}
+class RectTransform;
+}  // namespace Platform
 
 namespace Brinmoor {
 
@@ -179,6 +180,8 @@ public:
     void SetBuildingNameTag(ServerData::EWorldBuildingId id);
     /// The building's tag, while it has one.
     int FindNameTag(ServerData::EWorldBuildingId id) const;
+    /// The part of the building's tag at which the tutorial points; null while the building has no tag.
+    Platform::RectTransform* GetNameTagTutorialRectTransform(ServerData::EWorldBuildingId id) const;
 
     /// From a preloaded site's final stage; the first object of a material stays.
     void RegisterBuildingMaterial(CBuildingMaterial& material);
