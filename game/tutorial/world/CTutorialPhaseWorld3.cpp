@@ -292,6 +292,9 @@ void CTutorialPhaseWorld3::WaitForLevelUp() {
     Forget(seenLevel);
     seenLevel = ListenOnce(controller.PlayerDataProgressManager().OnSeenLevelChanged, [this] {
         seenLevel = nullptr;
+        // A dialogue still waiting for the menus to close would come after the last phase's.
+        Forget(moreCoalDialogue);
+        moreCoalDialogue = nullptr;
         SetTutorialState(ETutorialState::GoToCity);
         controller.ProcessTutorialState(false);
     });
@@ -300,7 +303,9 @@ void CTutorialPhaseWorld3::WaitForLevelUp() {
         return;
     }
     controller.MenuManagerGlobal().CloseMenu(shopMenu);
-    WhenAllMenusClosed([this] {
+    Forget(moreCoalDialogue);
+    moreCoalDialogue = WhenAllMenusClosed([this] {
+        moreCoalDialogue = nullptr;
         if (controller.PlayerDataContractsManager().IsStoryContractFinished(waterPurifier)) {
             ProcessSmartArrowOverAdditionalContracts();
             return;

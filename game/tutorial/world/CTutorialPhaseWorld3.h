@@ -153,6 +153,7 @@ private:
     // What its steps hold, so that a step that runs again holds each once.
     HoldId waterPurifierArrows = nullptr;
     HoldId seenLevel = nullptr;
+    HoldId moreCoalDialogue = nullptr;
     HoldId arrowOnContracts = nullptr;
     HoldId arrowOnDispatchers = nullptr;
     HoldId waterPurifierVehicles = nullptr;

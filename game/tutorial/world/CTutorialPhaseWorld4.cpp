@@ -40,6 +40,7 @@ void CTutorialPhaseWorld4::GoToCity() {
     };
     const CPlayerDataProgressManager& progress = controller.PlayerDataProgressManager();
     if (progress.Level() == progress.LastSeenLevel()) {
+        BringMaterialsMenu();
         WhenAllMenusClosed(begin);
         return;
     }
@@ -48,9 +49,18 @@ void CTutorialPhaseWorld4::GoToCity() {
     levelUpClosed = Platform::Action(levelUpHold.get(), [this, begin] {
         controller.UnBindFromLevelUpClosed(levelUpClosed);
         levelUpClosed = nullptr;
+        BringMaterialsMenu();
         WhenAllMenusClosed(begin);
     });
     controller.BindToLevelUpClosed(levelUpClosed);
+}
+
+void CTutorialPhaseWorld4::BringMaterialsMenu() {
+    // The way to the city is the materials menu's. A level that was claimed as the map opened leaves the map without
+    // it, and without it the map counts as covered, so that the dialogue would never come.
+    CMenuManagerWorld& menus = controller.MenuManagerWorld();
+    if (!menus.IsActive())
+        menus.OpenMaterialMenu();
 }
 
 void CTutorialPhaseWorld4::ShowSecondText() {

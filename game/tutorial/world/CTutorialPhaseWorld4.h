@@ -15,6 +15,7 @@ public:
     void GoToCity();
 
 private:
+    void BringMaterialsMenu();
     void ShowSecondText();
     void PointAtCity();
 

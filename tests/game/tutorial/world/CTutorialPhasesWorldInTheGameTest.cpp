@@ -1,7 +1,10 @@
 /// The world tutorial's phases in the started game, from the states that a player stands at: the taps that lead on,
 /// what each step holds, and where a restart picks up.
+#include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerWorld.h"
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 #include "game/tutorial/world/CTutorialPhaseWorld2.h"
 #include "game/tutorial/world/CTutorialPhaseWorld3.h"
@@ -33,7 +36,20 @@ protected:
         });
         ASSERT_TRUE(Play("start\nwait 2\n"));
     }
+    /// Quits and starts again where the player stands. The server would have followed the state from the player's
+    /// requests; here the stored player is given the client's state.
+    void Restart(const std::function<void(ServerData::CTransportUserInfoDto&)>& edit = nullptr) {
+        const ETutorialState state = State();
+        ASSERT_TRUE(Play("quit\n"));
+        EditStoredPlayer(folder.Path(), [&](ServerData::CTransportUserInfoDto& player) {
+            player.Progress->TutorialStates.TutorialStateGlobal = state;
+            if (edit)
+                edit(player);
+        });
+        ASSERT_TRUE(Play("start\nwait 2\n"));
+    }
     bool Play(std::string text) { return PlayIn(*driver, std::move(text), size); }
+    CTutorialControllerWorld* World() const { return FindInScenes<CTutorialControllerWorld>(); }
     ETutorialState State() const { return Service<CPlayerDataProgressManager>().TutorialState(); }
 
     ::Testing::TemporaryFolder folder;
@@ -96,6 +112,84 @@ TEST_F(WorldTutorialInTheGame, FromTheBlockedRoadToTheShopsVehicleBoxEachStepWai
     EXPECT_EQ(world->LastStartedStep(), "CTutorialPhaseWorld3.HighlightKeys");
     ASSERT_NE(FindInScenes<CTutorialHighlight>(), nullptr);
     EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+}
+
+TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLevelLeadsToTheCity) {
+    StartAt(ETutorialState::None);
+    ASSERT_TRUE(Play(roadRepaired + Continue(2) +
+                     "wait 2\ntap WorldBuilding/Content/Back\nwait 2\ntap 576,560\ntap Send/Button\nwait 30\n"));
+    ASSERT_EQ(State(), ETutorialState::DispatcherIsGoingForMaterial);
+
+    // Back while the game was closed: the dispatchers' button is framed at once, and the HUD takes touches.
+    Restart();
+    ASSERT_NE(World(), nullptr);
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.WaitForCoal");
+    EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
+    ASSERT_TRUE(Play("wait 1\nshot restart-53\ntap Hud/Left/Dispatchers\nwait 2\ntap Collect/Button\nwait 2\n"
+                     "tap 1000,600\nwait 2\n" +
+                     Continue(3) + "wait 2\ntap StoryContract/Content/Touch\nwait 9\ntap 576,560\ntap Send/Button\n"));
+    ASSERT_EQ(State(), ETutorialState::MaterialSentToContract);
+
+    // On the way: the step waits for the vehicle, and then for the claim.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.ProcessWaterPurifierClaim");
+    ASSERT_TRUE(Play("wait 8\n"));
+    EXPECT_EQ(State(), ETutorialState::MaterialSentToContract);
+    // The map opens where it always does, far from the contract, to which the map's arrow points; the claim is the
+    // contract menu's.
+    auto& contracts = Service<CPlayerDataContractsManager>();
+    const auto purifier = contracts.GetStoryContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    ASSERT_NE(purifier, nullptr);
+    ASSERT_TRUE(contracts.RequestCollectContractRewards(purifier->Id()));
+    ASSERT_TRUE(Play("wait 8\n"));
+    ASSERT_EQ(State(), ETutorialState::SecondContractClaimed);
+
+    // The level that the claim reached waits for its menu, also after a restart.
+    Restart();
+    EXPECT_EQ(State(), ETutorialState::SecondContractClaimed);
+    ASSERT_TRUE(Play("tap NewLevelMenuWithoutUnlocks/Window/Claim\nwait 5\n"));
+    ASSERT_EQ(State(), ETutorialState::LevelClaimed);
+
+    // With the first crate's vehicle: the dialogue about more coal, then the map's arrows over the next tasks.
+    ASSERT_TRUE(Play("wait 2\n"));
+    ASSERT_TRUE(Play("quit\n"));
+    EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& player) {
+        player.Progress->TutorialStates.TutorialStateGlobal = ETutorialState::TrainClaimed;
+    });
+    ASSERT_TRUE(Play("start\nwait 2\n"));
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld3.WaitForLevelUp");
+    ASSERT_TRUE(Play("wait 1\nshot more-coal\n" + Continue(2) + "wait 3\n"));
+    auto* third = World()->Phase<CTutorialPhaseWorld3>();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->ActualHighlightedStoryContract(), ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+
+    // A contract's way to its missing material is installed once. The lock that the materials menu's close puts
+    // on the HUD goes when that menu comes back, even without a dispatch menu between.
+    third->ShowMissingMaterialOnContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    third->ShowMissingMaterialOnContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    EXPECT_EQ(third->MissingMaterialHandlerCount(), 1u);
+    const auto& blocker = Service<CUiInputBlocker>();
+    World()->MenuManagerWorld().CloseMenu(int(EWorldMenuId::Materials));
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_TRUE(blocker.HasLock(World()->GetInputLock()));
+    World()->MenuManagerWorld().OpenMaterialMenu();
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(blocker.HasLock(World()->GetInputLock()));
+
+    // The next level's claim sends the player to the city.
+    // (The level reached is shown again, so that no new building of a further level takes the map meanwhile.)
+    Restart(
+        [](ServerData::CTransportUserInfoDto& player) { player.Progress->LastSeenLevel = player.Progress->Level - 1; });
+    ASSERT_TRUE(Play("wait 2\ntap Window/Claim\nwait 3\n"));
+    EXPECT_EQ(State(), ETutorialState::GoToCity);
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld4.GoToCity");
+    ASSERT_TRUE(Play(Continue(2) + "wait 2\nshot go-to-city\ntap MaterialMenu/City\nwait 5\n"));
+    EXPECT_EQ(State(), ETutorialState::GoToCity);
+    // In the city nothing of the map's tutorial holds the HUD or frames anything.
+    if (World())
+        EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
+    ASSERT_NE(FindInScenes<CTutorialHighlight>(), nullptr);
+    EXPECT_FALSE(FindInScenes<CTutorialHighlight>()->IsActive());
 }
 
 }  // namespace
