@@ -51,7 +51,6 @@ constexpr float hideSeconds = 0.1f;
 const Tooltip openShop{"Tutorial.Arrow.OpenShop", true, {-600, -240}, {54, -35}, 180, ETutorialVoice::TooltipOpenShop};
 const Tooltip keysButton{"", false, {0, 0}, {-48, 15}, 0, ETutorialVoice::None};
 const Tooltip dispatchersButton{"", false, {0, 0}, {50, 40}, -110, ETutorialVoice::None};
-const Tooltip vehicleArrow{"", false, {0, 0}, {-38, 100}, 0, ETutorialVoice::None};
 
 void Report(EFirstTimeGameProgress step) {
     CAnalytics::FirstTimeGameProgress(step);
@@ -70,6 +69,9 @@ const std::vector<CTutorialPhaseWorld3::SContractToHighlight>& CTutorialPhaseWor
 }
 
 // --- the vehicles' arrows
+
+const Tooltip CTutorialPhaseWorld3::CArrowOverVehicleInVehiclesMenu::tooltipData{
+    "", false, {0, 0}, {-38, 100}, 0, ETutorialVoice::None};
 
 void CTutorialPhaseWorld3::CArrowOverVehicleInVehiclesMenu::Bind(const std::vector<EVehicleId>& vehicleIds,
                                                                  CDispatchMenuBaseBase& menu,
@@ -93,7 +95,7 @@ void CTutorialPhaseWorld3::CArrowOverVehicleInVehiclesMenu::Bind(const std::vect
 
 void CTutorialPhaseWorld3::CArrowOverVehicleInVehiclesMenu::AddArrow(EVehicleId vehicle,
                                                                      CDispatchMenuVehicleItem& card) {
-    vehicles[vehicle] = tooltipsPool->AddTextTooltip(vehicleArrow, card.Owner().Require<Platform::RectTransform>(), 0,
+    vehicles[vehicle] = tooltipsPool->AddTextTooltip(tooltipData, card.Owner().Require<Platform::RectTransform>(), 0,
                                                      arrowsShouldBeVisible);
 }
 
@@ -153,17 +155,15 @@ void CTutorialPhaseWorld3::CSubscribedShowMissingMaterialOnContractActions::Clea
 CTutorialPhaseWorld3::CTutorialPhaseWorld3(CTutorialControllerWorld& owner)
     : CTutorialPhaseWorld(owner), orderedContractsToHighlight(OrderedContractsToHighlight()) {
     loadingDone = Listen(controller.LoadingScreen().LoadingDone(), [this] { OnLoadingDone(); });
-    dispatchersChange =
-        Listen(controller.DispatchersManager().OnChange, [this] { UpdateArrowAtCompletedDispatchersButton(); });
+    dispatchersChange = Listen(controller.DispatchersManager().OnChange, [this] { OnDispatchersChange(); });
     // A vehicle back with material tells its own arrival, not its dispatcher's.
-    vehiclesChange = Listen(controller.PlayerDataVehiclesManager().OnVehicleChanged,
-                            [this] { UpdateArrowAtCompletedDispatchersButton(); });
+    vehiclesChange = Listen(controller.PlayerDataVehiclesManager().OnVehicleChanged, [this] { OnDispatchersChange(); });
     for (OrvelEngine::CMenuManagerBase* menus :
          {static_cast<OrvelEngine::CMenuManagerBase*>(&controller.MenuManagerWorld()),
           static_cast<OrvelEngine::CMenuManagerBase*>(&controller.MenuManagerGlobal())})
         for (OrvelEngine::CEvent<OrvelEngine::CMenuBase&>* event :
              {&menus->OnMenuOpenStartCallback, &menus->OnMenuOpenEndCallback, &menus->OnMenuClosedCallback})
-            menuUpdates.push_back(Listen(*event, [this] { UpdateArrowAtCompletedDispatchersButton(); }));
+            menuUpdates.push_back(Listen(*event, [this] { OnAnyMenuUpdated(); }));
 }
 
 void CTutorialPhaseWorld3::Dispose() {
@@ -414,11 +414,10 @@ void CTutorialPhaseWorld3::OnDispatchMenuOpenedWhileCoalForWaterPurifierRunning(
     auto* menu = controller.MenuManagerWorld().GetExistingMenu<CDispatchForContractMenu>(contractMenu);
     if (!menu || menu->ActualStoryContractId() != waterPurifier)
         return;
-    UpdateWaterPurifierArrows();
+    UpdateArrows();
     Forget(waterPurifierVehicles);
     Forget(waterPurifierClose);
-    waterPurifierVehicles =
-        Listen(controller.PlayerDataVehiclesManager().OnVehicleChanged, [this] { UpdateWaterPurifierArrows(); });
+    waterPurifierVehicles = Listen(controller.PlayerDataVehiclesManager().OnVehicleChanged, [this] { UpdateArrows(); });
     waterPurifierClose = ListenOnce(menu->OnMenuCloseStart, [this] {
         waterPurifierClose = nullptr;
         Forget(waterPurifierVehicles);
@@ -427,7 +426,7 @@ void CTutorialPhaseWorld3::OnDispatchMenuOpenedWhileCoalForWaterPurifierRunning(
     });
 }
 
-void CTutorialPhaseWorld3::UpdateWaterPurifierArrows() {
+void CTutorialPhaseWorld3::UpdateArrows() {
     After(0, [this] {
         auto* menu = controller.MenuManagerWorld().GetExistingMenu<CDispatchForContractMenu>(contractMenu);
         if (!menu || !controller.TooltipsPool())

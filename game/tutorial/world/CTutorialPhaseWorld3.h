@@ -12,6 +12,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/dispatch/ui/CDispatchMenuVehicleItem.h"
 #include "game/tutorial/world/CTutorialPhaseWorld.h"
+#include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "serverdata/config/ids/StoryContracts.h"
 
 #include <functional>
@@ -27,8 +28,8 @@ namespace Brinmoor {
 
 class CDispatchMenuBaseBase;
 class CMenuManagerWorld;
-class CTutorialTextTooltip;
-class CTutorialTextTooltipsPoolBase;
+class CPlayerDataContractsManager;
+class CPlayerDataVehiclesManager;
 
 class CTutorialPhaseWorld3 final : public CTutorialPhaseWorld {
 public:
@@ -55,6 +56,9 @@ public:
         bool IsBound() const { return static_cast<bool>(listening); }
         size_t ArrowCount() const;
 
+        /// Arrow-only, above the card; shared by every controller.
+        static const CTutorialTextTooltip::STutorialTooltipData tooltipData;
+
     private:
         void OnVehicleBecameVisible(const CDispatchMenuVehicleItem::SEntry& entry);
         void OnVehicleReturnedToPool(const CDispatchMenuVehicleItem::SEntry& entry);
@@ -65,6 +69,35 @@ public:
         CTutorialTextTooltipsPoolBase* tooltipsPool = nullptr;
         std::function<bool()> arrowsShouldBeVisible;
         /// Owns the two listeners on the menu; gone, they are gone.
+        std::unique_ptr<CHold> listening;
+    };
+
+    /// Arrows over the free vehicles of an open contract menu, while its contract still wants material.
+    class HighlightVehiclesInContract {
+    public:
+        HighlightVehiclesInContract(ServerData::EStoryContract contractId, CDispatchMenuBaseBase& dispatchMenu,
+                                    CArrowOverVehicleInVehiclesMenu& arrowOverVehicleInVehiclesMenuController,
+                                    CPlayerDataVehiclesManager& playerDataVehiclesManager,
+                                    CPlayerDataContractsManager& contractsManager,
+                                    std::function<bool()> shouldBeArrowVisible,
+                                    CTutorialTextTooltipsPoolBase& tooltipsPool);
+        void TryStart();
+        void TryShowArrows();
+        void RepaintArrows();
+        void Unbind();
+
+    private:
+        void OnVehicleChanged() { TryShowArrows(); }
+        void MenuCloseStart() { Unbind(); }
+
+        ServerData::EStoryContract contractId;
+        Platform::Ref<CDispatchMenuBaseBase> dispatchMenu;
+        CArrowOverVehicleInVehiclesMenu* arrowOverVehicleInVehiclesMenuController;
+        CPlayerDataVehiclesManager* playerDataVehiclesManager;
+        CPlayerDataContractsManager* contractsManager;
+        std::function<bool()> shouldBeArrowVisible;
+        CTutorialTextTooltipsPoolBase* tooltipsPool;
+        /// Owns the two listeners; gone, they are gone.
         std::unique_ptr<CHold> listening;
     };
 
@@ -121,7 +154,9 @@ private:
     void ProcessSmartArrowOverAdditionalContracts();
     void ShowArrowAtContract(ServerData::EStoryContract contractId, float delay);
     void OnDispatchMenuOpenedWhileCoalForWaterPurifierRunning();
-    void UpdateWaterPurifierArrows();
+    void UpdateArrows();
+    void OnDispatchersChange() { UpdateArrowAtCompletedDispatchersButton(); }
+    void OnAnyMenuUpdated() { UpdateArrowAtCompletedDispatchersButton(); }
     void ClearAllTooltips();
     void UnregisterMenuUpdate();
     void OnLoadingDone();
@@ -166,8 +201,7 @@ private:
     HoldId materialDispatchOpenEnd = nullptr;
     std::vector<HoldId> materialsLockReleases;
     // One dispatch menu's visit on the way to the missing material.
-    HoldId contractVehiclesChange = nullptr;
-    HoldId contractVehiclesClose = nullptr;
+    std::unique_ptr<HighlightVehiclesInContract> highlightVehiclesInContract;
     HoldId needOpenStart = nullptr;
     HoldId needCloseStart = nullptr;
     HoldId needCloseEnd = nullptr;

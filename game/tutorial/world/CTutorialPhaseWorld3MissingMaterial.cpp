@@ -44,6 +44,49 @@ const Tooltip exitMaterialMenu{"", false, {0, 0}, {-75, 30}, 45, ETutorialVoice:
 
 }  // namespace
 
+CTutorialPhaseWorld3::HighlightVehiclesInContract::HighlightVehiclesInContract(
+    EStoryContract contract, CDispatchMenuBaseBase& menu, CArrowOverVehicleInVehiclesMenu& arrows,
+    CPlayerDataVehiclesManager& vehicles, CPlayerDataContractsManager& contracts, std::function<bool()> shouldBeVisible,
+    CTutorialTextTooltipsPoolBase& pool)
+    : contractId(contract),
+      dispatchMenu(menu),
+      arrowOverVehicleInVehiclesMenuController(&arrows),
+      playerDataVehiclesManager(&vehicles),
+      contractsManager(&contracts),
+      shouldBeArrowVisible(std::move(shouldBeVisible)),
+      tooltipsPool(&pool) {}
+
+void CTutorialPhaseWorld3::HighlightVehiclesInContract::TryStart() {
+    if (!dispatchMenu)
+        return;
+    listening = std::make_unique<CHold>();
+    dispatchMenu->OnMenuCloseStart.AddListener(listening.get(), [this] { MenuCloseStart(); });
+    playerDataVehiclesManager->OnVehicleChanged.AddListener(
+        listening.get(), [this](CPlayerDataVehicleDecorator*) { OnVehicleChanged(); });
+    TryShowArrows();
+}
+
+void CTutorialPhaseWorld3::HighlightVehiclesInContract::TryShowArrows() {
+    const CContractDecoratorPtr contract = contractsManager->GetStoryContract(contractId);
+    if (dispatchMenu && contract && !contractsManager->IsStoryContractFinished(contractId) &&
+        contract->Contract->RemainingMaterialAmount.LocalValue > 0)
+        RepaintArrows();
+    else
+        Unbind();
+}
+
+void CTutorialPhaseWorld3::HighlightVehiclesInContract::RepaintArrows() {
+    tooltipsPool->ClearAllTooltips();
+    arrowOverVehicleInVehiclesMenuController->Bind(FreeVehiclesWithCards(*dispatchMenu), *dispatchMenu, *tooltipsPool,
+                                                   shouldBeArrowVisible);
+}
+
+void CTutorialPhaseWorld3::HighlightVehiclesInContract::Unbind() {
+    arrowOverVehicleInVehiclesMenuController->UnBind();
+    // The event runs a copy of the listener that calls this, so that letting go here is safe.
+    listening.reset();
+}
+
 bool CTutorialPhaseWorld3::HasEnoughMaterial(const CPlayerDataContractDecorator& contract) const {
     const ServerData::EMaterialId material = contract.Contract->MaterialToTransport;
     const int remaining = contract.Contract->RemainingMaterialAmount.LocalValue;
@@ -178,34 +221,10 @@ void CTutorialPhaseWorld3::StartArrowNavigation(EStoryContract contractId) {
     if (!contract || !menu || !pool)
         return;
     if (HasEnoughMaterial(*contract)) {
-        // The vehicles of the open menu, while the contract still wants material.
-        const Platform::Ref<CDispatchForContractMenu> shown = *menu;
-        const auto unbind = [this] {
-            arrowOverVehicleInVehiclesMenuController.UnBind();
-            Forget(contractVehiclesChange);
-            Forget(contractVehiclesClose);
-            contractVehiclesChange = contractVehiclesClose = nullptr;
-        };
-        const auto tryShowArrows = [this, contractId, shown, unbind] {
-            const CContractDecoratorPtr held = controller.PlayerDataContractsManager().GetStoryContract(contractId);
-            if (!shown || !held || held->SuccessfullyFinished ||
-                held->Contract->RemainingMaterialAmount.LocalValue <= 0) {
-                unbind();
-                return;
-            }
-            if (controller.TooltipsPool())
-                controller.TooltipsPool()->ClearAllTooltips();
-            arrowOverVehicleInVehiclesMenuController.Bind(FreeVehiclesWithCards(*shown), *shown,
-                                                          *controller.TooltipsPool(), shouldBeArrowVisible());
-        };
-        Forget(contractVehiclesChange);
-        Forget(contractVehiclesClose);
-        contractVehiclesClose = ListenOnce(menu->OnMenuCloseStart, [this, unbind] {
-            contractVehiclesClose = nullptr;
-            unbind();
-        });
-        contractVehiclesChange = Listen(controller.PlayerDataVehiclesManager().OnVehicleChanged, tryShowArrows);
-        tryShowArrows();
+        highlightVehiclesInContract = std::make_unique<HighlightVehiclesInContract>(
+            contractId, *menu, arrowOverVehicleInVehiclesMenuController, controller.PlayerDataVehiclesManager(),
+            controller.PlayerDataContractsManager(), shouldBeArrowVisible(), *pool);
+        highlightVehiclesInContract->TryStart();
         return;
     }
     auto goToFactoryClicked = std::make_shared<bool>(false);
