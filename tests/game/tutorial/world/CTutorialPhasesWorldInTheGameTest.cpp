@@ -163,6 +163,17 @@ TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLeve
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->ActualHighlightedStoryContract(), ServerData::EStoryContract::Region1_CoalForWaterPurifier);
 
+    // The water purifier's menu marks the free vehicles of its first two cards, and the marks go with the menu.
+    const auto purifierTask2 = Service<CPlayerDataContractsManager>().GetStoryContract(
+        ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    ASSERT_NE(purifierTask2, nullptr);
+    World()->MenuManagerWorld().OpenDispatchForContractMenu(purifierTask2->Id(), true);
+    ASSERT_TRUE(Play("wait 9\nshot purifier-arrows\n"));
+    EXPECT_TRUE(third->VehicleArrows().IsBound());
+    EXPECT_GT(third->VehicleArrows().ArrowCount(), 0u);
+    ASSERT_TRUE(Play("tap Side/Close\nwait 2\n"));
+    EXPECT_FALSE(third->VehicleArrows().IsBound());
+
     // A contract's way to its missing material is installed once. The lock that the materials menu's close puts
     // on the HUD goes when that menu comes back, even without a dispatch menu between.
     third->ShowMissingMaterialOnContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
