@@ -116,8 +116,13 @@ TEST_F(WorldTutorialInTheGame, FromTheBlockedRoadToTheShopsVehicleBoxEachStepWai
 
 TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLevelLeadsToTheCity) {
     StartAt(ETutorialState::None);
-    ASSERT_TRUE(Play(roadRepaired + Continue(2) +
-                     "wait 2\ntap WorldBuilding/Content/Back\nwait 2\ntap 576,560\ntap Send/Button\nwait 30\n"));
+    ASSERT_TRUE(Play(roadRepaired));
+    ASSERT_EQ(State(), ETutorialState::FirstContractClaimed);
+    // The commentator sends the player for coal again, at once after the map's load.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.GoForCoal");
+    ASSERT_TRUE(
+        Play(Continue(2) + "wait 2\ntap WorldBuilding/Content/Back\nwait 2\ntap 576,560\ntap Send/Button\nwait 30\n"));
     ASSERT_EQ(State(), ETutorialState::DispatcherIsGoingForMaterial);
 
     // Back while the game was closed: the dispatchers' button is framed at once, and the HUD takes touches.
@@ -125,9 +130,19 @@ TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLeve
     ASSERT_NE(World(), nullptr);
     EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.WaitForCoal");
     EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
-    ASSERT_TRUE(Play("wait 1\nshot restart-53\ntap Hud/Left/Dispatchers\nwait 2\ntap Collect/Button\nwait 2\n"
-                     "tap 1000,600\nwait 2\n" +
-                     Continue(3) + "wait 2\ntap StoryContract/Content/Touch\nwait 9\ntap 576,560\ntap Send/Button\n"));
+    ASSERT_TRUE(Play("wait 1\nshot restart-53\ntap Hud/Left/Dispatchers\nwait 2\ntap Collect/Button\nwait 2\n"));
+    ASSERT_EQ(State(), ETutorialState::MaterialClaimed);
+
+    // The warehouse's dialogue comes again, and leads to the water purifier.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.SendCoalToContract");
+    ASSERT_TRUE(Play(Continue(3) + "wait 2\n"));
+    // The map opened where it always does, away from the contract, to which the map's arrow points.
+    auto& contracts = Service<CPlayerDataContractsManager>();
+    const auto purifier = contracts.GetStoryContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    ASSERT_NE(purifier, nullptr);
+    World()->MenuManagerWorld().OpenDispatchForContractMenu(purifier->Id(), false);
+    ASSERT_TRUE(Play("wait 9\ntap 576,560\ntap Send/Button\n"));
     ASSERT_EQ(State(), ETutorialState::MaterialSentToContract);
 
     // On the way: the step waits for the vehicle, and then for the claim.
@@ -135,12 +150,11 @@ TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLeve
     EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.ProcessWaterPurifierClaim");
     ASSERT_TRUE(Play("wait 8\n"));
     EXPECT_EQ(State(), ETutorialState::MaterialSentToContract);
-    // The map opens where it always does, far from the contract, to which the map's arrow points; the claim is the
-    // contract menu's.
-    auto& contracts = Service<CPlayerDataContractsManager>();
-    const auto purifier = contracts.GetStoryContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
-    ASSERT_NE(purifier, nullptr);
-    ASSERT_TRUE(contracts.RequestCollectContractRewards(purifier->Id()));
+    // The claim is the contract menu's.
+    auto& restarted = Service<CPlayerDataContractsManager>();
+    const auto delivered = restarted.GetStoryContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    ASSERT_NE(delivered, nullptr);
+    ASSERT_TRUE(restarted.RequestCollectContractRewards(delivered->Id()));
     ASSERT_TRUE(Play("wait 8\n"));
     ASSERT_EQ(State(), ETutorialState::SecondContractClaimed);
 
@@ -149,6 +163,11 @@ TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLeve
     EXPECT_EQ(State(), ETutorialState::SecondContractClaimed);
     ASSERT_TRUE(Play("tap NewLevelMenuWithoutUnlocks/Window/Claim\nwait 5\n"));
     ASSERT_EQ(State(), ETutorialState::LevelClaimed);
+
+    // The keys' dialogue again, down to the shop's button.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld3.HighlightKeys");
+    ASSERT_TRUE(Play("wait 2\n" + Continue(1) + "wait 2\ntap Currencies/Shop\nwait 3\nsee Prices/Keys\n"));
 
     // With the first crate's vehicle: the dialogue about more coal, then the map's arrows over the next tasks.
     ASSERT_TRUE(Play("wait 2\n"));
