@@ -82,7 +82,6 @@ public:
 
     std::vector<ServerData::EVehicleId> GetAllActiveVehicles() const;
     CDispatchMenuVehicleItem* GetVehicleCellAtIndex(size_t index) const;
-    // TODO(tutorial): the world tutorial points at the cards that this lists.
     /// The entries of every card in the strip, on screen or not.
     const std::vector<CDispatchMenuVehicleItem::CItemData>& GetAllVehicleCells() const;
     /// The live card of `vehicle`, null when it is not on screen.

@@ -368,6 +368,42 @@ void CDispatchMenuVehicleItem::SetEnableBgOverlay(bool state) {
         SetActiveObject(bgOverlay->Owner(), state);
 }
 
+void CDispatchMenuVehicleItem::OverrideCanvasGroupInteractable(bool state) {
+    if (canvasGroup)
+        canvasGroup->SetInteractable(state);
+}
+
+std::optional<EFirstTimeGameProgress> CDispatchMenuVehicleItem::FirstTripStep(ServerData::ETutorialState state,
+                                                                              bool isGoingForMaterial,
+                                                                              ServerData::EStoryContract story,
+                                                                              bool confirmation) {
+    using ServerData::EStoryContract;
+    using ServerData::ETutorialState;
+    if (state == ETutorialState::MaterialClaimed && !isGoingForMaterial &&
+        story == EStoryContract::Region1_CoalForWaterPurifier && !confirmation)
+        return EFirstTimeGameProgress::ClickSendVehicleCoalForWaterPurifierAContract;
+    if (state == ETutorialState::FirstContractClaimed && isGoingForMaterial)
+        return confirmation ? EFirstTimeGameProgress::ClickSendAnyVehicleConfirm
+                            : EFirstTimeGameProgress::ClickSendAnyVehicle;
+    if (state == ETutorialState::None && !isGoingForMaterial && story == EStoryContract::Region1_RoadClosed)
+        return confirmation ? EFirstTimeGameProgress::ClickSendVehicleRoadContractConfirm
+                            : EFirstTimeGameProgress::ClickSendVehicleRoadContract;
+    return std::nullopt;
+}
+
+void CDispatchMenuVehicleItem::ReportFirstTrip(bool confirmation) const {
+    if (!vehicleItemData)
+        return;
+    const SEntry& entry = *vehicleItemData;
+    ServerData::EStoryContract story = ServerData::EStoryContract::None;
+    if (!entry.IsGoingForMaterial())
+        if (const CContractDecoratorPtr contract = contracts->GetContract(entry.ContractId, true);
+            contract && contract->Contract->Type == ServerData::EContractType::Story)
+            story = contract->Contract->ContractStoryContext.Story;
+    if (const auto step = FirstTripStep(progress->TutorialState(), entry.IsGoingForMaterial(), story, confirmation))
+        CAnalytics::FirstTimeGameProgress(*step);
+}
+
 void CDispatchMenuVehicleItem::StopCollectButtonTween() {
     DispatchUi::SetAttention(collectButtonTweener.Get(), false);
 }
@@ -646,47 +682,17 @@ void CDispatchMenuVehicleItem::button_ShowConfirmDispatchButton() {
         vehicleItemData->DispatchMenuPoolHandler->PulseAdButton();
         return;
     }
+    ReportFirstTrip(false);
     if (vehicleItemData->VehicleState() != EVehicleState::Free)
         return;
-    ReportTutorialTrip(false);
     SetEnableBgOverlay(true);
     SetPanel(confirmDispatchBgCv.Get(), true);
-}
-
-void CDispatchMenuVehicleItem::ReportTutorialTrip(bool confirmed) const {
-    using ServerData::EStoryContract;
-    using ServerData::ETutorialState;
-    const auto isTripTo = [this](EStoryContract story) {
-        const CContractDecoratorPtr contract = contracts->GetStoryContract(story);
-        return contract && contract->Id() == vehicleItemData->ContractId;
-    };
-    std::optional<EFirstTimeGameProgress> step;
-    switch (progress->TutorialState()) {
-    case ETutorialState::None:
-        if (isTripTo(EStoryContract::Region1_RoadClosed))
-            step = confirmed ? EFirstTimeGameProgress::ClickSendVehicleRoadContractConfirm
-                             : EFirstTimeGameProgress::ClickSendVehicleRoadContract;
-        break;
-    case ETutorialState::FirstContractClaimed:
-        if (vehicleItemData->IsGoingForMaterial())
-            step = confirmed ? EFirstTimeGameProgress::ClickSendAnyVehicleConfirm
-                             : EFirstTimeGameProgress::ClickSendAnyVehicle;
-        break;
-    case ETutorialState::MaterialClaimed:
-        if (!confirmed && isTripTo(EStoryContract::Region1_CoalForWaterPurifier))
-            step = EFirstTimeGameProgress::ClickSendVehicleCoalForWaterPurifierAContract;
-        break;
-    default: break;
-    }
-    if (step)
-        CAnalytics::FirstTimeGameProgress(*step);
 }
 
 void CDispatchMenuVehicleItem::button_RequestSendVehicle() {
     if (isProcessingButtonAction || !vehicleItemData || !vehicleItemData->VehicleDecorator)
         return;
     isProcessingButtonAction = true;
-    ReportTutorialTrip(true);
     const SEntry entry = *vehicleItemData;
     CPlayerDataVehicleDecorator& vehicle = *entry.VehicleDecorator;
     if (CAudioController* audio = Audio())
@@ -703,6 +709,7 @@ void CDispatchMenuVehicleItem::button_RequestSendVehicle() {
                                                 entry.IsGoingForMaterial() ? ServerData::EContractType::None : type),
             RectTransform::Of(*durabilityDecreaseAnimStartPos));
     }
+    ReportFirstTrip(true);
     const int amount = amountOfMaterialForTransport;
     const EDispatcherErrorState result =
         entry.IsGoingForMaterial() ? vehicles->SendVehicleForMaterial(vehicle.Id(), entry.Material)

@@ -8,6 +8,7 @@
 #include "engine/core/IMenuPart.h"
 #include "game/core/camera/CInputController.h"
 #include "game/production/model/EDispatcherErrorState.h"
+#include "game/services/model/AnalyticsFunnels.h"
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
@@ -15,10 +16,13 @@
 #include "platform/scene/Node.h"
 #include "serverdata/config/ids/Contracts.h"
 #include "serverdata/config/ids/Materials.h"
+#include "serverdata/config/ids/StoryContracts.h"
+#include "serverdata/config/ids/Tutorials.h"
 #include "serverdata/config/ids/Vehicles.h"
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace OrvelEngine {
@@ -179,6 +183,13 @@ public:
     int64_t SecondsLeft() const;
     int64_t Now() const;
     void WriteSpeedUpPrice(int64_t secondsLeft);
+    /// Lets the card take taps, or not, whatever its own state says.
+    void OverrideCanvasGroupInteractable(bool state);
+
+    /// The game-progress step of a tap on a card during the story's first trips: the first tap, or the confirmation.
+    static std::optional<EFirstTimeGameProgress> FirstTripStep(ServerData::ETutorialState state,
+                                                               bool isGoingForMaterial,
+                                                               ServerData::EStoryContract story, bool confirmation);
 
 private:
     /// A tap beside the card folds what it has unfolded.
@@ -191,9 +202,6 @@ private:
     void SetAvailable();
     void SetAvailability();
     void SetInProgress();
-    /// The tutorial's first trips are told to the analytics as the player's first steps: the tap that offers the
-    /// send and its confirmation.
-    void ReportTutorialTrip(bool confirmed) const;
     void SetReadyForCollection();
     void SetNormalSizeAndCanvas();
     void QueueAnimation(bool scaleUp, std::function<void()> onComplete);
@@ -207,6 +215,9 @@ private:
     void SetEnableBgOverlay(bool state);
     void StopCollectButtonTween();
     int Capacity() const;
+    /// The tutorial's first trips are told to the analytics as the player's first steps: the tap that offers the
+    /// send and its confirmation.
+    void ReportFirstTrip(bool confirmation) const;
 
     Platform::OptionalRef<Platform::Text> vehicleName;
     Platform::OptionalRef<Platform::Image> vehicleIcon;

@@ -9,6 +9,7 @@
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
@@ -299,9 +300,12 @@ private:
 };
 
 /// The HUD's button to the dispatchers menu: how many are out of how many, and the time until the next is back.
-class CDispatchersMenuButton final : public Platform::Component {
+/// The HUD knows it as one of its buttons, for the tutorial points at it.
+class CDispatchersMenuButton final : public Platform::Component, public IMainMenuButton {
 public:
     void Construct(CPlayerDataDispatchersManager& dispatchersManager, CMenuManagerGlobal& menuManagerGlobal);
+    /// It hooks itself up as it is switched on.
+    void Init() override {}
     /// Re-reads every dispatcher: several trips that end together report only one of them.
     void SetAppearance();
 

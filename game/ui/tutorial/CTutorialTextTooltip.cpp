@@ -97,6 +97,43 @@ void CTutorialTextTooltip::LayOutText(const std::string& final) {
     }
 }
 
+void CTutorialTextTooltip::KeepOnScreen(Platform::RectTransform& bubble, Platform::Vec2 target) {
+    // A target near the screen's edge would push its caption off it. The caption goes over to the target's other side
+    // where it fits there, so that it does not come to cover the target, and otherwise slides back in; the arrow
+    // stays.
+    const Platform::RectTransform* holder = bubble.ParentTransform();
+    const Platform::RectTransform* overlay = holder ? holder->ParentTransform() : nullptr;
+    if (!overlay)
+        return;
+    const auto bounds = [](const std::array<Platform::Vec3, 4>& corners) {
+        Platform::Vec2 min(corners[0]), max(corners[0]);
+        for (const Platform::Vec3& corner : corners) {
+            min = glm::min(min, Platform::Vec2(corner));
+            max = glm::max(max, Platform::Vec2(corner));
+        }
+        return Platform::Rect::FromCorners(min, max);
+    };
+    const Platform::Rect area = bounds(overlay->WorldCorners());
+    const Platform::Rect box = bounds(bubble.WorldCorners());
+    Platform::Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool inside = box.Min()[axis] >= area.Min()[axis] && box.Max()[axis] <= area.Max()[axis];
+        if (inside || box.size[axis] > area.size[axis])
+            continue;
+        const float across = 2 * (target[axis] - box.Center()[axis]);
+        if (box.Min()[axis] + across >= area.Min()[axis] && box.Max()[axis] + across <= area.Max()[axis])
+            shift[axis] = across;
+        else if (box.Min()[axis] < area.Min()[axis])
+            shift[axis] = area.Min()[axis] - box.Min()[axis];
+        else
+            shift[axis] = area.Max()[axis] - box.Max()[axis];
+    }
+    const Platform::Vec2 size = bubble.Size();
+    if (shift == Platform::Vec2(0) || size.x <= 0 || size.y <= 0)
+        return;
+    bubble.SetAnchoredPosition(bubble.AnchoredPosition() + shift / (box.size / size));
+}
+
 void CTutorialTextTooltip::OnUpdate() {
     if (canvasGroup->Alpha() > 0 && targetRect) {
         const Platform::Vec3 at = targetRect->Owner().Position();
@@ -106,6 +143,7 @@ void CTutorialTextTooltip::OnUpdate() {
         bubble.SetAnchoredPosition(bubble.AnchoredPosition() + lastTooltipData.tooltipOffset);
         Platform::RectTransform& pointer = Platform::RectTransform::Of(*arrow);
         pointer.SetAnchoredPosition(pointer.AnchoredPosition() + lastTooltipData.arrowOffset);
+        KeepOnScreen(bubble, Platform::Vec2(at));
     }
     if (shouldBeVisible && !Platform::Tweens::IsTweening(*canvasGroup) && !pendingShow.IsRunning())
         canvasGroup->SetAlpha(shouldBeVisible() ? 1.0f : 0.0f);

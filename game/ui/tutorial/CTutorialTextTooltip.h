@@ -78,6 +78,8 @@ public:
 private:
     void OnUpdate() override;
     void OnDestroy() override { shouldBeVisible = nullptr; }
+    /// Within the tooltips' overlay, as far as the bubble fits in it; `target` in the world.
+    static void KeepOnScreen(Platform::RectTransform& bubble, Platform::Vec2 target);
     Platform::Routine Show(float delay);
     void LayOutText(const std::string& text);
 

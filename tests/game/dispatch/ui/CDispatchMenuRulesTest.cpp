@@ -264,6 +264,41 @@ TEST(DispatchMenuTexts, TheReliabilityToastWritesHundredthsWithAComma) {
     EXPECT_EQ(CUiVehicleDurabilityDecreaseManager::FormatDecrease(0.05), "-5%");
 }
 
+TEST(DispatchMenuFirstTrips, OnlyTheStorysFirstTripsAreReportedAsGameProgress) {
+    using Step = std::optional<EFirstTimeGameProgress>;
+    struct SRow {
+        ETutorialState state;
+        bool forMaterial;
+        EStoryContract story;
+        Step tap;
+        Step confirmation;
+    };
+    const SRow rows[] = {
+        {ETutorialState::None, false, EStoryContract::Region1_RoadClosed,
+         EFirstTimeGameProgress::ClickSendVehicleRoadContract,
+         EFirstTimeGameProgress::ClickSendVehicleRoadContractConfirm},
+        {ETutorialState::FirstContractClaimed, true, EStoryContract::None, EFirstTimeGameProgress::ClickSendAnyVehicle,
+         EFirstTimeGameProgress::ClickSendAnyVehicleConfirm},
+        {ETutorialState::MaterialClaimed, false, EStoryContract::Region1_CoalForWaterPurifier,
+         EFirstTimeGameProgress::ClickSendVehicleCoalForWaterPurifierAContract, std::nullopt},
+        // Another trip in the same state, or the same trip in another state, is no step of the funnel.
+        {ETutorialState::None, true, EStoryContract::None, std::nullopt, std::nullopt},
+        {ETutorialState::None, false, EStoryContract::Region1_CoalForWaterPurifier, std::nullopt, std::nullopt},
+        {ETutorialState::FirstContractClaimed, false, EStoryContract::Region1_CoalForWaterPurifier, std::nullopt,
+         std::nullopt},
+        {ETutorialState::MaterialClaimed, true, EStoryContract::None, std::nullopt, std::nullopt},
+        {ETutorialState::MaterialClaimed, false, EStoryContract::Region1_RoadClosed, std::nullopt, std::nullopt},
+        {ETutorialState::Done, false, EStoryContract::Region1_RoadClosed, std::nullopt, std::nullopt},
+    };
+    for (const SRow& row : rows) {
+        EXPECT_EQ(CDispatchMenuVehicleItem::FirstTripStep(row.state, row.forMaterial, row.story, false), row.tap)
+            << int(row.state) << " " << int(row.story);
+        EXPECT_EQ(CDispatchMenuVehicleItem::FirstTripStep(row.state, row.forMaterial, row.story, true),
+                  row.confirmation)
+            << int(row.state) << " " << int(row.story);
+    }
+}
+
 TEST(NeedMoreResources, AGainOfTheMaterialLowersWhatIsMissingAndALossRaisesIt) {
     EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(10, 3), 7);
     EXPECT_EQ(CNeedMoreResourcesMenu::MissingAfterChange(10, -4), 14);

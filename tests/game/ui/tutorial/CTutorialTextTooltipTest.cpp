@@ -88,6 +88,36 @@ TEST_F(TextTooltips, ATextShowsInCapitalsAfterItsDelayInABubbleOfAtLeastTwoLines
     EXPECT_THAT(BarsOf(tooltip), testing::ElementsAre(-(75 + 20)));
 }
 
+TEST_F(TextTooltips, ACaptionBesideTheScreensEdgeGoesOverToTheTargetsOtherSideOrSlidesBackOntoTheScreen) {
+    const auto left = [](const Platform::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    };
+    const auto centre = [](const Platform::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    // Where the caption and the arrow are placed from: the target's own point, here its left edge.
+    const Platform::RectTransform& screen = Platform::RectTransform::Of(canvasNode);
+    // Off the left edge with room on the right: the caption stands as far right of the target as it was left.
+    Platform::RectTransform& edge = Box("Edge", Platform::Anchor::Left, {0, 0}, {100, 100});
+    CTutorialTextTooltip& across = pool->AddTextTooltip(
+        {.textContent = "Tutorial.Tap", .tooltipOffset = {-400, 0}, .arrowOffset = {-60, 0}}, edge, 0);
+    RunSeconds(1);
+    const Platform::RectTransform& bubble = Platform::RectTransform::Of(*across.Owner().Find("Bubble"));
+    const float scale = (bubble.WorldCorners()[2].x - left(bubble)) / 600;
+    EXPECT_NEAR(centre(bubble), edge.Owner().Position().x + 400 * scale, 1);
+    // The arrow is no caption: it points where it was told to, off the edge or not.
+    EXPECT_LT(left(Platform::RectTransform::Of(*across.Owner().Find("Arrow"))), left(screen));
+    pool->ClearAllTooltips();
+
+    // Without room on the other side either, it slides in up to the edge.
+    CTutorialTextTooltip& slid =
+        pool->AddTextTooltip({.textContent = "Tutorial.Tap", .tooltipOffset = {-3000, 0}}, edge, 0);
+    RunSeconds(1);
+    EXPECT_NEAR(left(Platform::RectTransform::Of(*slid.Owner().Find("Bubble"))), left(screen), 0.5f);
+}
+
 TEST_F(TextTooltips, EachLineGetsItsBarAndTheNextTextOfTheSameTooltipTakesItsBarsAfresh) {
     CTutorialTextTooltip& tooltip = pool->AddTextTooltip(
         {.textContent = "Send the truck to the coal mine and bring the coal back to the steel works",

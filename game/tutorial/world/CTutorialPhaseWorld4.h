@@ -1,0 +1,27 @@
+/// The world tutorial's last phase: the commentator congratulates the player and points at the button that leads
+/// from the map into the city, where the city's tutorial goes on with the same state. It writes no state.
+#pragma once
+
+#include "game/tutorial/world/CTutorialPhaseWorld.h"
+
+namespace Brinmoor {
+
+class CTutorialPhaseWorld4 final : public CTutorialPhaseWorld {
+public:
+    using CTutorialPhaseWorld::CTutorialPhaseWorld;
+    void Dispose() override;
+
+    /// State `GoToCity`; only the first call on this phase does anything.
+    void GoToCity();
+
+private:
+    void BringMaterialsMenu();
+    void ShowSecondText();
+    void PointAtCity();
+
+    bool phaseStarted = false;
+    Platform::Action levelUpClosed;
+    std::unique_ptr<CHold> levelUpHold;
+};
+
+}  // namespace Brinmoor

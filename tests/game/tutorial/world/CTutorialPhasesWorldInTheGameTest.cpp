@@ -1,0 +1,226 @@
+/// The world tutorial's phases in the started game, from the states that a player stands at: the taps that lead on,
+/// what each step holds, and where a restart picks up.
+#include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerWorld.h"
+#include "game/tutorial/world/CTutorialControllerWorld.h"
+#include "game/tutorial/world/CTutorialPhaseWorld2.h"
+#include "game/tutorial/world/CTutorialPhaseWorld3.h"
+#include "game/ui/tutorial/CTutorialHighlight.h"
+#include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Brinmoor::Testing {
+namespace {
+
+using ServerData::ETutorialState;
+
+template <class T>
+T* FindInScenes() {
+    const auto found = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>(Platform::Search::IncludeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+class WorldTutorialInTheGame : public ::testing::Test {
+protected:
+    /// A new player who stands at `state`, with `edit` done to the stored player as well.
+    void StartAt(ETutorialState state, const std::function<void(ServerData::CTransportUserInfoDto&)>& edit = nullptr) {
+        driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
+        ASSERT_TRUE(Play("start new\nwait 1\nquit\n"));
+        EditStoredPlayer(folder.Path(), [&](ServerData::CTransportUserInfoDto& player) {
+            player.Progress->TutorialStates.TutorialStateGlobal = state;
+            if (edit)
+                edit(player);
+        });
+        ASSERT_TRUE(Play("start\nwait 2\n"));
+    }
+    /// Quits and starts again where the player stands. The server would have followed the state from the player's
+    /// requests; here the stored player is given the client's state.
+    void Restart(const std::function<void(ServerData::CTransportUserInfoDto&)>& edit = nullptr) {
+        const ETutorialState state = State();
+        ASSERT_TRUE(Play("quit\n"));
+        EditStoredPlayer(folder.Path(), [&](ServerData::CTransportUserInfoDto& player) {
+            player.Progress->TutorialStates.TutorialStateGlobal = state;
+            if (edit)
+                edit(player);
+        });
+        ASSERT_TRUE(Play("start\nwait 2\n"));
+    }
+    bool Play(std::string text) { return PlayIn(*driver, std::move(text), size); }
+    CTutorialControllerWorld* World() const { return FindInScenes<CTutorialControllerWorld>(); }
+    ETutorialState State() const { return Service<CPlayerDataProgressManager>().TutorialState(); }
+
+    ::Testing::TemporaryFolder folder;
+    Platform::Int2 size{1280, 720};
+    std::optional<Tools::Driver> driver;
+};
+
+/// The commentator's texts, one tap each once a text has typed itself out.
+std::string Continue(int texts) {
+    std::string steps;
+    for (int text = 0; text < texts; ++text)
+        steps += "wait 3\ntap TutorialCommentatorRight/Bubble\n";
+    return steps;
+}
+
+/// The first phase, from the blocked road to its claim.
+const std::string roadRepaired = Continue(2) + "wait 1\ntap StoryContract/Content/Touch\nwait 2\n"
+                                               "tap 575,500\ntap Send/Button\nwait 10\n"
+                                               "tap StoryContract/Content/Touch\nwait 2\ntap Done/Claim\nwait 7\n";
+
+TEST_F(WorldTutorialInTheGame, FromTheBlockedRoadToTheShopsVehicleBoxEachStepWaitsForItsTap) {
+    StartAt(ETutorialState::None);
+    auto* world = FindInScenes<CTutorialControllerWorld>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(Play(roadRepaired));
+    EXPECT_EQ(State(), ETutorialState::FirstContractClaimed);
+
+    // The coal mine: its tag is framed, and the mine's dispatch menu holds its place.
+    ASSERT_TRUE(Play(Continue(2) + "wait 2\nsee WorldBuilding/Content/Back\nshot coal-mine\n"
+                                   "tap WorldBuilding/Content/Back\nwait 2\nsee \"Send a vehicle to fetch Coal.\"\n"
+                                   // Neither the back key nor a touch beside the framed card lets it go.
+                                   "back\nwait 1\ntap 1200,150\nwait 1\nsee \"Send a vehicle to fetch Coal.\"\n"
+                                   "shot coal-menu\ntap 576,560\ntap Send/Button\nwait 1\n"));
+    EXPECT_EQ(State(), ETutorialState::DispatcherIsGoingForMaterial);
+    auto* second = world->Phase<CTutorialPhaseWorld2>();
+    ASSERT_NE(second, nullptr);
+    const auto& blocker = Service<CUiInputBlocker>();
+    // While the vehicle drives, the camera follows it and the HUD takes no touch.
+    EXPECT_TRUE(second->HidesHud());
+    EXPECT_TRUE(blocker.HasLock(world->GetInputLock()));
+
+    // Back with the coal, the dispatchers' button is framed, and the collection moves on.
+    ASSERT_TRUE(Play("wait 30\nshot coal-back\ntap Hud/Left/Dispatchers\nwait 2\ntap Collect/Button\nwait 2\n"));
+    EXPECT_EQ(State(), ETutorialState::MaterialClaimed);
+    EXPECT_FALSE(second->HidesHud());
+    EXPECT_FALSE(blocker.HasLock(world->GetInputLock()));
+    ASSERT_TRUE(Play("tap 1000,600\nwait 2\nshot warehouse\n" + Continue(3) +
+                     "wait 2\ntap StoryContract/Content/Touch\nwait 9\nshot purifier-menu\n"
+                     "tap 576,560\ntap Send/Button\nwait 1\n"));
+    EXPECT_EQ(State(), ETutorialState::MaterialSentToContract);
+    EXPECT_TRUE(second->HoldCount() > 0);
+
+    // The claim, its level, and the keys: the shop opens on the vehicle box's keys.
+    ASSERT_TRUE(Play("wait 10\ntap Done/Claim\nwait 8\n"));
+    EXPECT_EQ(State(), ETutorialState::SecondContractClaimed);
+    ASSERT_TRUE(Play("tap NewLevelMenuWithoutUnlocks/Window/Claim\nwait 5\nshot keys\n" + Continue(0) +
+                     "tap TutorialCommentatorRight/Bubble\nwait 2\nshot shop-button\ntap Currencies/Shop\nwait 3\n"
+                     "shot vehicle-box\nsee Prices/Keys\n"));
+    EXPECT_EQ(State(), ETutorialState::LevelClaimed);
+    EXPECT_EQ(world->LastStartedStep(), "CTutorialPhaseWorld3.HighlightKeys");
+    ASSERT_NE(FindInScenes<CTutorialHighlight>(), nullptr);
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+}
+
+TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLevelLeadsToTheCity) {
+    StartAt(ETutorialState::None);
+    ASSERT_TRUE(Play(roadRepaired));
+    ASSERT_EQ(State(), ETutorialState::FirstContractClaimed);
+    // The commentator sends the player for coal again, at once after the map's load.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.GoForCoal");
+    ASSERT_TRUE(
+        Play(Continue(2) + "wait 2\ntap WorldBuilding/Content/Back\nwait 2\ntap 576,560\ntap Send/Button\nwait 30\n"));
+    ASSERT_EQ(State(), ETutorialState::DispatcherIsGoingForMaterial);
+
+    // Back while the game was closed: the dispatchers' button is framed at once, and the HUD takes touches.
+    Restart();
+    ASSERT_NE(World(), nullptr);
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.WaitForCoal");
+    EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
+    ASSERT_TRUE(Play("wait 1\nshot restart-53\ntap Hud/Left/Dispatchers\nwait 2\ntap Collect/Button\nwait 2\n"));
+    ASSERT_EQ(State(), ETutorialState::MaterialClaimed);
+
+    // The warehouse's dialogue comes again, and leads to the water purifier.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.SendCoalToContract");
+    ASSERT_TRUE(Play(Continue(3) + "wait 2\n"));
+    // The map opened where it always does, away from the contract, to which the map's arrow points.
+    auto& contracts = Service<CPlayerDataContractsManager>();
+    const auto purifier = contracts.GetStoryContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    ASSERT_NE(purifier, nullptr);
+    World()->MenuManagerWorld().OpenDispatchForContractMenu(purifier->Id(), false);
+    ASSERT_TRUE(Play("wait 9\ntap 576,560\ntap Send/Button\n"));
+    ASSERT_EQ(State(), ETutorialState::MaterialSentToContract);
+
+    // On the way: the step waits for the vehicle, and then for the claim.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld2.ProcessWaterPurifierClaim");
+    ASSERT_TRUE(Play("wait 8\n"));
+    EXPECT_EQ(State(), ETutorialState::MaterialSentToContract);
+    // The claim is the contract menu's.
+    auto& restarted = Service<CPlayerDataContractsManager>();
+    const auto delivered = restarted.GetStoryContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    ASSERT_NE(delivered, nullptr);
+    ASSERT_TRUE(restarted.RequestCollectContractRewards(delivered->Id()));
+    ASSERT_TRUE(Play("wait 8\n"));
+    ASSERT_EQ(State(), ETutorialState::SecondContractClaimed);
+
+    // The level that the claim reached waits for its menu, also after a restart.
+    Restart();
+    EXPECT_EQ(State(), ETutorialState::SecondContractClaimed);
+    ASSERT_TRUE(Play("tap NewLevelMenuWithoutUnlocks/Window/Claim\nwait 5\n"));
+    ASSERT_EQ(State(), ETutorialState::LevelClaimed);
+
+    // The keys' dialogue again, down to the shop's button.
+    Restart();
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld3.HighlightKeys");
+    ASSERT_TRUE(Play("wait 2\n" + Continue(1) + "wait 2\ntap Currencies/Shop\nwait 3\nsee Prices/Keys\n"));
+
+    // With the first crate's vehicle: the dialogue about more coal, then the map's arrows over the next tasks.
+    ASSERT_TRUE(Play("wait 2\n"));
+    ASSERT_TRUE(Play("quit\n"));
+    EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& player) {
+        player.Progress->TutorialStates.TutorialStateGlobal = ETutorialState::TrainClaimed;
+    });
+    ASSERT_TRUE(Play("start\nwait 2\n"));
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld3.WaitForLevelUp");
+    ASSERT_TRUE(Play("wait 1\nshot more-coal\n" + Continue(2) + "wait 3\n"));
+    auto* third = World()->Phase<CTutorialPhaseWorld3>();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->ActualHighlightedStoryContract(), ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+
+    // The water purifier's menu marks the free vehicles of its first two cards, and the marks go with the menu.
+    const auto purifierTask2 = Service<CPlayerDataContractsManager>().GetStoryContract(
+        ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    ASSERT_NE(purifierTask2, nullptr);
+    World()->MenuManagerWorld().OpenDispatchForContractMenu(purifierTask2->Id(), true);
+    ASSERT_TRUE(Play("wait 9\nshot purifier-arrows\n"));
+    EXPECT_TRUE(third->VehicleArrows().IsBound());
+    EXPECT_GT(third->VehicleArrows().ArrowCount(), 0u);
+    ASSERT_TRUE(Play("tap Side/Close\nwait 2\n"));
+    EXPECT_FALSE(third->VehicleArrows().IsBound());
+
+    // A contract's way to its missing material is installed once. The lock that the materials menu's close puts
+    // on the HUD goes when that menu comes back, even without a dispatch menu between.
+    third->ShowMissingMaterialOnContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    third->ShowMissingMaterialOnContract(ServerData::EStoryContract::Region1_CoalForWaterPurifier);
+    EXPECT_EQ(third->MissingMaterialHandlerCount(), 1u);
+    const auto& blocker = Service<CUiInputBlocker>();
+    World()->MenuManagerWorld().CloseMenu(int(EWorldMenuId::Materials));
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_TRUE(blocker.HasLock(World()->GetInputLock()));
+    World()->MenuManagerWorld().OpenMaterialMenu();
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(blocker.HasLock(World()->GetInputLock()));
+
+    // The next level's claim sends the player to the city.
+    // (The level reached is shown again, so that no new building of a further level takes the map meanwhile.)
+    Restart(
+        [](ServerData::CTransportUserInfoDto& player) { player.Progress->LastSeenLevel = player.Progress->Level - 1; });
+    ASSERT_TRUE(Play("wait 2\ntap Window/Claim\nwait 3\n"));
+    EXPECT_EQ(State(), ETutorialState::GoToCity);
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld4.GoToCity");
+    ASSERT_TRUE(Play(Continue(2) + "wait 2\nshot go-to-city\ntap MaterialMenu/City\nwait 5\n"));
+    EXPECT_EQ(State(), ETutorialState::GoToCity);
+    // In the city nothing of the map's tutorial holds the HUD or frames anything.
+    if (World())
+        EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
+    ASSERT_NE(FindInScenes<CTutorialHighlight>(), nullptr);
+    EXPECT_FALSE(FindInScenes<CTutorialHighlight>()->IsActive());
+}
+
+}  // namespace
+}  // namespace Brinmoor::Testing
