@@ -35,7 +35,7 @@ protected:
         std::vector<std::string> opened;
     };
 
-    void SetUp() override { ASSERT_TRUE(OpenFromTheHud("", "Bottom/Settings", "Battery saver")); }
+    void SetUp() override { ASSERT_TRUE(OpenFromTheHud("tutorial-skipped", "Bottom/Settings", "Battery saver")); }
 };
 
 TEST_F(SettingsInTheGame, ATapOnAVolumeSliderIsHeardAtOnce) {

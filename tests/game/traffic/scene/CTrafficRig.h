@@ -227,7 +227,8 @@ protected:
     static constexpr ServerData::EVehicleId truckId = ServerData::EVehicleId::Petercar351;
 
     /// `prepare` changes the stored state before the player's managers are made from it.
-    explicit CTrafficRigOf(std::string preset = {}, const std::function<void(CLocalGame&)>& prepare = {}, auto... stage)
+    explicit CTrafficRigOf(std::string preset = "tutorial-skipped",
+                           const std::function<void(CLocalGame&)>& prepare = {}, auto... stage)
         : TStage(stage...), game(std::move(preset)), prepared(Prepare(game, prepare)) {
         // The scale is the whole process's; each test starts on the world map's.
         STrafficFloat::TrafficScale = 1;

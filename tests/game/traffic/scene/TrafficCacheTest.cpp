@@ -27,7 +27,7 @@ constexpr float oneFrame = 0.25f;
 
 class TrafficCacheTest : public CTrafficRig {
 protected:
-    TrafficCacheTest() : CTrafficRig({}, OnALongTrip) {}
+    TrafficCacheTest() : CTrafficRig("tutorial-skipped", OnALongTrip) {}
 
     /// Leaves the continent for the city and comes back `seconds` later.
     void Away(int seconds) {

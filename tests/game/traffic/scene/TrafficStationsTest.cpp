@@ -39,7 +39,7 @@ std::shared_ptr<STrafficNetworkAsset> Road(ETrafficWorld world, const std::vecto
 
 class TrafficStationsTest : public CTrafficRig {
 protected:
-    TrafficStationsTest() : CTrafficRig({}, OpenTheCoalMine) {}
+    TrafficStationsTest() : CTrafficRig("tutorial-skipped", OpenTheCoalMine) {}
     CTrafficStationManager& Stations() const { return *traffic->GetStationManager(truck); }
 };
 

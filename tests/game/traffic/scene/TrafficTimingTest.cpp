@@ -12,7 +12,7 @@ class TrafficTimingTest : public CTrafficRig {};
 /// A player who may send trucks to the coal mine.
 class TrafficTimingWithTripsTest : public CTrafficRig {
 protected:
-    TrafficTimingWithTripsTest() : CTrafficRig({}, OpenTheCoalMine) {}
+    TrafficTimingWithTripsTest() : CTrafficRig("tutorial-skipped", OpenTheCoalMine) {}
 };
 
 TEST_F(TrafficTimingTest, TheTimeTestsPlaceATripSoThatItArrivesWhenTheServerSays) {

@@ -38,7 +38,7 @@ public:
 
 class TrafficTripTest : public CTrafficRig {
 protected:
-    TrafficTripTest() : CTrafficRig({}, OpenTheCoalMine) {}
+    TrafficTripTest() : CTrafficRig("tutorial-skipped", OpenTheCoalMine) {}
     /// Frames until the server's clock reaches `time`, noting each new state and each new leg of the truck.
     void WatchUntil(int64_t time) {
         CTrafficVehicleBase& vehicle = Truck();
