@@ -4,6 +4,7 @@
 #include "server/CDebugHandlers.h"
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
+#include "server/player/CPlayerPresets.h"
 #include "server/player/CPlayerStates.h"
 #include "server/player/CRemoteConfigValues.h"
 #include "serverdata/protocol/CServerData.h"
@@ -57,6 +58,13 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
     CDebugSwitches::Apply(context, player->id, *response.UserInfo, request.ConnectionData, isNew);
     if (request.ConnectionData.RemoteConfig)
         CRemoteConfigValues::Remember(context.database, player->id, *request.ConnectionData.RemoteConfig);
+    // A prepared player keeps the remote switches of the preset that made it, also over later connects.
+    if (const std::optional<std::string> preset = request.ConnectionData.GetPreset();
+        isNew && preset && context.options.develop)
+        CRemoteConfigValues::SetOverrides(context.database, player->id, CPlayerPresets::RemoteValues(*preset));
+    if (CRemoteConfigDto overrides = CRemoteConfigValues::Overrides(context.database, player->id);
+        !overrides.Records.empty())
+        response.RemoteConfigOverrides = std::move(overrides);
     response.CommunicationToken = context.accounts.IssueCommunicationToken(player->id, context.now);
     response.AuthTokenService = CLoggedServicesDto{.AuthToken = context.accounts.IssueLoginToken(player->id)};
     return response;

@@ -933,6 +933,14 @@ bool CPlayerPresets::Has(std::string_view name) {
     return std::ranges::find(Presets, name, &SPlayerPreset::name) != std::end(Presets);
 }
 
+CRemoteConfigDto CPlayerPresets::RemoteValues(std::string_view name) {
+    CRemoteConfigDto values;
+    const auto preset = std::ranges::find(Presets, name, &SPlayerPreset::name);
+    if (preset != std::end(Presets) && preset->showOutro)
+        values.Records.push_back({.Key = ERemoteConfigKey::ShowOutroAB, .Value = "1"});
+    return values;
+}
+
 std::string CPlayerPresets::Names() {
     std::string names;
     for (const SPlayerPreset& preset : Presets)

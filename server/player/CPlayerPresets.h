@@ -6,6 +6,7 @@
 #pragma once
 
 #include "server/CAccounts.h"
+#include "serverdata/protocol/dto/Connection.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
 #include <memory>
@@ -76,6 +77,8 @@ struct SPlayerPreset {
     bool wasteMaterialFirst = false;
     /// A player of the first level whose tutorials are all done.
     bool tutorialsSkipped = false;
+    /// The remote switch is on that plays a finished story contract's outro in the world once its rewards are taken.
+    bool showOutro = false;
 };
 
 class CPlayerPresets {
@@ -202,6 +205,8 @@ public:
          .crates = ECratePreset::HolidayBox3},
         // The story contract whose last reward is a vehicle, all delivered.
         {.name = "zizud-ready", .level = 5, .delivered = EStoryContract::Region1_GiftFromZizud},
+        // The same, with the contract's outro switched on.
+        {.name = "zizud-outro", .level = 5, .delivered = EStoryContract::Region1_GiftFromZizud, .showOutro = true},
         // A player who has not begun building the city yet, whose plain still lies under the fog.
         {.name = "city-fog", .level = 5, .cityBuildingTutorial = ETutorialStateCityBuilding::None},
         // The side tutorials at their start: the first vehicle upgrade, at the level that opens it with the right
@@ -215,6 +220,8 @@ public:
 
     /// Whether a preset has that name.
     static bool Has(std::string_view name);
+    /// The remote values that the preset's player has in place of the service's; none for a name that no preset has.
+    static CRemoteConfigDto RemoteValues(std::string_view name);
     /// Every preset's name, in the table's order, separated by commas.
     static std::string Names();
     /// Null for a name that no preset has.

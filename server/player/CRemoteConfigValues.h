@@ -15,6 +15,12 @@ public:
     static void Remember(CDatabase& database, int64_t player, const CRemoteConfigDto& sent);
     /// The value as a number, as the client reads it; none when it was never sent or is no number.
     static std::optional<int32_t> Get(CDatabase& database, int64_t player, ERemoteConfigKey key);
+
+    /// Keeps the values that the server gives this player in place of the service's, each a number; they are
+    /// apart from those that the client sends.
+    static void SetOverrides(CDatabase& database, int64_t player, const CRemoteConfigDto& values);
+    /// Those values, for the connect's answer.
+    static CRemoteConfigDto Overrides(CDatabase& database, int64_t player);
 };
 
 }  // namespace LocalServer

@@ -110,7 +110,16 @@ std::optional<CRemoteConfigValue> CRemoteConfigQuenta::GetValue(ERemoteConfigKey
         if (const auto it = std::ranges::find(config.overrides, key, &CConfigRemoteConfig::CRemoteConfigOverride::key);
             it != config.overrides.end())
             return CRemoteConfigValue().Init(it->firebaseKey, it->value);
+    if (const auto it = std::ranges::find(serverValues, key, &ServerData::CRemoteConfigValueDto::Key);
+        it != serverValues.end()) {
+        const auto name = std::ranges::find(DefaultKeys(), key, &CDefaultRemoteConfigKey::Id);
+        return CRemoteConfigValue().Init(name != DefaultKeys().end() ? name->Key : std::string(), it->Value);
+    }
     return CFirebaseRemoteConfigBase::GetValue(key);
+}
+
+void CRemoteConfigQuenta::SetServerValues(const ServerData::CRemoteConfigDto& values) {
+    serverValues = values.Records;
 }
 
 std::string CRemoteConfigQuenta::GetString(ERemoteConfigKey key) const {

@@ -44,11 +44,15 @@ public:
     void ActivateFetchedData() override;
     void CallOnFetchComplete() override;
     ServerData::CRemoteConfigDto GetRemoteConfigDto() const;
+    /// The values that the server gives this player in place of the service's, each winning over the service's and
+    /// the defaults until the next connect replaces them; a build's local overrides still win over them.
+    void SetServerValues(const ServerData::CRemoteConfigDto& values);
 
 private:
     void ProcessRemoteConfig();
 
     CConfigRemoteConfig config;
+    std::vector<ServerData::CRemoteConfigValueDto> serverValues;
     bool isInited = false;
 };
 

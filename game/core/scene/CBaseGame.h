@@ -122,6 +122,7 @@ public:
     /// Null until the start-up has made it; features show it through `CUiSimpleTooltip::ShowMain`.
     CUiSimpleTooltip* SimpleTooltip() const { return simpleTooltip.Get(); }
     const CRemoteConfigQuenta& RemoteConfig() const { return *remoteConfig; }
+    CRemoteConfigQuenta& RemoteConfig() { return *remoteConfig; }
     OrvelEngine::CMenuManagerBase& BasicMenuManager() const { return *menuManagerBasic; }
     const std::shared_ptr<Platform::Sprite>& PlaceholderImage() const { return placeholderImage; }
 

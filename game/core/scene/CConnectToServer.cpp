@@ -106,6 +106,7 @@ void CConnectToServer::CServerConnection::OnConnected(const ServerData::CHitConn
         game.ServerHits().InitAuthService();
         if (!response.UserInfo || !response.UserInfo->Profile)
             throw std::runtime_error("The connect answer holds no player");
+        game.RemoteConfig().SetServerValues(response.RemoteConfigOverrides.value_or(ServerData::CRemoteConfigDto{}));
         game.InitPlayer(response.UserInfo);
         game.InitAfterPlayerData(response.UserInfo->Profile->PlayerId);
         result.SetIsSuccess(true);

@@ -21,7 +21,9 @@ struct CHitConnectResponse : CResponse<EHit::ServiceConnectResponse> {
     int64_t TimeToDeleteAccount = 0;
     std::string CommunicationToken;
     std::optional<CLoggedServicesDto> AuthTokenService;
-    HIT_FIELDS(UserInfo, TimeToDeleteAccount, CommunicationToken, AuthTokenService)
+    /// Remote values that this player has in place of the service's: a prepared player's A/B switches.
+    std::optional<CRemoteConfigDto> RemoteConfigOverrides;
+    HIT_FIELDS(UserInfo, TimeToDeleteAccount, CommunicationToken, AuthTokenService, RemoteConfigOverrides)
 };
 
 struct CHitConnectRequest : CRequest<EHit::ServiceConnectRequest, CHitConnectResponse, CHitRequestBase> {

@@ -123,5 +123,19 @@ TEST_F(ConnectState, APresetIsHonouredOnlyForANewPlayerOfADevelopingServer) {
     EXPECT_EQ(Connect("laptop").UserInfo->Progress->Level, 1) << "the refused connect left no player behind";
 }
 
+TEST_F(ConnectState, APresetsRemoteSwitchesComeWithEveryConnectOfItsPlayer) {
+    Start(true);
+    EXPECT_FALSE(Connect("phone", "zizud-ready").RemoteConfigOverrides) << "a preset that switches nothing";
+    const CHitConnectResponse made = Connect("tablet", "zizud-outro");
+    ASSERT_TRUE(made.RemoteConfigOverrides);
+    ASSERT_EQ(made.RemoteConfigOverrides->Records.size(), 1u);
+    EXPECT_EQ(made.RemoteConfigOverrides->Records[0].Key, ERemoteConfigKey::ShowOutroAB);
+    EXPECT_EQ(made.RemoteConfigOverrides->Records[0].Value, "1");
+    const CHitConnectResponse again = Connect("tablet");
+    ASSERT_TRUE(again.RemoteConfigOverrides) << "kept for a connect that names no preset";
+    EXPECT_EQ(again.RemoteConfigOverrides->Records[0].Value, "1");
+    EXPECT_FALSE(Connect("phone", "zizud-outro").RemoteConfigOverrides) << "a preset counts only for a new player";
+}
+
 }  // namespace
 }  // namespace LocalServer

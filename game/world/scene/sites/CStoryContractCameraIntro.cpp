@@ -179,6 +179,10 @@ Routine CStoryContractCameraIntro::StartIntro(std::vector<CCameraEffectData> eff
     cameraEffectController->UpdateBlackScreen(true, nullptr, force);
     if (!force)
         co_await WaitSeconds(FadeSeconds + SyncDelay);
+    // Even the quick fade of a forced start must end first: the overlay takes no other fade meanwhile, and the first
+    // viewpoint's fade out of the black would be lost, leaving the whole sequence black.
+    while (cameraEffectController->IsProcessing())
+        co_await NextFrame();
     if (menuManagerWorld)
         menuManagerWorld->KillAllMenus();
     if (menuManagerGlobal)

@@ -103,6 +103,19 @@ TEST_F(RemoteConfigTest, LocalOverridesWinAndNothingIsActivated) {
     EXPECT_EQ(remote.GetRemoteConfigDto().LastDataActivationTime, -1);
 }
 
+TEST_F(RemoteConfigTest, TheServersValuesWinOverTheServiceUntilTheNextConnectReplacesThem) {
+    Start(R"({"remoteConfig": {"abtest_showoutro": "0", "abtest_sps": "5"}})");
+    CRemoteConfigQuenta remote;
+    remote.Init();
+    remote.TryFetch();
+    remote.SetServerValues({.Records = {{ERemoteConfigKey::ShowOutroAB, "1"}}});
+    EXPECT_EQ(remote.GetValue(ERemoteConfigKey::ShowOutroAB)->IntValue, 1);
+    EXPECT_EQ(remote.GetValue(ERemoteConfigKey::ShowOutroAB)->StringKey, "abtest_showoutro");
+    EXPECT_EQ(remote.GetValue(ERemoteConfigKey::Sps)->IntValue, 5) << "the others stay the service's";
+    remote.SetServerValues({});
+    EXPECT_EQ(remote.GetValue(ERemoteConfigKey::ShowOutroAB)->IntValue, 0);
+}
+
 TEST_F(RemoteConfigTest, AnEmptyCountryIsNotKeptAndTheNextStartAsksAgain) {
     Start(R"({"country": ""})");
     CGeoLocationHandler::TryRefresh();
