@@ -7,6 +7,8 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
+#include "game/ui/tutorial/CTutorialHighlight.h"
+#include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
 #include "game/world/scene/places/CContractPosition.h"
 #include "game/world/scene/places/CWorldContractNameTagManager.h"
 #include "server/player/CPlayerPresets.h"
@@ -39,6 +41,20 @@ protected:
                             std::make_shared<CGameModeDataWorld>(CGameModeDataWorld().SetContinent(continent)));
         ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::World && IsGameReady(); }));
         RunSeconds(1);
+    }
+
+    /// Whether a tutorial's frame or commentator holds the screen.
+    static bool TutorialLeads() {
+        const auto& scenes = Platform::Stage::Current().Get<Platform::Scenes>();
+        for (const CTutorialHighlight* highlight :
+             scenes.FindAll<CTutorialHighlight>(Platform::Search::IncludeInactive))
+            if (highlight->IsActive())
+                return true;
+        for (const CUiMenuTutorialCommentator* commentator :
+             scenes.FindAll<CUiMenuTutorialCommentator>(Platform::Search::IncludeInactive))
+            if (commentator->IsActive())
+                return true;
+        return false;
     }
 
     /// Where the tag of the contract takes a tap, with the camera over its place: "" when it does, else why not.
@@ -90,6 +106,11 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
     if (const CGameModeManager* const modes = FindFirst<CGameModeManager>();
         modes && modes->ActiveGameMode() == EGameMode::CrateOpening)
         GTEST_SKIP() << "the preset's player starts in a crate's opening";
+    // A tutorial that holds a player away from the map leads every tap, the way to the map too, until it is done;
+    // the tutorials' own tests play those presets. One that starts on the map is checked like any other player.
+    if (const CGameModeManager* const modes = FindFirst<CGameModeManager>();
+        modes && modes->ActiveGameMode() != EGameMode::World && TutorialLeads())
+        GTEST_SKIP() << "the preset's player is led by a tutorial";
     ASSERT_TRUE(GoToTheMap());
     auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();
     ASSERT_TRUE(nameTags && nameTags->ContractsManager());

@@ -53,6 +53,10 @@ protected:
         });
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
         ASSERT_TRUE(Play("start\nwait 3\n"));
+        // On the map the state that sends the player to the city has its dialogue, which ends at the way there.
+        if (Service<CGameModeManager>().ActiveGameMode() != EGameMode::City && state == ETutorialState::GoToCity)
+            ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 3\ntap TutorialCommentatorRight/Bubble\n"
+                             "wait 3\ntap TutorialCommentatorRight/Bubble\nwait 1\ngone TutorialCommentatorRight\n"));
         if (Service<CGameModeManager>().ActiveGameMode() != EGameMode::City)
             ASSERT_TRUE(Play("tap MaterialMenu/City\nwait 4\n"));
         ASSERT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);

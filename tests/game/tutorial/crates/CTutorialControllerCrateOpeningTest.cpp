@@ -35,10 +35,26 @@ see Claim/Button
 wait 1
 )";
 
+/// At the state of the first crate the map's keys dialogue leads to the shop, which opens on its vehicle box with
+/// the box's keys framed.
+constexpr std::string_view toTheWheelByTheKeys = R"(start
+see TutorialCommentatorRight/Bubble
+wait 3
+tap TutorialCommentatorRight/Bubble
+wait 2
+tap Currencies/Shop
+see VehicleBox
+wait 1
+tap VehicleBox/Prices/Keys
+wait 5
+see Claim/Button
+wait 1
+)";
+
 TEST(TutorialControllerCrateOpeningInTheGame, TheClaimIsPointedAtUntilTheSpinIsAskedFor) {
     const ::Testing::TemporaryFolder folder;
     AtTheWheel(folder.Path(), ETutorialState::LevelClaimed);
-    ASSERT_TRUE(Play(folder.Path(), std::string(toTheWheel) + R"(see TutorialTooltips/Template/Arrow
+    ASSERT_TRUE(Play(folder.Path(), std::string(toTheWheelByTheKeys) + R"(see TutorialTooltips/Template/Arrow
 shot first-crate-claim
 tap Claim/Button
 see "Tap again to open"

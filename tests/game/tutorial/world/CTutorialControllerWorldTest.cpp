@@ -110,8 +110,9 @@ TEST_F(TutorialControllersInTheGame, PastTheTutorialTheMapHoldsNoPhaseAndNoLock)
     EXPECT_TRUE(city->LastStartedStep().empty());
 }
 
-/// The first step's locks: the HUD is blocked until the commentator has opened, the camera while a highlight shows,
-/// and once the phase has handed over nothing of the map's tutorial is held.
+/// The first step's locks: the HUD is blocked until the commentator has opened, the camera while a highlight shows.
+/// The claim hands over to the second phase, which holds both while it waits before its own commentator and lets the
+/// HUD go once that has opened.
 TEST_F(TutorialControllersInTheGame, TheFirstPhaseHoldsItsLocksOnlyWhileItsStepsNeedThem) {
     Start("new");
     auto* world = FindInScenes<CTutorialControllerWorld>();
@@ -136,12 +137,15 @@ wait 1
 )"));
     EXPECT_EQ(world->LastStartedStep(), "CTutorialPhaseWorld1.ClaimFirstDispatcher");
     ASSERT_TRUE(Play("wait 12\ntap StoryContract/Content/Touch\nwait 2\ntap Panel/Done/Claim\nwait 3\n"));
-    EXPECT_FALSE(blocker.HasLock(world->GetInputLock()));
-    EXPECT_FALSE(world->Movement()->IsInputLocked());
-    EXPECT_FALSE(blocker.InputIsLocked());
+    EXPECT_EQ(world->LastStartedStep(), "CTutorialPhaseWorld2.GoForCoal");
     // The commentator's two texts, the tap on the tag, the vehicle's send and its confirmation, the tag of the
-    // finished contract and the claim, each once.
+    // finished contract and the claim, each once; the second phase has not spoken yet.
     EXPECT_EQ(ReportedFirstSteps(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(blocker.HasLock(world->GetInputLock()));
+    EXPECT_TRUE(world->Movement()->IsInputLocked());
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 1\n"));
+    EXPECT_FALSE(blocker.HasLock(world->GetInputLock()));
+    EXPECT_EQ(ReportedFirstSteps(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 }  // namespace
