@@ -99,6 +99,9 @@ protected:
     }
     /// The advert has paid, and the boxes have leapt out and float.
     void Reveal() {
+        // The reveal follows the advert, which the test does not play: it counts as watched, as the advert's end
+        // counts it for the day's challenges, and as the server counts it with the claim.
+        client->managers.challenges.AddChallengeProgress(ServerData::EChallengeId::WatchAd, 1);
         menu->StartRevealRewardPhase();
         RunSeconds(2);
         for (CContainerMenuRewardTemplate* box : menu->Boxes())
