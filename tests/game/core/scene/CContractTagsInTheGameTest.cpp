@@ -16,6 +16,7 @@
 #include "tests/game/core/scene/GameRun.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -79,15 +80,26 @@ protected:
             return "no tag";
         movement->MoveToWorldPosition(place->NameTagTransform().Position());
         RunSeconds(1);
+        // A vehicle's tag lies over the contracts' and moves with its vehicle: one passing by is waited out.
+        for (int look = 0;; ++look, RunSeconds(1)) {
+            const std::optional<const Platform::Node*> taker = TakerOf(*tag);
+            if (!taker)
+                return "its tag is not on the screen or takes no taps";
+            if (IsWithin(*taker, tag->Owner()))
+                return "";
+            const CUiNameTagBase* const over = *taker ? (*taker)->GetInParents<CUiNameTagBase>() : nullptr;
+            if (look == 4 || !over || over->Type() != ENameTagType::Vehicle)
+                return "its tap goes to " + (*taker ? (*taker)->Path() : std::string("nothing"));
+        }
+    }
+
+    /// What takes the tap at the middle of the tag's first part that takes taps; none when no such part is seen.
+    static std::optional<const Platform::Node*> TakerOf(const CUiNameTagBase& tag) {
         const Tools::Sight sight = Tools::Sight::Now();
         for (const Tools::Sighting& seen : sight.Visible())
-            if (seen.takesTaps && IsWithin(seen.node.Get(), tag->Owner())) {
-                const Platform::Node* const taker = Tools::NodeAt(seen.Middle());
-                if (IsWithin(taker, tag->Owner()))
-                    return "";
-                return "its tap goes to " + (taker ? taker->Path() : std::string("nothing"));
-            }
-        return "its tag is not on the screen or takes no taps";
+            if (seen.takesTaps && IsWithin(seen.node.Get(), tag.Owner()))
+                return Tools::NodeAt(seen.Middle());
+        return std::nullopt;
     }
 };
 
