@@ -4,7 +4,9 @@
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBundleManager.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshMerge.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -13,6 +15,9 @@
 #include "serverdata/rules/CCrateRules.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Brinmoor {
 
@@ -38,6 +43,64 @@ int32_t CCrateOpeningScrew::GetScrewId(ERarity rarity, EScrewSize size) {
 
 int32_t CCrateOpeningSpecialItem::GetSpecialItemId(ESpecialItemSize size, std::span<const EMaterialId> materials) {
     return CCrateRules::SpecialItemId(size, materials);
+}
+
+namespace {
+
+/// Calls `use` with each corner of the box round each shown part of the model, in the axes and units of the model's
+/// parent, from the model's origin.
+template <class Use>
+void ForEachCorner(Node& model, Use use) {
+    const Node* const parent = model.Parent();
+    const Mat4 toParent = parent ? glm::inverse(parent->WorldMatrix()) : Mat4(1);
+    for (const MeshRenderer* const renderer : model.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (!renderer->IsEnabled() || !renderer->mesh || renderer->mesh->GetBounds().IsEmpty())
+            continue;
+        // A part under a node switched off is not shown, whether or not the model itself is active yet.
+        bool shown = true;
+        for (const Node* node = &renderer->Owner(); node && node != &model; node = node->Parent())
+            shown = shown && node->IsActiveSelf();
+        if (!shown)
+            continue;
+        const Bounds& bounds = renderer->mesh->GetBounds();
+        const Mat4 toModelParent = toParent * renderer->Owner().WorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            use(Vec3(toModelParent * Vec4(local, 1)) - model.LocalPosition());
+        }
+    }
+}
+
+void ShrinkTo(Node& model, float limit, float measured) {
+    if (limit > 0 && measured > limit)
+        model.SetLocalScale(model.LocalScale() * (limit / measured));
+}
+
+}  // namespace
+
+float ModelReach(Node& model) {
+    float reach = 0;
+    ForEachCorner(model, [&reach](Vec3 point) { reach = std::max(reach, std::hypot(point.x, point.z)); });
+    return reach;
+}
+
+float ModelHalfWidth(Node& model, float yaw) {
+    const Quat turn = FromEuler({0, yaw, 0});
+    float half = 0;
+    ForEachCorner(model, [&half, turn](Vec3 point) {
+        const Vec3 turned = turn * point;
+        half = std::max({half, std::abs(turned.x), std::abs(turned.z)});
+    });
+    return half;
+}
+
+void FitModelReach(Node& model, float reach) {
+    ShrinkTo(model, reach, reach > 0 ? ModelReach(model) : 0);
+}
+
+void FitModelHalfWidth(Node& model, float halfWidth, float yaw) {
+    ShrinkTo(model, halfWidth, halfWidth > 0 ? ModelHalfWidth(model, yaw) : 0);
 }
 
 void CCrateOpeningVehicleWrapper::LoadVehicle(EVehicleId vehicle) {
@@ -67,6 +130,7 @@ void CCrateOpeningVehicleWrapper::LoadVehicle(EVehicleId vehicle) {
                                                       // Nothing of it moves on the pedestal: its pieces are drawn
                                                       // as one mesh a material.
                                                       MergeMeshes(*model);
+                                                      FitModelHalfWidth(*model, maxHalfWidth, yawInCase);
                                                   }});
 }
 

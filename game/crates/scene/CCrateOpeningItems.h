@@ -48,8 +48,20 @@ public:
     COMPONENT(CCrateOpeningSpecialItem, Platform::Component, specialItemId, size, materials)
 };
 
+/// How far the shown parts of a model (its switched-on renderers on nodes switched on below it) reach from the upright
+/// through its origin, in the axes and units of its parent: the radius that it sweeps as it turns about that upright.
+/// Taken corner by corner through every part's own place, turn and scale. 0 for a model that shows nothing.
+float ModelReach(Platform::Node& model);
+/// The half-width of the smallest square about the model's origin, upright, that holds its shown parts seen from
+/// above, in its parent's units, with the parent's axes turned by `yaw` degrees about the upright.
+float ModelHalfWidth(Platform::Node& model, float yaw);
+/// Shrinks a model about its origin until it reaches no further than `reach` from its upright, or fits the square of
+/// that half-width at that turn; one that fits already, or a limit of 0, keeps its scale.
+void FitModelReach(Platform::Node& model, float reach);
+void FitModelHalfWidth(Platform::Node& model, float halfWidth, float yaw);
+
 /// Holds one vehicle's turntable model, which arrives from its bundle whenever the load completes; the wrapper itself
-/// is the item's model from the start.
+/// is the item's model from the start. A model that would pass the glass case round its pedestal is shown smaller.
 class CCrateOpeningVehicleWrapper final : public Platform::Component {
 public:
     void Init(ServerData::EVehicleId vehicle) { LoadVehicle(vehicle); }
@@ -62,7 +74,11 @@ private:
 
     Platform::Node* model = nullptr;
     bool isDestroyed = false;
-    COMPONENT(CCrateOpeningVehicleWrapper, Platform::Component)
+    /// The half-width of the glass case that the model must stay inside, in the wrapper's units, and the turn of the
+    /// wrapper in the case; a half-width of 0 lets every model keep its scale.
+    float maxHalfWidth = 0;
+    float yawInCase = 0;
+    COMPONENT(CCrateOpeningVehicleWrapper, Platform::Component, maxHalfWidth, yawInCase)
 };
 
 class CCrateOpeningItemVehicle final : public CCrateOpeningItemBase {

@@ -190,6 +190,10 @@ void CCrateOpeningPodiumVehicle::OnModelArrived(EVehicleId vehicle, SRequest req
     } else {
         vehicleReward = nullptr;
     }
+    // Measured once the controller has chosen which of the model's parts show, in the holder's units. The holder is
+    // upright, so the model's upright is the podium's axis, about which it turns.
+    const Node* const holder = model.Parent();
+    FitModelReach(model, holder ? maxVehicleReach * Owner().WorldScale().x / holder->WorldScale().x : maxVehicleReach);
     if (vehicleNode)
         vehicleNode->Destroy();
     vehicleNode = &model;

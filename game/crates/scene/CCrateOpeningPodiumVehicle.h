@@ -81,8 +81,12 @@ protected:
     Platform::OptionalRef<Platform::Animator> screwCompensationAnimator;
     Platform::OptionalRef<Platform::Node> screwCompensationSingleTransform;
     std::vector<Platform::Ref<Platform::Node>> screwCompensationDoubleTransforms;
+    /// How far from the podium's axis a vehicle may reach, in the podium's units: as it turns, nothing of it may pass
+    /// the top's rim nor the glass of the pedestal behind. A model that reaches further is shown smaller; 0 lets every
+    /// vehicle keep its scale.
+    float maxVehicleReach = 0;
     COMPONENT(CCrateOpeningPodiumVehicle, CCrateOpeningPodiumBase, screwCompensationAnimator,
-              screwCompensationSingleTransform, screwCompensationDoubleTransforms)
+              screwCompensationSingleTransform, screwCompensationDoubleTransforms, maxVehicleReach)
 
 private:
     struct SRequest {

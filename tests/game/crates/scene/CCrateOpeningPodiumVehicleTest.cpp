@@ -9,9 +9,12 @@
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "tests/game/crates/scene/CrateOpeningScene.h"
+
+#include <cmath>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -39,6 +42,7 @@ public:
     }
     std::shared_ptr<Material> MakeDissolveMaterial() const override { return Material::Plain()->Copy(); }
     void Wire(Node& holder) { rewardHolder = &holder; }
+    using CCrateOpeningPodiumVehicle::maxVehicleReach;
 
     /// The answers of the loads so far, in order.
     void Arrive() {
@@ -137,6 +141,53 @@ TEST_F(CrateOpeningPodiumVehicle, BrowsingWaitsAFifthOfASecondAndLoadsOnlyTheVeh
     vehiclePodium->OnMiddleItemChange(wheel->AllItems()[10]);
     RunSeconds(0.5f);
     EXPECT_EQ(vehiclePodium->loads.size(), 1u);
+}
+
+/// A model is measured by the farthest corner of its parts from the upright through its origin, with the scales and
+/// places of the nodes between them and the podium: one that reaches further than the podium allows is shown smaller,
+/// browsed or won (turned by 45 degrees); one that stays within keeps its scale.
+TEST_F(CrateOpeningPodiumVehicle, AModelThatReachesPastThePodiumsLimitIsShownSmaller) {
+    vehiclePodium->maxVehicleReach = 1.5f;
+    manager->OnGameModeEnabled(ShopCrate(ERewardId::VehicleBox));
+    vehiclePodium->Arrive();
+    // A flat box of that half-length and half-width about the origin.
+    const auto box = [](float x, float z) {
+        Platform::MeshData data;
+        data.AddQuad({-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}, Color(1, 1, 1, 1));
+        return std::make_shared<Platform::Mesh>(data);
+    };
+    const struct {
+        std::string_view what;
+        Vec3 at;
+        float partScale, x, z, scale;
+    } cases[] = {
+        // At the podium's scale of 2 it reaches 2 * hypot(2, 1).
+        {"long", {}, 1, 2, 1, 2 * 1.5f / (2 * std::hypot(2.0f, 1.0f))},
+        {"short", {}, 1, 0.5f, 0.25f, 2},
+        // A trailer of half its size, one out along x: from 0.5 to 1.5, and 0.25 to the side.
+        {"nested", {1, 0, 0}, 0.5f, 1, 0.5f, 2 * 1.5f / (2 * std::hypot(1.5f, 0.25f))},
+    };
+    size_t item = 6;
+    for (const auto& [what, at, partScale, x, z, scale] : cases) {
+        CCrateOpeningItemBase* const shown = wheel->AllItems()[++item];
+        Node& part = Node::Create("Part", vehiclePodium->Template(EVehicleId(shown->Id)).Find("Body"));
+        part.SetLocalPosition(at);
+        part.SetLocalScale(Vec3(partScale));
+        MeshRenderer& renderer = part.Add<MeshRenderer>();
+        renderer.mesh = box(x, z);
+        renderer.material = vehiclePodium->shared;
+        vehiclePodium->OnMiddleItemChange(shown);
+        RunSeconds(0.5f);
+        vehiclePodium->Arrive();
+        ASSERT_EQ(vehiclePodium->LoadedVehicle(), EVehicleId(shown->Id)) << what;
+        EXPECT_NEAR(vehiclePodium->VehicleModel()->LocalScale().x, scale, 1e-4) << what;
+    }
+
+    // Won, the last one stands turned on the podium, brought down just as far.
+    OpenTo(Won(EVehicleId(wheel->AllItems()[item]->Id), {}));
+    ASSERT_TRUE(vehiclePodium->IsFinalVehicle());
+    EXPECT_NEAR(vehiclePodium->VehicleModel()->Euler().y, 45, 1e-3);
+    EXPECT_NEAR(vehiclePodium->VehicleModel()->LocalScale().x, cases[2].scale, 1e-4);
 }
 
 TEST_F(CrateOpeningPodiumVehicle, BrowsingDrawsEachModelWithTheSameDissolvingCopiesThatKeepTheMaterialsLook) {

@@ -1,8 +1,11 @@
 /// The turntable and its states on a crate scene made by hand: the final spin's rotation onto the server's item, the
 /// ring that follows the turning, and each state's way on, against stand-ins that write down what they are told.
 #include "game/core/ui/CGameModeSignals.h"
+#include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningStates.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "serverdata/rules/CCrateWheel.h"
 #include "tests/game/crates/scene/CrateOpeningScene.h"
 #include "tests/support/LogCapture.h"
@@ -306,6 +309,34 @@ TEST_F(CrateOpeningWheel, ARegionSwitchRebuildsTheListUnderTheHoppingItemsAndCom
     EXPECT_THAT(menus.log, ElementsAre("processing", "wheel vehicle", "responsive"));
     EXPECT_EQ(wheel->Holder(0).hopsOut, 1);
     EXPECT_EQ(wheel->Holder(0).hopsBack, 1);
+}
+
+/// A pedestal's model must stay inside its glass case as the pedestal turns it: a long one that fits the case only
+/// across its diagonal keeps its scale, one too long even so is shown smaller, and a part switched off does not count.
+TEST_F(CrateOpeningWheel, AModelShownSmallerOnlyWhereItWouldPassTheGlassCaseAtItsTurn) {
+    // A flat bar of half-length `x` and half-width 0.1 along x, and a far larger part that is switched off.
+    const auto model = [](float x) -> Platform::Node& {
+        Platform::Node& made = Platform::Node::Create("Model");
+        Platform::MeshData data;
+        data.AddQuad({-x, 0, -0.1f}, {x, 0, -0.1f}, {x, 0, 0.1f}, {-x, 0, 0.1f}, Platform::Color(1, 1, 1, 1));
+        Platform::Node::Create("Bar", &made).Add<Platform::MeshRenderer>().mesh =
+            std::make_shared<Platform::Mesh>(data);
+        Platform::Node& hidden = Platform::Node::Create("Hidden", &made);
+        hidden.SetLocalScale(Platform::Vec3(10));
+        hidden.Add<Platform::MeshRenderer>().mesh = std::make_shared<Platform::Mesh>(data);
+        hidden.SetActive(false);
+        return made;
+    };
+    // At a turn of 35 degrees the bar's corner stands x * cos 35 + 0.1 * sin 35 out.
+    const struct {
+        float x, yaw, scale;
+    } cases[] = {{1, 0, 0.88f}, {1, 35, 1}, {1.2f, 35, 0.88f / (1.2f * 0.819152f + 0.1f * 0.573576f)}};
+    for (const auto& [x, yaw, scale] : cases) {
+        Platform::Node& made = model(x);
+        FitModelHalfWidth(made, 0.88f, yaw);
+        EXPECT_NEAR(made.LocalScale().x, scale, 1e-4) << x << " at " << yaw;
+        made.Destroy();
+    }
 }
 
 }  // namespace
