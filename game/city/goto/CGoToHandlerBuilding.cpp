@@ -37,15 +37,7 @@ using ServerData::EFactoryBuildingId;
 using ServerData::EMaterialId;
 using Result = EGoToActionSpecialResult;
 
-namespace {
-
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<CGoToHandlerBuilding>(controller);
-}
-
-}  // namespace
-
-REGISTER_GOTO_HANDLER(CGoToBuilding, MakeHandler)
+REGISTER_GOTO_HANDLER(CGoToBuilding, MakeGoToHandler<CGoToHandlerBuilding>)
 
 // --- the entry
 

@@ -21,11 +21,6 @@ using ServerData::ECityBuildingId;
 
 namespace {
 
-template <class THandler>
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<THandler>(controller);
-}
-
 CGameModeControllerCity* City(CGoToController& controller) {
     return controller.GameModeManager().TryGetGameModeController<CGameModeControllerCity>(EGameMode::City);
 }
@@ -41,9 +36,9 @@ bool FlyTo(CGameModeControllerCity& city, ECityBuildingId kind) {
 
 }  // namespace
 
-REGISTER_GOTO_HANDLER(CGoToCityHall, MakeHandler<CGoToHandlerCityHall>)
-REGISTER_GOTO_HANDLER(CGoToHeadquarters, MakeHandler<CGoToHandlerHeadquarters>)
-REGISTER_GOTO_HANDLER(CGoToBuyFreeLand, MakeHandler<CGoToHandlerBuyFreeLand>)
+REGISTER_GOTO_HANDLER(CGoToCityHall, MakeGoToHandler<CGoToHandlerCityHall>)
+REGISTER_GOTO_HANDLER(CGoToHeadquarters, MakeGoToHandler<CGoToHandlerHeadquarters>)
+REGISTER_GOTO_HANDLER(CGoToBuyFreeLand, MakeGoToHandler<CGoToHandlerBuyFreeLand>)
 
 // --- the city hall
 

@@ -16,15 +16,7 @@ namespace Brinmoor {
 using Platform::Ref;
 using Platform::Unowned;
 
-namespace {
-
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<CGoToHandlerUseAnySpeedup>(controller);
-}
-
-}  // namespace
-
-REGISTER_GOTO_HANDLER(CGoToAnySpeedUp, MakeHandler)
+REGISTER_GOTO_HANDLER(CGoToAnySpeedUp, MakeGoToHandler<CGoToHandlerUseAnySpeedup>)
 
 ESpeedupType CGoToHandlerUseAnySpeedup::ChooseTarget(const CSpeedUpAccessibilityManager& speedUps) {
     for (const ESpeedupType target : orderedTargets)

@@ -19,10 +19,6 @@ using EWay = SGoToChallengesPlan::EWay;
 
 namespace {
 
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<CGoToHandlerChallenges>(controller);
-}
-
 template <class T>
 std::shared_ptr<const IGoToData> Make(T request) {
     return std::make_shared<T>(std::move(request));
@@ -44,7 +40,7 @@ std::shared_ptr<const IGoToData> Building(CGoToBuilding::EBuildingFlag flag) {
 
 }  // namespace
 
-REGISTER_GOTO_HANDLER(CGoToChallenges, MakeHandler)
+REGISTER_GOTO_HANDLER(CGoToChallenges, MakeGoToHandler<CGoToHandlerChallenges>)
 
 std::shared_ptr<const IGoToData> CGoToHandlerChallenges::RequestFor(EChallengeId challenge) {
     using Contract = CGoToContracts::ESpecialFlag;

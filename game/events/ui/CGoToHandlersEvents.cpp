@@ -8,17 +8,8 @@
 
 namespace Brinmoor {
 
-namespace {
-
-template <class THandler>
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<THandler>(controller);
-}
-
-}  // namespace
-
-REGISTER_GOTO_HANDLER(CGoToLeague, MakeHandler<CGoToHandlerLeague>)
-REGISTER_GOTO_HANDLER(CGoToLiveEventPass, MakeHandler<CGoToHandlerLiveEventPass>)
+REGISTER_GOTO_HANDLER(CGoToLeague, MakeGoToHandler<CGoToHandlerLeague>)
+REGISTER_GOTO_HANDLER(CGoToLiveEventPass, MakeGoToHandler<CGoToHandlerLiveEventPass>)
 
 SGoToLeaguePlan CGoToHandlerLeague::Plan(const CPlayerDataProgressManager* progress,
                                          const CPlayerDataLeagueManager* league) {

@@ -5,15 +5,7 @@
 
 namespace Brinmoor {
 
-namespace {
-
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<CGoToHandlerTransportPass>(controller);
-}
-
-}  // namespace
-
-REGISTER_GOTO_HANDLER(CGoToTransportPass, MakeHandler)
+REGISTER_GOTO_HANDLER(CGoToTransportPass, MakeGoToHandler<CGoToHandlerTransportPass>)
 
 void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> data,
                                               Platform::Callback<EGoToActionSpecialResult> complete) {

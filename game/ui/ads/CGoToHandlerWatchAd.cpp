@@ -12,10 +12,6 @@ using ServerData::EAdType;
 
 namespace {
 
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<CGoToHandlerWatchAd>(controller);
-}
-
 template <class T>
 std::shared_ptr<const IGoToData> Make(T request) {
     return std::make_shared<T>(std::move(request));
@@ -23,7 +19,7 @@ std::shared_ptr<const IGoToData> Make(T request) {
 
 }  // namespace
 
-REGISTER_GOTO_HANDLER(CGoToAnyAd, MakeHandler)
+REGISTER_GOTO_HANDLER(CGoToAnyAd, MakeGoToHandler<CGoToHandlerWatchAd>)
 
 EAdType CGoToHandlerWatchAd::ChooseTarget(const CAdsAccessibilityManager& ads) {
     for (const EAdType target : orderedTargets)

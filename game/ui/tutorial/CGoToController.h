@@ -153,9 +153,15 @@ private:
     int64_t requestNumber = 0;
 };
 
+/// The maker of a handler that needs nothing but the controller, as most do.
+template <class THandler>
+std::unique_ptr<IGoToHandler> MakeGoToHandler(CGoToController& controller) {
+    return std::make_unique<THandler>(controller);
+}
+
 }  // namespace Brinmoor
 
-/// `REGISTER_GOTO_HANDLER(CGoToVehicle, MakeVehiclesHandler)` in the feature's .cpp file.
+/// `REGISTER_GOTO_HANDLER(CGoToVehicle, MakeGoToHandler<CGoToHandlerVehicles>)` in the feature's .cpp file.
 #define REGISTER_GOTO_HANDLER(Request, maker)                                                                          \
     [[maybe_unused]] static const bool REGISTRY_JOIN(goToHandler, __LINE__) =                                          \
         ::Brinmoor::CGoToController::RegisterHandlerMaker(typeid(Request), maker);

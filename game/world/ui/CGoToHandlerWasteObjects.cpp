@@ -23,10 +23,6 @@ using ServerData::EContinent;
 
 namespace {
 
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<CGoToHandlerWasteObjects>(controller);
-}
-
 /// The continent that the map shows; `None` off the map.
 EContinent ShownContinent(const CGameModeManager& modes) {
     if (modes.ActiveGameMode() != EGameMode::World)
@@ -36,7 +32,7 @@ EContinent ShownContinent(const CGameModeManager& modes) {
 
 }  // namespace
 
-REGISTER_GOTO_HANDLER(CGoToWasteObject, MakeHandler)
+REGISTER_GOTO_HANDLER(CGoToWasteObject, MakeGoToHandler<CGoToHandlerWasteObjects>)
 
 void CGoToHandlerWasteObjects::ProcessAction(std::shared_ptr<const IGoToData> data,
                                              Platform::Callback<EGoToActionSpecialResult> complete) {

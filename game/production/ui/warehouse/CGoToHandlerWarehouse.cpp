@@ -7,17 +7,8 @@
 
 namespace Brinmoor {
 
-namespace {
-
-template <class THandler>
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<THandler>(controller);
-}
-
-}  // namespace
-
-REGISTER_GOTO_HANDLER(CGoToWarehouse, MakeHandler<CGoToHandlerWarehouse>)
-REGISTER_GOTO_HANDLER(CGoToWarehouseUpgradeDescription, MakeHandler<CGoToHandlerWarehouseUpgradeDescription>)
+REGISTER_GOTO_HANDLER(CGoToWarehouse, MakeGoToHandler<CGoToHandlerWarehouse>)
+REGISTER_GOTO_HANDLER(CGoToWarehouseUpgradeDescription, MakeGoToHandler<CGoToHandlerWarehouseUpgradeDescription>)
 
 void CGoToHandlerWarehouse::ProcessAction(std::shared_ptr<const IGoToData> data,
                                           Platform::Callback<EGoToActionSpecialResult> complete) {

@@ -23,15 +23,7 @@ using ServerData::EVehicleId;
 using Flag = CGoToVehicle::ESpecialFlag;
 using EWay = SGoToVehiclesPlan::EWay;
 
-namespace {
-
-std::unique_ptr<IGoToHandler> MakeHandler(CGoToController& controller) {
-    return std::make_unique<CGoToHandlerVehicles>(controller);
-}
-
-}  // namespace
-
-REGISTER_GOTO_HANDLER(CGoToVehicle, MakeHandler)
+REGISTER_GOTO_HANDLER(CGoToVehicle, MakeGoToHandler<CGoToHandlerVehicles>)
 
 SGoToVehiclesPlan CGoToHandlerVehicles::Plan(const CGoToVehicle& request, const CPlayerDataVehiclesManager& vehicles,
                                              const CPlayerDataProgressManager& progress) {
