@@ -14,14 +14,10 @@
 #include "game/tutorial/city/CTutorialControllerCity.h"
 #include "game/tutorial/city/CTutorialPhaseCity1.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/RectTransform.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
-#include "tests/game/ui/menus/PlayInTheGame.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/game/tutorial/TutorialInTheGame.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Brinmoor::Testing {
@@ -32,27 +28,17 @@ using ServerData::EFactoryBuildingId;
 using ServerData::EMaterialId;
 using ServerData::ETutorialState;
 
-template <class T>
-T* FindInScenes() {
-    const auto found = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>(Platform::Search::IncludeInactive);
-    return found.empty() ? nullptr : found.front();
-}
-
-class TutorialPhaseCity1InTheGame : public ::testing::Test {
+class TutorialPhaseCity1InTheGame : public TutorialInTheGame {
 protected:
     /// A player of level 5 whose stored tutorial stands at `state`, in the city; `edit` changes more of it.
     void StartAt(ETutorialState state, const std::function<void(CTransportUserInfoDto&)>& edit = {}) {
-        {
-            Tools::Driver first({.dataFolder = folder.Path(), .size = size});
-            ASSERT_TRUE(PlayIn(first, "start level5\nquit\n", size));
-        }
-        EditStoredPlayer(folder.Path(), [&](CTransportUserInfoDto& stored) {
+        StartEdited("level5", [&](CTransportUserInfoDto& stored) {
             stored.Progress->TutorialStates.TutorialStateGlobal = state;
             if (edit)
                 edit(stored);
         });
-        driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
-        ASSERT_TRUE(Play("start\nwait 3\n"));
+        if (HasFatalFailure())
+            return;
         // On the map the state that sends the player to the city has its dialogue, which ends at the way there.
         if (Service<CGameModeManager>().ActiveGameMode() != EGameMode::City && state == ETutorialState::GoToCity)
             ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 3\ntap TutorialCommentatorRight/Bubble\n"
@@ -63,27 +49,12 @@ protected:
         controller = FindInScenes<CTutorialControllerCity>();
         ASSERT_NE(controller, nullptr);
     }
-    bool Play(std::string text) { return PlayIn(*driver, std::move(text), size); }
 
-    const CTutorialHighlight& Highlight() const { return Service<CTutorialHighlight>(); }
     CPlayerDataProgressManager& Progress() const { return Service<CPlayerDataProgressManager>(); }
     CUiMenuFactory& FactoryMenu() const {
         return *controller->MenuManagerCity().GetMenu<CUiMenuFactory>(int(ECityMenuId::Factories));
     }
-    /// Taps the middle of what the highlight frames.
-    bool TapTarget(float wait = 1) {
-        const Platform::RectTransform* target = Highlight().Target();
-        EXPECT_NE(target, nullptr);
-        if (!target)
-            return false;
-        const auto corners = target->WorldCorners();
-        const Platform::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
-        return Play(fmt::format("tap {},{}\nwait {}\n", int(middle.x), int(float(size.y) - middle.y), wait));
-    }
 
-    ::Testing::TemporaryFolder folder;
-    Platform::Int2 size{1280, 720};
-    std::optional<Tools::Driver> driver;
     CTutorialControllerCity* controller = nullptr;
 };
 
