@@ -1,18 +1,10 @@
 // A daily deal bought for an advert against the real local server: the deal, the screws and the advert allowance that
 // the client predicts are what the server stores, also after a reconnect.
 
-#include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/model/CPlayerDataAds.h"
-#include "game/core/model/CPlayerDataCurrencies.h"
-#include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/model/CPlayerDataQueuedRewards.h"
-#include "game/core/model/CPlayerDataToRequestManager.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "serverdata/protocol/messages/Shop.h"
-#include "tests/support/game/CLocalGame.h"
-#include "tests/support/game/CPlayerDataFixture.h"
+#include "tests/game/shop/model/CShopClient.h"
 
 namespace Brinmoor {
 namespace {
@@ -22,20 +14,9 @@ using namespace ServerData;
 TEST(DailyDealsAgainstServer, TheDealForAnAdvertUsesTheDaysAllowanceOnBothSides) {
     Testing::CLocalGame game;
     ASSERT_TRUE(game.IsConnected());
-    CServerHits& hits = game.Hits();
-    Testing::CRecordingPeers peers;
-    Testing::CFakeRewardScreens screens;
-    CPlayerData playerData(game.Snapshot());
-    CPlayerDataProgressManager progress{playerData.Progress()};
-    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
-    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
-    CPlayerDataAdsManager ads{playerData.Ads()};
-    Testing::SCoreManagers{hits, peers, screens, progress, currencies, queuedRewards, toRequest, modifiedData}
-        .Construct();
-    modifiedData.Construct(currencies, toRequest, {.ads = &ads});
-    ads.Construct(hits.ServerTime());
+    Testing::CShopClient client(game);
+    auto& [hits, peers, screens, playerData, progress, currencies, queuedRewards, toRequest, modifiedData, ads] =
+        client;
     CPlayerDataDailyDeals part(game.Snapshot()->DailyDeals.get());
     CPlayerDataDailyDealsManager deals(part);
     deals.Construct(&peers, progress);

@@ -1,18 +1,10 @@
 /// The free screw box against the real local server: its free crate, then its advert's crate, which takes a use of
 /// the crate advert on both sides.
-#include "game/core/model/CModifiedDataHandler.h"
-#include "game/core/model/CPlayerDataAds.h"
-#include "game/core/model/CPlayerDataCurrencies.h"
-#include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/model/CPlayerDataQueuedRewards.h"
-#include "game/core/model/CPlayerDataToRequestManager.h"
-#include "game/core/root/CPlayerData.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "serverdata/config/shop/CInAppPricer.h"
-#include "tests/support/game/CLocalGame.h"
-#include "tests/support/game/CPlayerDataFixture.h"
+#include "tests/game/shop/model/CShopClient.h"
 
 #include <gmock/gmock.h>
 
@@ -24,20 +16,9 @@ using namespace ServerData;
 TEST(ScrewBoxAgainstServer, TheAdvertsCrateTakesAUseOfTheCrateAdvertOnBothSides) {
     Testing::CLocalGame game("level12");
     ASSERT_TRUE(game.IsConnected());
-    CServerHits& hits = game.Hits();
-    Testing::CRecordingPeers peers;
-    Testing::CFakeRewardScreens screens;
-    CPlayerData playerData(game.Snapshot());
-    CPlayerDataProgressManager progress{playerData.Progress()};
-    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
-    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
-    CPlayerDataToRequestManager toRequest;
-    CModifiedDataHandler modifiedData;
-    CPlayerDataAdsManager ads{playerData.Ads()};
-    Testing::SCoreManagers{hits, peers, screens, progress, currencies, queuedRewards, toRequest, modifiedData}
-        .Construct();
-    modifiedData.Construct(currencies, toRequest, {.ads = &ads});
-    ads.Construct(hits.ServerTime());
+    Testing::CShopClient client(game);
+    auto& [hits, peers, screens, playerData, progress, currencies, queuedRewards, toRequest, modifiedData, ads] =
+        client;
     CInAppPricer pricer;
     CPurchasingBq purchasing;
     CPlayerDataStoreManager store{playerData.StoreSortiment()};
