@@ -19,6 +19,7 @@ DEFINE_COMPONENT(CSmartArrowBase)
 namespace {
 
 constexpr float HalfPi = 1.57079632679f;
+constexpr float Degrees = 57.29578f;
 
 /// Whether `value` lies between the two ends, or the ends are one.
 bool Within(float value, float end1, float end2) {
@@ -84,6 +85,18 @@ bool CSmartArrowBase::IsPointInBlockedRect(Vec2 point, float scaleFactor) {
             return true;
     }
     return false;
+}
+
+float CSmartArrowBase::PointingAngle(Vec2 screenPos, Vec2 screenSize) {
+    const Vec2 centre = screenSize * 0.5f;
+    return (std::atan2(screenPos.y - centre.y, screenPos.x - centre.x) - HalfPi) * Degrees + 180;
+}
+
+void CSmartArrowBase::GlideToBorder(RectTransform& rotator, Vec3 screenPos, Vec2 screenSize, Vec2 offset,
+                                    float scaleFactor, float share) {
+    const Vec2 border = GetPointOnBounds(screenPos, screenSize, offset, scaleFactor);
+    const Vec2 at = rotator.AnchoredPosition();
+    rotator.SetAnchoredPosition(at + (border - at) * share);
 }
 
 Vec2 CSmartArrowBase::GetPointOnBounds(Vec3 screenPos, Vec2 screenSize, Vec2 offset, float scaleFactor) {

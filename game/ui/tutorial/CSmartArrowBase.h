@@ -62,6 +62,14 @@ public:
     CCameraController* CameraController() const { return cameraController; }
 
 protected:
+    /// A point behind the camera is mirrored, so that the arrow points the way that the camera would turn to it.
+    static Platform::Vec3 FacingForward(Platform::Vec3 screenPos) { return screenPos.z >= 0 ? screenPos : -screenPos; }
+    /// The turn about the view axis, in degrees, of an arrow whose picture points down, that points from the middle of
+    /// the screen at `screenPos`.
+    static float PointingAngle(Platform::Vec2 screenPos, Platform::Vec2 screenSize);
+    /// Moves `rotator` the share `share` of its way to the point on the border that `GetPointOnBounds` finds.
+    void GlideToBorder(Platform::RectTransform& rotator, Platform::Vec3 screenPos, Platform::Vec2 screenSize,
+                       Platform::Vec2 offset, float scaleFactor, float share);
     /// The arrow's rectangle, which spans its canvas, in canvas units.
     Platform::Vec2 ScreenSize() const;
     /// The scale factor of the arrow's root canvas: screen pixels per canvas unit; 1 without a canvas.

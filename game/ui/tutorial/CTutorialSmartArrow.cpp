@@ -24,9 +24,6 @@ SCENE_OBJECT(City, CTutorialSmartArrowCity);
 
 namespace {
 
-constexpr float Degrees = 57.29578f;
-constexpr float HalfPi = 1.57079632679f;
-
 Quat AboutViewAxis(float degrees) {
     return FromEuler({0, 0, degrees});
 }
@@ -155,8 +152,7 @@ void CTutorialSmartArrow::LateTick() {
     if (!placed) {
         // Towards the target: mirrored when it lies behind the camera, then 170 units before it on the line from the
         // middle of the screen, or on the border when that point is out of view too.
-        const float sign = p.z >= 0 ? 1.0f : -1.0f;
-        p *= sign;
+        p = FacingForward(p);
         const Vec2 centre = size * 0.5f;
         const Vec2 circle{p.x, p.y - BeforeTargetDrop * scale};
         const Vec3 toward = glm::normalize(Vec3(circle.x - centre.x, circle.y - centre.y, p.z));
@@ -165,16 +161,14 @@ void CTutorialSmartArrow::LateTick() {
         if (first) {
             p = {first->x, first->y, 0};
         }
-        targetAngle = (std::atan2(p.y - centre.y, p.x - centre.x) - HalfPi) * Degrees + 180;
+        targetAngle = PointingAngle(Vec2(p), size);
         const bool inside = p.y < size.y && p.x > SideMargin && p.x < size.x - SideMargin && p.y > 0 &&
                             !IsPointInBlockedRect(Vec2(p), scale);
         if (inside) {
             Glide(Vec2(p), std::clamp(jump + dt * 12, 0.0f, 1.0f), size);
             rate = 3.5f;
         } else {
-            const Vec2 border = GetPointOnBounds(p, size, {30, 30}, scale);
-            const Vec2 at = arrowRotator->AnchoredPosition();
-            arrowRotator->SetAnchoredPosition(at + (border - at) * std::clamp(jump + dt * 10, 0.0f, 1.0f));
+            GlideToBorder(*arrowRotator, p, size, {30, 30}, scale, std::clamp(jump + dt * 10, 0.0f, 1.0f));
             rate = 5;
         }
     }

@@ -120,17 +120,12 @@ void CSmartArrowCity::LateTick() {
         return;
     }
     SetActiveAnim(true);
-    const float sign = p.z >= 0 ? 1.0f : -1.0f;
-    p *= sign;
-    const float angle = std::atan2(p.y - size.y / 2, p.x - size.x / 2);
-    const Vec2 border = GetPointOnBounds(p, size, {0, 0}, scaleFactor);
-
+    p = FacingForward(p);
     // For a second after it faded in, the arrow jumps to its place; later it glides.
     const float k =
         std::clamp(std::max(0.0f, visibilityStartTime + 1 - Time::SinceSceneLoad()) + Time::Delta() * 15, 0.0f, 1.0f);
-    const Vec2 at = arrowRotator->AnchoredPosition();
-    arrowRotator->SetAnchoredPosition(at + (border - at) * k);
-    arrowRotator->Owner().SetRotation(FromEuler({0, 0, (angle - 1.57079632679f) * 57.29578f + 180}));
+    GlideToBorder(*arrowRotator, p, size, {0, 0}, scaleFactor, k);
+    arrowRotator->Owner().SetRotation(FromEuler({0, 0, PointingAngle(Vec2(p), size)}));
     if (hyperloopImage)
         hyperloopImage->Owner().SetRotation(noRotation);
 }
