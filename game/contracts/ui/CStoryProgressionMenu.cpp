@@ -594,19 +594,8 @@ void CStoryProgressionMenu::OnLoadingStart(EGameMode mode) {
     // left under the crate opening's menus, it would take their touches.
     CMenuUnderlay* const veil =
         Manager() ? Manager()->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
-    if (mode == EGameMode::CrateOpening) {
-        const bool shown = Owner().IsActiveSelf() && IsActive();
-        hiddenForCrate = hiddenForCrate || shown;
-        if (shown) {
-            if (veil)
-                veil->OnMenuClose(*this);
-            Owner().SetActive(false);
-        }
-    } else if (std::exchange(hiddenForCrate, false)) {
-        Owner().SetActive(true);
-        if (veil)
-            veil->OnMenuOpen(*this);
-    }
+    CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf() && IsActive(),
+                                     hiddenForCrate);
 }
 
 void CStoryProgressionMenu::OnDestroy() {

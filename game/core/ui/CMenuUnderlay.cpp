@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
 
+#include <utility>
+
 namespace Brinmoor {
 
 using namespace Platform;
@@ -59,6 +61,21 @@ Routine CMenuUnderlay::DOMenuOpen(Ref<CMenuBase> menu) {
     if (activeMenus.size() == 1 && !transitionOfClosingAndOpeningMenu)
         Enable();
     MoveToActiveMenu(*activeMenus.back(), hadMenus);
+}
+
+void CMenuUnderlay::HideWhileModeRuns(CMenuBase& menu, CMenuUnderlay* veil, bool hide, bool shown, bool& hidden) {
+    if (hide) {
+        hidden = hidden || shown;
+        if (shown) {
+            if (veil)
+                veil->OnMenuClose(menu);
+            menu.Owner().SetActive(false);
+        }
+    } else if (std::exchange(hidden, false)) {
+        menu.Owner().SetActive(true);
+        if (veil)
+            veil->OnMenuOpen(menu);
+    }
 }
 
 void CMenuUnderlay::OnMenuClose(CMenuBase& menu) {

@@ -46,6 +46,12 @@ public:
     void OnMenuOpen(OrvelEngine::CMenuBase& menu);
     /// A menu of a game manager starts closing.
     void OnMenuClose(OrvelEngine::CMenuBase& menu);
+    /// For a menu that stays open while a mode of its own runs over it, such as the crate opening: as that mode's
+    /// loading starts (`hide`) a menu that is `shown` leaves the screen, and its veil with it, so that the veil takes
+    /// no touches meant for the mode; as the next loading starts a menu so hidden comes back with its veil. `hidden`
+    /// remembers it in between.
+    static void HideWhileModeRuns(OrvelEngine::CMenuBase& menu, CMenuUnderlay* veil, bool hide, bool shown,
+                                  bool& hidden);
 
     bool IsActive() const { return isActive; }
     OrvelEngine::CEvent<> OnStateChanged;

@@ -143,17 +143,8 @@ void CShopMenu::OnLoadingStart(EGameMode mode) {
     // Only a shop that was showing comes back: a closed one stays as its manager left it.
     // Its veil goes and comes with it: left under the crate opening's menus, it would take their touches.
     CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
-    if (mode == EGameMode::CrateOpening) {
-        const bool shown = Owner().IsActiveSelf();
-        hiddenForCrate = hiddenForCrate || shown;
-        if (shown && veil)
-            veil->OnMenuClose(*this);
-        Owner().SetActive(false);
-    } else if (std::exchange(hiddenForCrate, false)) {
-        Owner().SetActive(true);
-        if (veil)
-            veil->OnMenuOpen(*this);
-    }
+    CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
+                                     hiddenForCrate);
 }
 
 void CShopMenu::OnDestroy() {
