@@ -1,9 +1,5 @@
-#include "game/core/model/CPlayerDataProfile.h"
-#include "game/production/model/CPlayerDataMaterialsManager.h"
-#include "game/world/model/CPlayerDataWasteContainers.h"
-#include "game/world/model/CPlayerDataWasteDumps.h"
+#include "tests/game/world/model/WasteFixture.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -20,17 +16,6 @@ struct CRecordingFeedback final : IWasteFeedback {
     std::vector<ECurrency> sounds;
 };
 
-struct CFakeContainerPeers final : IWasteContainerPeers {
-    std::optional<int> ContainerAdRemainingUses() const override { return remainingUses; }
-    void MarkContainerAdUsed() override { ++adsUsed; }
-    bool ContainersCanBeFree() const override { return canBeFree; }
-    std::string_view GameModeName() const override { return "City"; }
-
-    std::optional<int> remainingUses = -1;
-    bool canBeFree = true;
-    int adsUsed = 0;
-};
-
 CWasteDumpDto Dump(int index, int64_t claimTime, CWasteDumpRewardDto reward = {ECurrency::SoftCurrency, {}, 5}) {
     return {.Index = index, .ClaimTime = claimTime, .Reward = reward};
 }
@@ -44,15 +29,9 @@ CWasteContainerDto Container(int index, bool isAdFree = false, int64_t claimTime
 }
 
 /// The managers on the core's fixture, whose server answers each claim with what the client predicted.
-class WasteTest : public PlayerDataTest {
+class WasteTest : public WasteFixture {
 protected:
-    WasteTest() {
-        hits.ServerTime().OnTimestampReceived(now * 1000);
-        hits.ServerTime().Update();
-        profile.Construct(hits, progress, currencies, nullptr, nullptr, nullptr);
-        modifiedData.Construct(currencies, toRequest, {.materials = &materials});
-        materials.Construct(hits, currencies, profile, modifiedData, &peers, nullptr, nullptr, nullptr);
-        materials.Initialize();
+    WasteTest() : WasteFixture(now) {
         answer = [](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
             if (const auto* dump = request.As<CHitClaimWasteDumpRequest>())
                 return MakeHit(CHitClaimWasteDumpResponse{
@@ -62,48 +41,17 @@ protected:
         };
     }
 
-    void StartDumps(std::vector<CWasteDumpDto> rewards) {
-        dumpsDto.Rewards = std::move(rewards);
-        dumpsData = std::make_unique<CPlayerDataWasteDumps>(&dumpsDto);
-        dumps = std::make_unique<CPlayerDataWasteDumpsManager>(*dumpsData);
-        dumps->Construct({.hits = hits,
-                          .currencies = currencies,
-                          .materials = materials,
-                          .modifiedDataHandler = modifiedData,
-                          .progress = progress,
-                          .challenges = &peers,
-                          .storyProgression = &peers,
-                          .feedback = &feedback});
-        dumps->Initialize();
-    }
+    void StartDumps(std::vector<CWasteDumpDto> rewards) { WasteFixture::StartDumps(std::move(rewards), &feedback); }
 
     void StartContainers(std::vector<CWasteContainerDto> queue, int level = 7) {
         playerData.Progress().Level = CDataInt(level);
-        containersDto.Containers = std::move(queue);
-        containersData = std::make_unique<CPlayerDataWasteContainers>(&containersDto);
-        containers = std::make_unique<CPlayerDataWasteContainersManager>(*containersData);
-        containers->Construct({.hits = hits,
-                               .currencies = currencies,
-                               .materials = materials,
-                               .modifiedDataHandler = modifiedData,
-                               .progress = progress,
-                               .peers = containerPeers});
-        containers->Initialize();
+        WasteFixture::StartContainers(std::move(queue));
     }
 
     int Coins() const { return currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local); }
 
     static constexpr int64_t now = 1'700'000'000;
-    CPlayerDataProfileManager profile{playerData.Profile()};
-    CPlayerDataMaterialsManager materials{playerData.Materials()};
     CRecordingFeedback feedback;
-    CFakeContainerPeers containerPeers;
-    CWasteDumpsDto dumpsDto;
-    std::unique_ptr<CPlayerDataWasteDumps> dumpsData;
-    std::unique_ptr<CPlayerDataWasteDumpsManager> dumps;
-    CWasteContainersDto containersDto;
-    std::unique_ptr<CPlayerDataWasteContainers> containersData;
-    std::unique_ptr<CPlayerDataWasteContainersManager> containers;
 };
 
 TEST_F(WasteTest, ClaimsBeforeARestartCountAgainstTheHoursBudget) {

@@ -1,11 +1,7 @@
 /// The pass that gives new waste to the spawn areas, on the waste managers and the core's fixture.
-#include "game/core/model/CPlayerDataProfile.h"
-#include "game/production/model/CPlayerDataMaterialsManager.h"
-#include "game/world/model/CPlayerDataWasteContainers.h"
-#include "game/world/model/CPlayerDataWasteDumps.h"
 #include "game/world/scene/waste/CWasteSpawnData.h"
+#include "tests/game/world/model/WasteFixture.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/game/CPlayerDataFixture.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -15,57 +11,26 @@ namespace {
 
 using namespace ServerData;
 
-struct CContainerPeers final : IWasteContainerPeers {
-    std::optional<int> ContainerAdRemainingUses() const override { return -1; }
-    void MarkContainerAdUsed() override {}
-    bool ContainersCanBeFree() const override { return true; }
-    std::string_view GameModeName() const override { return "City"; }
-};
-
-class WasteAssignmentTest : public PlayerDataTest {
+class WasteAssignmentTest : public WasteFixture {
 protected:
     static constexpr int64_t start = 1'700'000'000;
 
-    WasteAssignmentTest() {
-        SetNow(start);
-        profile.Construct(hits, progress, currencies, nullptr, nullptr, nullptr);
-        modifiedData.Construct(currencies, toRequest, {.materials = &materials});
-        materials.Construct(hits, currencies, profile, modifiedData, &peers, nullptr, nullptr, nullptr);
-        materials.Initialize();
-    }
-
-    void SetNow(int64_t seconds) {
-        hits.ServerTime().OnTimestampReceived(seconds * 1000);
-        hits.ServerTime().Update();
-    }
+    WasteAssignmentTest() : WasteFixture(start) {}
 
     /// A day of `dumpCount` dumps and `containerCount` containers, none claimed, for a player of `level` whose
     /// highest region is `region`.
     void Start(int dumpCount, int containerCount, int level, ERegion region = ERegion::Region2) {
         playerData.Progress().Level = CDataInt(level);
         playerData.Progress().HighestUnlockedRegion = CDataEnum<ERegion>(region);
+        std::vector<CWasteDumpDto> day;
         for (int i = 0; i < dumpCount; ++i)
-            dumpsDto.Rewards.push_back({.Index = i, .Reward = {ECurrency::SoftCurrency, {}, 5}});
+            day.push_back({.Index = i, .Reward = {ECurrency::SoftCurrency, {}, 5}});
+        StartDumps(std::move(day));
+        std::vector<CWasteContainerDto> queue;
         for (int i = 0; i < containerCount; ++i)
-            containersDto.Containers.push_back(
+            queue.push_back(
                 {.ContainerIndex = i, .ContainerRewardsId = EWasteContainerReward::Reward1, .FinalRewardId = 1});
-        dumpsData = std::make_unique<CPlayerDataWasteDumps>(&dumpsDto);
-        dumps = std::make_unique<CPlayerDataWasteDumpsManager>(*dumpsData);
-        dumps->Construct({.hits = hits,
-                          .currencies = currencies,
-                          .materials = materials,
-                          .modifiedDataHandler = modifiedData,
-                          .progress = progress});
-        dumps->Initialize();
-        containersData = std::make_unique<CPlayerDataWasteContainers>(&containersDto);
-        containers = std::make_unique<CPlayerDataWasteContainersManager>(*containersData);
-        containers->Construct({.hits = hits,
-                               .currencies = currencies,
-                               .materials = materials,
-                               .modifiedDataHandler = modifiedData,
-                               .progress = progress,
-                               .peers = containerPeers});
-        containers->Initialize();
+        StartContainers(std::move(queue));
         assignment = std::make_unique<CWasteAssignment>(
             *dumps, *containers, progress, [this] { return hits.ServerTime().EpochTime; }, [] { return 30; });
         assignment->InitSpawnValues();
@@ -79,15 +44,6 @@ protected:
         return counts;
     }
 
-    CPlayerDataProfileManager profile{playerData.Profile()};
-    CPlayerDataMaterialsManager materials{playerData.Materials()};
-    CContainerPeers containerPeers;
-    CWasteDumpsDto dumpsDto;
-    std::unique_ptr<CPlayerDataWasteDumps> dumpsData;
-    std::unique_ptr<CPlayerDataWasteDumpsManager> dumps;
-    CWasteContainersDto containersDto;
-    std::unique_ptr<CPlayerDataWasteContainers> containersData;
-    std::unique_ptr<CPlayerDataWasteContainersManager> containers;
     std::unique_ptr<CWasteAssignment> assignment;
 };
 
