@@ -3,7 +3,6 @@
 #include "game/city/scene/builder/CBuildingBuilder.h"
 #include "game/city/scene/builder/CBuildingBuilderTutorial.h"
 #include "game/city/scene/buildings/CCityBuildingBase.h"
-#include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -16,9 +15,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/IHyperloopNameTag.h"
-#include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/ui/hud/CMainMenu.h"
-#include "game/ui/nametags/IWasteNameTags.h"
 #include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "platform/motion/Tweens.h"
@@ -386,15 +383,13 @@ void CMenuBuildBuilding::Construct(CBuildingBuilder& buildingBuilder, CMainMenu&
                                    CFactoryNameTagManager* factoryNameTags,
                                    CCityVehicleBuildingManager* vehicleBuildings, CTutorialTextTooltipsPool* tooltips,
                                    IHyperloopNameTag* hyperloop, IWasteDumpNameTags* wasteTags) {
-    wasteDumpNameTagManager = wasteTags;
     builder = &buildingBuilder;
     hud = &mainMenu;
     progressManager = &progress;
     globalMenus = &menuManagerGlobal;
     input = &inputController;
     cameraController = &camera;
-    factoryNameTagManager = factoryNameTags;
-    vehicleBuildingManager = vehicleBuildings;
+    editTags = {.factories = factoryNameTags, .vehicleBuildings = vehicleBuildings, .waste = wasteTags};
     tutorialTooltips = tooltips;
     hyperloopNameTag = hyperloop;
 }
@@ -550,12 +545,7 @@ bool CMenuBuildBuilding::CanBeClosedByEscape() const {
 void CMenuBuildBuilding::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
     hud->HideAllButtonsAnim(true, nullptr);
-    if (factoryNameTagManager)
-        factoryNameTagManager->DisableNameTags();
-    if (vehicleBuildingManager)
-        vehicleBuildingManager->DisableNameTags();
-    if (wasteDumpNameTagManager)
-        wasteDumpNameTagManager->DisableNameTags();
+    editTags.SetShown(false);
     if (hyperloopNameTag)
         hyperloopNameTag->UpdateNameTag(false);
 }
@@ -570,12 +560,7 @@ void CMenuBuildBuilding::MenuCloseStart() {
         PlaySound(EAudioSound::CameraBuildWhoosh);
     }
     hud->HideAllButtonsAnim(false, nullptr);
-    if (factoryNameTagManager)
-        factoryNameTagManager->EnableNameTags();
-    if (vehicleBuildingManager)
-        vehicleBuildingManager->EnableNameTags();
-    if (wasteDumpNameTagManager)
-        wasteDumpNameTagManager->EnableNameTags();
+    editTags.SetShown(true);
     if (hyperloopNameTag)
         hyperloopNameTag->UpdateNameTag(true);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/city/scene/builder/CBuildBuildingMenuOperations.h"
+#include "game/city/ui/SCityEditTags.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "platform/base/Math.h"
@@ -324,9 +325,7 @@ private:
     CMenuManagerGlobal* globalMenus = nullptr;
     CInputController* input = nullptr;
     CCameraController* cameraController = nullptr;
-    CFactoryNameTagManager* factoryNameTagManager = nullptr;
-    CCityVehicleBuildingManager* vehicleBuildingManager = nullptr;
-    IWasteDumpNameTags* wasteDumpNameTagManager = nullptr;
+    SCityEditTags editTags;
     CTutorialTextTooltipsPool* tutorialTooltips = nullptr;
     IHyperloopNameTag* hyperloopNameTag = nullptr;
     bool listeningToTutorialInput = false;

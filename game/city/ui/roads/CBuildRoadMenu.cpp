@@ -2,13 +2,10 @@
 
 #include "game/city/scene/roads/CRoadBuilderTutorial.h"
 #include "game/city/scene/roads/CRoadBuilderUndo.h"
-#include "game/city/scene/vehicles/CCityVehicleBuildingManager.h"
 #include "game/core/camera/CInputController.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/production/scene/CFactoryNameTagManager.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/ui/hud/CMainMenu.h"
-#include "game/ui/nametags/IWasteNameTags.h"
 #include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/base/Log.h"
@@ -159,9 +156,7 @@ void CBuildRoadMenu::Construct(CMainMenu& pMainMenu, CRoadBuilder& pRoadBuilder,
     progressManager = &pProgressManager;
     inputController = &pInputController;
     tooltipsPool = pTooltipsPool;
-    factoryNameTagManager = pFactoryNameTags;
-    vehicleBuildingManager = pVehicleBuildings;
-    wasteDumpNameTagManager = pWasteTags;
+    editTags = {.factories = pFactoryNameTags, .vehicleBuildings = pVehicleBuildings, .waste = pWasteTags};
 }
 
 OrvelEngine::CMenuBase& CBuildRoadMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -193,12 +188,7 @@ void CBuildRoadMenu::MenuOpenStart() {
     roadBuilder->EnableBuilder();
     // The road builder switches the buildings' and the hyperloop's tags off; the factories', the vehicle buildings'
     // and the waste's go too.
-    if (factoryNameTagManager)
-        factoryNameTagManager->DisableNameTags();
-    if (vehicleBuildingManager)
-        vehicleBuildingManager->DisableNameTags();
-    if (wasteDumpNameTagManager)
-        wasteDumpNameTagManager->DisableNameTags();
+    editTags.SetShown(false);
     tabManager->UpdateTabs(ERoadBuilderState::Building);
     inProgress = false;
 }
@@ -211,12 +201,7 @@ void CBuildRoadMenu::MenuCloseStart() {
 void CBuildRoadMenu::MenuCloseEnd() {
     mainMenu->HideButtonsAnim(false, nullptr, EMainMenuButtons::All);
     roadBuilder->DisableBuilderLate();
-    if (factoryNameTagManager)
-        factoryNameTagManager->EnableNameTags();
-    if (vehicleBuildingManager)
-        vehicleBuildingManager->EnableNameTags();
-    if (wasteDumpNameTagManager)
-        wasteDumpNameTagManager->EnableNameTags();
+    editTags.SetShown(true);
     CMenuQuentaBase::MenuCloseEnd();
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/city/scene/roads/CBuildRoadMenuOperations.h"
 #include "game/city/scene/roads/CRoadBuilder.h"
+#include "game/city/ui/SCityEditTags.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "platform/motion/Tween.h"
 
@@ -156,9 +157,7 @@ private:
     CMenuManagerCity* menuManagerCity = nullptr;
     CPlayerDataProgressManager* progressManager = nullptr;
     CTutorialTextTooltipsPool* tooltipsPool = nullptr;
-    CFactoryNameTagManager* factoryNameTagManager = nullptr;
-    CCityVehicleBuildingManager* vehicleBuildingManager = nullptr;
-    IWasteDumpNameTags* wasteDumpNameTagManager = nullptr;
+    SCityEditTags editTags;
     CInputController* inputController = nullptr;
     Platform::RectTransform* acceptRect = nullptr;
     bool inProgress = false;
