@@ -344,13 +344,15 @@ void CTutorialPhaseWorld3::CloseShopBackToTheMap() {
 
 void CTutorialPhaseWorld3::ProcessSmartArrowOverAdditionalContracts() {
     SubscribeWaterPurifierArrows();
-    if (!TryMoveSmartArrow())
+    // A guided contract that the last claim opens comes with the server's answer, after the claim's own change: until
+    // every guided task is done, the arrow waits for it rather than stopping.
+    if (!TryMoveSmartArrow() && AreAllContractsComplete())
         return;
     Forget(arrowOnContracts);
     Forget(arrowOnDispatchers);
     arrowOnDispatchers = Listen(controller.DispatchersManager().OnChange, [this] { TryMoveSmartArrow(); });
     arrowOnContracts = Listen(controller.PlayerDataContractsManager().OnContractChanged, [this] {
-        if (TryMoveSmartArrow())
+        if (TryMoveSmartArrow() || !AreAllContractsComplete())
             return;
         Forget(arrowOnContracts);
         Forget(arrowOnDispatchers);
