@@ -302,7 +302,7 @@ void CTutorialPhaseWorld3::WaitForLevelUp() {
         ProcessSmartArrowOverAdditionalContracts();
         return;
     }
-    controller.MenuManagerGlobal().CloseMenu(shopMenu);
+    CloseShopBackToTheMap();
     Forget(moreCoalDialogue);
     moreCoalDialogue = WhenAllMenusClosed([this] {
         moreCoalDialogue = nullptr;
@@ -328,17 +328,31 @@ void CTutorialPhaseWorld3::WaitForLevelUp() {
     });
 }
 
+void CTutorialPhaseWorld3::CloseShopBackToTheMap() {
+    CMenuManagerGlobal& global = controller.MenuManagerGlobal();
+    auto* shop = global.IsMenuActive(shopMenu) ? global.GetExistingMenu<OrvelEngine::CMenuBase>(shopMenu) : nullptr;
+    if (!shop)
+        return;
+    // The crate's way back reopens the shop over a map that has no menu yet, and the shop's close, asked as the
+    // map's load ends, brings no materials strip back: without it the map counts as covered, and the dialogue that
+    // waits for the menus to close would never come.
+    ListenOnce(shop->OnMenuCloseEnd, [this] { controller.MenuManagerWorld().OpenMaterialMenu(); });
+    global.CloseMenu(shopMenu);
+}
+
 // --- step D: the map's arrow over the guided contracts
 
 void CTutorialPhaseWorld3::ProcessSmartArrowOverAdditionalContracts() {
     SubscribeWaterPurifierArrows();
-    if (!TryMoveSmartArrow())
+    // A guided contract that the last claim opens comes with the server's answer, after the claim's own change: until
+    // every guided task is done, the arrow waits for it rather than stopping.
+    if (!TryMoveSmartArrow() && AreAllContractsComplete())
         return;
     Forget(arrowOnContracts);
     Forget(arrowOnDispatchers);
     arrowOnDispatchers = Listen(controller.DispatchersManager().OnChange, [this] { TryMoveSmartArrow(); });
     arrowOnContracts = Listen(controller.PlayerDataContractsManager().OnContractChanged, [this] {
-        if (TryMoveSmartArrow())
+        if (TryMoveSmartArrow() || !AreAllContractsComplete())
             return;
         Forget(arrowOnContracts);
         Forget(arrowOnDispatchers);

@@ -129,6 +129,8 @@ public:
     void HighlightKeys();
     /// States `TrainClaimed` and `MaterialToIronOrePassed`.
     void WaitForLevelUp();
+    /// Closes the shop that the crate's way back left open, and brings the map's materials strip back after it.
+    void CloseShopBackToTheMap();
 
     /// Where the map's arrow points now, and whether it is still to be moved by the player's changes.
     bool TryMoveSmartArrow();

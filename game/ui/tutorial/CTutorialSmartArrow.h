@@ -13,6 +13,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/ui/tutorial/CSmartArrowBase.h"
+#include "game/ui/tutorial/ITutorialSmartArrow.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/Image.h"
 
@@ -28,7 +29,7 @@ namespace Brinmoor {
 class CCameraEffectController;
 class CMenuManagerGlobal;
 
-class CTutorialSmartArrow : public CSmartArrowBase, public Platform::ILateTickable {
+class CTutorialSmartArrow : public CSmartArrowBase, public ITutorialSmartArrow, public Platform::ILateTickable {
 public:
     /// The distance before the target at which the arrow stands while the target is out of view.
     static constexpr float BeforeTargetRadius = 170;
@@ -45,11 +46,11 @@ public:
 
     /// Points at `point` (a world position) with `screenSpaceOffset` added on the screen, once `delay` seconds have
     /// passed; until then the arrow is on but hidden. Each call's delay ends on its own, and the last to end wins.
-    void ShowAt(Platform::Vec3 point, Platform::Vec2 screenSpaceOffset, float delay);
+    void ShowAt(Platform::Vec3 point, Platform::Vec2 screenSpaceOffset, float delay) override;
     void SetActive(bool state) override;
     /// A phase's hide lock; a lock that was never added changes nothing when it is removed.
-    void AddLock(const CInputLock& lock) { lockers.insert(&lock); }
-    void RemoveLock(const CInputLock& lock) { lockers.erase(&lock); }
+    void AddLock(const CInputLock& lock) override { lockers.insert(&lock); }
+    void RemoveLock(const CInputLock& lock) override { lockers.erase(&lock); }
 
     void LateTick() override;
     virtual bool ShouldBeVisible() const;

@@ -9,10 +9,15 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
+#include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/protocol/messages/Contracts.h"
+#include "serverdata/protocol/messages/Dispatch.h"
+#include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/rules/CCrateWheel.h"
 #include "tests/server/CConnectedPlayer.h"
+#include "tests/server/CStoredPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,147 @@ TEST(TutorialMoves, TheTwoLevelClaimsOfTheTutorialLeadToTheCrateAndIntoTheCity) 
     EXPECT_EQ(claimAt(ETutorialState::LevelClaimed), ETutorialState::LevelClaimed);
     EXPECT_EQ(claimAt(ETutorialState::TrainClaimed), ETutorialState::GoToCity);
     EXPECT_EQ(claimAt(ETutorialState::Done), ETutorialState::Done);
+}
+
+/// A new player's requests down the map's coal and into the city's first production, as the client sends them. Each
+/// step's request is first sent at a state that is not the one just before its move, or with what it waits for
+/// missing, and must leave the state as it was; then at that state, and must move it on.
+TEST(TutorialMoves, TheCoalAndTheFirstProductionMoveAtTheirRequestsFromTheStateJustBefore) {
+    Testing::CStoredPlayer store(now);
+    const auto tutorial = [&store] { return store.State()->Progress->TutorialStates.TutorialStateGlobal; };
+    const EDispatcher dispatcher = CNewPlayer::FreeDispatchers(CNewPlayer::FirstLevel).front();
+    const auto contract = [&store](EStoryContract story) {
+        const auto state = store.State();
+        for (const CContractItemDto& held : state->Contracts->Contracts)
+            if (held.ContractStoryContext.Story == story)
+                return held;
+        ADD_FAILURE() << Platform::EnumName(story) << " is not held";
+        return CContractItemDto{};
+    };
+    // The clock moves past the end of the dispatcher's trip.
+    const auto tripEnds = [&] {
+        const auto state = store.State();
+        const auto busy = std::ranges::find(*state->Dispatchers, dispatcher, &CDispatcherItemDto::Id);
+        store.now = std::max(store.now, busy->CompletionTime) + 1;
+    };
+    // The vehicles that the tutorial's cards offer first: the lorry for the road, the train for the coal.
+    const auto toContract = [&](EStoryContract story, EVehicleId vehicle) {
+        CHitGoForContractRequest request;
+        request.GoForContractRecords = {{contract(story).Id, vehicle, dispatcher, store.now}};
+        return store.Send(request).Error;
+    };
+    // With the id of the story's next task, which the client makes itself.
+    int nextTask = 0;
+    const auto claim = [&](EStoryContract story) {
+        const CContractItemDto claimed = contract(story);
+        CHitCollectContractRequest request{.ContractId = claimed.Id};
+        if (CConfigStatic::StoryContracts().GetStoryContract(story)->GetNextTask(
+                claimed.ContractStoryContext.ActualTask) > 0)
+            request.NewContractId = fmt::format("nexttask{:02}", ++nextTask);
+        return store.Send(request).Error;
+    };
+    const auto forCoal = [&] {
+        CHitGoForMaterialRequest request;
+        request.GoForMaterialRecords = {
+            {EVehicleId::PereMarquette1225, EWorldBuildingId::CoalMine, dispatcher, store.now}};
+        return store.Send(request).Error;
+    };
+    const auto collectCoal = [&] {
+        CHitDispatcherCollectMaterialRequest request;
+        request.Records = {{dispatcher, store.now}};
+        return store.Send(request).Error;
+    };
+    constexpr EFactoryBuildingId smelter = EFactoryBuildingId::SmeltFactory;
+    const CConfigStaticFactoryMaterial& firstRecipe =
+        *CConfigStatic::Factories().GetFactory(smelter)->GetAllFactoryMaterials().front();
+    std::string unit;
+    const auto make = [&] {
+        unit = fmt::format("feed{}", store.now);
+        CHitFactoryMakeMaterialRequest request;
+        request.MakeMaterialRecords = {{smelter, firstRecipe.Id, unit, store.now}};
+        return store.Send(request).Error;
+    };
+    const auto collectTheUnit = [&] {
+        const auto state = store.State();
+        const CFactoryItemDto& factory = *std::ranges::find(*state->Factories, smelter, &CFactoryItemDto::Factory);
+        store.now = std::max(store.now, factory.CompletionTime) + 1;
+        CHitFactoryCollectRequest request;
+        request.CollectMaterialRecords = {{smelter, unit, store.now}};
+        return store.Send(request).Error;
+    };
+
+    // A request sent with the stored player changed by `edit`, which must answer `answer` and leave the state where
+    // `edit` put it; the stored player is put back after.
+    const auto leavesTheState = [&](const std::function<void(CTransportUserInfoDto&)>& edit,
+                                    const std::function<EErrorState()>& send, const char* what,
+                                    EErrorState answer = EErrorState::Ok) {
+        const CTransportUserInfoDto kept = *store.State();
+        store.Edit(edit);
+        const ETutorialState before = tutorial();
+        EXPECT_EQ(send(), answer) << what;
+        EXPECT_EQ(tutorial(), before) << what;
+        store.Edit([&kept](CTransportUserInfoDto& state) { state = kept; });
+    };
+    const auto at = [](ETutorialState state) {
+        return [state](CTransportUserInfoDto& stored) { stored.Progress->TutorialStates.TutorialStateGlobal = state; };
+    };
+
+    struct SStep {
+        const char* what;
+        std::function<EErrorState()> send;
+        ETutorialState to;
+        std::function<void(CTransportUserInfoDto&)> aside;  // a state at which the same request moves nothing
+        std::function<void()> after;
+    };
+    const SStep steps[] = {
+        {"the blocked road's trip",
+         [&] { return toContract(EStoryContract::Region1_RoadClosed, EVehicleId::Petercar351); },
+         ETutorialState::FirstDispatcherOnTheWay, at(ETutorialState::Done), tripEnds},
+        {"its claim", [&] { return claim(EStoryContract::Region1_RoadClosed); }, ETutorialState::FirstContractClaimed,
+         at(ETutorialState::None), nullptr},
+        {"the trip for coal", forCoal, ETutorialState::DispatcherIsGoingForMaterial,
+         at(ETutorialState::FirstDispatcherOnTheWay), tripEnds},
+        {"the coal's collection", collectCoal, ETutorialState::MaterialClaimed,
+         at(ETutorialState::FirstContractClaimed), nullptr},
+        {"the coal's trip to the water purifier",
+         [&] { return toContract(EStoryContract::Region1_CoalForWaterPurifier, EVehicleId::PereMarquette1225); },
+         ETutorialState::MaterialSentToContract,
+         // A trip that leaves the contract wanting more coal is not the step.
+         [&](CTransportUserInfoDto& state) {
+             for (CContractItemDto& held : state.Contracts->Contracts)
+                 if (held.ContractStoryContext.Story == EStoryContract::Region1_CoalForWaterPurifier)
+                     held.RemainingMaterialAmount += 1000;
+         },
+         tripEnds},
+        {"its claim", [&] { return claim(EStoryContract::Region1_CoalForWaterPurifier); },
+         ETutorialState::SecondContractClaimed, at(ETutorialState::MaterialClaimed), nullptr},
+    };
+    for (const SStep& step : steps) {
+        if (step.aside)
+            leavesTheState(step.aside, step.send, step.what);
+        ASSERT_EQ(step.send(), EErrorState::Ok) << step.what;
+        EXPECT_EQ(tutorial(), step.to) << step.what;
+        if (step.after)
+            step.after();
+    }
+
+    // Into the city at the level that sends the player there, with none of the smelter's first recipe in stock.
+    const int cityLevel = 3;
+    ASSERT_TRUE(CConfigStatic::Factories().IsValidFactoryForLevel(smelter, cityLevel));
+    store.Edit([&](CTransportUserInfoDto& state) {
+        state.Progress->Level = state.Progress->LastSeenLevel = cityLevel;
+        state.Progress->TutorialStates.TutorialStateGlobal = ETutorialState::GoToCity;
+        for (const auto& required : firstRecipe.RequiredMaterials)
+            std::erase_if(*state.Materials, [&](const CMaterialItemDto& held) { return held.Id == required.Id; });
+    });
+    // Short of the recipe's materials, only the tutorial's own step is topped up.
+    leavesTheState(at(ETutorialState::TrainClaimed), make, "the first recipe before its step",
+                   EErrorState::InternalHitError);
+    ASSERT_EQ(make(), EErrorState::Ok);
+    EXPECT_EQ(tutorial(), ETutorialState::MaterialInProduction);
+    leavesTheState(at(ETutorialState::GoToCity), collectTheUnit, "a collection before the production's step");
+    ASSERT_EQ(collectTheUnit(), EErrorState::Ok);
+    EXPECT_EQ(tutorial(), ETutorialState::Done);
 }
 
 /// The tutorial gives nothing of its own: what its first two contracts and the first level pay must buy the first

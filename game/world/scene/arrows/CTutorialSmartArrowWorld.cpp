@@ -11,8 +11,9 @@ namespace Brinmoor {
 
 DEFINE_COMPONENT(CTutorialSmartArrowWorld)
 
-// Also under its base, for the map's tutorial phases that need no more of it than every tutorial arrow has.
-SCENE_OBJECT(World, CTutorialSmartArrowWorld, CTutorialSmartArrow);
+// Also under its base and the face that the map's tutorial drives, for the phases that need no more of it than every
+// tutorial arrow has.
+SCENE_OBJECT(World, CTutorialSmartArrowWorld, CTutorialSmartArrow, ITutorialSmartArrow);
 
 bool CTutorialSmartArrowWorld::ShouldBeVisible() const {
     if (std::ranges::any_of(hideInWorldMenus,
