@@ -96,6 +96,10 @@ std::shared_ptr<CModifiedDataDto> Build(CPlayerSession& session, const Request& 
     CPlayerDataBuildingDto& added = city.City().Buildings.back();
     city.CountAdded(added);
     city.Recount(&added, added.Position2D, added.RotationY, *now);
+    // The city-building tutorial's building, after its road: free above, as the tutorial stood before it. The move
+    // comes before the state is stored.
+    if (!isDailyOffer)
+        TutorialMoves::Move(session.State(), ETutorialStateCityBuilding::RoadBuilded, ETutorialStateCityBuilding::Done);
     return city.Finish();
 }
 
@@ -106,8 +110,6 @@ CBuildBuildingResponse BuildBuilding(CRequestContext& context, const CBuildBuild
     if (!response.ModifiedData)
         return session.Refuse(EErrorState::InternalHitError);
     response.NewBuildingsCount = static_cast<int>(session.State().City->Buildings.size());
-    // The city-building tutorial's building, after its road: free above, as the tutorial stood before it.
-    TutorialMoves::Move(session.State(), ETutorialStateCityBuilding::RoadBuilded, ETutorialStateCityBuilding::Done);
     return response;
 }
 

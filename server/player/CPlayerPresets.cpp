@@ -40,6 +40,7 @@
 #include "serverdata/rules/CFactoryQueue.h"
 #include "serverdata/rules/CLandForSaleRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
+#include "serverdata/rules/CVehicleRules.h"
 
 #include <fmt/format.h>
 
@@ -100,7 +101,10 @@ public:
             SetForgeAtWork();
         if (preset.factoriesStocked)
             StockFactories();
-        Build(preset.workshopItems != EMaterialId::None, preset.cityUpgrades);
+        // The city opens for building with its tutorial: a player who has not begun it has only the city that a new
+        // player starts with, whose ground the tutorial's road and first building find free.
+        if (preset.cityBuildingTutorial == ETutorialStateCityBuilding::Done)
+            Build(preset.workshopItems != EMaterialId::None, preset.cityUpgrades);
         if (preset.workshopItems != EMaterialId::None)
             SetUpWorkshop(preset.workshopItems);
         if (preset.buildingsToBuy)
@@ -827,12 +831,51 @@ void AtLeast(CTransportUserInfoDto& state, SCurrency currency) {
         SetBalance(state, currency.Id, std::max(Balance(state, currency.Id), currency.Value));
 }
 
+/// The screws of three upgrades of the vehicle that the vehicles menu shows first, the one that the vehicle-upgrade
+/// tutorial leads to, and their coins if the level left fewer. The level's rewards pay no screws.
+void GiveFirstUpgrades(CTransportUserInfoDto& state) {
+    const CVehicleItemDto* first = nullptr;
+    const CConfigStaticVehicleItem* firstItem = nullptr;
+    for (const CVehicleItemDto& owned : state.Vehicles->Vehicles) {
+        const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(owned.Id);
+        const ERegion region = item && item->IsPremium ? owned.OverrideRegion : item ? item->Region : ERegion::None;
+        if (region != ERegion::Region1)
+            continue;
+        if (!first || CVehicleRules::CompareMenuOrder(item->Rarity, item->Type, item->VehicleId, firstItem->Rarity,
+                                                      firstItem->Type, firstItem->VehicleId) < 0) {
+            first = &owned;
+            firstItem = item;
+        }
+    }
+    if (!first)
+        throw std::logic_error("the first region has no vehicle to upgrade");
+    constexpr int upgrades = 3;
+    SCurrency basic{};
+    SCurrency secondary{};
+    int coins = 0;
+    for (int step = 1; step <= upgrades; ++step) {
+        const CConfigStaticVehicleUpgradeItem price = CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(
+            firstItem->Rarity, first->CurrentCapacity + step, ERegion::Region1);
+        basic = {price.BasicScrews.Id, basic.Value + price.BasicScrews.Value};
+        secondary = {price.SecondaryScrew.Id, secondary.Value + price.SecondaryScrew.Value};
+        coins += price.SoftCurrency;
+    }
+    SetBalance(state, basic.Id, basic.Value);
+    if (secondary.Id != ECurrency::None)
+        SetBalance(state, secondary.Id, secondary.Value);
+    AtLeast(state, {ECurrency::SoftCurrency, coins});
+}
+
 /// The first region's owned vehicle of the lowest id: its repair priced and paid for as the repair handler prices it,
 /// or its next upgrade's price given whole, but for one basic screw or one coin, or screws and coins for many
 /// upgrades.
 void SetUpVehicles(CTransportUserInfoDto& state, EVehiclePreset preset) {
     if (preset == EVehiclePreset::None || !state.Vehicles)
         return;
+    if (preset == EVehiclePreset::FirstUpgrades) {
+        GiveFirstUpgrades(state);
+        return;
+    }
     CVehicleItemDto* first = nullptr;
     for (CVehicleItemDto& owned : state.Vehicles->Vehicles) {
         const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(owned.Id);

@@ -25,8 +25,17 @@ enum class EWarehousePreset { None, Full, NextLevelAffordable, NextLevelLast, La
 
 /// What a preset changes of the first region's owned vehicle of the lowest id after its level has been played: broken
 /// with its repair paid for;
-/// screws and coins for many upgrades; or the next upgrade's price but one basic screw, or but one coin.
-enum class EVehiclePreset { None, BrokenRepairable, BrokenWithItems, UpgradeScrews, OneScrewShort, OneCoinShort };
+/// screws and coins for many upgrades; the next upgrade's price but one basic screw, or but one coin; or the screws of
+/// its next three upgrades, with the coins for them if the level left fewer, which the vehicle-upgrade tutorial spends.
+enum class EVehiclePreset {
+    None,
+    BrokenRepairable,
+    BrokenWithItems,
+    UpgradeScrews,
+    OneScrewShort,
+    OneCoinShort,
+    FirstUpgrades
+};
 
 /// What a preset changes for the crates after its level has been played: the keys for one vehicle box, the golden keys
 /// for one special-item box and the gold for one big screw box; keys too few for a vehicle box and gold too little
@@ -211,7 +220,10 @@ public:
         {.name = "city-fog", .level = 5, .cityBuildingTutorial = ETutorialStateCityBuilding::None},
         // The side tutorials at their start: the first vehicle upgrade, at the level that opens it with the right
         // bridge built, and the first road and building of the city, at the level that opens the city.
-        {.name = "upgrade-tutorial", .level = 4, .vehicleUpgradeTutorial = ETutorialStateVehicleUpgrade::None},
+        {.name = "upgrade-tutorial",
+         .level = 4,
+         .vehicles = EVehiclePreset::FirstUpgrades,
+         .vehicleUpgradeTutorial = ETutorialStateVehicleUpgrade::None},
         {.name = "city-tutorial",
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,

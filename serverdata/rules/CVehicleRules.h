@@ -36,6 +36,18 @@ struct CVehicleRules {
     static int MaxVehiclesInAction(ETransportType type, int buildingLevel);
     /// A trip counts towards the vehicle's uses from the same level.
     static int UsesAfterTrip(int uses, int playerLevel);
+    /// The order of a region's vehicles in the vehicles menu, descending throughout: the rarer, then road before
+    /// rail, air and sea, then the higher id. Negative when `x` comes first, 0 for the same vehicle.
+    static int CompareMenuOrder(ERarity xRarity, ETransportType xType, EVehicleId xId, ERarity yRarity,
+                                ETransportType yType, EVehicleId yId) {
+        if (xRarity != yRarity)
+            return int(xRarity) > int(yRarity) ? -1 : 1;
+        if (xType != yType)
+            return int(xType) > int(yType) ? -1 : 1;
+        if (xId != yId)
+            return int(xId) > int(yId) ? -1 : 1;
+        return 0;
+    }
 };
 
 }  // namespace ServerData

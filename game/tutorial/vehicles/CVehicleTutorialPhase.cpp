@@ -112,7 +112,7 @@ void CVehicleTutorialPhase::OnVehiclesMenuOpenEnd() {
 void CVehicleTutorialPhase::PointAtCapacity() {
     CVehiclesMenu* menu = VehiclesMenu();
     if (CVehiclesMenuItem* card = menu ? menu->GetFirstItem() : nullptr)
-        ShowTutorialHighlight(card->VehicleCapacityTransform(), {200, 200}, 0, {-50, 0});
+        ShowTutorialHighlight(card->VehicleCapacityTransform(), {200, 200}, 0);
     // The commentator goes on speaking over the highlight: its bubble takes the taps that go on.
     const auto* commentator =
         controller.MenuManagerGlobal().GetExistingMenu<CUiMenuTutorialCommentator>(int(GetCommentatorMenu(rightSide)));

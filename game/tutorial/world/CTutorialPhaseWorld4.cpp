@@ -29,10 +29,29 @@ void CTutorialPhaseWorld4::Dispose() {
     levelUpClosed = nullptr;
 }
 
+void CTutorialPhaseWorld4::OnLoadingStart() {
+    if (pointing) {
+        CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickGoToCity);
+        HideTutorialHighlight(0.1f);
+        return;
+    }
+    // The way into the city takes taps while the dialogue runs. A player who takes it has done what the dialogue asks,
+    // and a commentator taken along would hold the city's own tutorial: it closes here, and the next load of the map
+    // at this state begins the dialogue again.
+    CloseCommentator(true);
+    Dispose();
+    StopStep();
+    levelUpHold.reset();
+    controller.UnlockUi();
+    phaseStarted = false;
+}
+
 void CTutorialPhaseWorld4::GoToCity() {
     if (phaseStarted)
         return;
     phaseStarted = true;
+    pointing = false;
+    ListenOnce(controller.SceneLoader().OnLoadingStart(), [this] { OnLoadingStart(); });
     const auto begin = [this] {
         CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ShowVuzirGoodWork1);
         OpenCommentator("Tutorial.GoToCity1", true, ETutorialBubblePosition::Top,
@@ -76,10 +95,7 @@ void CTutorialPhaseWorld4::PointAtCity() {
     ShowTutorialHighlight(button, {200, 200}, 0);
     if (button && controller.TooltipsPool())
         controller.TooltipsPool()->AddTextTooltip(goToCity, *button, 0.2f);
-    ListenOnce(controller.SceneLoader().OnLoadingStart(), [this] {
-        CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickGoToCity);
-        HideTutorialHighlight(0.1f);
-    });
+    pointing = true;
 }
 
 }  // namespace Brinmoor

@@ -1,5 +1,6 @@
 /// The world tutorial's last phase: the commentator congratulates the player and points at the button that leads
-/// from the map into the city, where the city's tutorial goes on with the same state. It writes no state.
+/// from the map into the city, where the city's tutorial goes on with the same state. It writes no state. A load that
+/// starts during the dialogue ends it; the map's next load at this state begins it again.
 #pragma once
 
 #include "game/tutorial/world/CTutorialPhaseWorld.h"
@@ -18,8 +19,11 @@ private:
     void BringMaterialsMenu();
     void ShowSecondText();
     void PointAtCity();
+    void OnLoadingStart();
 
     bool phaseStarted = false;
+    /// The dialogue has ended at the highlight on the way into the city.
+    bool pointing = false;
     Platform::Action levelUpClosed;
     std::unique_ptr<CHold> levelUpHold;
 };

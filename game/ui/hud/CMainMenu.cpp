@@ -16,6 +16,7 @@
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CStatusBar.h"
+#include "game/ui/hud/CTrayIconBar.h"
 #include "game/ui/hud/CXPBar.h"
 #include "game/ui/tutorial/CTutorialStateBasedItem.h"
 #include "game/ui/tutorial/CUiTooltipWithGoto.h"
@@ -35,7 +36,7 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CMainMenu)
 
-SCENE_OBJECT(Base, CMainMenu, IMainMenuButtons, IHudParticles);
+SCENE_OBJECT(Base, CMainMenu, IMainMenuButtons, IHudParticles, ISmartArrowCovers);
 
 namespace {
 
@@ -225,6 +226,12 @@ void CMainMenu::LoadNewRegion() {
 Routine CMainMenu::LoadConnectionScreenNextFrame() {
     co_await NextFrame{};
     CBaseGame::Instance()->SceneManager().LoadConnectionScreen();
+}
+
+void CMainMenu::AddShownCovers(std::vector<const Platform::RectTransform*>& rects) const {
+    if (buttonsLayout)
+        if (const CTrayIconBar* tray = buttonsLayout->TrayIconBar())
+            tray->AddShownIcons(rects);
 }
 
 }  // namespace Brinmoor

@@ -8,6 +8,7 @@
 #include "game/core/ui/ports/CProgressScreens.h"
 #include "game/ui/effects/IHudParticles.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
+#include "game/ui/tutorial/ISmartArrowCovers.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Routine.h"
@@ -60,7 +61,8 @@ class CMainMenu final : public Platform::Component,
                         public Platform::IDisposable,
                         public IMainMenuButtons,
                         public IHudParticles,
-                        public IProgressHud {
+                        public IProgressHud,
+                        public ISmartArrowCovers {
 public:
     /// Without the contracts, the items that wait for a story contract never open.
     void Construct(CGameModeManager& modes, ISceneLoader& scenes, CPlayerDataProgressManager& progressManager,
@@ -99,6 +101,8 @@ public:
     CCurrenciesSidebar& CurrenciesSidebar() const { return *currenciesSidebar; }
     IPopUpIconsManager* PopUpIconsManager() const { return popupIconsManager.Get(); }
     CMainMenuButtonsLayout& ButtonsLayout() const { return *buttonsLayout; }
+    /// The tray's icons that show.
+    void AddShownCovers(std::vector<const Platform::RectTransform*>& rects) const override;
     CUiTooltipWithGoto& TooltipWithGoTo() const { return *tooltipWithGoTo; }
 
     /// Where the tutorials point and items fly: the buttons' rectangles, null while a button is absent.

@@ -21,6 +21,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ void CTrayIconBase::Refresh() {
 }
 
 void CTrayIconBase::SetVisible(bool state) {
+    shown = state;
     layoutElement->SetIgnoreLayout(!state);
     SetEnableCanvas(*canvasGroup, state);
 }
@@ -270,6 +272,22 @@ void CTrayIconBar::SetVisible(bool state) {
 
 void CTrayIconBar::SetInteractable(bool state) {
     canvasGroup->SetInteractable(state);
+}
+
+void CTrayIconBar::AddShownIcons(std::vector<const RectTransform*>& rects) const {
+    if (!canvasGroup || canvasGroup->Alpha() <= 0 || !Owner().IsActive())
+        return;
+    const auto add = [&rects](const CTrayIconBase& icon) {
+        if (icon.IsShown() && icon.Owner().IsActive())
+            rects.push_back(&RectTransform::Of(icon.Owner()));
+    };
+    // The first offer icon is among the row's icons as well as the offers'.
+    for (const Ref<CTrayIconBase>& icon : icons)
+        if (icon && !icon.As<CDynamicPopUpOfferTrayIcon>())
+            add(*icon);
+    for (const Ref<CDynamicPopUpOfferTrayIcon>& icon : dynamicIcons)
+        if (icon)
+            add(*icon);
 }
 
 }  // namespace Brinmoor

@@ -18,6 +18,7 @@ class Container;
 class Image;
 class LayoutElement;
 class LayoutGroup;
+class RectTransform;
 }  // namespace Platform
 
 namespace ServerData {
@@ -43,6 +44,7 @@ public:
     virtual void SetActive([[maybe_unused]] bool state) {}
     virtual bool ShouldBeVisible() const { return true; }
     void SetVisible(bool state);
+    bool IsShown() const { return shown; }
 
 protected:
     virtual void OnButtonClick() {}
@@ -52,6 +54,7 @@ private:
     Platform::Ref<Platform::Button> button;
     Platform::Ref<Platform::LayoutElement> layoutElement;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
+    bool shown = false;
     COMPONENT(CTrayIconBase, Component)
 };
 
@@ -127,6 +130,8 @@ public:
     /// Shows or hides the row and keeps whether it takes taps as it was.
     void SetVisible(bool state);
     void SetInteractable(bool state);
+    /// Appends the rectangles of the icons that show while the row does.
+    void AddShownIcons(std::vector<const Platform::RectTransform*>& rects) const;
     /// Gives the running offer sets, in the store's order, free offer icons while fewer than four icons show.
     void RefreshDynamic();
     /// The offer icon of the set with this guid; null when none shows it.

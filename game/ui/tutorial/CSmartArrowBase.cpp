@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/CSmartArrowBase.h"
 
 #include "game/core/camera/CCameraController.h"
+#include "game/ui/tutorial/ISmartArrowCovers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
@@ -30,9 +31,17 @@ bool Within(float value, float end1, float end2) {
 
 }  // namespace
 
+namespace {
+
+/// Room for the HUD's covers, so that the lists do not grow while an arrow tracks its object.
+constexpr size_t hudCoverRoom = 8;
+
+}  // namespace
+
 void CSmartArrowBase::Initialize() {
     raycaster = Owner().Get<GraphicRaycaster>();
-    points.reserve(blockedRects.size() * 4);
+    points.reserve((blockedRects.size() + hudCoverRoom) * 4);
+    covering.reserve(blockedRects.size() + hudCoverRoom);
 }
 
 void CSmartArrowBase::SetActiveRaycaster(bool state) {
@@ -42,7 +51,18 @@ void CSmartArrowBase::SetActiveRaycaster(bool state) {
 
 void CSmartArrowBase::SetBlockedRects(std::vector<Ref<RectTransform>> rects) {
     blockedRects = std::move(rects);
-    points.reserve(blockedRects.size() * 4);
+    points.reserve((blockedRects.size() + hudCoverRoom) * 4);
+    covering.reserve(blockedRects.size() + hudCoverRoom);
+}
+
+const std::vector<const RectTransform*>& CSmartArrowBase::CoveringRects() {
+    covering.clear();
+    for (const Ref<RectTransform>& rect : blockedRects)
+        if (rect)
+            covering.push_back(rect.Get());
+    if (covers)
+        covers->AddShownCovers(covering);
+    return covering;
 }
 
 Vec2 CSmartArrowBase::ScreenSize() const {
@@ -77,9 +97,7 @@ void CSmartArrowBase::ProjectCorners(const RectTransform& rect, float scaleFacto
 }
 
 bool CSmartArrowBase::IsPointInBlockedRect(Vec2 point, float scaleFactor) {
-    for (const Ref<RectTransform>& rect : blockedRects) {
-        if (!rect)
-            continue;
+    for (const RectTransform* rect : CoveringRects()) {
         ProjectCorners(*rect, scaleFactor);
         if (corners[0].x <= point.x && point.x <= corners[3].x && corners[0].y <= point.y && point.y <= corners[1].y)
             return true;
@@ -126,9 +144,7 @@ Vec2 CSmartArrowBase::GetPointOnBounds(Vec3 screenPos, Vec2 screenSize, Vec2 off
     // A panel between the middle and the border holds the arrow at its edge.
     points.clear();
     const Vec2 along = glm::normalize(border - centre);
-    for (const Ref<RectTransform>& rect : blockedRects) {
-        if (!rect)
-            continue;
+    for (const RectTransform* rect : CoveringRects()) {
         ProjectCorners(*rect, scaleFactor);
         for (size_t k = 0; k < corners.size(); ++k) {
             const Vec2 from = Vec2(corners[k]);

@@ -1,6 +1,7 @@
 /// What the arrows that point at a world object share: the test whether the object is in view, the point on the
-/// screen's border in its direction, and the panels of the UI that cover the world. A panel hides what lies under it,
-/// and an arrow on its way to the border stops at the edge of one that stands in between. All of it is worked out in
+/// screen's border in its direction, and the panels of the UI that cover the world: the scene's fixed ones and those
+/// that the HUD shows at times (its tray). A panel hides what lies under it, and an arrow on its way to the border
+/// stops at the edge of one that stands in between. All of it is worked out in
 /// the units of the arrow's canvas (screen pixels over the canvas's scale factor), from the bottom left, with one
 /// scratch array and list that every call reuses, so that an arrow that tracks its object allocates nothing a frame.
 ///
@@ -26,6 +27,7 @@ class GraphicRaycaster;
 namespace Brinmoor {
 
 class CCameraController;
+class ISmartArrowCovers;
 
 class CSmartArrowBase : public Platform::Component, public Platform::IInitializable {
 public:
@@ -34,7 +36,11 @@ public:
     /// The margins at the sides that count as out of view.
     static constexpr float SideMargin = 25;
 
-    void Construct(CCameraController& camera) { cameraController = &camera; }
+    /// Without the HUD's covers (a scene shown alone), only the fixed panels count.
+    void Construct(CCameraController& camera, ISmartArrowCovers* hudCovers = nullptr) {
+        cameraController = &camera;
+        covers = hudCovers;
+    }
     void Initialize() override;
     virtual void SetActive(bool state) { Owner().SetActive(state); }
     /// Nothing for an arrow without a raycaster.
@@ -78,12 +84,16 @@ protected:
 private:
     /// The rect's corners on the screen in canvas units: bottom left, top left, top right, bottom right.
     void ProjectCorners(const Platform::RectTransform& rect, float scaleFactor);
+    /// The fixed panels and the HUD's covers that show now, in `covering`.
+    const std::vector<const Platform::RectTransform*>& CoveringRects();
 
     std::vector<Platform::Ref<Platform::RectTransform>> blockedRects;
     COMPONENT(CSmartArrowBase, Platform::Component, blockedRects)
 
     CCameraController* cameraController = nullptr;
+    ISmartArrowCovers* covers = nullptr;
     Platform::GraphicRaycaster* raycaster = nullptr;
+    std::vector<const Platform::RectTransform*> covering;
     std::array<Platform::Vec3, 4> corners{};
     std::vector<Platform::Vec2> points;
 };

@@ -6,16 +6,24 @@
 #include "server/player/CPlayerPresets.h"
 #include "server/player/CTutorialMoves.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
+#include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
+#include "serverdata/protocol/messages/Vehicles.h"
+#include "serverdata/rules/CCityEconomy.h"
+#include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CCrateWheel.h"
+#include "serverdata/rules/CVehicleRules.h"
 #include "tests/server/CConnectedPlayer.h"
 #include "tests/server/CStoredPlayer.h"
 
@@ -265,6 +273,157 @@ TEST(TutorialMoves, TheSideTutorialsPresetsStandAtTheirStart) {
     EXPECT_EQ(TutorialMoves::CityBuilding(*city), ETutorialStateCityBuilding::None);
     EXPECT_EQ(TutorialMoves::VehicleUpgrade(*city), ETutorialStateVehicleUpgrade::Done);
     EXPECT_EQ(city->Progress->LastSeenLevel, 12);
+}
+
+/// The vehicle that the preset gives its upgrades to: the first region's that the vehicles menu shows first.
+EVehicleId FirstVehicle(const CTransportUserInfoDto& state) {
+    const CConfigStaticVehicleItem* first = nullptr;
+    for (const CVehicleItemDto& owned : state.Vehicles->Vehicles) {
+        const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(owned.Id);
+        const ERegion region = item->IsPremium ? owned.OverrideRegion : item->Region;
+        if (region == ERegion::Region1 &&
+            (!first || CVehicleRules::CompareMenuOrder(item->Rarity, item->Type, item->VehicleId, first->Rarity,
+                                                       first->Type, first->VehicleId) < 0))
+            first = item;
+    }
+    return first ? first->VehicleId : EVehicleId{};
+}
+
+/// The player who meets the vehicle-upgrade tutorial holds the price of its first steps, and the upgrade that leaves
+/// that vehicle nothing more to pay ends it, from level 4 with the right bridge built, and only there.
+TEST(TutorialMoves, TheVehicleUpgradeTutorialEndsAtTheUpgradeThatLeavesNothingPayable) {
+    struct SRow {
+        std::string_view what;
+        std::function<void(CTransportUserInfoDto&)> edit;
+        int upgrades;
+        ETutorialStateVehicleUpgrade after;
+    };
+    const auto at = [](ETutorialStateVehicleUpgrade tutorial) {
+        return [tutorial](CTransportUserInfoDto& state) {
+            state.Progress->TutorialStates.TutorialStateStateVehicle = tutorial;
+        };
+    };
+    const SRow rows[] = {
+        {"one of three payable", at(ETutorialStateVehicleUpgrade::Started), 1, ETutorialStateVehicleUpgrade::Started},
+        {"the last payable, as started", at(ETutorialStateVehicleUpgrade::Started), 3,
+         ETutorialStateVehicleUpgrade::Done},
+        {"the last payable, before the client's start", nullptr, 3, ETutorialStateVehicleUpgrade::Done},
+        {"below level 4", [](CTransportUserInfoDto& state) { state.Progress->Level = 3; }, 3,
+         ETutorialStateVehicleUpgrade::None},
+        {"without the right bridge",
+         [](CTransportUserInfoDto& state) {
+             std::erase(state.StoryContracts->CompletedContracts, EStoryContract::Region1_BuildBridgeRight);
+         },
+         3, ETutorialStateVehicleUpgrade::None},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        Testing::CStoredPlayer store(now, [&](CTransportUserInfoDto& state) {
+            state = *CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
+            if (row.edit)
+                row.edit(state);
+        });
+        const EVehicleId vehicle = FirstVehicle(*store.State());
+        ASSERT_NE(vehicle, EVehicleId{});
+        for (int upgrade = 0; upgrade < row.upgrades; ++upgrade) {
+            CHitVehicleUpgradeRequest request;
+            request.Records = {{vehicle, 1}};
+            ASSERT_EQ(store.Send(request).Error, EErrorState::Ok) << "upgrade " << upgrade + 1 << " is paid";
+        }
+        EXPECT_EQ(TutorialMoves::VehicleUpgrade(*store.State()), row.after);
+    }
+}
+
+/// The preset holds the screws of exactly three steps of that vehicle, and their coins.
+TEST(TutorialMoves, TheUpgradeTutorialsPresetPaysThreeStepsAndNoFourth) {
+    const auto state = CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
+    const EVehicleId id = FirstVehicle(*state);
+    const CVehicleItemDto& vehicle = *std::ranges::find(state->Vehicles->Vehicles, id, &CVehicleItemDto::Id);
+    const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(id);
+    const auto step = [&](int at) {
+        return CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(item.Rarity, vehicle.CurrentCapacity + at,
+                                                                  ERegion::Region1);
+    };
+    int screws = 0;
+    int coins = 0;
+    for (int at = 1; at <= 3; ++at) {
+        screws += step(at).BasicScrews.Value;
+        coins += step(at).SoftCurrency;
+    }
+    EXPECT_EQ(Balance(*state, step(1).BasicScrews.Id), screws);
+    EXPECT_GE(Balance(*state, ECurrency::SoftCurrency), coins);
+    EXPECT_GT(step(4).BasicScrews.Value, 0) << "a fourth step is not paid for";
+}
+
+/// The ground as the server reads it: the plots owned, the roads and the buildings that stand.
+CCityGround GroundOf(const CTransportUserInfoDto& state) {
+    CCityGround ground(*state.OwnedLandForSale, ReadRoads(state.City->RoadsString));
+    for (const CPlayerDataBuildingDto& building : state.City->Buildings)
+        if (!building.IsInStash)
+            ground.Occupy(building.Position2D, CCityBuildingRules::Size(building));
+    return ground;
+}
+
+/// A free cell beside a road of the city.
+SInt2 FreeCellBesideARoad(const CTransportUserInfoDto& state) {
+    const CCityGround ground = GroundOf(state);
+    for (const SInt2 cell : ReadRoads(state.City->RoadsString))
+        for (const SInt2 side : {SInt2{1, 0}, SInt2{-1, 0}, SInt2{0, 1}, SInt2{0, -1}})
+            if (ground.IsFree(cell + side))
+                return cell + side;
+    ADD_FAILURE() << "no free cell beside a road";
+    return {};
+}
+
+/// The city-building tutorial: its first road once the level that opens the city has been seen, then the next
+/// building, which it gives free of charge.
+TEST(TutorialMoves, TheCityBuildingTutorialMovesAtItsFirstRoadThenAtTheNextBuilding) {
+    struct SRow {
+        std::string_view what;
+        ETutorialStateCityBuilding stored;
+        int seenLevel;
+        ETutorialStateCityBuilding afterRoad;
+    };
+    const SRow rows[] = {
+        {"not begun", ETutorialStateCityBuilding::None, 12, ETutorialStateCityBuilding::RoadBuilded},
+        {"begun", ETutorialStateCityBuilding::Started, 12, ETutorialStateCityBuilding::RoadBuilded},
+        {"the city's level not seen yet", ETutorialStateCityBuilding::Started, 11, ETutorialStateCityBuilding::Started},
+        {"past its road", ETutorialStateCityBuilding::RoadBuilded, 12, ETutorialStateCityBuilding::RoadBuilded},
+        {"done", ETutorialStateCityBuilding::Done, 12, ETutorialStateCityBuilding::Done},
+    };
+    constexpr ECityBuildingId home = ECityBuildingId::ClassicTownhouse;
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        Testing::CStoredPlayer store(now, [&](CTransportUserInfoDto& state) {
+            state = *CPlayerPresets::Make("city-tutorial", player, 0, now);
+            state.Progress->TutorialStates.TutorialStateCityBuilding = row.stored;
+            state.Progress->LastSeenLevel = row.seenLevel;
+            // Homes left to place, and no coins to pay for one.
+            std::erase_if(state.City->Buildings,
+                          [](const CPlayerDataBuildingDto& building) { return building.CityBuildingId == home; });
+            SetBalance(state, ECurrency::SoftCurrency, 0);
+            SetBalance(state, ECurrency::HardCurrency, 0);
+        });
+        CHitCityRoadsChangeRequest road;
+        road.RoadsToBuild = WriteRoads(std::vector{FreeCellBesideARoad(*store.State())});
+        ASSERT_EQ(store.Send(road).Error, EErrorState::Ok);
+        EXPECT_EQ(TutorialMoves::CityBuilding(*store.State()), row.afterRoad);
+
+        // The next building: free and the end while the tutorial stands at its road, paid for otherwise.
+        const SInt2 size = CConfigStatic::CityBuildings().GetBuilding(home)->Size;
+        const std::optional<SInt2> place = GroundOf(*store.State()).FindPlace(size, {0, 0}, false);
+        ASSERT_TRUE(place);
+        CBuildBuildingRequest build;
+        build.Id = home;
+        build.Variant = ECityBuildingVariant::A;
+        build.Position = *place;
+        build.Guid = 777001;
+        const bool free = row.afterRoad != ETutorialStateCityBuilding::Done;
+        EXPECT_EQ(store.Send(build).Error == EErrorState::Ok, free);
+        EXPECT_EQ(TutorialMoves::CityBuilding(*store.State()), row.afterRoad == ETutorialStateCityBuilding::RoadBuilded
+                                                                   ? ETutorialStateCityBuilding::Done
+                                                                   : row.afterRoad);
+    }
 }
 
 }  // namespace

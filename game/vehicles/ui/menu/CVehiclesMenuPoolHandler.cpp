@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/rules/CVehicleRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +32,7 @@ int CVehicleRarityComparer::Compare(const CVehiclesMenuItemData* x, const CVehic
         return 1;
     if (!x)
         return -1;
-    // Descending throughout: the rarer, then road before rail, air and sea, then the higher id.
-    if (x->Rarity != y->Rarity)
-        return int(x->Rarity) > int(y->Rarity) ? -1 : 1;
-    if (x->Type != y->Type)
-        return int(x->Type) > int(y->Type) ? -1 : 1;
-    if (x->Id != y->Id)
-        return int(x->Id) > int(y->Id) ? -1 : 1;
-    return 0;
+    return ServerData::CVehicleRules::CompareMenuOrder(x->Rarity, x->Type, x->Id, y->Rarity, y->Type, y->Id);
 }
 
 std::vector<CVehiclesMenuItemData> CVehiclesMenuPoolHandler::ListRegion(const CPlayerDataVehiclesManager& vehicles,

@@ -1,9 +1,12 @@
 /// The world tutorial's phases in the started game, from the states that a player stands at: the taps that lead on,
 /// what each step holds, and where a restart picks up.
 #include "game/contracts/model/CPlayerDataContractsManager.h"
+#include "game/core/base/EGameMode.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 #include "game/tutorial/world/CTutorialPhaseWorld2.h"
@@ -25,10 +28,11 @@ T* FindInScenes() {
 
 class WorldTutorialInTheGame : public ::testing::Test {
 protected:
-    /// A new player who stands at `state`, with `edit` done to the stored player as well.
-    void StartAt(ETutorialState state, const std::function<void(ServerData::CTransportUserInfoDto&)>& edit = nullptr) {
+    /// A new player (or the preset's) who stands at `state`, with `edit` done to the stored player as well.
+    void StartAt(ETutorialState state, const std::function<void(ServerData::CTransportUserInfoDto&)>& edit = nullptr,
+                 const std::string& preset = "new") {
         driver.emplace(Tools::DriveOptions{.dataFolder = folder.Path(), .size = size});
-        ASSERT_TRUE(Play("start new\nwait 1\nquit\n"));
+        ASSERT_TRUE(Play("start " + preset + "\nwait 1\nquit\n"));
         EditStoredPlayer(folder.Path(), [&](ServerData::CTransportUserInfoDto& player) {
             player.Progress->TutorialStates.TutorialStateGlobal = state;
             if (edit)
@@ -220,6 +224,44 @@ TEST_F(WorldTutorialInTheGame, ARestartAtEachStateResumesAtItsStepAndTheNextLeve
         EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
     ASSERT_NE(FindInScenes<CTutorialHighlight>(), nullptr);
     EXPECT_FALSE(FindInScenes<CTutorialHighlight>()->IsActive());
+}
+
+/// The way into the city takes taps while the last dialogue runs: a player who takes it leaves the dialogue behind,
+/// and the map's next load begins it again.
+TEST_F(WorldTutorialInTheGame, LeavingForTheCityDuringTheLastDialogueEndsItUntilTheMapComesBack) {
+    StartAt(ETutorialState::GoToCity);
+    const auto commentatorShows = [] {
+        return Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::TutorialCommentatorRight));
+    };
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 3\ntap MaterialMenu/City\nwait 5\n"));
+    ASSERT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);
+    EXPECT_FALSE(commentatorShows());
+    ASSERT_NE(World(), nullptr);
+    EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
+    EXPECT_EQ(State(), ETutorialState::GoToCity);
+    // This player's smelter is still to be built, so nothing of the city's tutorial holds the way back.
+    ASSERT_TRUE(Play("tap Hud/Bottom/World\nwait 4\nsee TutorialCommentatorRight/Bubble\nwait 3\n"
+                     "tap TutorialCommentatorRight/Bubble\nwait 3\ntap TutorialCommentatorRight/Bubble\nwait 2\n"));
+    EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld4.GoToCity");
+    EXPECT_FALSE(commentatorShows());
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the dialogue ended at the way into the city";
+}
+
+/// A player whose smelter stands meets the city's tutorial at once: the commentator left behind no longer holds its
+/// first tap.
+TEST_F(WorldTutorialInTheGame, TheCitysTutorialTakesItsFirstTapAfterTheLastDialogueWasLeft) {
+    StartAt(ETutorialState::GoToCity, nullptr, "level5");
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 3\ntap MaterialMenu/City\nwait 5\n"));
+    ASSERT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);
+    const CTutorialHighlight& highlight = *FindInScenes<CTutorialHighlight>();
+    ASSERT_TRUE(highlight.IsActive());
+    ASSERT_NE(highlight.Target(), nullptr);
+    const Platform::RectTransform* first = highlight.Target();
+    const auto corners = first->WorldCorners();
+    const Platform::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+    ASSERT_TRUE(
+        Play(fmt::format("shot city-first-tap\ntap {},{}\nwait 3\n", int(middle.x), int(float(size.y) - middle.y))));
+    EXPECT_NE(highlight.Target(), first) << "the tap on the smelter's tag led on";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/tutorial/CTutorialSmartArrow.h"
+#include "game/ui/tutorial/ISmartArrowCovers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/Image.h"
@@ -129,6 +130,36 @@ TEST_F(SmartArrow, TheBorderPointLiesInTheTargetsDirectionAndStopsAtAPanelOnTheW
     EXPECT_NEAR(upRight.y, 900, 0.01f);
     const Vec2 right = arrow->GetPointOnBounds({5000, 600, 10}, screen, {0, 0}, canvas.ScaleFactor());
     EXPECT_NEAR(right.x, 1920, 0.01f);
+}
+
+/// The HUD's tray as the arrows see it: a cover that shows while offers run.
+class CTrayCovers final : public ISmartArrowCovers {
+public:
+    void AddShownCovers(std::vector<const Platform::RectTransform*>& rects) const override {
+        if (shown)
+            rects.push_back(tray);
+    }
+    const Platform::RectTransform* tray = nullptr;
+    bool shown = false;
+};
+
+TEST_F(SmartArrow, TheHudsTrayCoversTheWorldOnlyWhileItShows) {
+    CTrayCovers covers;
+    covers.tray = &Panel({1760, 400}, {120, 500});
+    arrow->CSmartArrowBase::Construct(*cameras, &covers);
+    arrow->SetBlockedRects({});
+    const float scale = canvas.ScaleFactor();
+    const Vec3 underTray{1800, 600, 10};
+    const Vec3 farRight{5000, 600, 10};
+    EXPECT_TRUE(arrow->IsOnScreen(underTray, screen, scale));
+    EXPECT_NEAR(arrow->GetPointOnBounds(farRight, screen, {0, 0}, scale).x, 1920, 0.01f);
+    covers.shown = true;
+    EXPECT_FALSE(arrow->IsOnScreen(underTray, screen, scale));
+    const Vec2 held = arrow->GetPointOnBounds(farRight, screen, {0, 0}, scale);
+    EXPECT_NEAR(held.x, 1760, 0.01f) << "the tray's edge comes before the border";
+    EXPECT_NEAR(held.y, 540 + 800 * 60.0f / 4040, 0.01f);
+    covers.shown = false;
+    EXPECT_TRUE(arrow->IsOnScreen(underTray, screen, scale));
 }
 
 TEST_F(SmartArrow, LinesAndCirclesMeetWhereTheyShould) {
