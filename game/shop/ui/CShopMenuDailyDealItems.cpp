@@ -476,8 +476,7 @@ void CShopMenuDailyDealItem::Set() {
     const CDailyDeal& deal = *localInfoDeal;
     const ERewardId crate = CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(deal.DealType);
     if (crate != ERewardId::None) {
-        const FormatArgument id[] = {int(crate)};
-        title->SetText(ShopUi::Translate("Crate.{0}.Name", id));
+        title->SetText(ShopUi::Translate(fmt::format("Crate.{0}.Name", int(crate))));
         SetEnableCanvas(*titleCg, true);
         SetEnableCanvas(*amountCg, false);
         SetEnableCanvas(*crateVisualCg, true);

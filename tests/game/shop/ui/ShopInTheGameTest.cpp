@@ -1,10 +1,11 @@
-/// The shop of the running game while only its vehicles' and dispatchers' pages are there: the other tabs stay out of
-/// sight, and the offers and deals that they would hold count on no badge, the HUD's shop button included; the free
-/// screw box of the vehicles tab does.
+/// The shop of the running game while only some of its pages are there: the other tabs stay out of sight, and the
+/// offers that they would hold count on no badge, the HUD's shop button included; the free screw box of the vehicles
+/// tab and the free daily deal do.
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMainMenuButton.h"
 #include "game/shop/ui/CShopMenu.h"
+#include "game/shop/ui/ShopTabs.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -23,16 +24,18 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\n", size));
-    // There is something that the hidden tabs would count, and the free screw box to claim.
-    const int waiting = Service<CPlayerDataDailyDealsManager>().DailyDealsMarkerValue() +
-                        Service<CPlayerDataStoreManager>().SpecialOffersMarkerValue();
-    ASSERT_GT(waiting, 0);
+    // There is a free deal, an offer to see and the free screw box to claim.
+    const int deals = Service<CPlayerDataDailyDealsManager>().DailyDealsMarkerValue();
+    const int offers = Service<CPlayerDataStoreManager>().SpecialOffersMarkerValue();
+    ASSERT_EQ(deals, 1);
+    ASSERT_GT(offers, 0);
     const int crates = Service<CPlayerDataStoreManager>().CratesMarkerValue();
     ASSERT_EQ(crates, 1);
     const std::vector<CShopMainMenuButton*> hud =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMainMenuButton>();
     ASSERT_EQ(hud.size(), 1u);
-    EXPECT_EQ(hud.front()->MarkerValue(), crates);
+    EXPECT_EQ(hud.front()->MarkerValue(), crates + (IsShopTabBuilt(EShopMenuTab::DailyDeals) ? deals : 0) +
+                                              (IsShopTabBuilt(EShopMenuTab::BestOffer) ? offers : 0));
 
     ASSERT_TRUE(
         Testing::PlayIn(driver, "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\nsee \"Dispatchers\"\n", size));
@@ -40,11 +43,13 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopTabButton>(Platform::Search::IncludeInactive);
     ASSERT_EQ(tabs.size(), 5u);
     for (const CShopTabButton* tab : tabs)
-        EXPECT_EQ(tab->Owner().IsActive(),
-                  tab->Tab() == EShopMenuTab::Vehicles || tab->Tab() == EShopMenuTab::Dispatchers)
-            << Platform::EnumName(tab->Tab());
-    for (const char* hidden : {"Best offer", "Daily deals", "Coins"})
-        EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", hidden), size)) << hidden;
+        EXPECT_EQ(tab->Owner().IsActive(), IsShopTabBuilt(tab->Tab())) << Platform::EnumName(tab->Tab());
+    const std::pair<EShopMenuTab, const char*> names[] = {{EShopMenuTab::BestOffer, "Best offer"},
+                                                          {EShopMenuTab::DailyDeals, "Daily deals"},
+                                                          {EShopMenuTab::DollarsAndCoins, "Coins"}};
+    for (const auto& [tab, name] : names)
+        if (!IsShopTabBuilt(tab))
+            EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", name), size)) << name;
 }
 
 }  // namespace
