@@ -1,11 +1,15 @@
 /// The shop of the running game while only some of its pages are there: the other tabs stay out of sight, and the
 /// offers that they would hold count on no badge, the HUD's shop button included; the free screw box of the vehicles
 /// tab and the free daily deal do.
+#include "game/core/model/CGoToData.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMainMenuButton.h"
 #include "game/shop/ui/CShopMenu.h"
+#include "game/shop/ui/CShopMenuDailyDealItems.h"
+#include "game/shop/ui/CShopMenuDailyDealsContent.h"
 #include "game/shop/ui/ShopTabs.h"
+#include "game/ui/tutorial/CGoToController.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -50,6 +54,55 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     for (const auto& [tab, name] : names)
         if (!IsShopTabBuilt(tab))
             EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", name), size)) << name;
+}
+
+CShopMenu* Shop() {
+    const std::vector<CShopMenu*> found =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMenu>(Platform::Search::IncludeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+/// The go-tos into the daily deals: the free deal's request opens the shop there and pulses only the free card, a
+/// request of the tab pulses every card, each reporting once, at once; the shop's pointer at a kind of deal pulses its
+/// card alone.
+TEST(ShopInTheGame, TheGoTosOfTheDailyDealsPulseTheirCards) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\ntap Hud/Bottom/World\nwait 3\n", size));
+    std::vector<EGoToActionSpecialResult> reports;
+    Platform::Tracked owner;
+    Service<CGoToController>().OnReport.AddListener(&owner,
+                                                    [&reports](EGoToActionSpecialResult r) { reports.push_back(r); });
+    Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(
+        CGoToShop().SetGoToSpecial(EShopMenuTab::DailyDeals, CGoToShop::ESpecialFlag::ShowFreeDailyDeal)));
+    EXPECT_EQ(reports, std::vector{EGoToActionSpecialResult::None});
+    ASSERT_TRUE(Testing::PlayIn(driver, "see ShopMenu/Window\nsee Free/Buy/Button\n", size));
+    CShopMenu* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    CShopMenuDailyDealsContent* deals = shop->DailyDealsContent();
+    ASSERT_NE(deals, nullptr);
+    EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::DailyDeals));
+    EXPECT_TRUE(deals->FreeItem().IsPulsing()) << "the free deal";
+    for (const CShopMenuDailyDealItem* item : deals->Items())
+        EXPECT_FALSE(item->IsPulsing()) << item->DealIndex();
+
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    Service<CGoToController>().DoAction(
+        std::make_shared<CGoToShop>(CGoToShop().SetGoToShopMenuTab(EShopMenuTab::DailyDeals)));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.1\n", size));
+    EXPECT_TRUE(deals->FreeItem().IsPulsing());
+    for (const CShopMenuDailyDealItem* item : deals->Items())
+        EXPECT_EQ(item->IsPulsing(), item->IsVisible()) << item->DealIndex();
+
+    // A kind of deal: the list scrolls to its card, which then pulses alone.
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    shop->PulseDailyDeal(ServerData::EDailyDealType::AdvancedScrewBox);
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.4\n", size));
+    EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::DailyDeals));
+    for (const CShopMenuDailyDealItem* item : deals->Items())
+        EXPECT_EQ(item->IsPulsing(),
+                  item->Deal() && item->Deal()->DealType == ServerData::EDailyDealType::AdvancedScrewBox)
+            << item->DealIndex();
 }
 
 }  // namespace
