@@ -82,7 +82,7 @@ TEST(DailyDealsAgainstServer, TheDealForAnAdvertUsesTheDaysAllowanceOnBothSides)
 /// The deal of screws for soft currency, bought as its card buys it: the screws are credited and the coins spent at
 /// once, and the server, whose answer settles the deal, stores the same.
 TEST(DailyDealsAgainstServer, ADealBoughtAsTheCardBuysItIsWhatTheServerStores) {
-    Testing::CLocalGame game;
+    Testing::CLocalGame game("level12");
     ASSERT_TRUE(game.IsConnected());
     CServerHits& hits = game.Hits();
     Testing::CRecordingPeers peers;

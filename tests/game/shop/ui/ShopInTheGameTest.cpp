@@ -10,6 +10,7 @@
 #include "game/shop/ui/CShopMenuDailyDealsContent.h"
 #include "game/shop/ui/ShopTabs.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "platform/base/Lifetime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -69,13 +70,14 @@ TEST(ShopInTheGame, TheGoTosOfTheDailyDealsPulseTheirCards) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\ntap Hud/Bottom/World\nwait 3\n", size));
-    std::vector<EGoToActionSpecialResult> reports;
-    Platform::Tracked owner;
-    Service<CGoToController>().OnReport.AddListener(&owner,
-                                                    [&reports](EGoToActionSpecialResult r) { reports.push_back(r); });
+    struct SReports : Platform::Tracked {
+        std::vector<EGoToActionSpecialResult> results;
+    } reports;
+    Service<CGoToController>().OnReport.AddListener(
+        &reports, [&reports](EGoToActionSpecialResult r) { reports.results.push_back(r); });
     Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(
         CGoToShop().SetGoToSpecial(EShopMenuTab::DailyDeals, CGoToShop::ESpecialFlag::ShowFreeDailyDeal)));
-    EXPECT_EQ(reports, std::vector{EGoToActionSpecialResult::None});
+    EXPECT_EQ(reports.results, std::vector{EGoToActionSpecialResult::None});
     ASSERT_TRUE(Testing::PlayIn(driver, "see ShopMenu/Window\nsee Free/Buy/Button\n", size));
     CShopMenu* shop = Shop();
     ASSERT_NE(shop, nullptr);
