@@ -1,6 +1,7 @@
 /// The shop of the running game while only some of its pages are there: the other tabs stay out of sight, and the
 /// offers that they would hold count on no badge, the HUD's shop button included; the free screw box of the vehicles
 /// tab and the free daily deal do.
+#include "game/city/ui/buildings/CBuildingsMenu.h"
 #include "game/core/model/CGoToData.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -105,6 +106,21 @@ TEST(ShopInTheGame, TheGoTosOfTheDailyDealsPulseTheirCards) {
         EXPECT_EQ(item->IsPulsing(),
                   item->Deal() && item->Deal()->DealType == ServerData::EDailyDealType::AdvancedScrewBox)
             << item->DealIndex();
+}
+
+/// A hidden offer to clear, while the shop has no best-offer page: the day's building under its cover is found on the
+/// buildings menu's tab of its kind, which opens on it.
+TEST(ShopInTheGame, AHiddenOfferIsFoundAmongTheDaysBuildings) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start buildings-shop\nwait 1\n", size));
+    Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(
+        CGoToShop().SetGoToSpecial(EShopMenuTab::BestOffer, CGoToShop::ESpecialFlag::ClearHiddenOffer)));
+    ASSERT_TRUE(Testing::PlayIn(driver, "see BuildingsMenu/Window\nwait 1\nsee \"Tap to reveal\"\n", size));
+    const std::vector<CBuildingsMenu*> menus =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CBuildingsMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus.front()->CurrentActiveTab(), int(EBuildingsMenuTab::Support));
 }
 
 }  // namespace
