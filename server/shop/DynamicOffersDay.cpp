@@ -62,8 +62,13 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
         queue.Add(std::move(given));
     }
     queue.RevealNext();
+    // An offer holds its currencies as configured; the menu shows them for the player's highest region, and that is
+    // what is credited.
+    const ERegion highest =
+        session.State().Progress ? session.State().Progress->HighestUnlockedRegion : ERegion::Region1;
     for (const SCurrency currency : offer.Currencies)
-        if (!session.Credit(currency, ESpendCurrencySource::None))
+        if (!session.Credit(CConfigStatic::Regions().GetModifiedCurrency(currency, highest, true),
+                            ESpendCurrencySource::None))
             return std::nullopt;
     for (const SMaterial material : offer.Materials)
         if (!session.AddMaterial(material, ESpendMaterialSource::DynamicOffer))
@@ -95,7 +100,7 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
             items.push_back(id);
     CPlayerDataDynamicOfferDto bundle{
         .OfferGuid = fmt::format("bundle-{0}", today),
-        .Currencies = {CConfigStatic::Regions().GetModifiedCurrency(bundleSoftCurrency, region, false)},
+        .Currencies = {bundleSoftCurrency},
         .Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth},
         .AnalyticsId = "DailySupplyBundle",
         .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),

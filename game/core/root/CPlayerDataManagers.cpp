@@ -224,6 +224,8 @@ void CPlayerDataManagers::Bind(CPlayerDataMaterialsManager& manager) {
 
 void CPlayerDataManagers::Bind(CPlayerDataDailyDealsManager& manager) {
     manager.Construct(&challenges, progress);
+    manager.ConstructPurchases(
+        {.hits = hits, .currencies = currencies, .queuedRewards = &queuedRewards, .profile = &profile});
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataDailyRewardsManager& manager) {

@@ -1,10 +1,16 @@
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CServerHits.h"
+#include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
 #include "serverdata/protocol/dto/UserInfo.h"
+#include "serverdata/protocol/messages/Shop.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Brinmoor {
 
@@ -48,6 +54,42 @@ void CPlayerDataDailyDealsManager::Construct(IChallengesProgress* challenges, CP
     this->progress = &progress;
 }
 
+void CPlayerDataDailyDealsManager::ConstructPurchases(SPurchasePeers peers) {
+    hits = &peers.hits;
+    currencies = &peers.currencies;
+    queuedRewards = peers.queuedRewards;
+    profile = peers.profile;
+}
+
+ERewardId CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(EDailyDealType type) {
+    switch (type) {
+    case EDailyDealType::VehicleBox: return ERewardId::VehicleBox;
+    case EDailyDealType::ScrewBox: return ERewardId::ScrewBox;
+    case EDailyDealType::AdvancedVehicleBox: return ERewardId::AdvancedVehicleBox;
+    case EDailyDealType::AdvancedScrewBox: return ERewardId::AdvancedScrewBox;
+    case EDailyDealType::EpicVehicleBox: return ERewardId::EpicVehicleBox;
+    case EDailyDealType::LegendaryVehicleBox: return ERewardId::LegendaryVehicleBox;
+    default: return ERewardId::None;
+    }
+}
+
+SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal, bool high) {
+    static constexpr ECurrency order[] = {ECurrency::HardCurrency, ECurrency::SoftCurrency, ECurrency::LegendaryScrew,
+                                          ECurrency::EpicScrew,    ECurrency::RareScrew,    ECurrency::UncommonScrew,
+                                          ECurrency::CommonScrew};
+    const auto first = [&](auto begin, auto end) -> std::optional<SCurrency> {
+        for (auto currency = begin; currency != end; ++currency)
+            if (const auto found = std::ranges::find(deal.Price, *currency, &SCurrency::Id); found != deal.Price.end())
+                return *found;
+        return std::nullopt;
+    };
+    const std::optional<SCurrency> found =
+        high ? first(std::begin(order), std::end(order)) : first(std::rbegin(order), std::rend(order));
+    if (found)
+        return *found;
+    return deal.Price.empty() ? SCurrency() : deal.Price.front();
+}
+
 std::shared_ptr<CDailyDeal> CPlayerDataDailyDealsManager::GetDeal(int index) const {
     if (index < 0 || index >= std::ssize(data->Deals))
         return nullptr;
@@ -82,6 +124,53 @@ void CPlayerDataDailyDealsManager::ClaimDeal(const std::string& guid, EPlayerDat
     if (challenges)
         challenges->AddChallengeProgress(EChallengeId::ClaimDailyDeal, 1);
     deal->RemainingCount.UpdateValue(deal->RemainingCount.GetValue(type) - 1, type);
+}
+
+bool CPlayerDataDailyDealsManager::BuyDeal(const std::shared_ptr<CDailyDeal>& deal, ERegion region, bool freeCard,
+                                           CParticleSource rewardSource, CParticleSource spendTarget) {
+    if (!deal || !hits || !currencies || deal->RemainingCount.LocalValue < 1)
+        return false;
+    if (freeCard) {
+        const std::shared_ptr<CDailyDeal> freeDeal = GetDeal(freeDealIndex);
+        CAnalytics::BuyDailyDeals(deal->AnalyticsId,
+                                  deal == freeDeal ? EDailyDealPaymentType::Free : EDailyDealPaymentType::Ad, 0);
+    } else {
+        const SCurrency price = GetPriorityPrice(*deal, true);
+        CAnalytics::BuyDailyDeals(deal->AnalyticsId,
+                                  price.Id == ECurrency::SoftCurrency ? EDailyDealPaymentType::SoftCurrency
+                                                                      : EDailyDealPaymentType::HardCurrency,
+                                  price.Value);
+    }
+    ClaimDeal(deal->Guid, EPlayerDataType::Local);
+    if (deal->CurrencyReward.HasReward)
+        currencies->AddCurrencyAmount(deal->CurrencyReward.Reward, rewardSource);
+    bool spent = false;
+    for (const SCurrency& price : deal->Price)
+        if (price.Value >= 1) {
+            currencies->SpendCurrency(price.Id, price.Value, spendTarget);
+            spent = true;
+        }
+    CHitDailyDealClaimRequest request{.Guid = deal->Guid, .RequestSendTime = hits->ServerTime().GetTime()};
+    request.OverrideRegion = region;
+    hits->Hit(std::move(request), false)
+        .SuccessCallback({this, [this](const CHitDailyDealClaimResponse& response) { OnDealClaimed(response); }})
+        .Go();
+    return spent;
+}
+
+void CPlayerDataDailyDealsManager::OnDealClaimed(const CHitDailyDealClaimResponse& response) {
+    if (response.ModifiedDeal)
+        SyncDeal(*response.ModifiedDeal);
+    // The screws come with the delta, and a bought box opens from the reward queue.
+    if (queuedRewards)
+        queuedRewards->HandlePurchase(response, true);
+    constexpr int64_t conversionWindowSeconds = 172800;
+    if (profile && hits->ServerTime().GetTime() <= profile->FirstEntryTime() + conversionWindowSeconds) {
+        if (response.ClaimedDealsCount == 6)
+            CAnalytics::ConversionEvent("F_BuyDailyDeals6");
+        else if (response.ClaimedDealsCount == 4)
+            CAnalytics::ConversionEvent("F_BuyDailyDeals4");
+    }
 }
 
 void CPlayerDataDailyDealsManager::SyncDeal(const CDailyDealDto& dto) {

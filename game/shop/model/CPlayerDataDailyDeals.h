@@ -4,11 +4,13 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CData.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "serverdata/config/ids/Offers.h"
 #include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/Rewards.h"
 #include "serverdata/config/values/Amounts.h"
 #include "serverdata/protocol/dto/Shop.h"
 
@@ -16,9 +18,19 @@
 #include <string>
 #include <vector>
 
+namespace ServerData {
+struct CHitDailyDealClaimResponse;
+}
+
 namespace Brinmoor {
 
+class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
+class CPlayerDataQueuedRewardsManager;
+class CServerHits;
+
+/// How a deal was paid, as the analytics count it.
+ENUM(EDailyDealPaymentType, None = 0, HardCurrency = 1, SoftCurrency = 2, Ad = 3, Free = 4);
 
 struct CDailyDealScrewReward {
     /// Without a record the deal grants no currency of its own.
@@ -65,7 +77,25 @@ public:
     explicit CPlayerDataDailyDealsManager(CPlayerDataDailyDeals& data) : CPlayerDataManagerBase(data) {}
     ~CPlayerDataDailyDealsManager() override { OnDealSynced.RemoveAllListeners(); }
 
+    /// What a purchase of a deal needs besides the deals.
+    struct SPurchasePeers {
+        CServerHits& hits;
+        CPlayerDataCurrencyManager& currencies;
+        CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
+        const CPlayerDataProfileManager* profile = nullptr;
+    };
+
     void Construct(IChallengesProgress* challenges, CPlayerDataProgressManager& progress);
+    void ConstructPurchases(SPurchasePeers peers);
+
+    /// The crate that a deal of a box sells; `None` for the other deals.
+    static ServerData::ERewardId GetCrateRewardFromDailyDeal(ServerData::EDailyDealType type);
+    static bool IsBoxDeal(ServerData::EDailyDealType type) {
+        return GetCrateRewardFromDailyDeal(type) != ServerData::ERewardId::None;
+    }
+    /// The price that the card shows first (`high`) or second: the first of the deal's prices by a fixed order of
+    /// currencies from hard currency down to common screws, or from the other end; the first price when none fits.
+    static ServerData::SCurrency GetPriorityPrice(const CDailyDeal& deal, bool high);
 
     /// None past the end of the list.
     std::shared_ptr<CDailyDeal> GetDeal(int index) const;
@@ -76,6 +106,12 @@ public:
 
     /// The player took the deal; predicted before the server answers.
     void ClaimDeal(const std::string& guid, EPlayerDataType type);
+    /// Buys one of `deal` as its card does: counts it, credits its screws at `rewardSource` and spends its prices
+    /// towards `spendTarget` at once, and asks the server, whose answer settles the deal and delivers what it
+    /// queued. `region` is the one chosen for a box, `None` for the rest; `freeCard` tells the free card's two deals
+    /// apart for the analytics. Says whether something was spent.
+    bool BuyDeal(const std::shared_ptr<CDailyDeal>& deal, ServerData::ERegion region, bool freeCard,
+                 CParticleSource rewardSource = {}, CParticleSource spendTarget = {});
     /// The deal as the server's claim answer has it.
     void SyncDeal(const ServerData::CDailyDealDto& deal);
     void ReplaceDeals(const ServerData::CDailyDealsDto* deals) { data->Replace(deals); }
@@ -87,7 +123,13 @@ public:
     OrvelEngine::CEvent<> OnDealSynced;
 
 private:
+    void OnDealClaimed(const ServerData::CHitDailyDealClaimResponse& response);
+
     IChallengesProgress* challenges = nullptr;
+    CServerHits* hits = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
+    CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
+    const CPlayerDataProfileManager* profile = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
 };
 

@@ -1,17 +1,19 @@
 #include "game/shop/ui/CGoToHandlerShop.h"
 
 #include "engine/base/CDebug.h"
+#include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMenu.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/shop/CProductBase.h"
 
@@ -55,8 +57,10 @@ void CGoToHandlerShop::ProcessAction(std::shared_ptr<const IGoToData> data,
         } else if (request->ShopMenuTab == EShopMenuTab::Vehicles) {
             menus.OpenShop(EShopMenuTab::Vehicles);
             shopMenu->PulseKeyButtons(ServerData::ECurrency::SoftKey);
+        } else if (request->ShopMenuTab == EShopMenuTab::DailyDeals) {
+            menus.OpenShop(EShopMenuTab::DailyDeals);
+            shopMenu->PulseDailyDeals(false);
         } else {
-            // The daily deals that their tab would pulse come with the tab.
             menus.OpenShop(request->ShopMenuTab);
         }
         InvokeOnCompleteAction(EGoToActionSpecialResult::None);
@@ -92,15 +96,24 @@ void CGoToHandlerShop::ProcessAction(std::shared_ptr<const IGoToData> data,
         menus.OpenShop(request->ShopMenuTab);
         shopMenu->PulseVehicleBoxes(false, false);
         break;
-    case Flag::ShowCurrency: shopMenu->ScrollToCurrency(request->Currency); break;
-    case Flag::ShowAnyBoxOfScrews:
-        // That handler reports for itself.
-        anyScrewBox.ProcessAction(std::move(data), std::move(onComplete));
-        return;
-    default:
-        // The daily deals, the hidden offers and the special packs point into tabs that the shop does not have yet.
-        NotBuiltYet(std::string("shop go-to ") + std::string(Platform::EnumName(request->SpecialFlag)));
+    case Flag::ShowFreeDailyDeal:
+        menus.OpenShop(request->ShopMenuTab);
+        shopMenu->PulseDailyDeals(true);
         break;
+    case Flag::ShowCurrency:
+        menus.OpenShop(request->ShopMenuTab);
+        shopMenu->ScrollToCurrency(request->Currency);
+        if (request->Currency == ServerData::ECurrency::SoftCurrency)
+            shopMenu->PulseSoftCurrency();
+        break;
+    case Flag::ShowSpecialPack:
+        menus.OpenShop(request->ShopMenuTab);
+        shopMenu->PulseSpecialOfferPack(request->ProductId);
+        break;
+    // Those handlers report for themselves.
+    case Flag::ClearHiddenOffer: hiddenOfferHandler.ProcessAction(std::move(data), std::move(onComplete)); return;
+    case Flag::ShowAnyBoxOfScrews: anyScrewBox.ProcessAction(std::move(data), std::move(onComplete)); return;
+    default: break;
     }
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
 }
@@ -113,19 +126,69 @@ bool CGoToHandlerShop::CanPay(ServerData::EProductId product, bool mustHaveCurre
     return found && currencies && currencies->HaveCurrency(found->price);
 }
 
+void CGoToHandlerShopHiddenOffer::ProcessAction(std::shared_ptr<const IGoToData> data,
+                                                Platform::Callback<EGoToActionSpecialResult> complete) {
+    CGoToHandlerBase::ProcessAction(data, std::move(complete));
+    // A shop without its best-offer tab holds no offer to clear.
+    if (IsShopTabBuilt(EShopMenuTab::BestOffer) && store && !store->AllSpecialOffersSeen()) {
+        goToController->MenuManagerGlobal().OpenShop(EShopMenuTab::BestOffer);
+        // A shop that was open already only switches its tab, and ends no opening: then this runs at once.
+        shopMenu->RunWhenOpened([this] {
+            shopMenu->MoveToHiddenOffer();
+            InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+        });
+        return;
+    }
+    const CPlayerDataCityManager* city = goToController->CityManager();
+    const ServerData::ECityBuildingId hidden =
+        city ? city->AllDailyBuildingsRevealed() : ServerData::ECityBuildingId::None;
+    const auto* config = hidden != ServerData::ECityBuildingId::None
+                             ? ServerData::CConfigStatic::CityBuildings().GetBuilding(hidden)
+                             : nullptr;
+    if (!config) {
+        CUiSimpleTooltip::ShowMain("GoTo.HiddenOffer.NoHiddenOfferAvailable");
+        InvokeOnCompleteAction(EGoToActionSpecialResult::SimpleTooltipShow);
+        return;
+    }
+    // The menu's tabs follow the kinds of building, from the basic ones.
+    const auto tab = EBuildingsMenuTab(int(config->Type) - 1);
+    BackToGoToController(std::make_shared<CGoToBuilding>(CGoToBuilding().SetGoToBuildingsMenu(
+        tab, ServerData::ECityBuildingId::None, CGoToBuilding::EBuildingFlag::RevealHidden)));
+}
+
 void CGoToHandlerShopAnyScrewBox::ProcessAction(std::shared_ptr<const IGoToData> data,
                                                 Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
     const auto* request = dynamic_cast<const CGoToShop*>(data.get());
+    const EShopMenuTab tab = request ? request->ShopMenuTab : EShopMenuTab::Vehicles;
     Flag flag = Flag::ShowFreeScrewsBox;
     const ServerData::EScrewBoxState state =
         store ? store->ScrewBoxState().LocalValue : ServerData::EScrewBoxState::None;
-    // TODO(shop): a discounted advanced screw box of the daily deals, and a screw crate that the transport pass or
-    // the live event's pass can pay out, come before the big box once those screens lead there.
-    if (state != ServerData::EScrewBoxState::Free && state != ServerData::EScrewBoxState::ForAd)
-        flag = Flag::ShowBigScrewBox;
-    const EShopMenuTab tab = request ? request->ShopMenuTab : EShopMenuTab::Vehicles;
+    if (state != ServerData::EScrewBoxState::Free) {
+        if (HasAdvancedScrewBoxDeal()) {
+            CMenuManagerGlobal& menus = goToController->MenuManagerGlobal();
+            menus.OpenShop(tab);
+            if (CShopMenu* shop = menus.GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop)))
+                shop->PulseDailyDeal(ServerData::EDailyDealType::AdvancedScrewBox);
+            InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+            return;
+        }
+        // TODO(shop): a screw crate that the transport pass or the live event's pass can pay out comes before the big
+        // box once those screens lead there.
+        if (state != ServerData::EScrewBoxState::ForAd)
+            flag = Flag::ShowBigScrewBox;
+    }
     BackToGoToController(std::make_shared<CGoToShop>(CGoToShop().SetGoToSpecial(tab, flag)));
+}
+
+bool CGoToHandlerShopAnyScrewBox::HasAdvancedScrewBoxDeal() const {
+    const auto* deals = goToController->DailyDealsManager();
+    if (!deals || !IsShopTabBuilt(EShopMenuTab::DailyDeals))
+        return false;
+    for (int index = 0; const std::shared_ptr<CDailyDeal> deal = deals->GetDeal(index); ++index)
+        if (deal->DealType == ServerData::EDailyDealType::AdvancedScrewBox)
+            return deal->RemainingCount.LocalValue > 0;
+    return false;
 }
 
 }  // namespace Brinmoor

@@ -1,7 +1,8 @@
 /// Leads a go-to request for the shop there: the currency exchange for a missing amount, the shop on a tab with the
-/// cards of given dispatchers pulsing, or the vehicles tab pointing at some of its crates. The shop shows in the city
-/// and the world; a request from another mode first returns to the mode before it. The request for any box of screws
-/// is settled by its own handler, which picks the box that the player can have now.
+/// cards of given dispatchers pulsing, the vehicles tab pointing at some of its crates, the daily deals, a currency's
+/// packs or a special pack. The shop shows in the city and the world; a request from another mode first returns to the
+/// mode before it. Two requests are settled by handlers of their own: a hidden offer to clear, in the shop or else
+/// among the day's buildings, and any box of screws, for which the one that the player can have now is chosen.
 #pragma once
 
 #include "game/ui/tutorial/CGoToHandlerBase.h"
@@ -13,7 +14,24 @@ class CPlayerDataCurrencyManager;
 class CPlayerDataStoreManager;
 class CShopMenu;
 
-/// Any box of screws: the free or advert box while the cycle offers one, else the big box for hard currency.
+/// A hidden offer: the shop's special offer that the player has not seen yet, else the first of the day's buildings
+/// that is not revealed, on the buildings menu's tab of its kind.
+class CGoToHandlerShopHiddenOffer final : public CGoToHandlerBase {
+public:
+    CGoToHandlerShopHiddenOffer(CGoToController& controller, CShopMenu& menu,
+                                const CPlayerDataStoreManager* storeManager)
+        : CGoToHandlerBase(controller), shopMenu(&menu), store(storeManager) {}
+
+    void ProcessAction(std::shared_ptr<const IGoToData> data,
+                       Platform::Callback<EGoToActionSpecialResult> onComplete) override;
+
+private:
+    CShopMenu* shopMenu;
+    const CPlayerDataStoreManager* store;
+};
+
+/// Any box of screws: the free or advert box while the cycle offers one, else an advanced screw box among the daily
+/// deals, else the big box for hard currency.
 class CGoToHandlerShopAnyScrewBox final : public CGoToHandlerBase {
 public:
     CGoToHandlerShopAnyScrewBox(CGoToController& controller, const CPlayerDataStoreManager* storeManager)
@@ -23,6 +41,9 @@ public:
                        Platform::Callback<EGoToActionSpecialResult> onComplete) override;
 
 private:
+    /// An advanced screw box among the day's deals with a purchase left.
+    bool HasAdvancedScrewBoxDeal() const;
+
     const CPlayerDataStoreManager* store;
 };
 
@@ -33,6 +54,7 @@ public:
         : CGoToHandlerBase(controller),
           shopMenu(&menu),
           currencies(currencyManager),
+          hiddenOfferHandler(controller, menu, storeManager),
           anyScrewBox(controller, storeManager) {}
 
     void ProcessAction(std::shared_ptr<const IGoToData> data,
@@ -44,6 +66,7 @@ private:
 
     CShopMenu* shopMenu;
     const CPlayerDataCurrencyManager* currencies;
+    CGoToHandlerShopHiddenOffer hiddenOfferHandler;
     CGoToHandlerShopAnyScrewBox anyScrewBox;
 };
 

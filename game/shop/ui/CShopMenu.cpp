@@ -10,6 +10,7 @@
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
+#include "game/shop/ui/CShopMenuDailyDealsContent.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
 #include "game/shop/ui/CShopMenuVehiclesContent.h"
@@ -152,6 +153,8 @@ void CShopMenu::OnDestroy() {
         scenes->OnLoadingStart().RemoveListenersOf(*this);
     if (CShopMenuVehiclesContent* vehicles = VehiclesContent())
         vehicles->Dispose();
+    if (CShopMenuDailyDealsContent* deals = DailyDealsContent())
+        deals->Dispose();
     CTabMenuBase::OnDestroy();
 }
 
@@ -171,15 +174,14 @@ void CShopMenu::OnDisable() {
 }
 
 EShopMenuTab CShopMenu::GetAppropriateDefaultTab() const {
-    EShopMenuTab choice = EShopMenuTab::Vehicles;
-    for (const EShopMenuTab tab : {EShopMenuTab::BestOffer, EShopMenuTab::DailyDeals})
-        if (tabs.size() > size_t(tab) && !tabs[size_t(tab)].Button->IsLocked()) {
-            choice = tab;
-            break;
-        }
-    const auto* button =
-        tabs.size() > size_t(choice) ? dynamic_cast<const CShopTabButton*>(tabs[size_t(choice)].Button.Get()) : nullptr;
-    return button && button->IsBuilt() ? choice : EShopMenuTab::Vehicles;
+    // A tab that is not built yet gives way to the next.
+    for (const EShopMenuTab tab : {EShopMenuTab::BestOffer, EShopMenuTab::DailyDeals}) {
+        const auto* button =
+            tabs.size() > size_t(tab) ? dynamic_cast<const CShopTabButton*>(tabs[size_t(tab)].Button.Get()) : nullptr;
+        if (button && !button->IsLocked() && button->IsBuilt())
+            return tab;
+    }
+    return EShopMenuTab::Vehicles;
 }
 
 void CShopMenu::MenuOpenStart() {
@@ -247,6 +249,18 @@ void CShopMenu::ScrollToCurrency(ServerData::ECurrency) {
     NotBuiltYet("shop's currency tab");
 }
 
+void CShopMenu::PulseSoftCurrency() {
+    NotBuiltYet("shop's currency tab");
+}
+
+void CShopMenu::PulseSpecialOfferPack(ServerData::EProductId) {
+    NotBuiltYet("shop's best offer tab");
+}
+
+void CShopMenu::MoveToHiddenOffer() {
+    NotBuiltYet("shop's best offer tab");
+}
+
 void CShopMenu::OnVehiclesTab(std::function<void(CShopMenuVehiclesContent&)> pulse) {
     SwitchTab(int(EShopMenuTab::Vehicles));
     if (CShopMenuVehiclesContent* content = VehiclesContent())
@@ -275,6 +289,22 @@ void CShopMenu::PulseVehicleBoxes(bool ignoreAdvancedVehicleBox, bool ignorePrem
 
 CShopMenuVehiclesContent* CShopMenu::VehiclesContent() const {
     return GetTab<CShopMenuVehiclesContent>(int(EShopMenuTab::Vehicles));
+}
+
+void CShopMenu::PulseDailyDeals(bool pulseOnlyFreeDailyDeal) {
+    SwitchTab(int(EShopMenuTab::DailyDeals));
+    if (CShopMenuDailyDealsContent* content = DailyDealsContent())
+        content->PulseDailyDeals(pulseOnlyFreeDailyDeal);
+}
+
+void CShopMenu::PulseDailyDeal(ServerData::EDailyDealType deal) {
+    SwitchTab(int(EShopMenuTab::DailyDeals));
+    if (CShopMenuDailyDealsContent* content = DailyDealsContent())
+        content->PulseDailyDeal(deal);
+}
+
+CShopMenuDailyDealsContent* CShopMenu::DailyDealsContent() const {
+    return GetTab<CShopMenuDailyDealsContent>(int(EShopMenuTab::DailyDeals));
 }
 
 CShopMenuDispatchersContent* CShopMenu::DispatchersContent() const {

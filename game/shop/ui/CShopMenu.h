@@ -1,8 +1,8 @@
 /// The shop: one global menu of five tabs (best offer, daily deals, vehicles, dollars and coins, dispatchers) that
 /// opens on the tab that suits the player, keeps the go-to requests that arrive while it opens for the end of its
 /// opening, and offers the entry points with which the go-to requests and the HUD point the player at something in
-/// it. Of its tabs the vehicles' and the dispatchers' are built; the others stay out of sight. While a crate that it
-/// sold opens, it stays open out of sight, and shows again when the player comes back.
+/// it. Of its tabs the daily deals', the vehicles' and the dispatchers' are built; the others stay out of sight. While
+/// a crate that it sold opens, it stays open out of sight, and shows again when the player comes back.
 #pragma once
 
 #include "engine/base/CEvent.h"
@@ -15,6 +15,8 @@
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/CustomPlayerData.h"
 #include "serverdata/config/ids/Dispatchers.h"
+#include "serverdata/config/ids/Offers.h"
+#include "serverdata/config/ids/Products.h"
 
 #include <functional>
 #include <span>
@@ -37,6 +39,7 @@ class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
 class CPlayerDataPurchasesManager;
 class CPlayerDataStoreManager;
+class CShopMenuDailyDealsContent;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
 class CShopMenuVehiclesContent;
@@ -84,7 +87,7 @@ public:
     bool CanBeClosedByEscape() const override;
 
     /// Best offer, else daily deals, else vehicles, by which of them the player's level has opened; a tab that is not
-    /// built yet gives way to the dispatchers.
+    /// built yet gives way to the next.
     EShopMenuTab GetAppropriateDefaultTab() const;
 
     /// Switches to the dispatchers and pulses the cards that sell `dispatchers`: at once when the shop is open,
@@ -92,15 +95,26 @@ public:
     void PulseDispatchers(std::vector<ServerData::EDispatcher> dispatchers);
     /// Shows the packs that sell `currency` on the dollars-and-coins tab.
     void ScrollToCurrency(ServerData::ECurrency currency);
+    /// Pulses the packs of soft currency on the dollars-and-coins tab.
+    void PulseSoftCurrency();
+    /// Points at the special offer of `productId` on the best-offer tab.
+    void PulseSpecialOfferPack(ServerData::EProductId productId);
+    /// Moves the best-offer tab's list to the offer that the player has not seen yet; no tab switch.
+    void MoveToHiddenOffer();
     // The vehicles tab: each switches to it and points at some of its crates, at once or at the end of the opening.
     void PulseKeyButtons(ServerData::ECurrency keyType);
     void PulseScrewsBoxes(bool freeBoxOnly, bool hcBoxOnly);
     void PulseSpecialBox();
     void PulseVehicleBoxes(bool ignoreAdvancedVehicleBox, bool ignorePremium);
+    /// The daily deals tab: the free deal, or all of them, or the first card of a kind of deal, each pulsing with a
+    /// hint arrow, at once or at the end of the opening.
+    void PulseDailyDeals(bool pulseOnlyFreeDailyDeal);
+    void PulseDailyDeal(ServerData::EDailyDealType deal);
     /// Runs `action` now when the shop is open, else when its opening ends.
     void RunWhenOpened(std::function<void()> action);
 
     CShopMenuDispatchersContent* DispatchersContent() const;
+    CShopMenuDailyDealsContent* DailyDealsContent() const;
     CShopMenuVehiclesContent* VehiclesContent() const;
 
     /// Raised at every end of opening.

@@ -2,6 +2,7 @@
 
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -24,7 +25,9 @@ void CShopMenuMarkersController::Construct(CMainMenu* hud, CPlayerDataStoreManag
                                            CPlayerDataDailyDealsManager& dailyDealsManager,
                                            CPlayerDataProgressManager& progressManager,
                                            CPlayerDataCurrencyManager& currencyManager,
-                                           CPlayerDataDispatchersManager& dispatchersManager) {
+                                           CPlayerDataDispatchersManager& dispatchersManager,
+                                           CPlayerDataRefreshUserManager* refreshManager) {
+    refresh = refreshManager;
     mainMenu = hud;
     store = &storeManager;
     dailyDeals = &dailyDealsManager;
@@ -40,6 +43,9 @@ void CShopMenuMarkersController::SetActive(bool state) {
         listening.Add(dailyDeals->OnDealSynced, this, &CShopMenuMarkersController::Refresh);
         listening.Add(progress->OnSeenLevelChanged, this, [this](int) { Refresh(); });
         listening.Add(currencies->OnChange, this, &CShopMenuMarkersController::Refresh);
+        // A new day's data brings new deals and offers.
+        if (refresh)
+            listening.Add(refresh->OnNewDataLoaded, this, &CShopMenuMarkersController::Refresh);
     } else if (!state)
         listening.Stop();
     SetMarkers(state);

@@ -13,6 +13,7 @@ class CPlayerDataCurrencyManager;
 class CPlayerDataDailyDealsManager;
 class CPlayerDataDispatchersManager;
 class CPlayerDataProgressManager;
+class CPlayerDataRefreshUserManager;
 class CPlayerDataStoreManager;
 class CUiMarker;
 
@@ -20,7 +21,8 @@ class CShopMenuMarkersController final : public Platform::Component {
 public:
     void Construct(CMainMenu* hud, CPlayerDataStoreManager& storeManager,
                    CPlayerDataDailyDealsManager& dailyDealsManager, CPlayerDataProgressManager& progressManager,
-                   CPlayerDataCurrencyManager& currencyManager, CPlayerDataDispatchersManager& dispatchersManager);
+                   CPlayerDataCurrencyManager& currencyManager, CPlayerDataDispatchersManager& dispatchersManager,
+                   CPlayerDataRefreshUserManager* refreshManager = nullptr);
     /// Subscribes while the shop is open and shows the badges; unsubscribes and hides them when it closes.
     void SetActive(bool state);
     /// Sets every badge anew; all read 0 when `state` is false.
@@ -54,6 +56,7 @@ private:
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CPlayerDataDispatchersManager* dispatchers = nullptr;
+    CPlayerDataRefreshUserManager* refresh = nullptr;
     CUiMarker* dailyDealsMarker = nullptr;
     CUiMarker* boxMarker = nullptr;
     CUiMarker* boxInfoMarker = nullptr;

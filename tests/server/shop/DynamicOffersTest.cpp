@@ -1,3 +1,5 @@
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "tests/server/CStoredPlayer.h"
 
@@ -17,10 +19,13 @@ CValidatePurchaseRequest BuyOffer(std::string guid) {
 }
 
 /// The day's bundle is sold once for its hard currency and gives its contents, and its set goes; a second buy, an
-/// unknown offer and one the player cannot pay are refused with nothing changed.
+/// unknown offer and one the player cannot pay are refused with nothing changed. Its coins are held as configured
+/// and credited for the player's highest region, as the menu shows them: changed by the region once, not twice.
 TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
-    Testing::CStoredPlayer player(
-        now, [](CTransportUserInfoDto& state) { state.Currencies = {{ECurrency::HardCurrency, 100}}; });
+    Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
+        state.Currencies = {{ECurrency::HardCurrency, 100}};
+        state.Progress->HighestUnlockedRegion = ERegion::Region3;
+    });
     const auto state = player.State();
     ASSERT_EQ(state->DynamicOffers->OffersSets.size(), 1u);
     const CPlayerDataDynamicOfferDto offer = state->DynamicOffers->OffersSets[0].Offers.at(0);
@@ -39,8 +44,12 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     ASSERT_EQ(bought.Error, EErrorState::Ok);
     const auto after = player.State();
     EXPECT_EQ(Balance(*after, ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
-    for (const SCurrency& currency : offer.Currencies)
-        EXPECT_EQ(Balance(*after, currency.Id), currency.Value);
+    ASSERT_FALSE(offer.Currencies.empty());
+    for (const SCurrency& currency : offer.Currencies) {
+        const SCurrency shown = CConfigStatic::Regions().GetModifiedCurrency(currency, ERegion::Region3, true);
+        EXPECT_NE(shown.Value, currency.Value) << "the region changes the amount, which is what the test catches";
+        EXPECT_EQ(Balance(*after, currency.Id), shown.Value);
+    }
     EXPECT_TRUE(after->DynamicOffers->OffersSets.empty()) << "a set bought out goes, as the client drops it";
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";

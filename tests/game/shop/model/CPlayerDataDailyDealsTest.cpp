@@ -115,5 +115,39 @@ TEST_F(DailyDeals, ServerDataThatCannotBeIndexedIsLoggedAndSkipped) {
     EXPECT_THAT(log.Errors().back(), HasSubstr("box"));
 }
 
+/// The card's first and second price by the fixed order of currencies, from either end; a deal whose prices are
+/// all outside that order shows its first.
+TEST(DailyDealPrices, ThePriorityPriceWalksTheOrderFromEitherEnd) {
+    using enum ECurrency;
+    struct SCase {
+        std::vector<SCurrency> price;
+        SCurrency high;
+        SCurrency low;
+    };
+    const SCase cases[] = {
+        {{{CommonScrew, 1000}, {SoftCurrency, 800}}, {SoftCurrency, 800}, {CommonScrew, 1000}},
+        {{{HardCurrency, 40}}, {HardCurrency, 40}, {HardCurrency, 40}},
+        {{{RareScrew, 5}, {HardCurrency, 2}, {EpicScrew, 1}}, {HardCurrency, 2}, {RareScrew, 5}},
+        {{{SoftKey, 3}, {HardKey, 1}}, {SoftKey, 3}, {SoftKey, 3}},
+        {{}, {}, {}},
+    };
+    for (const SCase& each : cases) {
+        CDailyDealDto dto{.Guid = "g", .Price = each.price};
+        const CDailyDeal deal(dto);
+        const SCurrency high = CPlayerDataDailyDealsManager::GetPriorityPrice(deal, true);
+        const SCurrency low = CPlayerDataDailyDealsManager::GetPriorityPrice(deal, false);
+        EXPECT_EQ(high.Id, each.high.Id);
+        EXPECT_EQ(high.Value, each.high.Value);
+        EXPECT_EQ(low.Id, each.low.Id);
+        EXPECT_EQ(low.Value, each.low.Value);
+    }
+    EXPECT_EQ(CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(EDailyDealType::AdvancedScrewBox),
+              ERewardId::AdvancedScrewBox);
+    EXPECT_EQ(CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(EDailyDealType::LegendaryVehicleBox),
+              ERewardId::LegendaryVehicleBox);
+    EXPECT_EQ(CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(EDailyDealType::ScrewExchange),
+              ERewardId::None);
+}
+
 }  // namespace
 }  // namespace Brinmoor

@@ -60,5 +60,57 @@ TEST(DailyDealsAgainstServer, TheDealForAnAdvertUsesTheDaysAllowanceOnBothSides)
     EXPECT_EQ(storedDeal->RemainingCount, deal->RemainingCount.LocalValue);
 }
 
+/// The deal of screws for soft currency, bought as its card buys it: the screws are credited and the coins spent at
+/// once, and the server, whose answer settles the deal, stores the same.
+TEST(DailyDealsAgainstServer, ADealBoughtAsTheCardBuysItIsWhatTheServerStores) {
+    Testing::CLocalGame game("level12");
+    ASSERT_TRUE(game.IsConnected());
+    CServerHits& hits = game.Hits();
+    Testing::CRecordingPeers peers;
+    Testing::CFakeRewardScreens screens;
+    CPlayerData playerData(game.Snapshot());
+    CPlayerDataProgressManager progress{playerData.Progress()};
+    CPlayerDataCurrencyManager currencies{playerData.Currencies()};
+    CPlayerDataQueuedRewardsManager queuedRewards{playerData.QueuedRewards()};
+    CPlayerDataToRequestManager toRequest;
+    CModifiedDataHandler modifiedData;
+    Testing::SCoreManagers{hits, peers, screens, progress, currencies, queuedRewards, toRequest, modifiedData}
+        .Construct();
+    modifiedData.Construct(currencies, toRequest, {});
+    CPlayerDataDailyDeals part(game.Snapshot()->DailyDeals.get());
+    CPlayerDataDailyDealsManager deals(part);
+    deals.Construct(&peers, progress);
+    deals.ConstructPurchases({.hits = hits, .currencies = currencies, .queuedRewards = &queuedRewards});
+
+    const std::shared_ptr<CDailyDeal> deal = deals.GetDeal(2);
+    ASSERT_NE(deal, nullptr);
+    ASSERT_EQ(deal->DealType, EDailyDealType::Screw);
+    const SCurrency price = CPlayerDataDailyDealsManager::GetPriorityPrice(*deal, true);
+    ASSERT_EQ(price.Id, ECurrency::SoftCurrency);
+    ASSERT_TRUE(currencies.HaveCurrency(price)) << "the player can pay it";
+    const SCurrency screws = deal->CurrencyReward.Reward;
+    const int screwsBefore = currencies.GetCurrencyAmount(screws.Id, EPlayerDataType::Local);
+    const int coinsBefore = currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local);
+
+    EXPECT_TRUE(deals.BuyDeal(deal, ERegion::None, false));
+    EXPECT_EQ(deal->RemainingCount.LocalValue, 0) << "predicted at once";
+    EXPECT_EQ(currencies.GetCurrencyAmount(screws.Id, EPlayerDataType::Local), screwsBefore + screws.Value);
+    EXPECT_EQ(currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local), coinsBefore - price.Value);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_TRUE(peers.errors.empty());
+    EXPECT_TRUE(deal->RemainingCount.IsConsistent());
+    EXPECT_TRUE(CPlayerDataProperties::ValidateObject(playerData, false, true));
+    EXPECT_FALSE(deals.BuyDeal(deal, ERegion::None, false)) << "a spent deal is not bought again";
+
+    const auto again = game.Reconnect();
+    ASSERT_NE(again, nullptr);
+    const auto balance = [&](ECurrency id) {
+        const auto held = std::ranges::find(*again->Currencies, id, &SCurrency::Id);
+        return held != again->Currencies->end() ? held->Value : 0;
+    };
+    EXPECT_EQ(balance(screws.Id), screwsBefore + screws.Value);
+    EXPECT_EQ(balance(price.Id), coinsBefore - price.Value);
+}
+
 }  // namespace
 }  // namespace Brinmoor

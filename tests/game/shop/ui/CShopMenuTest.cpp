@@ -32,7 +32,7 @@ constexpr std::array tabNames{"BestOffer", "DailyDeals", "Vehicles", "DollarsAnd
 
 /// A tab button, with a padlock for the two tabs that open with a level. The dispatchers' tab is built by the shop's
 /// own list of built tabs, as in the game's prefab; the scene says so of the others, unless `offersBuilt` is false,
-/// when the best offer's and the daily deals' tabs are not built.
+/// when the best offer's and the daily deals' tabs are built only as far as that list says.
 std::string TabJson(int index, bool offersBuilt) {
     const bool locks = index < 2;
     const bool listed = IsShopTabBuilt(EShopMenuTab(index)) || (index < 2 && !offersBuilt);
@@ -139,12 +139,17 @@ TEST_F(ShopMenu, OpensOnTheBestTabThatThePlayersLevelHasOpened) {
     }
 }
 
-/// Open offer tabs that are not built yet give way to the vehicles' tab.
-TEST_F(ShopMenu, OpensOnTheVehiclesWhileTheOpenOfferTabsAreNotBuilt) {
-    for (const char* preset : {"level5", "level12"}) {
+/// An open tab that is not built yet gives way to the next that the level has opened, the vehicles' at last.
+TEST_F(ShopMenu, AnOpenTabThatIsNotBuiltGivesWayToTheNext) {
+    const std::pair<const char*, EShopMenuTab> cases[] = {
+        {"new", EShopMenuTab::Vehicles},
+        {"level5", IsShopTabBuilt(EShopMenuTab::DailyDeals) ? EShopMenuTab::DailyDeals : EShopMenuTab::Vehicles},
+        {"level12", IsShopTabBuilt(EShopMenuTab::DailyDeals) ? EShopMenuTab::DailyDeals : EShopMenuTab::Vehicles},
+    };
+    for (const auto& [preset, tab] : cases) {
         Start(preset, false);
         Open();
-        EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::Vehicles)) << preset;
+        EXPECT_EQ(shop->CurrentActiveTab(), int(tab)) << preset;
         Close();
     }
 }

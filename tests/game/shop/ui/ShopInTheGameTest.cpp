@@ -1,10 +1,17 @@
-/// The shop of the running game while only its vehicles' and dispatchers' pages are there: the other tabs stay out of
-/// sight, and the offers and deals that they would hold count on no badge, the HUD's shop button included; the free
-/// screw box of the vehicles tab does.
+/// The shop of the running game while only some of its pages are there: the other tabs stay out of sight, and the
+/// offers that they would hold count on no badge, the HUD's shop button included; the free screw box of the vehicles
+/// tab and the free daily deal do.
+#include "game/city/ui/buildings/CBuildingsMenu.h"
+#include "game/core/model/CGoToData.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMainMenuButton.h"
 #include "game/shop/ui/CShopMenu.h"
+#include "game/shop/ui/CShopMenuDailyDealItems.h"
+#include "game/shop/ui/CShopMenuDailyDealsContent.h"
+#include "game/shop/ui/ShopTabs.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "platform/base/Lifetime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -23,16 +30,18 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\n", size));
-    // There is something that the hidden tabs would count, and the free screw box to claim.
-    const int waiting = Service<CPlayerDataDailyDealsManager>().DailyDealsMarkerValue() +
-                        Service<CPlayerDataStoreManager>().SpecialOffersMarkerValue();
-    ASSERT_GT(waiting, 0);
+    // There is a free deal, an offer to see and the free screw box to claim.
+    const int deals = Service<CPlayerDataDailyDealsManager>().DailyDealsMarkerValue();
+    const int offers = Service<CPlayerDataStoreManager>().SpecialOffersMarkerValue();
+    ASSERT_EQ(deals, 1);
+    ASSERT_GT(offers, 0);
     const int crates = Service<CPlayerDataStoreManager>().CratesMarkerValue();
     ASSERT_EQ(crates, 1);
     const std::vector<CShopMainMenuButton*> hud =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMainMenuButton>();
     ASSERT_EQ(hud.size(), 1u);
-    EXPECT_EQ(hud.front()->MarkerValue(), crates);
+    EXPECT_EQ(hud.front()->MarkerValue(), crates + (IsShopTabBuilt(EShopMenuTab::DailyDeals) ? deals : 0) +
+                                              (IsShopTabBuilt(EShopMenuTab::BestOffer) ? offers : 0));
 
     ASSERT_TRUE(
         Testing::PlayIn(driver, "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\nsee \"Dispatchers\"\n", size));
@@ -40,11 +49,78 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopTabButton>(Platform::Search::IncludeInactive);
     ASSERT_EQ(tabs.size(), 5u);
     for (const CShopTabButton* tab : tabs)
-        EXPECT_EQ(tab->Owner().IsActive(),
-                  tab->Tab() == EShopMenuTab::Vehicles || tab->Tab() == EShopMenuTab::Dispatchers)
-            << Platform::EnumName(tab->Tab());
-    for (const char* hidden : {"Best offer", "Daily deals", "Coins"})
-        EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", hidden), size)) << hidden;
+        EXPECT_EQ(tab->Owner().IsActive(), IsShopTabBuilt(tab->Tab())) << Platform::EnumName(tab->Tab());
+    const std::pair<EShopMenuTab, const char*> names[] = {{EShopMenuTab::BestOffer, "Best offer"},
+                                                          {EShopMenuTab::DailyDeals, "Daily deals"},
+                                                          {EShopMenuTab::DollarsAndCoins, "Coins"}};
+    for (const auto& [tab, name] : names)
+        if (!IsShopTabBuilt(tab))
+            EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", name), size)) << name;
+}
+
+CShopMenu* Shop() {
+    const std::vector<CShopMenu*> found =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMenu>(Platform::Search::IncludeInactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+/// The go-tos into the daily deals: the free deal's request opens the shop there and pulses only the free card, a
+/// request of the tab pulses every card, each reporting once, at once; the shop's pointer at a kind of deal pulses its
+/// card alone.
+TEST(ShopInTheGame, TheGoTosOfTheDailyDealsPulseTheirCards) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\ntap Hud/Bottom/World\nwait 3\n", size));
+    struct SReports : Platform::Tracked {
+        std::vector<EGoToActionSpecialResult> results;
+    } reports;
+    Service<CGoToController>().OnReport.AddListener(
+        &reports, [&reports](EGoToActionSpecialResult r) { reports.results.push_back(r); });
+    Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(
+        CGoToShop().SetGoToSpecial(EShopMenuTab::DailyDeals, CGoToShop::ESpecialFlag::ShowFreeDailyDeal)));
+    EXPECT_EQ(reports.results, std::vector{EGoToActionSpecialResult::None});
+    ASSERT_TRUE(Testing::PlayIn(driver, "see ShopMenu/Window\nsee Free/Buy/Button\n", size));
+    CShopMenu* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    CShopMenuDailyDealsContent* deals = shop->DailyDealsContent();
+    ASSERT_NE(deals, nullptr);
+    EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::DailyDeals));
+    EXPECT_TRUE(deals->FreeItem().IsPulsing()) << "the free deal";
+    for (const CShopMenuDailyDealItem* item : deals->Items())
+        EXPECT_FALSE(item->IsPulsing()) << item->DealIndex();
+
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    Service<CGoToController>().DoAction(
+        std::make_shared<CGoToShop>(CGoToShop().SetGoToShopMenuTab(EShopMenuTab::DailyDeals)));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.1\n", size));
+    EXPECT_TRUE(deals->FreeItem().IsPulsing());
+    for (const CShopMenuDailyDealItem* item : deals->Items())
+        EXPECT_EQ(item->IsPulsing(), item->IsVisible()) << item->DealIndex();
+
+    // A kind of deal: the list scrolls to its card, which then pulses alone.
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    shop->PulseDailyDeal(ServerData::EDailyDealType::AdvancedScrewBox);
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.4\n", size));
+    EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::DailyDeals));
+    for (const CShopMenuDailyDealItem* item : deals->Items())
+        EXPECT_EQ(item->IsPulsing(),
+                  item->Deal() && item->Deal()->DealType == ServerData::EDailyDealType::AdvancedScrewBox)
+            << item->DealIndex();
+}
+
+/// A hidden offer to clear, while the shop has no best-offer page: the day's building under its cover is found on the
+/// buildings menu's tab of its kind, which opens on it.
+TEST(ShopInTheGame, AHiddenOfferIsFoundAmongTheDaysBuildings) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start buildings-shop\nwait 1\n", size));
+    Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(
+        CGoToShop().SetGoToSpecial(EShopMenuTab::BestOffer, CGoToShop::ESpecialFlag::ClearHiddenOffer)));
+    ASSERT_TRUE(Testing::PlayIn(driver, "see BuildingsMenu/Window\nwait 1\nsee \"Tap to reveal\"\n", size));
+    const std::vector<CBuildingsMenu*> menus =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CBuildingsMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus.front()->CurrentActiveTab(), int(EBuildingsMenuTab::Support));
 }
 
 }  // namespace
