@@ -1,11 +1,16 @@
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 
+#include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/core/ui/ports/CTutorialContext.h"
+#include "game/ui/tutorial/CTutorialHighlight.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Brinmoor {
@@ -38,7 +43,7 @@ void CTutorialControllerWorld::Construct(CMenuManagerWorld& menusWorld, CWorldCo
                                          CContractsPositionsManager& contractPositions, ITutorialSmartArrow* smartArrow,
                                          CTrafficManager& traffic, CBuildingManagerWorld& buildings,
                                          CTutorialTextTooltipsPoolForDispatchersButton* dispatcherPool,
-                                         CMovement* cameraMovement) {
+                                         CMovement* cameraMovement, CTutorialContext* context) {
     menuManagerWorld = &menusWorld;
     worldContractNameTagManager = &contractNameTags;
     regionManager = &regions;
@@ -48,11 +53,16 @@ void CTutorialControllerWorld::Construct(CMenuManagerWorld& menusWorld, CWorldCo
     trafficManager = &traffic;
     buildingsManagerWorld = &buildings;
     dispatcherTooltips = dispatcherPool;
+    tutorialContext = context;
     SetMovement(cameraMovement);
 }
 
 void CTutorialControllerWorld::Initialize() {
     CTutorialControllerBase::Initialize();
+    // Also past the map's phases: from the coal's collection until the tutorial is done, the coal mine's menu opens
+    // only once the water purifier's contract is finished, which the player data asks here.
+    if (tutorialContext)
+        tutorialContext->Attach(*this);
     if (PlayerDataProgressManager().TutorialState() > lastWorldState)
         return;
     // The first phase may hook the camera's first placement, so the phases come in their order.
@@ -68,6 +78,26 @@ void CTutorialControllerWorld::OnLoadingDone() {
         return;
     UnlockUi();
     ProcessTutorialState(true);
+}
+
+bool CTutorialControllerWorld::IsCommentatorShown() const {
+    return MenuManagerGlobal().IsMenuActive(int(EGlobalMenuId::TutorialCommentatorRight)) ||
+           MenuManagerGlobal().IsMenuActive(int(EGlobalMenuId::TutorialCommentatorLeft));
+}
+
+bool CTutorialControllerWorld::IsHighlightActive() const {
+    return TutorialHighlight() && TutorialHighlight()->IsActive();
+}
+
+ITutorialContext::EStoryContractState
+CTutorialControllerWorld::StoryContractState(ServerData::EStoryContract contract) const {
+    const CPlayerDataContractsManager& contracts = PlayerDataContractsManager();
+    if (contracts.IsStoryContractFinished(contract))
+        return EStoryContractState::Finished;
+    const CContractDecoratorPtr held = contracts.GetStoryContract(contract);
+    if (!held)
+        return EStoryContractState::Absent;
+    return held->Contract->SeenContract.LocalValue ? EStoryContractState::Seen : EStoryContractState::Unseen;
 }
 
 void CTutorialControllerWorld::ProcessTutorialState(bool isInitialSet) {

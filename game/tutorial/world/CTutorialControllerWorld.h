@@ -3,6 +3,7 @@
 /// world starts the step of the stored state.
 #pragma once
 
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/tutorial/base/CTutorialControllerBase.h"
 #include "serverdata/config/ids/Tutorials.h"
 
@@ -17,12 +18,15 @@ class CContractsPositionsManager;
 class CMenuManagerWorld;
 class CRegionManager;
 class CTrafficManager;
+class CTutorialContext;
 class CTutorialTextTooltipsPoolForDispatchersButton;
 class CUiNameTagManagerWorld;
 class CWorldContractNameTagManager;
 class ITutorialSmartArrow;
 
-class CTutorialControllerWorld final : public CTutorialControllerBase {
+/// It also answers the player data's questions about the tutorial while the map is loaded: whether the commentator or
+/// the highlight is up, and how far a story contract is, which decide whether the coal mine's menu may open.
+class CTutorialControllerWorld final : public CTutorialControllerBase, public ITutorialContext {
 public:
     /// The order in which the phases are made.
     static constexpr std::array<std::string_view, 4> phaseOrder = {"CTutorialPhaseWorld1", "CTutorialPhaseWorld2",
@@ -42,11 +46,16 @@ public:
                    CRegionManager& regions, CUiNameTagManagerWorld& nameTags,
                    CContractsPositionsManager& contractPositions, ITutorialSmartArrow* smartArrow,
                    CTrafficManager& traffic, CBuildingManagerWorld& buildings,
-                   CTutorialTextTooltipsPoolForDispatchersButton* dispatcherTooltips, CMovement* movement);
+                   CTutorialTextTooltipsPoolForDispatchersButton* dispatcherTooltips, CMovement* movement,
+                   CTutorialContext* context);
     void Initialize() override;
     void Dispose() override;
 
     const CInputLock& GetInputLock() const override { return inputLock; }
+
+    bool IsCommentatorShown() const override;
+    bool IsHighlightActive() const override;
+    EStoryContractState StoryContractState(ServerData::EStoryContract contract) const override;
     void ProcessTutorialState(bool isInitialSet) override;
 
     CMenuManagerWorld& MenuManagerWorld() const { return *menuManagerWorld; }
@@ -75,6 +84,7 @@ private:
     CTrafficManager* trafficManager = nullptr;
     CBuildingManagerWorld* buildingsManagerWorld = nullptr;
     CTutorialTextTooltipsPoolForDispatchersButton* dispatcherTooltips = nullptr;
+    CTutorialContext* tutorialContext = nullptr;
     bool listensToLoadingDone = false;
 };
 
