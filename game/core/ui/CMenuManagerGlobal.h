@@ -187,6 +187,10 @@ struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
 struct SOpenShopForKeys : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {
     static constexpr std::string_view missing = "shop for keys";
 };
+/// The shop on its coins tab, scrolled to the packs of gold or of silver; the currency counters' way in.
+struct SOpenShopForCurrency : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {
+    static constexpr std::string_view missing = "shop for currency";
+};
 /// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
 /// holds another container, or none of the day's containers is left, the request is refused and the answer is false:
 /// no close will come for it then. The container stays standing until its reward is claimed or discarded.

@@ -92,7 +92,10 @@ void CGoToHandlerShop::ProcessAction(std::shared_ptr<const IGoToData> data,
         menus.OpenShop(request->ShopMenuTab);
         shopMenu->PulseVehicleBoxes(false, false);
         break;
-    case Flag::ShowCurrency: shopMenu->ScrollToCurrency(request->Currency); break;
+    case Flag::ShowCurrency:
+        menus.OpenShop(request->ShopMenuTab);
+        shopMenu->ScrollToCurrency(request->Currency);
+        break;
     case Flag::ShowAnyBoxOfScrews:
         // That handler reports for itself.
         anyScrewBox.ProcessAction(std::move(data), std::move(onComplete));

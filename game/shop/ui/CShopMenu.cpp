@@ -10,6 +10,7 @@
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
+#include "game/shop/ui/CShopMenuCurrencyContent.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
 #include "game/shop/ui/CShopMenuVehiclesContent.h"
@@ -63,10 +64,17 @@ void OpenShopForKeys(CMenuManagerGlobal& menus, ServerData::ECurrency keyType) {
         shop->PulseKeyButtons(keyType);
 }
 
+void OpenShopForCurrency(CMenuManagerGlobal& menus, ServerData::ECurrency currency) {
+    OpenShop(menus, EShopMenuTab::DollarsAndCoins);
+    if (CShopMenu* shop = menus.GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop)))
+        shop->ScrollToCurrency(currency);
+}
+
 }  // namespace
 
 REGISTER_MENU_OPENER(SOpenShop, OpenShop)
 REGISTER_MENU_OPENER(SOpenShopForKeys, OpenShopForKeys)
+REGISTER_MENU_OPENER(SOpenShopForCurrency, OpenShopForCurrency)
 
 // --- tab button
 
@@ -251,9 +259,12 @@ void CShopMenu::PulseDispatchers(std::vector<ServerData::EDispatcher> dispatcher
     });
 }
 
-void CShopMenu::ScrollToCurrency(ServerData::ECurrency) {
-    // The dollars-and-coins tab, whose list would scroll to the currency's packs, is not built yet.
-    NotBuiltYet("shop's currency tab");
+void CShopMenu::ScrollToCurrency(ServerData::ECurrency currency) {
+    RunWhenOpened([this, currency] {
+        SwitchTab(int(EShopMenuTab::DollarsAndCoins));
+        if (CShopMenuCurrencyContent* content = CurrencyContent())
+            content->ScrollToCurrency(currency);
+    });
 }
 
 void CShopMenu::OnVehiclesTab(std::function<void(CShopMenuVehiclesContent&)> pulse) {
@@ -284,6 +295,10 @@ void CShopMenu::PulseVehicleBoxes(bool ignoreAdvancedVehicleBox, bool ignorePrem
 
 CShopMenuVehiclesContent* CShopMenu::VehiclesContent() const {
     return GetTab<CShopMenuVehiclesContent>(int(EShopMenuTab::Vehicles));
+}
+
+CShopMenuCurrencyContent* CShopMenu::CurrencyContent() const {
+    return GetTab<CShopMenuCurrencyContent>(int(EShopMenuTab::DollarsAndCoins));
 }
 
 CShopMenuDispatchersContent* CShopMenu::DispatchersContent() const {

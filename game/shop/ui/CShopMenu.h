@@ -1,7 +1,7 @@
 /// The shop: one global menu of five tabs (best offer, daily deals, vehicles, dollars and coins, dispatchers) that
 /// opens on the tab that suits the player, keeps the go-to requests that arrive while it opens for the end of its
 /// opening, and offers the entry points with which the go-to requests and the HUD point the player at something in
-/// it. Of its tabs the vehicles' and the dispatchers' are built; the others stay out of sight. While a crate that it
+/// it. Of its tabs the vehicles', the coins' and the dispatchers' are built; the others stay out of sight. While a crate that it
 /// sold opens, it stays open out of sight, and shows again when the player comes back.
 #pragma once
 
@@ -37,6 +37,7 @@ class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
 class CPlayerDataPurchasesManager;
 class CPlayerDataStoreManager;
+class CShopMenuCurrencyContent;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
 class CShopMenuVehiclesContent;
@@ -90,7 +91,8 @@ public:
     /// Switches to the dispatchers and pulses the cards that sell `dispatchers`: at once when the shop is open,
     /// else at the end of its opening.
     void PulseDispatchers(std::vector<ServerData::EDispatcher> dispatchers);
-    /// Shows the packs that sell `currency` on the dollars-and-coins tab.
+    /// Switches to the dollars-and-coins tab and scrolls to the packs that sell `currency`: at once when the shop is
+    /// open, else at the end of its opening.
     void ScrollToCurrency(ServerData::ECurrency currency);
     // The vehicles tab: each switches to it and points at some of its crates, at once or at the end of the opening.
     void PulseKeyButtons(ServerData::ECurrency keyType);
@@ -100,6 +102,7 @@ public:
     /// Runs `action` now when the shop is open, else when its opening ends.
     void RunWhenOpened(std::function<void()> action);
 
+    CShopMenuCurrencyContent* CurrencyContent() const;
     CShopMenuDispatchersContent* DispatchersContent() const;
     CShopMenuVehiclesContent* VehiclesContent() const;
 
