@@ -13,6 +13,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/shop/model/CPromoCodes.h"
+#include "game/shop/ui/ShopUiText.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -351,11 +352,16 @@ void CPromoCodeClaimMenu::OnCollect() {
                         .pity = pity},
                        code, currenciesToClaim, CParticleSource(&RectTransform::Of(rewardsLayout->Owner())),
                        {this, [](EPromoCodeState state) {
+                            // The menu has gone: the refusal shows as a tooltip, where the page's link cannot be
+                            // tapped, so its words stand plain.
                             const FormatArgument level[] = {CPromoCodes::eventLevel};
-                            CUiSimpleTooltip::ShowMain(CPromoCodes::NoticeKey(state),
-                                                       state == EPromoCodeState::LowLevel
-                                                           ? std::span<const FormatArgument>(level)
-                                                           : std::span<const FormatArgument>());
+                            std::string text = ShopUi::Translate(CPromoCodes::NoticeKey(state),
+                                                                 state == EPromoCodeState::LowLevel
+                                                                     ? std::span<const FormatArgument>(level)
+                                                                     : std::span<const FormatArgument>());
+                            std::erase_if(text, [](char c) { return c == '[' || c == ']'; });
+                            if (CUiSimpleTooltip* tooltip = CUiSimpleTooltip::Main())
+                                tooltip->Show(text);
                         }});
 }
 

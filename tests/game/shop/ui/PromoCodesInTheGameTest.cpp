@@ -106,15 +106,15 @@ TEST_F(PromoCodesInTheGame, AClaimRefusedAfterAllTakesBackWhatCollectAdded) {
     Open();
     ASSERT_TRUE(PlayIn(driver, Redeem("abc") + "see PromoCodeClaimMenu/Window\nwait 1\n",
                        size));
-    // Meanwhile the code is redeemed elsewhere, as on another device of the player.
+    // Meanwhile the code is redeemed by another claim, as from another device of the player's.
     CPromoCodes::Claim({.hits = Service<CServerHits>(),
                         .currencies = Service<CPlayerDataCurrencyManager>(),
                         .modifiedData = &Service<CModifiedDataHandler>()},
-                       "abc", {});
+                       "abc", {{ECurrency::HardCurrency, 25}, {ECurrency::SoftCurrency, 1500}});
     ASSERT_TRUE(PlayIn(driver, "wait 1\nexpect /Currencies/0/Value 65\n", size));
     const int before = Local(ECurrency::HardCurrency);
     ASSERT_TRUE(PlayIn(driver,
-                       "tap PromoCodeClaimMenu/Window/Collect\nsee \"You have used this code already\"\nwait 2\n"
+                       "tap PromoCodeClaimMenu/Window/Collect\nsee \"You have used this code already. New ones are posted on our page.\"\nwait 2\n"
                        "expect /Currencies/0/Value 65\n",
                        size));
     EXPECT_EQ(Local(ECurrency::HardCurrency), before) << "the gold added at collect went again";
