@@ -1,7 +1,7 @@
 #include "game/shop/model/CCurrencyPacks.h"
 
-#include "game/core/model/CServerHits.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CServerHits.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -20,7 +20,7 @@ std::vector<EProductId> CCurrencyPacks::TabProducts(int noMicroPackAB) {
         if (product == EProductId::MicroGoldPack && noMicroPackAB == 1)
             continue;
         products.push_back(product == EProductId::MicroGoldPack && noMicroPackAB == 2 ? EProductId::MicroGoldPack2
-                                                                                       : product);
+                                                                                      : product);
     }
     return products;
 }
@@ -76,15 +76,15 @@ void CCurrencyPacks::BuyForRealMoney(const SCurrencyPack& pack, const CInAppPric
                                      Platform::Callback<const CValidatePurchaseResponse&> bought) {
     // The gold joins the player's with the receipt, whether or not the card that sold it is still there.
     const SCurrency reward = pack.reward;
-    purchasing.BuyProduct(SProductPurchase{
-        .productId = pack.product,
-        .inAppPricer = &pricer,
-        .validatePurchaseResponseCallback = {&currencies,
-                                             [&currencies, reward, rewardSource,
-                                              bought = std::move(bought)](const CValidatePurchaseResponse& response) {
-                                                 currencies.AddCurrencyAmount(reward, rewardSource);
-                                                 bought(response);
-                                             }}});
+    purchasing.BuyProduct(
+        SProductPurchase{.productId = pack.product,
+                         .inAppPricer = &pricer,
+                         .validatePurchaseResponseCallback = {
+                             &currencies, [&currencies, reward, rewardSource,
+                                           bought = std::move(bought)](const CValidatePurchaseResponse& response) {
+                                 currencies.AddCurrencyAmount(reward, rewardSource);
+                                 bought(response);
+                             }}});
 }
 
 }  // namespace Brinmoor

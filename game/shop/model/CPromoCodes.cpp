@@ -27,8 +27,9 @@ void CPromoCodes::AskAbout(CServerHits& hits, std::string_view typed,
     Platform::Log::Warning("Promo code sent: {}", sent);
     hits.Hit(std::move(request), true)
         // `answered` keeps its own owner, which it asks before it runs.
-        .SuccessCallback(Platform::Unowned([sent = std::move(sent), answered = std::move(answered)](
-                                               const CHitGetPromoCodeInfoResponse& response) { answered(sent, response); }))
+        .SuccessCallback(
+            Platform::Unowned([sent = std::move(sent), answered = std::move(answered)](
+                                  const CHitGetPromoCodeInfoResponse& response) { answered(sent, response); }))
         .Go();
 }
 
@@ -43,24 +44,27 @@ void CPromoCodes::Claim(const SCollaborators& with, const std::string& code, std
     CPlayerDataQueuedRewardsManager* const queuedRewards = with.queuedRewards;
     CPlayerDataPityGatchaManager* const pity = with.pity;
     with.hits.Hit(std::move(request), false)
-        .SuccessCallback(
-            {wallet, [=, refused = std::move(refused)](const CHitClaimPromoCodeResponse& response) {
-                 if (response.PromoCodeState != EPromoCodeState::Valid) {
-                     // Refused after all, say on another device in between: what was added at collect goes again.
-                     for (const SCurrency& currency : currencies)
-                         wallet->SpendCurrency(currency.Id, currency.Value);
-                     refused(response.PromoCodeState);
-                     return;
-                 }
-                 CAnalytics::UseRedeemCode(code);
-                 // A delta that does not fit is the handler's to report; the rewards are queued all the same.
-                 if (modifiedData && !modifiedData->SyncData(response.ModifiedData))
-                     Platform::Log::Warning("The promo code's claim brought data that did not fit: {}", code);
-                 if (pity)
-                     pity->Sync(response.PityGachaInfo.get());
-                 if (queuedRewards)
-                     queuedRewards->HandlePurchase(response, true);
-             }})
+        .SuccessCallback({wallet,
+                          [=, refused = std::move(refused)](const CHitClaimPromoCodeResponse& response) {
+                              if (response.PromoCodeState != EPromoCodeState::Valid) {
+                                  // Refused after all, say on another device in between: what was added at collect goes
+                                  // again.
+                                  for (const SCurrency& currency : currencies)
+                                      wallet->SpendCurrency(currency.Id, currency.Value);
+                                  refused(response.PromoCodeState);
+                                  return;
+                              }
+                              CAnalytics::UseRedeemCode(code);
+                              // A delta that does not fit is the handler's to report; the rewards are queued all the
+                              // same.
+                              if (modifiedData && !modifiedData->SyncData(response.ModifiedData))
+                                  Platform::Log::Warning("The promo code's claim brought data that did not fit: {}",
+                                                         code);
+                              if (pity)
+                                  pity->Sync(response.PityGachaInfo.get());
+                              if (queuedRewards)
+                                  queuedRewards->HandlePurchase(response, true);
+                          }})
         .Go();
 }
 

@@ -36,8 +36,9 @@ public:
 
     /// Asks the server about the code as typed, behind the waiting screen; `answered` hears the code as it was sent
     /// with the answer.
-    static void AskAbout(CServerHits& hits, std::string_view typed,
-                         Platform::Callback<const std::string&, const ServerData::CHitGetPromoCodeInfoResponse&> answered);
+    static void
+    AskAbout(CServerHits& hits, std::string_view typed,
+             Platform::Callback<const std::string&, const ServerData::CHitGetPromoCodeInfoResponse&> answered);
     /// Adds `currencies` at once, with their flight from `source`, and claims the code. A refusal takes the currencies
     /// back and tells `refused` why.
     static void Claim(const SCollaborators& with, const std::string& code,

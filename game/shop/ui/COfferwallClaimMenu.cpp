@@ -32,7 +32,8 @@ void OpenOfferwallMenu(CMenuManagerGlobal& menus) {
 
 REGISTER_MENU_OPENER(SOpenOfferwallMenu, OpenOfferwallMenu)
 
-void COfferwallClaimMenu::Construct(CPlayerDataOfferwallManager& offerwall, CPlayerDataCurrencyManager& currencyManager) {
+void COfferwallClaimMenu::Construct(CPlayerDataOfferwallManager& offerwall,
+                                    CPlayerDataCurrencyManager& currencyManager) {
     offerwallManager = &offerwall;
     currencies = &currencyManager;
 }

@@ -144,9 +144,10 @@ void CPromoCodeInputMenu::SetNoticeText() {
     std::string text;
     if (const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance()) {
         const FormatArgument level[] = {CPromoCodes::eventLevel};
-        text = translation->GetTextWithArguments(key, invalidState == EPromoCodeState::LowLevel
-                                                          ? std::span<const FormatArgument>(level)
-                                                          : std::span<const FormatArgument>())
+        text = translation
+                   ->GetTextWithArguments(key, invalidState == EPromoCodeState::LowLevel
+                                                   ? std::span<const FormatArgument>(level)
+                                                   : std::span<const FormatArgument>())
                    .value_or(std::string());
     }
     // The bracketed words are the link to the game's social page.
@@ -256,8 +257,7 @@ void CPromoCodeClaimMenu::Set(const CPromoCodeRewardDto& reward, std::string pro
     if (!menus)
         return;
     menus->OpenMenu<CPromoCodeClaimMenu>(int(EGlobalMenuId::PromoCodeClaim),
-                                         {this, [this, reward](CPromoCodeClaimMenu*) { Fill(reward); }}, nullptr,
-                                         true);
+                                         {this, [this, reward](CPromoCodeClaimMenu*) { Fill(reward); }}, nullptr, true);
 }
 
 void CPromoCodeClaimMenu::Fill(const CPromoCodeRewardDto& reward) {
@@ -314,8 +314,8 @@ std::optional<CRewardData> CPromoCodeClaimMenu::ItemOf(ERewardId id) const {
         item.Amount = 1;
         if (!constant->buildings.empty()) {
             item.RewardType = EType::Building;
-            if (const auto config = resources ? resources->CityBuildings().GetConfig(constant->buildings.front().buildingId)
-                                              : nullptr)
+            if (const auto config =
+                    resources ? resources->CityBuildings().GetConfig(constant->buildings.front().buildingId) : nullptr)
                 item.Sprite = CImageData::GetBestImage(config->BuildingImages(), EImageSize::S_or_M);
             return item;
         }

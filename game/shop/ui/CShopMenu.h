@@ -1,8 +1,8 @@
 /// The shop: one global menu of five tabs (best offer, daily deals, vehicles, dollars and coins, dispatchers) that
 /// opens on the tab that suits the player, keeps the go-to requests that arrive while it opens for the end of its
 /// opening, and offers the entry points with which the go-to requests and the HUD point the player at something in
-/// it. Of its tabs the vehicles', the coins' and the dispatchers' are built; the others stay out of sight. While a crate that it
-/// sold opens, it stays open out of sight, and shows again when the player comes back.
+/// it. Of its tabs the vehicles', the coins' and the dispatchers' are built; the others stay out of sight. While a
+/// crate that it sold opens, it stays open out of sight, and shows again when the player comes back.
 #pragma once
 
 #include "engine/base/CEvent.h"

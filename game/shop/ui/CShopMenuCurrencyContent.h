@@ -100,8 +100,7 @@ class CCurrencyShopItem final : public CShopMenuItemBase {
 public:
     void Construct(CMenuManagerGlobal& menuManagerGlobal, CPlayerDataCurrencyManager& currencyManager,
                    CPlayerDataProgressManager& progressManager, const ServerData::CInAppPricer& pricer,
-                   CServerHits& serverHits, CBaseGame* baseGame,
-                   CPlayerDataQueuedRewardsManager* queuedRewardsManager);
+                   CServerHits& serverHits, CBaseGame* baseGame, CPlayerDataQueuedRewardsManager* queuedRewardsManager);
 
     void Init(ServerData::EProductId product, bool isFavourite, bool isHard);
     void SetActive(bool state);

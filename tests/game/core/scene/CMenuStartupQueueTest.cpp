@@ -171,7 +171,9 @@ TEST_F(StartupQueue, UnwantedActionsAreDroppedUnavailableOnesWaitAndDiscardingTa
     EXPECT_FALSE(queue.IsActionOfTypeQueued(EStartupActionType::RateUs));
 }
 
-TEST(StartupQueueBeforeTheScene, AnImmediateActionOfThePlayerDataWaitsForTheQueueToBeInitialised) {
+class StartupQueueBeforeTheScene : public Testing::StageTest {};
+
+TEST_F(StartupQueueBeforeTheScene, AnImmediateActionOfThePlayerDataWaitsForTheQueueToBeInitialised) {
     // The player data is made, and queues its pop-ups, before the scene's menus are set up.
     CMenuStartupQueue queue;
     bool ran = false;

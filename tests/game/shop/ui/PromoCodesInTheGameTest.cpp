@@ -35,8 +35,8 @@ int Local(ECurrency currency) {
 
 /// Types `code` into the open input menu and redeems it.
 std::string Redeem(std::string_view code) {
-    return fmt::format("tap PromoCodeInputMenu/Window/Field\ntype \"{}\"\ntap PromoCodeInputMenu/Window/Apply\nwait 1\n",
-                       code);
+    return fmt::format(
+        "tap PromoCodeInputMenu/Window/Field\ntype \"{}\"\ntap PromoCodeInputMenu/Window/Apply\nwait 1\n", code);
 }
 
 class PromoCodesInTheGame : public ::testing::Test {
@@ -89,11 +89,12 @@ TEST_F(PromoCodesInTheGame, AValidCodeIsSentInLowerCaseListedAndCollectedOnce) {
     Open();
     ASSERT_TRUE(PlayIn(driver, Redeem("AB C"), size));
     EXPECT_EQ(InputMenu().CodeSent(), "abc");
-    ASSERT_TRUE(PlayIn(driver,
-                       "gone PromoCodeInputMenu/Window\nsee PromoCodeClaimMenu/Window\nsee \"x1500\"\nsee \"x25\"\n"
-                       "wait 1\nshot promo-claim\ntap PromoCodeClaimMenu/Window/Collect\ngone PromoCodeClaimMenu/Window\n"
-                       "wait 2\nexpect /Currencies/0/Value 65\nexpect /Currencies/1/Value 3110\n",
-                       size));
+    ASSERT_TRUE(
+        PlayIn(driver,
+               "gone PromoCodeInputMenu/Window\nsee PromoCodeClaimMenu/Window\nsee \"x1500\"\nsee \"x25\"\n"
+               "wait 1\nshot promo-claim\ntap PromoCodeClaimMenu/Window/Collect\ngone PromoCodeClaimMenu/Window\n"
+               "wait 2\nexpect /Currencies/0/Value 65\nexpect /Currencies/1/Value 3110\n",
+               size));
     EXPECT_EQ(Local(ECurrency::HardCurrency), 65);
     // A second time the code is refused as used, and nothing more is given.
     Open();
@@ -104,8 +105,7 @@ TEST_F(PromoCodesInTheGame, AValidCodeIsSentInLowerCaseListedAndCollectedOnce) {
 TEST_F(PromoCodesInTheGame, AClaimRefusedAfterAllTakesBackWhatCollectAdded) {
     ASSERT_TRUE(PlayIn(driver, "start level12\nwait 1\n", size));
     Open();
-    ASSERT_TRUE(PlayIn(driver, Redeem("abc") + "see PromoCodeClaimMenu/Window\nwait 1\n",
-                       size));
+    ASSERT_TRUE(PlayIn(driver, Redeem("abc") + "see PromoCodeClaimMenu/Window\nwait 1\n", size));
     // Meanwhile the code is redeemed by another claim, as from another device of the player's.
     CPromoCodes::Claim({.hits = Service<CServerHits>(),
                         .currencies = Service<CPlayerDataCurrencyManager>(),
@@ -114,7 +114,8 @@ TEST_F(PromoCodesInTheGame, AClaimRefusedAfterAllTakesBackWhatCollectAdded) {
     ASSERT_TRUE(PlayIn(driver, "wait 1\nexpect /Currencies/0/Value 65\n", size));
     const int before = Local(ECurrency::HardCurrency);
     ASSERT_TRUE(PlayIn(driver,
-                       "tap PromoCodeClaimMenu/Window/Collect\nsee \"You have used this code already. New ones are posted on our page.\"\nwait 2\n"
+                       "tap PromoCodeClaimMenu/Window/Collect\nsee \"You have used this code already. New ones are "
+                       "posted on our page.\"\nwait 2\n"
                        "expect /Currencies/0/Value 65\n",
                        size));
     EXPECT_EQ(Local(ECurrency::HardCurrency), before) << "the gold added at collect went again";
