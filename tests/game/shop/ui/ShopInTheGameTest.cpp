@@ -1,4 +1,4 @@
-/// The shop of the running game while only its vehicles' and dispatchers' pages are there: the other tabs stay out of
+/// The shop of the running game while only its vehicles', coins' and dispatchers' pages are there: the other tabs stay out of
 /// sight, and the offers and deals that they would hold count on no badge, the HUD's shop button included; the free
 /// screw box of the vehicles tab does.
 #include "game/shop/model/CPlayerDataDailyDeals.h"
@@ -41,9 +41,10 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     ASSERT_EQ(tabs.size(), 5u);
     for (const CShopTabButton* tab : tabs)
         EXPECT_EQ(tab->Owner().IsActive(),
-                  tab->Tab() == EShopMenuTab::Vehicles || tab->Tab() == EShopMenuTab::Dispatchers)
+                  tab->Tab() == EShopMenuTab::Vehicles || tab->Tab() == EShopMenuTab::DollarsAndCoins ||
+                      tab->Tab() == EShopMenuTab::Dispatchers)
             << Platform::EnumName(tab->Tab());
-    for (const char* hidden : {"Best offer", "Daily deals", "Coins"})
+    for (const char* hidden : {"Best offer", "Daily deals"})
         EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", hidden), size)) << hidden;
 }
 
