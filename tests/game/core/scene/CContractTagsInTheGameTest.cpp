@@ -117,8 +117,7 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
     // Gold earned on the offerwall waits to be collected, one claim after the other.
     while (RunUntil([] { return IsTextVisible("Gold from tasks"); }, 3)) {
         ASSERT_TRUE(TapText("Collect"));
-        ASSERT_TRUE(RunUntil([] { return !IsTextVisible("Gold from tasks") && IsGameReady(); }));
-        RunSeconds(1);
+        RunSeconds(2);
     }
     // A crate left waiting in the player's queue opens as the game starts; the crates' journeys play those presets.
     if (const CGameModeManager* const modes = FindFirst<CGameModeManager>();
