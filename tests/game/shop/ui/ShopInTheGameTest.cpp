@@ -1,6 +1,6 @@
-/// The shop of the running game while only its vehicles', coins' and dispatchers' pages are there: the other tabs stay out of
-/// sight, and the offers and deals that they would hold count on no badge, the HUD's shop button included; the free
-/// screw box of the vehicles tab does.
+/// The shop of the running game while only its vehicles', coins' and dispatchers' pages are there: the other tabs stay
+/// out of sight, and the offers and deals that they would hold count on no badge, the HUD's shop button included; the
+/// free screw box of the vehicles tab does.
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMainMenuButton.h"
@@ -40,9 +40,9 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopTabButton>(Platform::Search::IncludeInactive);
     ASSERT_EQ(tabs.size(), 5u);
     for (const CShopTabButton* tab : tabs)
-        EXPECT_EQ(tab->Owner().IsActive(),
-                  tab->Tab() == EShopMenuTab::Vehicles || tab->Tab() == EShopMenuTab::DollarsAndCoins ||
-                      tab->Tab() == EShopMenuTab::Dispatchers)
+        EXPECT_EQ(tab->Owner().IsActive(), tab->Tab() == EShopMenuTab::Vehicles ||
+                                               tab->Tab() == EShopMenuTab::DollarsAndCoins ||
+                                               tab->Tab() == EShopMenuTab::Dispatchers)
             << Platform::EnumName(tab->Tab());
     for (const char* hidden : {"Best offer", "Daily deals"})
         EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", hidden), size)) << hidden;
