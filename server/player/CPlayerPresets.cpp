@@ -1017,6 +1017,10 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     SetUpEvolution(*state, preset.evolution);
     SetUpVehicles(*state, preset.vehicles);
     SetUpCrates(*state, preset.crates);
+    if (preset.offerwallRewards)
+        state->OfferWall = std::make_shared<COfferWallDto>(
+            COfferWallDto{.Rewards = {{.Reward = 150, .RewardMultiplicator = 1.5f, .EventId = "preset-offerwall-1"},
+                                      {.Reward = 40, .RewardMultiplicator = 1, .EventId = "preset-offerwall-2"}}});
     // The season and the challenges that the level gives, as a player who reached it today would have them.
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));

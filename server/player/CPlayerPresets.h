@@ -88,6 +88,8 @@ struct SPlayerPreset {
     bool tutorialsSkipped = false;
     /// The remote switch is on that plays a finished story contract's outro in the world once its rewards are taken.
     bool showOutro = false;
+    /// Two rewards that the offerwall's partner has reported wait to be claimed, the first earned in a bonus window.
+    bool offerwallRewards = false;
 };
 
 class CPlayerPresets {
@@ -174,6 +176,7 @@ public:
          .goal = EStoryProgressionTaskId::Region3_4,
          .workshopItems = EMaterialId::PlaneEngine1},
         {.name = "buildings-shop", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .buildingsToBuy = true},
+        {.name = "offerwall", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .offerwallRewards = true},
         // A level below the hyperloop's; that level reached and waiting to be claimed; and a train in the city,
         // loaded or not.
         {.name = "level17", .level = 17, .goal = EStoryProgressionTaskId::Region1_4},

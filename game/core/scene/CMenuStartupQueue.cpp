@@ -21,6 +21,7 @@ void CMenuStartupQueue::Construct(CPlayerDataProgressManager& progressManager, C
 }
 
 void CMenuStartupQueue::Initialize() {
+    initialized = true;
     if (!CBaseGame::IsNull())
         CBaseGame::Instance()->LoadingScreen().OnLoadingDone.AddListener(this, &CMenuStartupQueue::Tick);
 }
@@ -83,6 +84,8 @@ bool CMenuStartupQueue::IsAnyFullscreenMenuOpened() const {
 }
 
 void CMenuStartupQueue::Tick() {
+    if (!initialized)
+        return;
     const bool blocked = IsAnyFullscreenMenuOpened();
     if (blocked || !Input::Current().Touches().empty())
         SetTriggerTime(triggerDelaySeconds);

@@ -91,6 +91,9 @@ private:
     /// Game time in seconds before which no delayed action runs.
     float nextTriggerTime = 0;
     CStartupActionComparer actionsComparer;
+    /// Actions that the player data queues while it is being made wait for the scene's objects, whose menus they
+    /// open.
+    bool initialized = false;
 };
 
 }  // namespace Brinmoor

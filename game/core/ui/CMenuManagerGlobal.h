@@ -21,6 +21,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ServerData {
+struct CPromoCodeRewardDto;
+}
+
 namespace Brinmoor {
 
 enum class EShopMenuTab : int32_t;
@@ -186,6 +190,19 @@ struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
 /// The shop on its vehicles tab, pointing at the crates that keys of this kind pay for; the key counters' way in.
 struct SOpenShopForKeys : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {
     static constexpr std::string_view missing = "shop for keys";
+};
+/// The shop on its coins tab, scrolled to the packs of gold or of silver; the currency counters' way in.
+struct SOpenShopForCurrency : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {
+    static constexpr std::string_view missing = "shop for currency";
+};
+/// The promo code's input, over what is open.
+struct SOpenPromoCodeInputMenu : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "promo code menu";
+};
+/// The claim of a valid promo code's rewards, in place of the menu on top.
+struct SOpenPromoCodeClaimMenu
+    : SMenuOperation<CMenuManagerGlobal, void(const ServerData::CPromoCodeRewardDto&, const std::string&)> {
+    static constexpr std::string_view missing = "promo code claim menu";
 };
 /// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
 /// holds another container, or none of the day's containers is left, the request is refused and the answer is false:

@@ -85,6 +85,9 @@ void CIronSourceAdsBehaviour::Init(SAdProviderCallbacks handlers, const std::opt
                                 ImpressionDataReadyEvent(impression);
                             },
                     });
+    // The same partner runs the offerwall, for the same player; the shop's card shows it once it has started.
+    if (const std::shared_ptr<Platform::OfferwallService>& offerwall = Platform::Services::Current().offerwall)
+        offerwall->Init(userId.value_or(""), {});
 }
 
 bool CIronSourceAdsBehaviour::IsAdReady(EAdUnit unit) {
@@ -114,6 +117,8 @@ void CIronSourceAdsBehaviour::Dispose() {
     callbacks = {};
     if (Service())
         Service()->Shutdown();
+    if (const std::shared_ptr<Platform::OfferwallService>& offerwall = Platform::Services::Current().offerwall)
+        offerwall->Shutdown();
 }
 
 double CIronSourceAdsBehaviour::GetLastAdRevenue() {

@@ -65,6 +65,7 @@ public:
     void SyncModifiedData(const ServerData::CModifiedDataDto& delta) override;
     /// Never on iOS; else from the remote configuration's level on, unless the player moved account in this run.
     bool IsAvailable() const;
+    bool HasReward() const { return !data->rewardQueue.empty(); }
     /// Only while the queue is not empty.
     const CPlayerDataOfferwall::COfferwallReward& GetCurrentReward() const { return data->rewardQueue.front(); }
     /// The claim dialog's button: the reward leaves the queue at once, before the answer.

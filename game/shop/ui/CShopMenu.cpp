@@ -10,6 +10,7 @@
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CGoToHandlerShop.h"
+#include "game/shop/ui/CShopMenuCurrencyContent.h"
 #include "game/shop/ui/CShopMenuDailyDealsContent.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
@@ -64,10 +65,17 @@ void OpenShopForKeys(CMenuManagerGlobal& menus, ServerData::ECurrency keyType) {
         shop->PulseKeyButtons(keyType);
 }
 
+void OpenShopForCurrency(CMenuManagerGlobal& menus, ServerData::ECurrency currency) {
+    OpenShop(menus, EShopMenuTab::DollarsAndCoins);
+    if (CShopMenu* shop = menus.GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop)))
+        shop->ScrollToCurrency(currency);
+}
+
 }  // namespace
 
 REGISTER_MENU_OPENER(SOpenShop, OpenShop)
 REGISTER_MENU_OPENER(SOpenShopForKeys, OpenShopForKeys)
+REGISTER_MENU_OPENER(SOpenShopForCurrency, OpenShopForCurrency)
 
 // --- tab button
 
@@ -244,13 +252,20 @@ void CShopMenu::PulseDispatchers(std::vector<ServerData::EDispatcher> dispatcher
     });
 }
 
-void CShopMenu::ScrollToCurrency(ServerData::ECurrency) {
-    // The dollars-and-coins tab, whose list would scroll to the currency's packs, is not built yet.
-    NotBuiltYet("shop's currency tab");
+void CShopMenu::ScrollToCurrency(ServerData::ECurrency currency) {
+    RunWhenOpened([this, currency] {
+        SwitchTab(int(EShopMenuTab::DollarsAndCoins));
+        if (CShopMenuCurrencyContent* content = CurrencyContent())
+            content->ScrollToCurrency(currency);
+    });
 }
 
 void CShopMenu::PulseSoftCurrency() {
-    NotBuiltYet("shop's currency tab");
+    RunWhenOpened([this] {
+        SwitchTab(int(EShopMenuTab::DollarsAndCoins));
+        if (CShopMenuCurrencyContent* content = CurrencyContent())
+            content->PulseSoftCurrencyItems();
+    });
 }
 
 void CShopMenu::PulseSpecialOfferPack(ServerData::EProductId) {
@@ -305,6 +320,10 @@ void CShopMenu::PulseDailyDeal(ServerData::EDailyDealType deal) {
 
 CShopMenuDailyDealsContent* CShopMenu::DailyDealsContent() const {
     return GetTab<CShopMenuDailyDealsContent>(int(EShopMenuTab::DailyDeals));
+}
+
+CShopMenuCurrencyContent* CShopMenu::CurrencyContent() const {
+    return GetTab<CShopMenuCurrencyContent>(int(EShopMenuTab::DollarsAndCoins));
 }
 
 CShopMenuDispatchersContent* CShopMenu::DispatchersContent() const {

@@ -1,8 +1,8 @@
 /// The shop: one global menu of five tabs (best offer, daily deals, vehicles, dollars and coins, dispatchers) that
 /// opens on the tab that suits the player, keeps the go-to requests that arrive while it opens for the end of its
 /// opening, and offers the entry points with which the go-to requests and the HUD point the player at something in
-/// it. Of its tabs the daily deals', the vehicles' and the dispatchers' are built; the others stay out of sight. While
-/// a crate that it sold opens, it stays open out of sight, and shows again when the player comes back.
+/// it. Of its tabs the daily deals', the vehicles', the coins' and the dispatchers' are built; the others stay out of
+/// sight. While a crate that it sold opens, it stays open out of sight, and shows again when the player comes back.
 #pragma once
 
 #include "engine/base/CEvent.h"
@@ -39,6 +39,7 @@ class CPlayerDataCurrencyManager;
 class CPlayerDataProgressManager;
 class CPlayerDataPurchasesManager;
 class CPlayerDataStoreManager;
+class CShopMenuCurrencyContent;
 class CShopMenuDailyDealsContent;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
@@ -93,7 +94,8 @@ public:
     /// Switches to the dispatchers and pulses the cards that sell `dispatchers`: at once when the shop is open,
     /// else at the end of its opening.
     void PulseDispatchers(std::vector<ServerData::EDispatcher> dispatchers);
-    /// Shows the packs that sell `currency` on the dollars-and-coins tab.
+    /// Switches to the dollars-and-coins tab and scrolls to the packs that sell `currency`: at once when the shop is
+    /// open, else at the end of its opening.
     void ScrollToCurrency(ServerData::ECurrency currency);
     /// Pulses the packs of soft currency on the dollars-and-coins tab.
     void PulseSoftCurrency();
@@ -113,6 +115,7 @@ public:
     /// Runs `action` now when the shop is open, else when its opening ends.
     void RunWhenOpened(std::function<void()> action);
 
+    CShopMenuCurrencyContent* CurrencyContent() const;
     CShopMenuDispatchersContent* DispatchersContent() const;
     CShopMenuDailyDealsContent* DailyDealsContent() const;
     CShopMenuVehiclesContent* VehiclesContent() const;

@@ -8,7 +8,8 @@ namespace Brinmoor {
 
 // TODO(shop): each tab joins here as its page comes; the tab buttons and every badge of the shop follow it.
 constexpr bool IsShopTabBuilt(EShopMenuTab tab) {
-    return tab == EShopMenuTab::DailyDeals || tab == EShopMenuTab::Vehicles || tab == EShopMenuTab::Dispatchers;
+    return tab == EShopMenuTab::DailyDeals || tab == EShopMenuTab::Vehicles || tab == EShopMenuTab::DollarsAndCoins ||
+           tab == EShopMenuTab::Dispatchers;
 }
 
 }  // namespace Brinmoor

@@ -5,7 +5,6 @@
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/resources/CAudioController.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
@@ -204,7 +203,10 @@ void CCurrencyDisplay::OnButtonClick() {
             menus->Open<SOpenShopForKeys>(type);
         break;
     case ECurrency::HardCurrency:
-    case ECurrency::SoftCurrency: NotBuiltYet("shop's currency tab"); break;
+    case ECurrency::SoftCurrency:
+        if (menus)
+            menus->Open<SOpenShopForCurrency>(type);
+        break;
     default: break;
     }
 }

@@ -5,11 +5,11 @@
 #include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CResources.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
@@ -46,7 +46,8 @@ void OpenCurrencyExchangeMenu(CMenuManagerGlobal& menus, ECurrency currency, int
 REGISTER_MENU_OPENER(SOpenCurrencyExchangeMenu, OpenCurrencyExchangeMenu)
 
 void CCurrencyExchangeMenu::Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,
-                                      CPlayerDataProgressManager& progressManager) {
+                                      CPlayerDataProgressManager& progressManager, IGoToActions* goToActions) {
+    goTo = goToActions;
     currencies = &currencyManager;
     gameModes = &modes;
     progress = &progressManager;
@@ -117,7 +118,8 @@ void CCurrencyExchangeMenu::GoToShop() {
         QueuCloseThisMenu();
     else
         KillMenu();
-    NotBuiltYet("shop's currency tab");
+    if (goTo)
+        goTo->DoAction(std::make_shared<CGoToShop>(CGoToShop().SetGoToShopCurrency(currencyType)));
 }
 
 }  // namespace Brinmoor

@@ -25,12 +25,13 @@ class CPlayerDataProgressManager;
 class CUiPriceDisplay;
 class CUiTextValueUnderWrapper;
 class IGameModeState;
+class IGoToActions;
 
 class CCurrencyExchangeMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// `tooltip` may be null: a refusal is then only logged.
     void Construct(CPlayerDataCurrencyManager& currencyManager, IGameModeState& modes,
-                   CPlayerDataProgressManager& progressManager);
+                   CPlayerDataProgressManager& progressManager, IGoToActions* goToActions = nullptr);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::CurrencyExchange); }
@@ -65,6 +66,7 @@ private:
     CPlayerDataCurrencyManager* currencies = nullptr;
     IGameModeState* gameModes = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
+    IGoToActions* goTo = nullptr;
     ServerData::ECurrency currencyType = ServerData::ECurrency::None;
     int missingCurrencyAmount = 0;
     int exchangePrice = 0;

@@ -114,6 +114,11 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
         ASSERT_TRUE(RunUntil([] { return !IsTextVisible("Level up!") && IsGameReady(); }));
         RunSeconds(3);
     }
+    // Gold earned on the offerwall waits to be collected, one claim after the other.
+    while (RunUntil([] { return IsTextVisible("Gold from tasks"); }, 3)) {
+        ASSERT_TRUE(TapText("Collect"));
+        RunSeconds(2);
+    }
     // A crate left waiting in the player's queue opens as the game starts; the crates' journeys play those presets.
     if (const CGameModeManager* const modes = FindFirst<CGameModeManager>();
         modes && modes->ActiveGameMode() == EGameMode::CrateOpening)

@@ -171,5 +171,26 @@ TEST_F(StartupQueue, UnwantedActionsAreDroppedUnavailableOnesWaitAndDiscardingTa
     EXPECT_FALSE(queue.IsActionOfTypeQueued(EStartupActionType::RateUs));
 }
 
+class StartupQueueBeforeTheScene : public Testing::StageTest {};
+
+TEST_F(StartupQueueBeforeTheScene, AnImmediateActionOfThePlayerDataWaitsForTheQueueToBeInitialised) {
+    // The player data is made, and queues its pop-ups, before the scene's menus are set up.
+    CMenuStartupQueue queue;
+    bool ran = false;
+    queue.AddImmediateAction(std::make_shared<CStartupAction>(
+        EStartupActionType::OfferWall, Unowned([&ran] { ran = true; }), [] { return true; }, 1));
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(queue.IsActionOfTypeQueued(EStartupActionType::OfferWall));
+
+    CPlayerDataProgress data{ServerData::CPlayerDataProgressDto{}};
+    CPlayerDataProgressManager progress{data};
+    CPlayerStateMonitor state;
+    queue.Construct(progress, state, nullptr);
+    queue.Initialize();
+    queue.Tick();
+    EXPECT_TRUE(ran);
+    queue.Dispose();
+}
+
 }  // namespace
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 #include "engine/render/CUiSheetParticleModule.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/effects/CParticlesManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -204,10 +205,14 @@ TEST_F(CurrencyDisplay, AHardCurrencySpendSplashesTowardsTheIconWhereverTheGains
     EXPECT_GT(nearestElsewhere, 100) << "and never the gains' target";
 }
 
-TEST_F(CurrencyDisplay, TheShopButtonSaysTheShopIsNotThereYet) {
+TEST_F(CurrencyDisplay, TheShopButtonAsksForTheShopOnTheCurrencysPacks) {
+    // Where no shop registers the way in, the global menus say so; the shop's own tests follow it further.
+    CMenuManagerGlobal& menus = HudTest::Make<CMenuManagerGlobal>(R"({"CMenuManagerGlobal": {}})");
     ::Testing::LogCapture log;
-    Make(10).OnButtonClick();
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("shop's currency tab")));
+    CCurrencyDisplay& display = Make(10);
+    display.Construct(nullptr, &menus);
+    display.OnButtonClick();
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("shop for currency")));
 }
 
 }  // namespace
