@@ -9,6 +9,7 @@
 #include "server/player/CPlayerSession.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticDailyDeals.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Shop.h"
 
@@ -31,19 +32,6 @@ int CountDealClaim(CRequestContext& context) {
                      "SELECT value FROM player_counters WHERE player_id = ?1 AND name = 'daily_deals'");
     count.Bind(1, context.player).Step();
     return static_cast<int>(count.Int(0));
-}
-
-/// The crate that a deal of a box sells; none for a deal of screws.
-std::optional<ERewardId> BoxOf(EDailyDealType type) {
-    switch (type) {
-    case EDailyDealType::VehicleBox: return ERewardId::VehicleBox;
-    case EDailyDealType::ScrewBox: return ERewardId::ScrewBox;
-    case EDailyDealType::AdvancedVehicleBox: return ERewardId::AdvancedVehicleBox;
-    case EDailyDealType::AdvancedScrewBox: return ERewardId::AdvancedScrewBox;
-    case EDailyDealType::EpicVehicleBox: return ERewardId::EpicVehicleBox;
-    case EDailyDealType::LegendaryVehicleBox: return ERewardId::LegendaryVehicleBox;
-    default: return std::nullopt;
-    }
 }
 
 /// The deal's price is paid as its place in the list says: nothing, an advert, or its currencies.
@@ -71,10 +59,10 @@ CHitDailyDealClaimResponse ClaimDailyDeal(CRequestContext& context, const CHitDa
         !PayForDeal(session, static_cast<size_t>(deal - deals.begin()), *deal))
         return session.Refuse(EErrorState::InternalHitError);
     CRewardQueue queue(session);
-    if (const std::optional<ERewardId> box = BoxOf(deal->DealType)) {
+    if (const ERewardId box = CrateOfDailyDeal(deal->DealType); box != ERewardId::None) {
         // Drawn for the region that the player chose, or else the deal's.
         const ERegion region = request.OverrideRegion != ERegion::None ? request.OverrideRegion : deal->DealRegion;
-        if (region == ERegion::None || !queue.Grant(*box, {.region = region}))
+        if (region == ERegion::None || !queue.Grant(box, {.region = region}))
             return session.Refuse(EErrorState::InternalHitError);
         queue.RevealNext();
     } else if (!deal->CurrencyReward || !session.Credit(deal->CurrencyReward->Reward, ESpendCurrencySource::None)) {

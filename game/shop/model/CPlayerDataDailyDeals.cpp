@@ -6,6 +6,7 @@
 #include "game/core/model/CServerHits.h"
 #include "game/services/model/CAnalytics.h"
 #include "platform/base/Log.h"
+#include "serverdata/config/shop/CConfigStaticDailyDeals.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Shop.h"
 
@@ -62,15 +63,7 @@ void CPlayerDataDailyDealsManager::ConstructPurchases(SPurchasePeers peers) {
 }
 
 ERewardId CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(EDailyDealType type) {
-    switch (type) {
-    case EDailyDealType::VehicleBox: return ERewardId::VehicleBox;
-    case EDailyDealType::ScrewBox: return ERewardId::ScrewBox;
-    case EDailyDealType::AdvancedVehicleBox: return ERewardId::AdvancedVehicleBox;
-    case EDailyDealType::AdvancedScrewBox: return ERewardId::AdvancedScrewBox;
-    case EDailyDealType::EpicVehicleBox: return ERewardId::EpicVehicleBox;
-    case EDailyDealType::LegendaryVehicleBox: return ERewardId::LegendaryVehicleBox;
-    default: return ERewardId::None;
-    }
+    return CrateOfDailyDeal(type);
 }
 
 SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal, bool high) {

@@ -3,6 +3,7 @@
 
 #include "serverdata/config/ids/Offers.h"
 #include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/Rewards.h"
 #include "serverdata/config/ids/Vehicles.h"
 #include "serverdata/config/values/Amounts.h"
 
@@ -59,6 +60,19 @@ struct CConfigStaticDailyDealScrewExchange final : CConfigStaticDailyDeal {
 
     std::vector<SCurrency> GetPrice(ERarity rarity, ERegion region, int rewardsCount) const override;
 };
+
+/// The crate that a deal of a box sells; `None` for a deal of screws.
+constexpr ERewardId CrateOfDailyDeal(EDailyDealType type) {
+    switch (type) {
+    case EDailyDealType::VehicleBox: return ERewardId::VehicleBox;
+    case EDailyDealType::ScrewBox: return ERewardId::ScrewBox;
+    case EDailyDealType::AdvancedVehicleBox: return ERewardId::AdvancedVehicleBox;
+    case EDailyDealType::AdvancedScrewBox: return ERewardId::AdvancedScrewBox;
+    case EDailyDealType::EpicVehicleBox: return ERewardId::EpicVehicleBox;
+    case EDailyDealType::LegendaryVehicleBox: return ERewardId::LegendaryVehicleBox;
+    default: return ERewardId::None;
+    }
+}
 
 class CConfigStaticDailyDealsBase {
 public:
