@@ -6,6 +6,7 @@
 #include "game/core/root/CPlayerDataManagers.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMenuSpecialOfferItemBase.h"
+#include "game/shop/ui/CSpecialOfferWidgets.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Node.h"
@@ -89,7 +90,7 @@ protected:
         }
         tab = &Platform::Instantiate(assets.AddPrefab("Tab", json)).Require<CShopMenuSpecialOffersContent>();
         CPlayerDataManagers& m = managers.managers;
-        tab->Construct(container, m.refreshUser, m.progress, m.store, m.hits, nullptr);
+        tab->Construct(container, m.refreshUser, m.progress, m.store, game.Hits(), nullptr);
         RunFrames(1);
     }
     void Init() { tab->Init(Make<CTestOffersMenu>()); }
