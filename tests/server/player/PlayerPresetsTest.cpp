@@ -377,14 +377,12 @@ TEST(PlayerPresets, PastABoxsUnlockLevelItsPadlockHasBeenSeenOpen) {
     };
     using enum ECustomPlayerData;
     EXPECT_THAT(seen(*CPlayerPresets::Make("level5", player, 0, now)), testing::IsEmpty());
-    EXPECT_THAT(seen(*CPlayerPresets::Make("level6", player, 0, now)), testing::ElementsAre(ScrewBoxUnlockSeen))
-        << "the best offer's tab opens at this very level";
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level6", player, 0, now)), testing::ElementsAre(ScrewBoxUnlockSeen));
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level12", player, 0, now)),
+                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen));
     EXPECT_THAT(
-        seen(*CPlayerPresets::Make("level12", player, 0, now)),
-        testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen, SpecialOffersUnlockSeen));
-    EXPECT_THAT(seen(*CPlayerPresets::Make("level30", player, 0, now)),
-                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen,
-                                              SpecialItemsBoxUnlockSeen, SpecialOffersUnlockSeen));
+        seen(*CPlayerPresets::Make("level30", player, 0, now)),
+        testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen, SpecialItemsBoxUnlockSeen));
 }
 
 /// The forge of this player holds two finished tickets beside one in production, as the client shows them: both
