@@ -78,7 +78,10 @@ int EarliestLevel(const StoryItem& story) {
 class CPresetPlayer {
 public:
     CPresetPlayer(const SPlayerPreset& preset, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(preset.level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {
+        : level(preset.level),
+          storyLevel(preset.storyLevel ? preset.storyLevel : preset.level),
+          now(now),
+          state(CNewPlayer::Make(player, timeZoneOffset, now)) {
         // The tutorial, which the level is past, brought its first crate's vehicle.
         Own(CConfigStaticGame::FirstCrateReward);
     }
@@ -134,7 +137,7 @@ private:
     /// Everything that opens below the level was finished before the level was reached.
     void PlayStory() {
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts())
-            if (EarliestLevel(*story) < level)
+            if (EarliestLevel(*story) < storyLevel)
                 Finish(*story);
         state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
     }
@@ -167,7 +170,7 @@ private:
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts()) {
             const bool waits =
                 story->DependsOnContract != EStoryContract::None && !finished.contains(story->DependsOnContract);
-            if (!finished.contains(story->StoryContract) && !waits && EarliestLevel(*story) <= level)
+            if (!finished.contains(story->StoryContract) && !waits && EarliestLevel(*story) <= storyLevel)
                 open.push_back(CNewPlayer::StoryContract(story->StoryContract,
                                                          state->Profile->GlobalSeed + static_cast<int>(open.size())));
         }
@@ -708,6 +711,7 @@ private:
     }
 
     int level;
+    int storyLevel;
     int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;

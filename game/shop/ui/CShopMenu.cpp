@@ -14,6 +14,7 @@
 #include "game/shop/ui/CShopMenuDailyDealsContent.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
+#include "game/shop/ui/CShopMenuSpecialOffersContent.h"
 #include "game/shop/ui/CShopMenuVehiclesContent.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToController.h"
@@ -163,6 +164,8 @@ void CShopMenu::OnDestroy() {
         vehicles->Dispose();
     if (CShopMenuDailyDealsContent* deals = DailyDealsContent())
         deals->Dispose();
+    if (CShopMenuSpecialOffersContent* offers = SpecialOffersContent())
+        offers->Dispose();
     CTabMenuBase::OnDestroy();
 }
 
@@ -268,14 +271,6 @@ void CShopMenu::PulseSoftCurrency() {
     });
 }
 
-void CShopMenu::PulseSpecialOfferPack(ServerData::EProductId) {
-    NotBuiltYet("shop's best offer tab");
-}
-
-void CShopMenu::MoveToHiddenOffer() {
-    NotBuiltYet("shop's best offer tab");
-}
-
 void CShopMenu::OnVehiclesTab(std::function<void(CShopMenuVehiclesContent&)> pulse) {
     SwitchTab(int(EShopMenuTab::Vehicles));
     if (CShopMenuVehiclesContent* content = VehiclesContent())
@@ -324,6 +319,26 @@ CShopMenuDailyDealsContent* CShopMenu::DailyDealsContent() const {
 
 CShopMenuCurrencyContent* CShopMenu::CurrencyContent() const {
     return GetTab<CShopMenuCurrencyContent>(int(EShopMenuTab::DollarsAndCoins));
+}
+
+void CShopMenu::PulseSpecialOfferPack(ServerData::EProductId productId) {
+    RunWhenOpened([this, productId] {
+        SwitchTab(int(EShopMenuTab::BestOffer));
+        if (CShopMenuSpecialOffersContent* content = SpecialOffersContent())
+            content->PointAtSpecialOfferPack(productId);
+    });
+}
+
+void CShopMenu::MoveToHiddenOffer() {
+    RunWhenOpened([this] {
+        SwitchTab(int(EShopMenuTab::BestOffer));
+        if (CShopMenuSpecialOffersContent* content = SpecialOffersContent())
+            content->MoveToHiddenOffer();
+    });
+}
+
+CShopMenuSpecialOffersContent* CShopMenu::SpecialOffersContent() const {
+    return GetTab<CShopMenuSpecialOffersContent>(int(EShopMenuTab::BestOffer));
 }
 
 CShopMenuDispatchersContent* CShopMenu::DispatchersContent() const {

@@ -7,9 +7,8 @@
 namespace Brinmoor {
 
 // TODO(shop): each tab joins here as its page comes; the tab buttons and every badge of the shop follow it.
-constexpr bool IsShopTabBuilt(EShopMenuTab tab) {
-    return tab == EShopMenuTab::DailyDeals || tab == EShopMenuTab::Vehicles || tab == EShopMenuTab::DollarsAndCoins ||
-           tab == EShopMenuTab::Dispatchers;
+constexpr bool IsShopTabBuilt(EShopMenuTab) {
+    return true;
 }
 
 }  // namespace Brinmoor
