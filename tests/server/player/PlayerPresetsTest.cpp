@@ -168,7 +168,10 @@ TEST_P(PlayerPresets, BuiltNoMoreThanTheLevelAllowsOnFreeGroundOffTheRoads) {
     for (const auto& [id, count] : counts)
         EXPECT_LE(count, std::max(1, CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(id, level)))
             << EnumName(id);
-    if (level >= CConfigStaticCityBuildings::BuildingsMenuUnlockLevel)
+    // A player at the start of the city-building tutorial has built nothing yet: the tutorial leads the first road
+    // and building.
+    if (level >= CConfigStaticCityBuildings::BuildingsMenuUnlockLevel &&
+        GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done)
         EXPECT_GT(city.Buildings.size(), std::size(CNewPlayer::StartingBuildings) + 4) << "the level built something";
 }
 
