@@ -100,10 +100,6 @@ public:
     void ScrollToCurrency(ServerData::ECurrency currency);
     /// Pulses the packs of soft currency on the dollars-and-coins tab.
     void PulseSoftCurrency();
-    /// Points at the special offer of `productId` on the best-offer tab.
-    void PulseSpecialOfferPack(ServerData::EProductId productId);
-    /// Moves the best-offer tab's list to the offer that the player has not seen yet; no tab switch.
-    void MoveToHiddenOffer();
     // The vehicles tab: each switches to it and points at some of its crates, at once or at the end of the opening.
     void PulseKeyButtons(ServerData::ECurrency keyType);
     void PulseScrewsBoxes(bool freeBoxOnly, bool hcBoxOnly);
