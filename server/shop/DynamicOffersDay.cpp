@@ -21,9 +21,11 @@ constexpr int64_t secondsPerDay = 86400;
 constexpr int64_t popUpInterval = 4 * 3600;
 constexpr SCurrency bundleSoftCurrency{ECurrency::SoftCurrency, 6000};
 constexpr int bundleSpecialItems = 2;
-constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 60};
+constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 30};
 /// What the bundle is worth, shown crossed out.
-constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 100};
+constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 50};
+/// The sets of the schedule, one a day in turn.
+constexpr int scheduleDays = 3;
 
 CPlayerDataDynamicOfferDto* FindOffer(CTransportUserInfoDto& state, const std::string& guid) {
     if (!state.DynamicOffers)
@@ -83,9 +85,25 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
 
 }  // namespace
 
-CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
-    const int today = CDayRefresh::DayOf(state, now);
-    const ERegion region = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
+namespace {
+
+/// The offer `name` of the day `today`, with what the schedule gives it.
+CPlayerDataDynamicOfferDto Offer(const CTransportUserInfoDto& state, int today, std::string_view name,
+                                 std::string title) {
+    return {.OfferGuid = fmt::format("{0}-{1}", name, today),
+            .AnalyticsId = std::string(name),
+            .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),
+            .PopUpInterval = popUpInterval,
+            .HexColorForeground = "#F6F1E7",
+            .HexColorBackground = "#2A7FC9",
+            .CustomLocalizedTitle = std::move(title),
+            .OfferType = EDynamicOfferType::Normal,
+            .OverrideOfferRegion = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1,
+            .RemainingBuysCount = 1};
+}
+
+/// The day's bundle: the highest region's soft currency and special items, below their worth in hard currency.
+CPlayerDataDynamicOffersSetDto SupplyBundle(const CTransportUserInfoDto& state, int today, int64_t now) {
     const int level = state.Progress ? state.Progress->Level : 0;
     std::vector<EMaterialId> items;
     const CConfigStaticMaterialsBase& materials = CConfigStatic::Materials();
@@ -93,26 +111,69 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
         if (const CConfigStaticMaterialItem* item = materials.GetMaterial(id);
             item && item->UnlockLevel <= level && materials.IsMaterialSpecialItem(id))
             items.push_back(id);
-    CPlayerDataDynamicOfferDto bundle{
-        .OfferGuid = fmt::format("bundle-{0}", today),
-        .Currencies = {CConfigStatic::Regions().GetModifiedCurrency(bundleSoftCurrency, region, false)},
-        .Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth},
-        .AnalyticsId = "DailySupplyBundle",
-        .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),
-        .PopUpInterval = popUpInterval,
-        .FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value),
-        .HexColorForeground = "#F2C14E",
-        .HexColorBackground = "#3C7A89",
-        .CustomLocalizedTitle = "Supply bundle",
-        .OfferType = EDynamicOfferType::Normal,
-        .OverrideOfferRegion = region,
-        .RemainingBuysCount = 1};
+    CPlayerDataDynamicOfferDto bundle = Offer(state, today, "bundle", "Supply bundle");
+    bundle.Currencies = {
+        CConfigStatic::Regions().GetModifiedCurrency(bundleSoftCurrency, bundle.OverrideOfferRegion, false)};
+    bundle.Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth};
+    bundle.FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value);
+    bundle.AnalyticsId = "DailySupplyBundle";
     if (!items.empty()) {
         OrvelEngine::CRandom random(CDayRefresh::DaySeed(state, now, bundleSalt));
         bundle.Materials = {
             {items[static_cast<size_t>(random.Next(static_cast<int>(items.size())))], bundleSpecialItems}};
     }
-    return {.OffersSets = {{.Offers = {std::move(bundle)}, .TrayIcon = EDynamicOfferTrayIcon::SoftCurrency}}};
+    return {.Offers = {std::move(bundle)}, .TrayIcon = EDynamicOfferTrayIcon::SoftCurrency};
+}
+
+/// Three offers side by side, each bought once: keys for soft currency, coins and screws for hard currency, and a
+/// screw box for hard currency.
+CPlayerDataDynamicOffersSetDto WorkshopSet(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto keys = Offer(state, today, "workshop-keys", "Workshop week");
+    keys.Currencies = {{ECurrency::SoftKey, 5}};
+    keys.Price = {.InGameCurrencyPrice = {ECurrency::SoftCurrency, 800}};
+    keys.FrontendBonusValue = 1.5f;
+    keys.CustomLocalizedSubtitle = "Three offers, one of each";
+    CPlayerDataDynamicOfferDto coins = Offer(state, today, "workshop-coins", "Workshop week");
+    coins.Currencies = {
+        CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 2000}, coins.OverrideOfferRegion, false),
+        {ECurrency::CommonScrew, 20}};
+    coins.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 20}};
+    CPlayerDataDynamicOfferDto box = Offer(state, today, "workshop-box", "Workshop week");
+    for (CPlayerDataDynamicOfferDto* offer : {&keys, &coins, &box})
+        offer->HexColorBackground = "#2E9149";
+    box.Rewards = {ERewardId::ScrewBox};
+    box.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30}};
+    box.FrontendBonusValue = 2;
+    return {.Offers = {std::move(keys), std::move(coins), std::move(box)}, .TrayIcon = EDynamicOfferTrayIcon::Normal};
+}
+
+/// One row of three rewards for real money, below a crossed-out dearer price.
+CPlayerDataDynamicOffersSetDto TravellersPack(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto pack = Offer(state, today, "travellers-pack", "Traveller's pack");
+    pack.OfferType = EDynamicOfferType::NormalOnlyHorizontal;
+    pack.HexColorBackground = "#9B59D0";
+    pack.Currencies = {
+        CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 5000}, pack.OverrideOfferRegion, false),
+        {ECurrency::SoftKey, 10},
+        {ECurrency::HardCurrency, 50}};
+    pack.Price = {.PriceId = EInAppPrice::Usd2, .FakePriceId = EInAppPrice::Usd5};
+    pack.FrontendBonusValue = 2.5f;
+    return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::HardCurrency};
+}
+
+}  // namespace
+
+CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
+    const int today = CDayRefresh::DayOf(state, now);
+    const int firstDay = CDayRefresh::DayOf(state, state.Profile ? state.Profile->FirstEntryTime : now);
+    // A player's first day brings no pop-up offers; from the next on, one set a day in turn.
+    if (today <= firstDay)
+        return {};
+    switch ((today - firstDay - 1) % scheduleDays) {
+    case 0: return {.OffersSets = {SupplyBundle(state, today, now)}};
+    case 1: return {.OffersSets = {WorkshopSet(state, today)}};
+    default: return {.OffersSets = {TravellersPack(state, today)}};
+    }
 }
 
 std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid) {

@@ -1,6 +1,8 @@
-/// The dynamic offers that the server composes: each day of the player's one bundle of the highest region's soft
-/// currency and a special item, sold once for hard currency below its worth, until the day ends. The client times its
-/// pop-ups by the set's interval. An offer priced in a store tier is sold for real money once its payment is verified.
+/// The dynamic offers that the server composes: from the player's second day on, one set a day in turn, each sold
+/// until the day ends: the bundle of the highest region's soft currency and a special item, for hard currency below
+/// its worth; three offers side by side, each bought once; and a row of rewards for real money below a dearer price.
+/// The client times its pop-ups by the set's interval. An offer priced in a store tier is sold for real money once its
+/// payment is verified.
 #pragma once
 
 #include "server/player/CPlayerSession.h"

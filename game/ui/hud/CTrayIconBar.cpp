@@ -152,7 +152,15 @@ void CDynamicPopUpOfferTrayIcon::SetGuid(std::string value) {
 bool CDynamicPopUpOfferTrayIcon::ShouldBeVisible() const {
     const CDataDynamicOfferSet* const set = store ? store->GetDynamicPopUpOffer(guid) : nullptr;
     return set && !set->Offers.empty() && set->Offers.front().ExpirationTime > serverTime->GetTime() &&
-           store->IsDynamicPopUpOfferAvailable(guid);
+           IsSetOnSale(*store, guid);
+}
+
+bool CDynamicPopUpOfferTrayIcon::IsSetOnSale(const CPlayerDataStoreManager& store, std::string_view guid) {
+    // The first offer bought leaves the others of its set on sale, and the icon with them.
+    const CDataDynamicOfferSet* const set = store.GetDynamicPopUpOffer(guid);
+    return set && std::ranges::any_of(set->Offers, [&store](const CDataDynamicOffer& offer) {
+               return store.IsDynamicPopUpOfferAvailable(offer.OfferGuid);
+           });
 }
 
 void CDynamicPopUpOfferTrayIcon::Refresh() {
@@ -223,7 +231,7 @@ void CDynamicPopUpOfferTrayIcon::OpenMenu(bool scheduled) {
                              self->popUpInProgress = false;
                          }},
         [self, shown, scheduled] {
-            return self && !self->progress->IsInTutorial() && self->store->IsDynamicPopUpOfferAvailable(shown) &&
+            return self && !self->progress->IsInTutorial() && IsSetOnSale(*self->store, shown) &&
                    (!scheduled || self->store->PopUpDynamicTime(shown) < self->serverTime->GetTime()) &&
                    self->store->DynamicPopUpHasBackgroundImageReady(shown);
         },
@@ -231,7 +239,7 @@ void CDynamicPopUpOfferTrayIcon::OpenMenu(bool scheduled) {
         // An offer that has ended, or an icon given to another set, no longer wants this pop-up: it goes, and the
         // icon may open its set again.
         [self, shown] {
-            const bool wanted = self && self->guid == shown && self->store->IsDynamicPopUpOfferAvailable(shown);
+            const bool wanted = self && self->guid == shown && IsSetOnSale(*self->store, shown);
             if (!wanted && self && self->guid == shown)
                 self->popUpInProgress = false;
             return wanted;

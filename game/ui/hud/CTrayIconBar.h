@@ -101,6 +101,8 @@ public:
     const std::string& Guid() const { return guid; }
     /// It shows no offer.
     bool IsAvailable() const { return isAvailable; }
+    /// Some offer of the set that holds `guid` can be bought.
+    static bool IsSetOnSale(const CPlayerDataStoreManager& store, std::string_view guid);
     /// A pop-up of its set waits in the start-up queue.
     bool PopUpInProgress() const { return popUpInProgress; }
     /// When the set next opens by itself, by the server's clock.
