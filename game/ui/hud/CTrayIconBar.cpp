@@ -237,9 +237,11 @@ void CDynamicPopUpOfferTrayIcon::OpenMenu(bool scheduled) {
         },
         1,
         // An offer that has ended, or an icon given to another set, no longer wants this pop-up: it goes, and the
-        // icon may open its set again.
-        [self, shown] {
-            const bool wanted = self && self->guid == shown && IsSetOnSale(*self->store, shown);
+        // icon takes taps again.
+        [self, shown, scheduled] {
+            // A scheduled pop-up that another way opened meanwhile is not due any more.
+            const bool wanted = self && self->guid == shown && IsSetOnSale(*self->store, shown) &&
+                                (!scheduled || self->store->PopUpDynamicTime(shown) <= self->serverTime->GetTime());
             if (!wanted && self && self->guid == shown)
                 self->popUpInProgress = false;
             return wanted;

@@ -1,3 +1,5 @@
+#include "server/shop/DynamicOffersDay.h"
+#include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "tests/server/CStoredPlayer.h"
 
@@ -16,11 +18,50 @@ CValidatePurchaseRequest BuyOffer(std::string guid) {
     return request;
 }
 
+/// A player who began `daysAgo` days before now, with the offers of today.
+void BeganDaysAgo(CTransportUserInfoDto& state, int daysAgo) {
+    state.Profile->FirstEntryTime = now - daysAgo * 86400;
+    state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(state, now));
+}
+
+/// No pop-up offer on the first day; from the next on, a set a day in turn: one offer for the game's currency, several
+/// side by side, and a row for real money below a dearer price, each on sale until the day ends.
+TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
+    CTransportUserInfoDto state;
+    state.Profile = std::make_shared<CPlayerDataProfileDto>();
+    state.Profile->FirstEntryTime = now;
+    EXPECT_TRUE(DynamicOffers::OfTheDay(state, now).OffersSets.empty());
+    EXPECT_TRUE(DynamicOffers::OfTheDay(state, now + 3600).OffersSets.empty()) << "still the first day";
+
+    std::vector<size_t> offers;
+    std::vector<EDynamicOfferType> kinds;
+    for (int day = 1; day <= 4; ++day) {
+        const CPlayerDataDynamicOffersDto sets = DynamicOffers::OfTheDay(state, now + day * 86400);
+        ASSERT_EQ(sets.OffersSets.size(), 1u) << "day " << day;
+        const CPlayerDataDynamicOffersSetDto& set = sets.OffersSets[0];
+        offers.push_back(set.Offers.size());
+        kinds.push_back(set.Offers.at(0).OfferType);
+        for (const CPlayerDataDynamicOfferDto& offer : set.Offers) {
+            EXPECT_TRUE(offer.Price.IsValid()) << offer.OfferGuid;
+            EXPECT_GT(offer.ExpirationTime, now + day * 86400);
+            EXPECT_LE(offer.ExpirationTime, now + (day + 1) * 86400);
+        }
+    }
+    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1}));
+    EXPECT_EQ(kinds, (std::vector{EDynamicOfferType::Normal, EDynamicOfferType::Normal,
+                                  EDynamicOfferType::NormalOnlyHorizontal, EDynamicOfferType::Normal}));
+    const CPlayerDataDynamicOfferDto pack = DynamicOffers::OfTheDay(state, now + 3 * 86400).OffersSets[0].Offers[0];
+    EXPECT_NE(pack.Price.PriceId, EInAppPrice::None);
+    EXPECT_NE(pack.Price.FakePriceId, EInAppPrice::None);
+}
+
 /// The day's bundle is sold once for its hard currency and gives its contents, and its set goes; a second buy, an
 /// unknown offer and one the player cannot pay are refused with nothing changed.
 TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
-    Testing::CStoredPlayer player(
-        now, [](CTransportUserInfoDto& state) { state.Currencies = {{ECurrency::HardCurrency, 100}}; });
+    Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
+        state.Currencies = {{ECurrency::HardCurrency, 100}};
+        BeganDaysAgo(state, 1);
+    });
     const auto state = player.State();
     ASSERT_EQ(state->DynamicOffers->OffersSets.size(), 1u);
     const CPlayerDataDynamicOfferDto offer = state->DynamicOffers->OffersSets[0].Offers.at(0);
