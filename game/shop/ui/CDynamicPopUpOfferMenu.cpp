@@ -205,6 +205,7 @@ void CDynamicPopUpOfferMenu::AdoptPart(Node& part) {
 }
 
 void CDynamicPopUpOfferMenu::Set(const std::string& offerGuid) {
+    internalPurchasePending = false;
     guid.clear();
     analyticsId.clear();
     realPriceId.clear();
@@ -345,7 +346,8 @@ int CDynamicPopUpOfferMenu::BuildingSeedOf(size_t index) const {
 }
 
 void CDynamicPopUpOfferMenu::OnBuy(size_t index) {
-    if (index >= guid.size() || flyOut.IsActive())
+    // A purchase for the game's currency that the server has not answered yet still counts as a buy left.
+    if (index >= guid.size() || flyOut.IsActive() || internalPurchasePending)
         return;
     CDynamicOfferPurchase purchase({.hits = *serverHits,
                                     .store = *store,
@@ -357,7 +359,7 @@ void CDynamicPopUpOfferMenu::OnBuy(size_t index) {
         {this, [this, index](const CValidatePurchaseResponse& response) { ValidatePurchase(response, index); }},
         CParticleSource(internalPriceDisplay.Get()));
     switch (result) {
-    case EDynamicOfferBuy::Sent: break;
+    case EDynamicOfferBuy::Sent: internalPurchasePending = !realPriceId[index].has_value(); break;
     case EDynamicOfferBuy::NotOnSale: ShopUi::PlayFailedClick(); break;
     case EDynamicOfferBuy::StoreNotReady: CShopMenuItemBase::ShowFailedTooltip(); break;
     case EDynamicOfferBuy::TooLittleCurrency:
@@ -370,6 +372,7 @@ void CDynamicPopUpOfferMenu::OnBuy(size_t index) {
 void CDynamicPopUpOfferMenu::ValidatePurchase(const CValidatePurchaseResponse& response, size_t productIndex) {
     if (productIndex >= guid.size())
         return;
+    internalPurchasePending = false;
     int64_t buildingChangeTime = -1;
     if (response.ModifiedData && !response.ModifiedData->Buildings.empty() &&
         !response.ModifiedData->Buildings.front().Item.Bonusses.empty())

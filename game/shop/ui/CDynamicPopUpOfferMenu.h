@@ -166,6 +166,7 @@ private:
     Platform::Ref<Platform::CanvasGroup> fakePriceCG;
     Platform::Ref<Platform::CanvasGroup> internalPriceCG;
     bool waitingForBackgroundSprite = false;
+    bool internalPurchasePending = false;
     Platform::Sequence flyOut;
 };
 
