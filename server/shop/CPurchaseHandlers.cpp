@@ -186,7 +186,8 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
     if (!app)
         return session.Refuse(EErrorState::InvalidPurchaseValidation);
     if (!request.GlobalPurchaseData && app->InternalProductId == EProductId::DynamicOffer && app->DynamicOfferId) {
-        std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId);
+        std::optional<CValidatePurchaseResponse> bought =
+            DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId, request.RewardGenerationSeed);
         return bought ? *bought : session.Refuse(EErrorState::InvalidPurchaseValidation);
     }
     if (!request.GlobalPurchaseData)
@@ -198,8 +199,8 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         return session.Refuse(EErrorState::InvalidPurchaseValidation);
     CValidatePurchaseResponse response;
     if (app->ProductId == EProductId::None && app->DynamicOfferId) {
-        std::optional<CValidatePurchaseResponse> bought =
-            DynamicOffers::BuyForMoney(session, *app->DynamicOfferId, payment->storeProduct);
+        std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForMoney(
+            session, *app->DynamicOfferId, payment->storeProduct, request.RewardGenerationSeed);
         if (!bought)
             return session.Refuse(EErrorState::InvalidPurchaseValidation);
         response = std::move(*bought);

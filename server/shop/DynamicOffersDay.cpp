@@ -1,6 +1,7 @@
 #include "server/shop/DynamicOffersDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/city/CCitySession.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
 #include "server/crates/CRewardQueue.h"
@@ -25,7 +26,7 @@ constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 30};
 /// What the bundle is worth, shown crossed out.
 constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 50};
 /// The sets of the schedule, one a day in turn.
-constexpr int scheduleDays = 3;
+constexpr int scheduleDays = 4;
 
 CPlayerDataDynamicOfferDto* FindOffer(CTransportUserInfoDto& state, const std::string& guid) {
     if (!state.DynamicOffers)
@@ -41,9 +42,10 @@ bool IsOnSale(const CPlayerDataDynamicOfferDto* offer, int64_t now) {
     return offer && !offer->IsExpired(now) && offer->RemainingBuysCount >= 1;
 }
 
-/// What one buy of the offer holds, however it was paid.
+/// What one buy of the offer holds, however it was paid. Its building is built at once from `buildingSeed`, the seed
+/// from which the client drew the building that the player saw, so that both give it the same uid.
 std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerDataDynamicOfferDto& offer,
-                                               CProductDataDto data) {
+                                               CProductDataDto data, int32_t buildingSeed) {
     // The rewards, vehicles, buildings and dispatchers of an offer join the reward queue.
     CRewardQueue queue(session);
     const CRewardQueue::SSource source{.region = offer.OverrideOfferRegion, .product = EProductId::DynamicOffer};
@@ -55,9 +57,13 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
                    .Region = offer.OverrideOfferRegion,
                    .RewardVisual = ERewardVisualId::Crate,
                    .SourceProduct = EProductId::DynamicOffer});
-    if (!offer.Buildings.empty() || !offer.Dispatchers.empty()) {
-        CPlayerQueuedRewardDto given{.BuildingRewards = offer.Buildings,
-                                     .RewardVisual = ERewardVisualId::CurrencyGain,
+    if (offer.Buildings.size() > 1 || (!offer.Buildings.empty() && buildingSeed < 0))
+        return std::nullopt;
+    for (const ECityBuildingId building : offer.Buildings)
+        if (!CCityGrants::AddRewardBuilding(session, building, buildingSeed, session.Now()))
+            return std::nullopt;
+    if (!offer.Dispatchers.empty()) {
+        CPlayerQueuedRewardDto given{.RewardVisual = ERewardVisualId::CurrencyGain,
                                      .SourceProduct = EProductId::DynamicOffer};
         for (const SDispatcherReward& hire : offer.Dispatchers)
             given.DispatchersRewards.push_back({hire.Id, hire.DurationInSeconds / 60});
@@ -161,6 +167,20 @@ CPlayerDataDynamicOffersSetDto TravellersPack(const CTransportUserInfoDto& state
     return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::HardCurrency};
 }
 
+/// A park for the city, with soft currency beside it, for hard currency.
+CPlayerDataDynamicOffersSetDto ParkOffer(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto park = Offer(state, today, "park-offer", "A park for the city");
+    park.OfferType = EDynamicOfferType::BuildingOne;
+    park.HexColorBackground = "#4CAF62";
+    park.Buildings = {ECityBuildingId::SmallPark};
+    park.Currencies = {
+        CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 1500}, park.OverrideOfferRegion, false)};
+    park.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30},
+                  .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 45}};
+    park.FrontendBonusValue = 1.5f;
+    return {.Offers = {std::move(park)}, .TrayIcon = EDynamicOfferTrayIcon::Normal};
+}
+
 }  // namespace
 
 CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
@@ -172,25 +192,28 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
     switch ((today - firstDay - 1) % scheduleDays) {
     case 0: return {.OffersSets = {SupplyBundle(state, today, now)}};
     case 1: return {.OffersSets = {WorkshopSet(state, today)}};
-    default: return {.OffersSets = {TravellersPack(state, today)}};
+    case 2: return {.OffersSets = {TravellersPack(state, today)}};
+    default: return {.OffersSets = {ParkOffer(state, today)}};
     }
 }
 
-std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid) {
+std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid,
+                                                        int32_t buildingSeed) {
     CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
     if (!IsOnSale(offer, session.Now()) || offer->Price.PriceId != EInAppPrice::None ||
         offer->Price.InGameCurrencyPrice.Id == ECurrency::None ||
         !session.Spend(offer->Price.InGameCurrencyPrice, ESpendCurrencySource::None))
         return std::nullopt;
     std::optional<CValidatePurchaseResponse> response = Grant(
-        session, *offer, {.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer});
+        session, *offer, {.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer},
+        buildingSeed);
     if (response)
         response->ModifiedData = session.Finish();
     return response;
 }
 
 std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, const std::string& offerGuid,
-                                                     const std::string& storeProduct) {
+                                                     const std::string& storeProduct, int32_t buildingSeed) {
     CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
     if (!IsOnSale(offer, session.Now()) || offer->Price.PriceId == EInAppPrice::None)
         return std::nullopt;
@@ -202,7 +225,8 @@ std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, co
     return Grant(session, *offer,
                  {.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
                   .ProductId = storeProduct,
-                  .SourceProductId = EProductId::DynamicOffer});
+                  .SourceProductId = EProductId::DynamicOffer},
+                 buildingSeed);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "server/shop/DynamicOffersDay.h"
+#include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "tests/server/CStoredPlayer.h"
@@ -10,9 +11,9 @@ namespace {
 
 constexpr int64_t now = 1'700'000'000;
 
-CValidatePurchaseRequest BuyOffer(std::string guid) {
+CValidatePurchaseRequest BuyOffer(std::string guid, int seed = -1) {
     CValidatePurchaseRequest request;
-    request.RewardGenerationSeed = -1;
+    request.RewardGenerationSeed = seed;
     request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
         CAppSpecificPurchaseDataDto{.DynamicOfferId = std::move(guid), .InternalProductId = EProductId::DynamicOffer});
     return request;
@@ -35,7 +36,7 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
 
     std::vector<size_t> offers;
     std::vector<EDynamicOfferType> kinds;
-    for (int day = 1; day <= 4; ++day) {
+    for (int day = 1; day <= 5; ++day) {
         const CPlayerDataDynamicOffersDto sets = DynamicOffers::OfTheDay(state, now + day * 86400);
         ASSERT_EQ(sets.OffersSets.size(), 1u) << "day " << day;
         const CPlayerDataDynamicOffersSetDto& set = sets.OffersSets[0];
@@ -47,9 +48,10 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
             EXPECT_LE(offer.ExpirationTime, now + (day + 1) * 86400);
         }
     }
-    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1}));
+    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1, 1}));
     EXPECT_EQ(kinds, (std::vector{EDynamicOfferType::Normal, EDynamicOfferType::Normal,
-                                  EDynamicOfferType::NormalOnlyHorizontal, EDynamicOfferType::Normal}));
+                                  EDynamicOfferType::NormalOnlyHorizontal, EDynamicOfferType::BuildingOne,
+                                  EDynamicOfferType::Normal}));
     const CPlayerDataDynamicOfferDto pack = DynamicOffers::OfTheDay(state, now + 3 * 86400).OffersSets[0].Offers[0];
     EXPECT_NE(pack.Price.PriceId, EInAppPrice::None);
     EXPECT_NE(pack.Price.FakePriceId, EInAppPrice::None);
@@ -86,6 +88,32 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";
     EXPECT_EQ(player.Stored(), stored);
+}
+
+/// The building of an offer is built at once, into the stash, with the uid that the client's seed gives; without a
+/// seed nothing is sold.
+TEST(DynamicOffers, AnOffersBuildingIsBuiltFromTheSeedThatTheClientDrew) {
+    Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
+        state.Currencies = {{ECurrency::HardCurrency, 100}};
+        BeganDaysAgo(state, 4);
+    });
+    const CPlayerDataDynamicOfferDto offer = player.State()->DynamicOffers->OffersSets.at(0).Offers.at(0);
+    ASSERT_EQ(offer.Buildings.size(), 1u);
+    const std::string fresh = player.Stored();
+    EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "no seed";
+    EXPECT_EQ(player.Stored(), fresh);
+
+    constexpr int seed = 424242;
+    ASSERT_EQ(player.Send(BuyOffer(offer.OfferGuid, seed)).Error, EErrorState::Ok);
+    const auto after = player.State();
+    const auto& buildings = after->City->Buildings;
+    const auto built =
+        std::ranges::find(buildings, ServerData::CServerData::GetNewGuidInt(seed), &CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(built, buildings.end());
+    EXPECT_EQ(built->CityBuildingId, offer.Buildings[0]);
+    EXPECT_TRUE(built->IsInStash);
+    const CPlayerQueuedRewardDto* queued = after->QueuedReward ? after->QueuedReward->QueuedReward.get() : nullptr;
+    EXPECT_TRUE(!queued || queued->BuildingRewards.empty()) << "not queued as well";
 }
 
 }  // namespace
