@@ -1,5 +1,8 @@
 /// The pop-up of the server's offers in the running game, on the day that brings a set of several offers.
+#include "engine/base/CPlayerPrefsX.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CStartupAction.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CDynamicPopUpOfferMenu.h"
 #include "game/ui/hud/CTrayIconBar.h"
@@ -91,6 +94,53 @@ TEST(DynamicOffersInTheGame, SlotsBeyondTheSetsOffersAreHidden) {
     EXPECT_EQ(Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ServerData::ECurrency::SoftCurrency,
                                                                       EPlayerDataType::Local),
               soft);
+}
+
+/// A scheduled pop-up that waits behind the shop while its set ends frees its icon, leaves the queue once the screen is
+/// free without opening anything, and the icon, given the next set, opens that one on a tap.
+TEST(DynamicOffersInTheGame, APopUpWhoseSetEndsWhileItWaitsLeavesTheQueueAndFreesItsIcon) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                std::string(thirdDay) +
+                                    "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n"
+                                    "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\n",
+                                size));
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    CMenuStartupQueue& queue = Service<CMenuStartupQueue>();
+    const std::string guid = store.DynamicOffers().front().Offers.front().OfferGuid;
+    CDynamicPopUpOfferTrayIcon* icon = Only<CTrayIconBar>().GetDynamicTrayIcon(guid);
+    ASSERT_TRUE(icon);
+    // Its interval is over: the icon queues its pop-up, which waits while the shop is open.
+    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, guid), 0);
+    icon->Refresh();
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    ASSERT_TRUE(icon->PopUpInProgress());
+    ASSERT_TRUE(queue.IsActionOfTypeQueued(EStartupActionType::OpenSpecialPack));
+
+    for (const char* offer : {"workshop-keys", "workshop-coins", "workshop-box"})
+        store.SetDynamicPopUpOfferBought(fmt::format("{}-{}", offer, guid.substr(guid.rfind('-') + 1)));
+    ASSERT_TRUE(store.DynamicOffers().empty());
+    EXPECT_FALSE(icon->PopUpInProgress()) << "the icon takes taps again";
+
+    ServerData::CPlayerDataDynamicOffersSetDto next;
+    ServerData::CPlayerDataDynamicOfferDto offer;
+    offer.OfferGuid = "next";
+    offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
+    offer.Price.InGameCurrencyPrice = {ServerData::ECurrency::SoftCurrency, 100};
+    offer.ExpirationTime = store.ServerNow() + 3600;
+    offer.PopUpInterval = 3600;
+    offer.HexColorBackground = "#2E9149";
+    offer.HexColorForeground = "#F6F1E7";
+    offer.RemainingBuysCount = 1;
+    next.Offers = {offer};
+    next.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
+    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}next", CPlayerDataStoreManager::popUpPreferencePrefix),
+                                        store.ServerNow());
+    store.ReplaceDynamicOffers({next});
+    EXPECT_TRUE(
+        Testing::PlayIn(driver, "back\ngone ShopMenu/Window\ntap Row/Offer\nsee DynamicOfferMenu/Holder\n", size));
+    EXPECT_EQ(Only<CDynamicPopUpOfferMenu>().Guids(), std::vector<std::string>{"next"});
 }
 
 }  // namespace
