@@ -12,6 +12,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
@@ -171,7 +172,7 @@ void CDynamicPopUpOfferPartial::OnClose() {
 void CDynamicPopUpOfferMenu::Construct(CPlayerDataStoreManager& storeManager, CMainMenu& hud,
                                        CPlayerDataQueuedRewardsManager& queuedRewards, const CInAppPricer& pricer,
                                        CPlayerDataCurrencyManager& currencies, CMenuManagerGlobal& menus,
-                                       IEscapeHandlers& escape, CServerHits& hits) {
+                                       IEscapeHandlers& escape, CServerHits& hits, ISceneLoader* scenes) {
     store = &storeManager;
     mainMenu = &hud;
     queuedRewardsManager = &queuedRewards;
@@ -180,6 +181,7 @@ void CDynamicPopUpOfferMenu::Construct(CPlayerDataStoreManager& storeManager, CM
     globalMenus = &menus;
     escapeController = &escape;
     serverHits = &hits;
+    sceneLoader = scenes;
 }
 
 OrvelEngine::CMenuBase& CDynamicPopUpOfferMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -195,7 +197,28 @@ OrvelEngine::CMenuBase& CDynamicPopUpOfferMenu::Init(OrvelEngine::CMenuManagerBa
         nullptr, {this, [this] { QueuCloseThisMenu(); }});
     rewardsLayoutSingle->Init(*this);
     rewardsLayoutMultiple->Init(*this);
+    if (sceneLoader)
+        sceneLoader->OnLoadingStart().AddListener(this, &CDynamicPopUpOfferMenu::OnLoadingStart);
     return CMenuQuentaBase::Init(owner);
+}
+
+void CDynamicPopUpOfferMenu::OnLoadingStart(EGameMode mode) {
+    CMenuUnderlay* const veil =
+        globalMenus ? globalMenus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    const bool away =
+        mode == EGameMode::CrateOpening || mode == EGameMode::BuildingLive || mode == EGameMode::VehicleLive;
+    if (away) {
+        const bool shown = Owner().IsActiveSelf() && IsActive();
+        hiddenForMode = hiddenForMode || shown;
+        if (shown && veil)
+            veil->OnMenuClose(*this);
+        if (shown)
+            Owner().SetActive(false);
+    } else if (std::exchange(hiddenForMode, false)) {
+        Owner().SetActive(true);
+        if (veil)
+            veil->OnMenuOpen(*this);
+    }
 }
 
 void CDynamicPopUpOfferMenu::AdoptPart(Node& part) {
@@ -329,11 +352,16 @@ void CDynamicPopUpOfferMenu::MenuCloseEnd() {
 }
 
 void CDynamicPopUpOfferMenu::OnDestroy() {
+    if (sceneLoader && !CBaseGame::IsNull())
+        sceneLoader->OnLoadingStart().RemoveListenersOf(*this);
     StopWaitingForBackground();
     CMenuQuentaBase::OnDestroy();
 }
 
 bool CDynamicPopUpOfferMenu::ProcessEscape() {
+    // Out of sight behind a live view, the key is the live view's.
+    if (hiddenForMode)
+        return false;
     OnClose();
     return true;
 }

@@ -97,7 +97,8 @@ public:
 
     void Construct(CPlayerDataStoreManager& store, CMainMenu& hud, CPlayerDataQueuedRewardsManager& queuedRewards,
                    const ServerData::CInAppPricer& pricer, CPlayerDataCurrencyManager& currencies,
-                   CMenuManagerGlobal& menus, IEscapeHandlers& escape, CServerHits& hits);
+                   CMenuManagerGlobal& menus, IEscapeHandlers& escape, CServerHits& hits,
+                   ISceneLoader* scenes = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::DynamicOffer); }
     bool CanBeClosedByEscape() const override { return false; }
@@ -126,6 +127,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// A reward's live view or showcase hides the menu while it runs; the way back shows it again.
+    void OnLoadingStart(EGameMode mode);
     void SetPrice(const CDataDynamicOffer& offer);
     void SetBackground(const CDataDynamicOffer& offer);
     void StopWaitingForBackground();
@@ -157,6 +160,8 @@ private:
     CMenuManagerGlobal* globalMenus = nullptr;
     IEscapeHandlers* escapeController = nullptr;
     CServerHits* serverHits = nullptr;
+    ISceneLoader* sceneLoader = nullptr;
+    bool hiddenForMode = false;
 
     std::vector<std::string> guid;
     std::vector<std::string> analyticsId;

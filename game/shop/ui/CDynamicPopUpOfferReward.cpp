@@ -6,6 +6,9 @@
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CResources.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/shop/model/CPlayerDataStoreSortiment.h"
 #include "game/shop/ui/CDynamicPopUpOfferMenu.h"
@@ -53,15 +56,22 @@ void PaintOfferColor(const std::vector<Ref<Graphic>>& graphics, std::string_view
 void CDynamicPopUpOfferReward::Construct(CPlayerDataProgressManager& progressManager,
                                          CPlayerDataCurrencyManager& currencyManager,
                                          CPlayerDataMaterialsManager& materialsManager,
-                                         CPlayerDataCityManager& cityManager) {
+                                         CPlayerDataCityManager& cityManager, CGameModeManager* modes) {
     progress = &progressManager;
     currencies = &currencyManager;
     materials = &materialsManager;
     city = &cityManager;
+    gameModes = modes;
 }
 
 void CDynamicPopUpOfferReward::Init() {
     canvasGroup = Owner().GetOrAdd<CanvasGroup>();
+    if (buildingEye)
+        buildingEye->Clicked.Add(this, &CDynamicPopUpOfferReward::ShowBuilding);
+    if (vehicleEye)
+        vehicleEye->Clicked.Add(this, &CDynamicPopUpOfferReward::ShowVehicle);
+    if (crateEye)
+        crateEye->Clicked.Add(this, &CDynamicPopUpOfferReward::ShowCrate);
     crateVisual = crateVisualCg->Owner().Get<CCrateRewardVisual>();
     if (crateVisual)
         crateVisual->Init();
@@ -155,6 +165,27 @@ void CDynamicPopUpOfferReward::Set(SMaterial value) {
     materialWrapper->Set(value.Id);
     materialWrapper->SetAlpha(1);
     Show(materialCg.Get());
+}
+
+void CDynamicPopUpOfferReward::ShowBuilding() {
+    if (gameModes && building != ECityBuildingId::None)
+        gameModes->LoadGameMode(EGameMode::BuildingLive, std::make_shared<CGameModeDataBuildingLive>(building));
+}
+
+void CDynamicPopUpOfferReward::ShowVehicle() {
+    if (!gameModes || vehicle == EVehicleId::None)
+        return;
+    auto data = std::make_shared<CGameModeDataCrateOpening>(vehicle, progress->HighestUnlockedRegion(), nullptr, true);
+    data->SetShowcaseOnly(false);
+    gameModes->LoadGameMode(EGameMode::CrateOpening, std::move(data));
+}
+
+void CDynamicPopUpOfferReward::ShowCrate() {
+    if (!gameModes || crateReward == ERewardId::None)
+        return;
+    auto data = std::make_shared<CGameModeDataCrateOpening>(crateReward, region, SCurrency{}, nullptr, true, false);
+    data->SetShowcaseOnly(region == ERegion::None);
+    gameModes->LoadGameMode(EGameMode::CrateOpening, std::move(data));
 }
 
 void CDynamicPopUpOfferReward::SetTransform(float scale, Vec3 position) {

@@ -31,6 +31,7 @@ namespace Brinmoor {
 class CCrateRewardVisual;
 class CDynamicPopUpOfferMenu;
 class CDynamicPopUpOfferPartial;
+class CGameModeManager;
 class CPlayerDataCityManager;
 class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
@@ -41,8 +42,9 @@ struct CDataDynamicOfferSet;
 
 class CDynamicPopUpOfferReward final : public Platform::Component {
 public:
+    /// Without the mode manager the eye buttons show nothing.
     void Construct(CPlayerDataProgressManager& progress, CPlayerDataCurrencyManager& currencies,
-                   CPlayerDataMaterialsManager& materials, CPlayerDataCityManager& city);
+                   CPlayerDataMaterialsManager& materials, CPlayerDataCityManager& city, CGameModeManager* modes);
     void Init();
 
     /// Each shows only its own picture. A building draws the seed that its id will come from.
@@ -67,6 +69,10 @@ public:
 private:
     void Clear();
     void Show(Platform::CanvasGroup* group);
+    /// The eye buttons: the building in its live view, the vehicle or the crate in the crate opening's showcase.
+    void ShowBuilding();
+    void ShowVehicle();
+    void ShowCrate();
     void SetAmount(std::optional<std::string> text);
 
     Platform::Ref<Platform::CanvasGroup> crateVisualCg;
@@ -84,14 +90,18 @@ private:
     Platform::Ref<Platform::Image> vehicleRarity;
     Platform::Ref<Platform::Text> vehicleCapacity;
     Platform::Ref<Platform::Text> vehicleRegion;
+    Platform::OptionalRef<Platform::Button> buildingEye;
+    Platform::OptionalRef<Platform::Button> vehicleEye;
+    Platform::OptionalRef<Platform::Button> crateEye;
     COMPONENT(CDynamicPopUpOfferReward, Component, crateVisualCg, materialWrapper, currencyIcon, currencyCg, materialCg,
               amount, amountCg, buildingVisual, buildingImage, vehicleVisual, vehicleImage, vehicleRarityText,
-              vehicleRarity, vehicleCapacity, vehicleRegion)
+              vehicleRarity, vehicleCapacity, vehicleRegion, buildingEye, vehicleEye, crateEye)
 
     CPlayerDataProgressManager* progress = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CPlayerDataMaterialsManager* materials = nullptr;
     CPlayerDataCityManager* city = nullptr;
+    CGameModeManager* gameModes = nullptr;
     Platform::Ref<CCrateRewardVisual> crateVisual;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
 
