@@ -38,6 +38,8 @@ namespace {
 struct SVerifiedPayment {
     std::string transaction;
     std::string storeProduct;
+    /// When it was paid, in Unix seconds, as the store signed it; 0 when the receipt does not say.
+    int64_t paidAt = 0;
 };
 
 /// Empty for a receipt that the desktop's store did not sign, that is not a finished payment, or that is not the
@@ -60,7 +62,10 @@ std::optional<SVerifiedPayment> Verify(const CRequestContext& context, const CGl
             state->AsInteger() != static_cast<int64_t>(EGooglePurchaseStatus::Purchased) ||
             orderId->AsText() != receipt.transactionID || productId->AsText() != receipt.productId)
             return std::nullopt;
-        return SVerifiedPayment{.transaction = orderId->AsText(), .storeProduct = productId->AsText()};
+        const Value* time = purchase.Find("purchaseTime");
+        return SVerifiedPayment{.transaction = orderId->AsText(),
+                                .storeProduct = productId->AsText(),
+                                .paidAt = time && time->IsNumber() ? time->AsInteger() / 1000 : 0};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -199,8 +204,9 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         return session.Refuse(EErrorState::InvalidPurchaseValidation);
     CValidatePurchaseResponse response;
     if (app->ProductId == EProductId::None && app->DynamicOfferId) {
-        std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForMoney(
-            session, *app->DynamicOfferId, payment->storeProduct, request.RewardGenerationSeed);
+        std::optional<CValidatePurchaseResponse> bought =
+            DynamicOffers::BuyForMoney(session, *app->DynamicOfferId, payment->storeProduct,
+                                       request.RewardGenerationSeed, std::min(payment->paidAt, session.Now()));
         if (!bought)
             return session.Refuse(EErrorState::InvalidPurchaseValidation);
         response = std::move(*bought);

@@ -213,9 +213,20 @@ std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session,
 }
 
 std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, const std::string& offerGuid,
-                                                     const std::string& storeProduct, int32_t buildingSeed) {
+                                                     const std::string& storeProduct, int32_t buildingSeed,
+                                                     int64_t paidAt) {
     CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
-    if (!IsOnSale(offer, session.Now()) || offer->Price.PriceId == EInAppPrice::None)
+    // An offer that the day's renewal has taken away since it was paid is the one that the day of the payment made.
+    // Only a later day's renewal: on the day itself an offer that is gone is one that was bought out.
+    std::optional<CPlayerDataDynamicOfferDto> ofThatDay;
+    if (!offer && CDayRefresh::DayOf(session.State(), paidAt) < CDayRefresh::DayOf(session.State(), session.Now())) {
+        for (CPlayerDataDynamicOffersSetDto& set : OfTheDay(session.State(), paidAt).OffersSets)
+            for (CPlayerDataDynamicOfferDto& held : set.Offers)
+                if (held.OfferGuid == offerGuid)
+                    ofThatDay = std::move(held);
+        offer = ofThatDay ? &*ofThatDay : nullptr;
+    }
+    if (!IsOnSale(offer, paidAt) || offer->Price.PriceId == EInAppPrice::None)
         return std::nullopt;
     CInAppPricer pricer;
     if (session.State().InAppProducts)

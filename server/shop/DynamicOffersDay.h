@@ -21,8 +21,11 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
 std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid,
                                                         int32_t buildingSeed);
 /// The purchase of the offer for a verified payment of the store product `storeProduct`, which must be the offer's
-/// own price. The session stays open, for the caller to book the payment and finish. None when it cannot be bought.
+/// own price. A payment counts when it was made, at `paidAt`: paid while the offer was on sale, it is granted even when
+/// it is validated after the offer ended or the day renewed the offers; paid after, it is refused. The session stays
+/// open, for the caller to book the payment and finish. None when it cannot be bought.
 std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, const std::string& offerGuid,
-                                                     const std::string& storeProduct, int32_t buildingSeed);
+                                                     const std::string& storeProduct, int32_t buildingSeed,
+                                                     int64_t paidAt);
 
 }  // namespace LocalServer::DynamicOffers

@@ -6,6 +6,8 @@
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "server/shop/CReceiptBook.h"
+#include "server/shop/DynamicOffersDay.h"
+#include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/dto/Receipts.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Purchases.h"
@@ -27,6 +29,8 @@ struct SReceipt {
     std::string productId = "brinmoor_usd1";
     int purchaseState = 0;
     std::string key;
+    /// In Unix milliseconds.
+    int64_t purchaseTime = 1;
     /// Then the wrapper says this instead of what was signed.
     std::string claimedProductId;
 
@@ -34,7 +38,7 @@ struct SReceipt {
         Value purchase{Value::Map()};
         purchase["orderId"] = orderId;
         purchase["productId"] = productId;
-        purchase["purchaseTime"] = 1;
+        purchase["purchaseTime"] = purchaseTime;
         purchase["purchaseState"] = purchaseState;
         purchase["purchaseToken"] = "token";
         const std::string json = Platform::WriteJson(purchase);
@@ -72,6 +76,16 @@ protected:
         return Send(request);
     }
 
+    /// Pays for the server's pop-up offer `guid` with the receipt.
+    CValidatePurchaseResponse BuyOffer(const SReceipt& receipt, const std::string& guid) {
+        CValidatePurchaseRequest request;
+        request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>();
+        request.AppPurchaseData->DynamicOfferId = guid;
+        request.GlobalPurchaseData =
+            std::make_shared<CGlobalPurchaseDataDto>(CGlobalPurchaseDataDto{EStoreId::GooglePlayStore, receipt.Text()});
+        request.RewardGenerationSeed = -1;
+        return Send(request);
+    }
     std::string StoredJson() { return Platform::ToJson(*CPlayerStates(database).Find(player.id)); }
     int HardCurrency() {
         const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
@@ -134,6 +148,41 @@ TEST_F(PurchaseHandlers, AnOffersPricePaysItsExtraCurrenciesToo) {
     EXPECT_EQ(HardCurrency(), before + 80 + 50);
     ASSERT_EQ(Buy({.orderId = "TEST.N", .key = key}).Error, EErrorState::Ok);
     EXPECT_EQ(HardCurrency(), before + 80 + 50 + 80);
+}
+
+/// A pop-up offer's payment counts when it was made: paid while the offer was on sale, it is granted once, also when
+/// it is validated the day after, once the day has renewed the offers; paid after the offer ended, it is refused.
+TEST_F(PurchaseHandlers, APopUpOffersPaymentCountsWhenItWasMade) {
+    constexpr int64_t day = 86400;
+    std::string yesterdays;
+    {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        // On the fourth day since the player began, yesterday's set was a row for real money.
+        state->Profile->FirstEntryTime = now - 4 * day;
+        const CPlayerDataDynamicOffersDto yesterday = DynamicOffers::OfTheDay(*state, now - day);
+        ASSERT_EQ(yesterday.OffersSets.size(), 1u);
+        const CPlayerDataDynamicOfferDto& offer = yesterday.OffersSets[0].Offers.at(0);
+        ASSERT_EQ(offer.Price.PriceId, EInAppPrice::Usd2);
+        ASSERT_LT(offer.ExpirationTime, now);
+        yesterdays = offer.OfferGuid;
+        state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
+        CPlayerStates(database).Save(player.id, *state);
+    }
+    const std::string fresh = StoredJson();
+    EXPECT_EQ(BuyOffer({.orderId = "TEST.LATE", .productId = "brinmoor_usd2", .key = key, .purchaseTime = now * 1000},
+                       yesterdays)
+                  .Error,
+              EErrorState::InvalidPurchaseValidation)
+        << "paid after it ended";
+    EXPECT_EQ(StoredJson(), fresh);
+
+    const int before = HardCurrency();
+    const SReceipt intime{
+        .orderId = "TEST.INTIME", .productId = "brinmoor_usd2", .key = key, .purchaseTime = (now - day) * 1000};
+    ASSERT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok);
+    EXPECT_EQ(HardCurrency(), before + 50);
+    EXPECT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::InvalidPurchaseValidation) << "the same receipt again";
+    EXPECT_EQ(HardCurrency(), before + 50);
 }
 
 TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
