@@ -184,6 +184,27 @@ CSpecialOfferDto* FindSpecialOffer(CTransportUserInfoDto& state, EProductId id) 
     return nullptr;
 }
 
+/// The answer to a receipt that the player was granted before: what it bought is in the player's state already, and
+/// the answer changes nothing.
+CValidatePurchaseResponse AnswerGrantedAlready(CPlayerSession& session, const CValidatePurchaseRequest& request,
+                                               const std::string& storeProduct) {
+    const CAppSpecificPurchaseDataDto& app = *request.AppPurchaseData;
+    CTransportUserInfoDto& state = session.State();
+    CValidatePurchaseResponse response;
+    response.ProductData = std::make_shared<CProductDataDto>(CProductDataDto{
+        .SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
+        .ProductId = storeProduct,
+        .SourceProductId =
+            app.ProductId == EProductId::None && app.DynamicOfferId ? EProductId::DynamicOffer : app.ProductId});
+    response.QueuedRewards = CRewardQueue(session).Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(state);
+    response.PurchasesInfo = state.PurchasesInfo;
+    response.GlobalPurchaseData = request.GlobalPurchaseData;
+    response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
 CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValidatePurchaseRequest& request) {
     CRequestContext& context = session.Context();
     CTransportUserInfoDto& state = session.State();
@@ -200,8 +221,15 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
 
     const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
     CReceiptBook book(context.database);
-    if (!payment || book.Has(payment->transaction))
+    if (!payment)
         return session.Refuse(EErrorState::InvalidPurchaseValidation);
+    if (const std::optional<CReceiptBook::SBooked> booked = book.Find(payment->transaction)) {
+        // Sent again by the player who was granted it, whose game was quit before the answer came: answered as the
+        // grant was, with nothing granted twice. Anyone else's copy of it is refused.
+        if (booked->player != session.Player() || booked->storeProduct != payment->storeProduct)
+            return session.Refuse(EErrorState::InvalidPurchaseValidation);
+        return AnswerGrantedAlready(session, request, payment->storeProduct);
+    }
     CValidatePurchaseResponse response;
     if (app->ProductId == EProductId::None && app->DynamicOfferId) {
         std::optional<CValidatePurchaseResponse> bought =

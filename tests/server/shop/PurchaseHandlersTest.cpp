@@ -122,8 +122,31 @@ TEST_F(PurchaseHandlers, AGenuineReceiptGrantsItsProductOnceAndCountsInTheTotals
     EXPECT_EQ(CPlayerStates(database).Find(player.id)->PurchasesInfo->PurchasesTotal,
               response.PurchasesInfo->PurchasesTotal);
 
-    EXPECT_EQ(Buy({.key = key}).Error, EErrorState::InvalidPurchaseValidation) << "the same receipt again";
-    EXPECT_EQ(HardCurrency(), before + 80);
+    // The game was quit before the answer came: the next start sends the receipt again.
+    const std::string granted = StoredJson();
+    const CValidatePurchaseResponse again = Buy({.key = key});
+    ASSERT_EQ(again.Error, EErrorState::Ok) << "the same receipt again";
+    EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
+    ASSERT_TRUE(again.ProductData && again.PurchasesInfo && again.ModifiedData);
+    EXPECT_EQ(again.ProductData->ProductId, "brinmoor_usd1");
+    EXPECT_EQ(again.PurchasesInfo->PurchasesTotal, response.PurchasesInfo->PurchasesTotal);
+    EXPECT_TRUE(again.ModifiedData->AnalyticsCurrencyData.empty());
+
+    // Another player's copy of it is refused.
+    const SPlayer other = accounts.Create("other phone", now);
+    CPlayerStates(database).Save(other.id, *CNewPlayer::Make(other, 0, now));
+    const std::string otherToken = accounts.IssueCommunicationToken(other.id, now);
+    CValidatePurchaseRequest copy;
+    copy.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>();
+    copy.AppPurchaseData->ProductId = copy.AppPurchaseData->InternalProductId = EProductId::MicroGoldPack;
+    copy.GlobalPurchaseData = std::make_shared<CGlobalPurchaseDataDto>(
+        CGlobalPurchaseDataDto{EStoreId::GooglePlayStore, SReceipt{.key = key}.Text()});
+    copy.CommunicationToken = otherToken;
+    CRequestContext context{database, accounts, options, now};
+    EXPECT_EQ(handlers.Handle(context, *MakeHit(std::move(copy)))->As<CValidatePurchaseResponse>()->Error,
+              EErrorState::InvalidPurchaseValidation);
+    EXPECT_EQ(CPlayerStates(database).Find(other.id)->PurchasesInfo->PurchasesTotal, 0);
+    EXPECT_EQ(StoredJson(), granted);
 }
 
 /// The player's own offer of a product, sold at another price, adds its extra currencies when that price is paid;
@@ -181,8 +204,9 @@ TEST_F(PurchaseHandlers, APopUpOffersPaymentCountsWhenItWasMade) {
         .orderId = "TEST.INTIME", .productId = "brinmoor_usd2", .key = key, .purchaseTime = (now - day) * 1000};
     ASSERT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok);
     EXPECT_EQ(HardCurrency(), before + 50);
-    EXPECT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::InvalidPurchaseValidation) << "the same receipt again";
-    EXPECT_EQ(HardCurrency(), before + 50);
+    const std::string granted = StoredJson();
+    EXPECT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok) << "the same receipt again";
+    EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
 }
 
 TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
