@@ -70,8 +70,13 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
         queue.Add(std::move(given));
     }
     queue.RevealNext();
+    // An offer's currencies are sent as they stand; the menu shows each, and the server credits it, as the player's
+    // highest region scales it, with the top screws' bonus.
+    const ERegion highest =
+        session.State().Progress ? session.State().Progress->HighestUnlockedRegion : ERegion::Region1;
     for (const SCurrency currency : offer.Currencies)
-        if (!session.Credit(currency, ESpendCurrencySource::None))
+        if (!session.Credit(CConfigStatic::Regions().GetModifiedCurrency(currency, highest, true),
+                            ESpendCurrencySource::None))
             return std::nullopt;
     for (const SMaterial material : offer.Materials)
         if (!session.AddMaterial(material, ESpendMaterialSource::DynamicOffer))
@@ -118,8 +123,7 @@ CPlayerDataDynamicOffersSetDto SupplyBundle(const CTransportUserInfoDto& state, 
             item && item->UnlockLevel <= level && materials.IsMaterialSpecialItem(id))
             items.push_back(id);
     CPlayerDataDynamicOfferDto bundle = Offer(state, today, "bundle", "Supply bundle");
-    bundle.Currencies = {
-        CConfigStatic::Regions().GetModifiedCurrency(bundleSoftCurrency, bundle.OverrideOfferRegion, false)};
+    bundle.Currencies = {bundleSoftCurrency};
     bundle.Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth};
     bundle.FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value);
     bundle.AnalyticsId = "DailySupplyBundle";
@@ -140,9 +144,7 @@ CPlayerDataDynamicOffersSetDto WorkshopSet(const CTransportUserInfoDto& state, i
     keys.FrontendBonusValue = 1.5f;
     keys.CustomLocalizedSubtitle = "Three offers, one of each";
     CPlayerDataDynamicOfferDto coins = Offer(state, today, "workshop-coins", "Workshop week");
-    coins.Currencies = {
-        CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 2000}, coins.OverrideOfferRegion, false),
-        {ECurrency::CommonScrew, 20}};
+    coins.Currencies = {{ECurrency::SoftCurrency, 2000}, {ECurrency::CommonScrew, 20}};
     coins.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 20}};
     CPlayerDataDynamicOfferDto box = Offer(state, today, "workshop-box", "Workshop week");
     for (CPlayerDataDynamicOfferDto* offer : {&keys, &coins, &box})
@@ -158,10 +160,7 @@ CPlayerDataDynamicOffersSetDto TravellersPack(const CTransportUserInfoDto& state
     CPlayerDataDynamicOfferDto pack = Offer(state, today, "travellers-pack", "Traveller's pack");
     pack.OfferType = EDynamicOfferType::NormalOnlyHorizontal;
     pack.HexColorBackground = "#9B59D0";
-    pack.Currencies = {
-        CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 5000}, pack.OverrideOfferRegion, false),
-        {ECurrency::SoftKey, 10},
-        {ECurrency::HardCurrency, 50}};
+    pack.Currencies = {{ECurrency::SoftCurrency, 5000}, {ECurrency::SoftKey, 10}, {ECurrency::HardCurrency, 50}};
     pack.Price = {.PriceId = EInAppPrice::Usd2, .FakePriceId = EInAppPrice::Usd5};
     pack.FrontendBonusValue = 2.5f;
     return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::HardCurrency};
@@ -173,8 +172,7 @@ CPlayerDataDynamicOffersSetDto ParkOffer(const CTransportUserInfoDto& state, int
     park.OfferType = EDynamicOfferType::BuildingOne;
     park.HexColorBackground = "#4CAF62";
     park.Buildings = {ECityBuildingId::SmallPark};
-    park.Currencies = {
-        CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 1500}, park.OverrideOfferRegion, false)};
+    park.Currencies = {{ECurrency::SoftCurrency, 1500}};
     park.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30},
                   .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 45}};
     park.FrontendBonusValue = 1.5f;

@@ -1,4 +1,6 @@
 #include "server/shop/DynamicOffersDay.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Purchases.h"
@@ -57,11 +59,13 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
     EXPECT_NE(pack.Price.FakePriceId, EInAppPrice::None);
 }
 
-/// The day's bundle is sold once for its hard currency and gives its contents, and its set goes; a second buy, an
-/// unknown offer and one the player cannot pay are refused with nothing changed.
+/// The day's bundle is sold once for its hard currency and gives its contents, as the menu shows them for the player's
+/// highest region, and its set goes; a second buy, an unknown offer and one the player cannot pay are refused with
+/// nothing changed.
 TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
         state.Currencies = {{ECurrency::HardCurrency, 100}};
+        state.Progress->HighestUnlockedRegion = ERegion::Region3;
         BeganDaysAgo(state, 1);
     });
     const auto state = player.State();
@@ -82,8 +86,11 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     ASSERT_EQ(bought.Error, EErrorState::Ok);
     const auto after = player.State();
     EXPECT_EQ(Balance(*after, ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
-    for (const SCurrency& currency : offer.Currencies)
-        EXPECT_EQ(Balance(*after, currency.Id), currency.Value);
+    for (const SCurrency& currency : offer.Currencies) {
+        const SCurrency shown = CConfigStatic::Regions().GetModifiedCurrency(currency, ERegion::Region3, true);
+        EXPECT_GT(shown.Value, currency.Value) << "the third region scales it";
+        EXPECT_EQ(Balance(*after, currency.Id), shown.Value);
+    }
     EXPECT_TRUE(after->DynamicOffers->OffersSets.empty()) << "a set bought out goes, as the client drops it";
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";
