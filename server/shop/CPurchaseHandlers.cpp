@@ -38,6 +38,8 @@ namespace {
 struct SVerifiedPayment {
     std::string transaction;
     std::string storeProduct;
+    /// When it was paid, in Unix seconds, as the store signed it; 0 when the receipt does not say.
+    int64_t paidAt = 0;
 };
 
 /// Empty for a receipt that the desktop's store did not sign, that is not a finished payment, or that is not the
@@ -60,7 +62,10 @@ std::optional<SVerifiedPayment> Verify(const CRequestContext& context, const CGl
             state->AsInteger() != static_cast<int64_t>(EGooglePurchaseStatus::Purchased) ||
             orderId->AsText() != receipt.transactionID || productId->AsText() != receipt.productId)
             return std::nullopt;
-        return SVerifiedPayment{.transaction = orderId->AsText(), .storeProduct = productId->AsText()};
+        const Value* time = purchase.Find("purchaseTime");
+        return SVerifiedPayment{.transaction = orderId->AsText(),
+                                .storeProduct = productId->AsText(),
+                                .paidAt = time && time->IsNumber() ? time->AsInteger() / 1000 : 0};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -202,6 +207,27 @@ CSpecialOfferDto* FindSpecialOffer(CTransportUserInfoDto& state, EProductId id) 
     return nullptr;
 }
 
+/// The answer to a receipt that the player was granted before: what it bought is in the player's state already, and
+/// the answer changes nothing.
+CValidatePurchaseResponse AnswerGrantedAlready(CPlayerSession& session, const CValidatePurchaseRequest& request,
+                                               const std::string& storeProduct) {
+    const CAppSpecificPurchaseDataDto& app = *request.AppPurchaseData;
+    CTransportUserInfoDto& state = session.State();
+    CValidatePurchaseResponse response;
+    response.ProductData = std::make_shared<CProductDataDto>(CProductDataDto{
+        .SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
+        .ProductId = storeProduct,
+        .SourceProductId =
+            app.ProductId == EProductId::None && app.DynamicOfferId ? EProductId::DynamicOffer : app.ProductId});
+    response.QueuedRewards = CRewardQueue(session).Copy();
+    response.PityGachaInfo = CRewardQueue::Pity(state);
+    response.PurchasesInfo = state.PurchasesInfo;
+    response.GlobalPurchaseData = request.GlobalPurchaseData;
+    response.AllCratesOpenedByKeyCount = state.Progress ? state.Progress->AllCratesOpenedByKeyCount : 0;
+    response.ModifiedData = session.Finish();
+    return response;
+}
+
 CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValidatePurchaseRequest& request) {
     CRequestContext& context = session.Context();
     CTransportUserInfoDto& state = session.State();
@@ -209,7 +235,8 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
     if (!app)
         return session.Refuse(EErrorState::InvalidPurchaseValidation);
     if (!request.GlobalPurchaseData && app->InternalProductId == EProductId::DynamicOffer && app->DynamicOfferId) {
-        std::optional<CValidatePurchaseResponse> bought = DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId);
+        std::optional<CValidatePurchaseResponse> bought =
+            DynamicOffers::BuyForCurrency(session, *app->DynamicOfferId, request.RewardGenerationSeed);
         return bought ? *bought : session.Refuse(EErrorState::InvalidPurchaseValidation);
     }
     if (!request.GlobalPurchaseData)
@@ -217,12 +244,20 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
 
     const std::optional<SVerifiedPayment> payment = Verify(context, *request.GlobalPurchaseData);
     CReceiptBook book(context.database);
-    if (!payment || book.Has(payment->transaction))
+    if (!payment)
         return session.Refuse(EErrorState::InvalidPurchaseValidation);
+    if (const std::optional<CReceiptBook::SBooked> booked = book.Find(payment->transaction)) {
+        // Sent again by the player who was granted it, whose game was quit before the answer came: answered as the
+        // grant was, with nothing granted twice. Anyone else's copy of it is refused.
+        if (booked->player != session.Player() || booked->storeProduct != payment->storeProduct)
+            return session.Refuse(EErrorState::InvalidPurchaseValidation);
+        return AnswerGrantedAlready(session, request, payment->storeProduct);
+    }
     CValidatePurchaseResponse response;
     if (app->ProductId == EProductId::None && app->DynamicOfferId) {
         std::optional<CValidatePurchaseResponse> bought =
-            DynamicOffers::BuyForMoney(session, *app->DynamicOfferId, payment->storeProduct);
+            DynamicOffers::BuyForMoney(session, *app->DynamicOfferId, payment->storeProduct,
+                                       request.RewardGenerationSeed, std::min(payment->paidAt, session.Now()));
         if (!bought)
             return session.Refuse(EErrorState::InvalidPurchaseValidation);
         response = std::move(*bought);

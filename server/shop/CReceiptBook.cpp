@@ -21,6 +21,14 @@ bool CReceiptBook::Has(const std::string& transaction) {
     return query.Step();
 }
 
+std::optional<CReceiptBook::SBooked> CReceiptBook::Find(const std::string& transaction) {
+    CStatement query(database, "SELECT player_id, store_product FROM store_receipts WHERE transaction_id = ?");
+    query.Bind(1, transaction);
+    if (!query.Step())
+        return std::nullopt;
+    return SBooked{.player = query.Int(0), .storeProduct = query.Text(1)};
+}
+
 void CReceiptBook::Add(const std::string& transaction, int64_t player, int64_t time, const std::string& storeProduct,
                        double usd, const std::string& receipt) {
     CStatement insert(database,

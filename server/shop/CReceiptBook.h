@@ -6,6 +6,7 @@
 #include "server/CDatabase.h"
 #include "serverdata/protocol/dto/Purchases.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ public:
     explicit CReceiptBook(CDatabase& database);
 
     bool Has(const std::string& transaction);
+    /// Who was granted the receipt, and for which store product.
+    struct SBooked {
+        int64_t player = 0;
+        std::string storeProduct;
+    };
+    std::optional<SBooked> Find(const std::string& transaction);
     void Add(const std::string& transaction, int64_t player, int64_t time, const std::string& storeProduct, double usd,
              const std::string& receipt);
     /// By the US prices of the player's purchases up to `now`.

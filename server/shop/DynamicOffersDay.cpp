@@ -1,6 +1,7 @@
 #include "server/shop/DynamicOffersDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/city/CCitySession.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
 #include "server/crates/CRewardQueue.h"
@@ -21,9 +22,11 @@ constexpr int64_t secondsPerDay = 86400;
 constexpr int64_t popUpInterval = 4 * 3600;
 constexpr SCurrency bundleSoftCurrency{ECurrency::SoftCurrency, 6000};
 constexpr int bundleSpecialItems = 2;
-constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 60};
+constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 30};
 /// What the bundle is worth, shown crossed out.
-constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 100};
+constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 50};
+/// The sets of the schedule, one a day in turn.
+constexpr int scheduleDays = 4;
 
 CPlayerDataDynamicOfferDto* FindOffer(CTransportUserInfoDto& state, const std::string& guid) {
     if (!state.DynamicOffers)
@@ -39,9 +42,10 @@ bool IsOnSale(const CPlayerDataDynamicOfferDto* offer, int64_t now) {
     return offer && !offer->IsExpired(now) && offer->RemainingBuysCount >= 1;
 }
 
-/// What one buy of the offer holds, however it was paid.
+/// What one buy of the offer holds, however it was paid. Its building is built at once from `buildingSeed`, the seed
+/// from which the client drew the building that the player saw, so that both give it the same uid.
 std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerDataDynamicOfferDto& offer,
-                                               CProductDataDto data) {
+                                               CProductDataDto data, int32_t buildingSeed) {
     // The rewards, vehicles, buildings and dispatchers of an offer join the reward queue.
     CRewardQueue queue(session);
     const CRewardQueue::SSource source{.region = offer.OverrideOfferRegion, .product = EProductId::DynamicOffer};
@@ -53,17 +57,21 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
                    .Region = offer.OverrideOfferRegion,
                    .RewardVisual = ERewardVisualId::Crate,
                    .SourceProduct = EProductId::DynamicOffer});
-    if (!offer.Buildings.empty() || !offer.Dispatchers.empty()) {
-        CPlayerQueuedRewardDto given{.BuildingRewards = offer.Buildings,
-                                     .RewardVisual = ERewardVisualId::CurrencyGain,
+    if (offer.Buildings.size() > 1 || (!offer.Buildings.empty() && buildingSeed < 0))
+        return std::nullopt;
+    for (const ECityBuildingId building : offer.Buildings)
+        if (!CCityGrants::AddRewardBuilding(session, building, buildingSeed, session.Now()))
+            return std::nullopt;
+    if (!offer.Dispatchers.empty()) {
+        CPlayerQueuedRewardDto given{.RewardVisual = ERewardVisualId::CurrencyGain,
                                      .SourceProduct = EProductId::DynamicOffer};
         for (const SDispatcherReward& hire : offer.Dispatchers)
             given.DispatchersRewards.push_back({hire.Id, hire.DurationInSeconds / 60});
         queue.Add(std::move(given));
     }
     queue.RevealNext();
-    // An offer holds its currencies as configured; the menu shows them for the player's highest region, and that is
-    // what is credited.
+    // An offer's currencies are sent as they stand; the menu shows each, and the server credits it, as the player's
+    // highest region scales it, with the top screws' bonus.
     const ERegion highest =
         session.State().Progress ? session.State().Progress->HighestUnlockedRegion : ERegion::Region1;
     for (const SCurrency currency : offer.Currencies)
@@ -88,9 +96,25 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
 
 }  // namespace
 
-CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
-    const int today = CDayRefresh::DayOf(state, now);
-    const ERegion region = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
+namespace {
+
+/// The offer `name` of the day `today`, with what the schedule gives it.
+CPlayerDataDynamicOfferDto Offer(const CTransportUserInfoDto& state, int today, std::string_view name,
+                                 std::string title) {
+    return {.OfferGuid = fmt::format("{0}-{1}", name, today),
+            .AnalyticsId = std::string(name),
+            .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),
+            .PopUpInterval = popUpInterval,
+            .HexColorForeground = "#F6F1E7",
+            .HexColorBackground = "#2A7FC9",
+            .CustomLocalizedTitle = std::move(title),
+            .OfferType = EDynamicOfferType::Normal,
+            .OverrideOfferRegion = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1,
+            .RemainingBuysCount = 1};
+}
+
+/// The day's bundle: the highest region's soft currency and special items, below their worth in hard currency.
+CPlayerDataDynamicOffersSetDto SupplyBundle(const CTransportUserInfoDto& state, int today, int64_t now) {
     const int level = state.Progress ? state.Progress->Level : 0;
     std::vector<EMaterialId> items;
     const CConfigStaticMaterialsBase& materials = CConfigStatic::Materials();
@@ -98,45 +122,109 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
         if (const CConfigStaticMaterialItem* item = materials.GetMaterial(id);
             item && item->UnlockLevel <= level && materials.IsMaterialSpecialItem(id))
             items.push_back(id);
-    CPlayerDataDynamicOfferDto bundle{
-        .OfferGuid = fmt::format("bundle-{0}", today),
-        .Currencies = {bundleSoftCurrency},
-        .Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth},
-        .AnalyticsId = "DailySupplyBundle",
-        .ExpirationTime = (today + 1) * secondsPerDay - (state.Profile ? state.Profile->TimeZoneOffset : 0),
-        .PopUpInterval = popUpInterval,
-        .FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value),
-        .HexColorForeground = "#F2C14E",
-        .HexColorBackground = "#3C7A89",
-        .CustomLocalizedTitle = "Supply bundle",
-        .OfferType = EDynamicOfferType::Normal,
-        .OverrideOfferRegion = region,
-        .RemainingBuysCount = 1};
+    CPlayerDataDynamicOfferDto bundle = Offer(state, today, "bundle", "Supply bundle");
+    bundle.Currencies = {bundleSoftCurrency};
+    bundle.Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth};
+    bundle.FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value);
+    bundle.AnalyticsId = "DailySupplyBundle";
     if (!items.empty()) {
         OrvelEngine::CRandom random(CDayRefresh::DaySeed(state, now, bundleSalt));
         bundle.Materials = {
             {items[static_cast<size_t>(random.Next(static_cast<int>(items.size())))], bundleSpecialItems}};
     }
-    return {.OffersSets = {{.Offers = {std::move(bundle)}, .TrayIcon = EDynamicOfferTrayIcon::SoftCurrency}}};
+    return {.Offers = {std::move(bundle)}, .TrayIcon = EDynamicOfferTrayIcon::SoftCurrency};
 }
 
-std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid) {
+/// Three offers side by side, each bought once: keys for soft currency, coins and screws for hard currency, and a
+/// screw box for hard currency.
+CPlayerDataDynamicOffersSetDto WorkshopSet(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto keys = Offer(state, today, "workshop-keys", "Workshop week");
+    keys.Currencies = {{ECurrency::SoftKey, 5}};
+    keys.Price = {.InGameCurrencyPrice = {ECurrency::SoftCurrency, 800}};
+    keys.FrontendBonusValue = 1.5f;
+    keys.CustomLocalizedSubtitle = "Three offers, one of each";
+    CPlayerDataDynamicOfferDto coins = Offer(state, today, "workshop-coins", "Workshop week");
+    coins.Currencies = {{ECurrency::SoftCurrency, 2000}, {ECurrency::CommonScrew, 20}};
+    coins.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 20}};
+    CPlayerDataDynamicOfferDto box = Offer(state, today, "workshop-box", "Workshop week");
+    for (CPlayerDataDynamicOfferDto* offer : {&keys, &coins, &box})
+        offer->HexColorBackground = "#2E9149";
+    box.Rewards = {ERewardId::ScrewBox};
+    box.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30}};
+    box.FrontendBonusValue = 2;
+    return {.Offers = {std::move(keys), std::move(coins), std::move(box)}, .TrayIcon = EDynamicOfferTrayIcon::Normal};
+}
+
+/// One row of three rewards for real money, below a crossed-out dearer price.
+CPlayerDataDynamicOffersSetDto TravellersPack(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto pack = Offer(state, today, "travellers-pack", "Traveller's pack");
+    pack.OfferType = EDynamicOfferType::NormalOnlyHorizontal;
+    pack.HexColorBackground = "#9B59D0";
+    pack.Currencies = {{ECurrency::SoftCurrency, 5000}, {ECurrency::SoftKey, 10}, {ECurrency::HardCurrency, 50}};
+    pack.Price = {.PriceId = EInAppPrice::Usd2, .FakePriceId = EInAppPrice::Usd5};
+    pack.FrontendBonusValue = 2.5f;
+    return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::HardCurrency};
+}
+
+/// A park for the city, with soft currency beside it, for hard currency.
+CPlayerDataDynamicOffersSetDto ParkOffer(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto park = Offer(state, today, "park-offer", "A park for the city");
+    park.OfferType = EDynamicOfferType::BuildingOne;
+    park.HexColorBackground = "#4CAF62";
+    park.Buildings = {ECityBuildingId::SmallPark};
+    park.Currencies = {{ECurrency::SoftCurrency, 1500}};
+    park.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30},
+                  .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 45}};
+    park.FrontendBonusValue = 1.5f;
+    return {.Offers = {std::move(park)}, .TrayIcon = EDynamicOfferTrayIcon::Normal};
+}
+
+}  // namespace
+
+CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
+    const int today = CDayRefresh::DayOf(state, now);
+    const int firstDay = CDayRefresh::DayOf(state, state.Profile ? state.Profile->FirstEntryTime : now);
+    // A player's first day brings no pop-up offers; from the next on, one set a day in turn.
+    if (today <= firstDay)
+        return {};
+    switch ((today - firstDay - 1) % scheduleDays) {
+    case 0: return {.OffersSets = {SupplyBundle(state, today, now)}};
+    case 1: return {.OffersSets = {WorkshopSet(state, today)}};
+    case 2: return {.OffersSets = {TravellersPack(state, today)}};
+    default: return {.OffersSets = {ParkOffer(state, today)}};
+    }
+}
+
+std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session, const std::string& offerGuid,
+                                                        int32_t buildingSeed) {
     CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
     if (!IsOnSale(offer, session.Now()) || offer->Price.PriceId != EInAppPrice::None ||
         offer->Price.InGameCurrencyPrice.Id == ECurrency::None ||
         !session.Spend(offer->Price.InGameCurrencyPrice, ESpendCurrencySource::None))
         return std::nullopt;
     std::optional<CValidatePurchaseResponse> response = Grant(
-        session, *offer, {.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer});
+        session, *offer, {.SpendMoneySource = ESpendCurrencySource::None, .SourceProductId = EProductId::DynamicOffer},
+        buildingSeed);
     if (response)
         response->ModifiedData = session.Finish();
     return response;
 }
 
 std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, const std::string& offerGuid,
-                                                     const std::string& storeProduct) {
+                                                     const std::string& storeProduct, int32_t buildingSeed,
+                                                     int64_t paidAt) {
     CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
-    if (!IsOnSale(offer, session.Now()) || offer->Price.PriceId == EInAppPrice::None)
+    // An offer that the day's renewal has taken away since it was paid is the one that the day of the payment made.
+    // Only a later day's renewal: on the day itself an offer that is gone is one that was bought out.
+    std::optional<CPlayerDataDynamicOfferDto> ofThatDay;
+    if (!offer && CDayRefresh::DayOf(session.State(), paidAt) < CDayRefresh::DayOf(session.State(), session.Now())) {
+        for (CPlayerDataDynamicOffersSetDto& set : OfTheDay(session.State(), paidAt).OffersSets)
+            for (CPlayerDataDynamicOfferDto& held : set.Offers)
+                if (held.OfferGuid == offerGuid)
+                    ofThatDay = std::move(held);
+        offer = ofThatDay ? &*ofThatDay : nullptr;
+    }
+    if (!IsOnSale(offer, paidAt) || offer->Price.PriceId == EInAppPrice::None)
         return std::nullopt;
     CInAppPricer pricer;
     if (session.State().InAppProducts)
@@ -146,7 +234,8 @@ std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, co
     return Grant(session, *offer,
                  {.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
                   .ProductId = storeProduct,
-                  .SourceProductId = EProductId::DynamicOffer});
+                  .SourceProductId = EProductId::DynamicOffer},
+                 buildingSeed);
 }
 
 namespace {

@@ -204,6 +204,11 @@ struct SOpenPromoCodeClaimMenu
     : SMenuOperation<CMenuManagerGlobal, void(const ServerData::CPromoCodeRewardDto&, const std::string&)> {
     static constexpr std::string_view missing = "promo code claim menu";
 };
+/// The pop-up of the server's offer set that holds the offer `guid`, in the menu of the set's kind: the offers' own
+/// for the plain kinds, a pack's menu for the packs.
+struct SOpenDynamicPopUpOffer : SMenuOperation<CMenuManagerGlobal, void(const std::string&)> {
+    static constexpr std::string_view missing = "offer menu";
+};
 /// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
 /// holds another container, or none of the day's containers is left, the request is refused and the answer is false:
 /// no close will come for it then. The container stays standing until its reward is claimed or discarded.

@@ -60,6 +60,8 @@ public:
     bool IsParentGameModeActive() const;
     /// Makes the menus that are due at this level, one a frame; only while the manager's node is active.
     void InstantiateMenusForLevels(int playerLevel);
+    /// What the manager makes its menus through; an opener may look up what it needs there.
+    Platform::Container* DiContainer() const { return diContainer; }
 
     /// The shared open of the managers that take the back key: makes this manager the back key's handler, runs the
     /// caller's set-up and tells the underlay, before the opening starts.

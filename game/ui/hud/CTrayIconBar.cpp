@@ -1,15 +1,20 @@
 #include "game/ui/hud/CTrayIconBar.h"
 
+#include "engine/base/CPlayerPrefsX.h"
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
 #include "game/core/model/CPlayerDataCustomFlags.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/scene/CConfigDebug.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CStartupAction.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/CPurchasingBq.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "game/ui/widgets/CUiCountdown.h"
@@ -23,6 +28,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "serverdata/protocol/ITimeProvider.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -116,9 +123,14 @@ void CComingSoonTrayIcon::OnButtonClick() {
 }
 
 void CDynamicPopUpOfferTrayIcon::Construct(CPlayerDataStoreManager& storeManager,
-                                           const ServerData::ITimeProvider& clock) {
+                                           const ServerData::ITimeProvider& clock,
+                                           CPlayerDataProgressManager& progressManager, CMenuManagerGlobal* menus,
+                                           CMenuStartupQueue* queue) {
     store = &storeManager;
     serverTime = &clock;
+    progress = &progressManager;
+    globalMenus = menus;
+    startupQueue = queue;
 }
 
 void CDynamicPopUpOfferTrayIcon::Init() {
@@ -132,6 +144,9 @@ void CDynamicPopUpOfferTrayIcon::Init() {
 }
 
 void CDynamicPopUpOfferTrayIcon::SetGuid(std::string value) {
+    // A pop-up queued for the set this icon showed is dropped by its own test; this icon is free for the new one.
+    if (value != guid)
+        popUpInProgress = false;
     guid = std::move(value);
     Refresh();
 }
@@ -139,10 +154,19 @@ void CDynamicPopUpOfferTrayIcon::SetGuid(std::string value) {
 bool CDynamicPopUpOfferTrayIcon::ShouldBeVisible() const {
     const CDataDynamicOfferSet* const set = store ? store->GetDynamicPopUpOffer(guid) : nullptr;
     return set && !set->Offers.empty() && set->Offers.front().ExpirationTime > serverTime->GetTime() &&
-           store->IsDynamicPopUpOfferAvailable(guid);
+           IsSetOnSale(*store, guid);
+}
+
+bool CDynamicPopUpOfferTrayIcon::IsSetOnSale(const CPlayerDataStoreManager& store, std::string_view guid) {
+    // The first offer bought leaves the others of its set on sale, and the icon with them.
+    const CDataDynamicOfferSet* const set = store.GetDynamicPopUpOffer(guid);
+    return set && std::ranges::any_of(set->Offers, [&store](const CDataDynamicOffer& offer) {
+               return store.IsDynamicPopUpOfferAvailable(offer.OfferGuid);
+           });
 }
 
 void CDynamicPopUpOfferTrayIcon::Refresh() {
+    popUpTime = store ? store->PopUpDynamicTime(guid) : -1;
     const bool visible = ShouldBeVisible();
     const CDataDynamicOfferSet* const set = store ? store->GetDynamicPopUpOffer(guid) : nullptr;
     if (visible)
@@ -169,13 +193,61 @@ void CDynamicPopUpOfferTrayIcon::OnOffersChanged() {
 }
 
 void CDynamicPopUpOfferTrayIcon::OnCountdownTick(int64_t timeLeft) {
-    // TODO(shop): the offer opens by itself once its pop-up interval has passed since it last did.
     if (timeLeft <= lastHour && !punchTween.IsActive())
         punchTween = Tweens::PunchScale(Owner(), Vec3(0.1f, 0.1f, 0), 0.7f, {.vibrato = 0, .elasticity = 0});
+    if (serverTime->GetTime() >= popUpTime && !popUpInProgress)
+        PopUp();
+}
+
+void CDynamicPopUpOfferTrayIcon::PopUp() {
+    const CBaseGame* game = CBaseGame::IsNull() ? nullptr : CBaseGame::Instance();
+    if (game && game->Purchasing().IsInitialized() && !CConfigDebug::PopupsSuppressed())
+        OpenMenu(true);
 }
 
 void CDynamicPopUpOfferTrayIcon::OnButtonClick() {
-    NotBuiltYet("offer menu");
+    OpenMenu(false);
+}
+
+void CDynamicPopUpOfferTrayIcon::OpenMenu(bool scheduled) {
+    if (popUpInProgress || !globalMenus || !startupQueue)
+        return;
+    if (CBaseGame::IsNull() || !CBaseGame::Instance()->Purchasing().IsInitialized()) {
+        CUiSimpleTooltip::ShowMain("Shop.InitializationFailed.Tooltip");
+        return;
+    }
+    popUpInProgress = true;
+    const std::string shown = guid;
+    const Ref<CDynamicPopUpOfferTrayIcon> self(this);
+    startupQueue->AddImmediateAction(std::make_shared<CStartupAction>(
+        EStartupActionType::OpenSpecialPack,
+        Platform::Action{this,
+                         [self, shown] {
+                             if (!self)
+                                 return;
+                             OrvelEngine::CPlayerPrefsX::SetLong(
+                                 fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, shown),
+                                 self->serverTime->GetTime());
+                             self->globalMenus->Open<SOpenDynamicPopUpOffer>(shown);
+                             self->popUpTime = self->store->PopUpDynamicTime(shown);
+                             self->popUpInProgress = false;
+                         }},
+        [self, shown, scheduled] {
+            return self && !self->progress->IsInTutorial() && IsSetOnSale(*self->store, shown) &&
+                   (!scheduled || self->store->PopUpDynamicTime(shown) < self->serverTime->GetTime()) &&
+                   self->store->DynamicPopUpHasBackgroundImageReady(shown);
+        },
+        1,
+        // An offer that has ended, or an icon given to another set, no longer wants this pop-up: it goes, and the
+        // icon takes taps again.
+        [self, shown, scheduled] {
+            // A scheduled pop-up that another way opened meanwhile is not due any more.
+            const bool wanted = self && self->guid == shown && IsSetOnSale(*self->store, shown) &&
+                                (!scheduled || self->store->PopUpDynamicTime(shown) <= self->serverTime->GetTime());
+            if (!wanted && self && self->guid == shown)
+                self->popUpInProgress = false;
+            return wanted;
+        }));
 }
 
 void CDynamicPopUpOfferTrayIcon::OnDisable() {

@@ -28,6 +28,7 @@ class ITimeProvider;
 namespace Brinmoor {
 
 class CMainMenu;
+class CMenuStartupQueue;
 class CMenuManagerGlobal;
 class CUiMarker;
 class CPlayerDataCustomFlagsManager;
@@ -87,9 +88,13 @@ private:
 
 /// One running pop-up offer of the shop: the picture of its kind and the time it has left, pulsing in the last hour.
 /// The bar binds it to an offer set by the guid of the set's first offer; without one it is free for the next set.
+/// A tap opens the set's menu, and so does the icon itself each time the set's pop-up interval has passed since it
+/// last did; either waits in the start-up queue until the screen is free.
 class CDynamicPopUpOfferTrayIcon final : public CTrayIconBase {
 public:
-    void Construct(CPlayerDataStoreManager& storeManager, const ServerData::ITimeProvider& clock);
+    void Construct(CPlayerDataStoreManager& storeManager, const ServerData::ITimeProvider& clock,
+                   CPlayerDataProgressManager& progressManager, CMenuManagerGlobal* menus = nullptr,
+                   CMenuStartupQueue* queue = nullptr);
     void Init() override;
     void Refresh() override;
     /// While its set exists, has not expired and can be bought.
@@ -99,11 +104,20 @@ public:
     const std::string& Guid() const { return guid; }
     /// It shows no offer.
     bool IsAvailable() const { return isAvailable; }
+    /// Some offer of the set that holds `guid` can be bought.
+    static bool IsSetOnSale(const CPlayerDataStoreManager& store, std::string_view guid);
+    /// A pop-up of its set waits in the start-up queue.
+    bool PopUpInProgress() const { return popUpInProgress; }
+    /// When the set next opens by itself, by the server's clock.
+    int64_t PopUpTime() const { return popUpTime; }
 
 protected:
     void OnButtonClick() override;
 
 private:
+    void PopUp();
+    /// Queues the opening of the set's menu; `scheduled` waits for the set's interval as well.
+    void OpenMenu(bool scheduled);
     void OnDisable() override;
     void OnDestroy() override;
     void OnOffersChanged();
@@ -115,8 +129,13 @@ private:
 
     CPlayerDataStoreManager* store = nullptr;
     const ServerData::ITimeProvider* serverTime = nullptr;
+    CMenuManagerGlobal* globalMenus = nullptr;
+    CMenuStartupQueue* startupQueue = nullptr;
+    CPlayerDataProgressManager* progress = nullptr;
     std::string guid;
     bool isAvailable = true;
+    int64_t popUpTime = 0;
+    bool popUpInProgress = false;
     Platform::Tween punchTween;
 };
 

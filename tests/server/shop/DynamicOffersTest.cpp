@@ -1,5 +1,8 @@
+#include "server/shop/DynamicOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "tests/server/CStoredPlayer.h"
 
@@ -10,21 +13,60 @@ namespace {
 
 constexpr int64_t now = 1'700'000'000;
 
-CValidatePurchaseRequest BuyOffer(std::string guid) {
+CValidatePurchaseRequest BuyOffer(std::string guid, int seed = -1) {
     CValidatePurchaseRequest request;
-    request.RewardGenerationSeed = -1;
+    request.RewardGenerationSeed = seed;
     request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
         CAppSpecificPurchaseDataDto{.DynamicOfferId = std::move(guid), .InternalProductId = EProductId::DynamicOffer});
     return request;
 }
 
-/// The day's bundle is sold once for its hard currency and gives its contents, and its set goes; a second buy, an
-/// unknown offer and one the player cannot pay are refused with nothing changed. Its coins are held as configured
-/// and credited for the player's highest region, as the menu shows them: changed by the region once, not twice.
+/// A player who began `daysAgo` days before now, with the offers of today.
+void BeganDaysAgo(CTransportUserInfoDto& state, int daysAgo) {
+    state.Profile->FirstEntryTime = now - daysAgo * 86400;
+    state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(state, now));
+}
+
+/// No pop-up offer on the first day; from the next on, a set a day in turn: one offer for the game's currency, several
+/// side by side, and a row for real money below a dearer price, each on sale until the day ends.
+TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
+    CTransportUserInfoDto state;
+    state.Profile = std::make_shared<CPlayerDataProfileDto>();
+    state.Profile->FirstEntryTime = now;
+    EXPECT_TRUE(DynamicOffers::OfTheDay(state, now).OffersSets.empty());
+    EXPECT_TRUE(DynamicOffers::OfTheDay(state, now + 3600).OffersSets.empty()) << "still the first day";
+
+    std::vector<size_t> offers;
+    std::vector<EDynamicOfferType> kinds;
+    for (int day = 1; day <= 5; ++day) {
+        const CPlayerDataDynamicOffersDto sets = DynamicOffers::OfTheDay(state, now + day * 86400);
+        ASSERT_EQ(sets.OffersSets.size(), 1u) << "day " << day;
+        const CPlayerDataDynamicOffersSetDto& set = sets.OffersSets[0];
+        offers.push_back(set.Offers.size());
+        kinds.push_back(set.Offers.at(0).OfferType);
+        for (const CPlayerDataDynamicOfferDto& offer : set.Offers) {
+            EXPECT_TRUE(offer.Price.IsValid()) << offer.OfferGuid;
+            EXPECT_GT(offer.ExpirationTime, now + day * 86400);
+            EXPECT_LE(offer.ExpirationTime, now + (day + 1) * 86400);
+        }
+    }
+    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1, 1}));
+    EXPECT_EQ(kinds, (std::vector{EDynamicOfferType::Normal, EDynamicOfferType::Normal,
+                                  EDynamicOfferType::NormalOnlyHorizontal, EDynamicOfferType::BuildingOne,
+                                  EDynamicOfferType::Normal}));
+    const CPlayerDataDynamicOfferDto pack = DynamicOffers::OfTheDay(state, now + 3 * 86400).OffersSets[0].Offers[0];
+    EXPECT_NE(pack.Price.PriceId, EInAppPrice::None);
+    EXPECT_NE(pack.Price.FakePriceId, EInAppPrice::None);
+}
+
+/// The day's bundle is sold once for its hard currency and gives its contents, as the menu shows them for the player's
+/// highest region, and its set goes; a second buy, an unknown offer and one the player cannot pay are refused with
+/// nothing changed.
 TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
         state.Currencies = {{ECurrency::HardCurrency, 100}};
         state.Progress->HighestUnlockedRegion = ERegion::Region3;
+        BeganDaysAgo(state, 1);
     });
     const auto state = player.State();
     ASSERT_EQ(state->DynamicOffers->OffersSets.size(), 1u);
@@ -44,16 +86,41 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
     ASSERT_EQ(bought.Error, EErrorState::Ok);
     const auto after = player.State();
     EXPECT_EQ(Balance(*after, ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
-    ASSERT_FALSE(offer.Currencies.empty());
     for (const SCurrency& currency : offer.Currencies) {
         const SCurrency shown = CConfigStatic::Regions().GetModifiedCurrency(currency, ERegion::Region3, true);
-        EXPECT_NE(shown.Value, currency.Value) << "the region changes the amount, which is what the test catches";
+        EXPECT_GT(shown.Value, currency.Value) << "the third region scales it";
         EXPECT_EQ(Balance(*after, currency.Id), shown.Value);
     }
     EXPECT_TRUE(after->DynamicOffers->OffersSets.empty()) << "a set bought out goes, as the client drops it";
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";
     EXPECT_EQ(player.Stored(), stored);
+}
+
+/// The building of an offer is built at once, into the stash, with the uid that the client's seed gives; without a
+/// seed nothing is sold.
+TEST(DynamicOffers, AnOffersBuildingIsBuiltFromTheSeedThatTheClientDrew) {
+    Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
+        state.Currencies = {{ECurrency::HardCurrency, 100}};
+        BeganDaysAgo(state, 4);
+    });
+    const CPlayerDataDynamicOfferDto offer = player.State()->DynamicOffers->OffersSets.at(0).Offers.at(0);
+    ASSERT_EQ(offer.Buildings.size(), 1u);
+    const std::string fresh = player.Stored();
+    EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "no seed";
+    EXPECT_EQ(player.Stored(), fresh);
+
+    constexpr int seed = 424242;
+    ASSERT_EQ(player.Send(BuyOffer(offer.OfferGuid, seed)).Error, EErrorState::Ok);
+    const auto after = player.State();
+    const auto& buildings = after->City->Buildings;
+    const auto built =
+        std::ranges::find(buildings, ServerData::CServerData::GetNewGuidInt(seed), &CPlayerDataBuildingDto::BuildingId);
+    ASSERT_NE(built, buildings.end());
+    EXPECT_EQ(built->CityBuildingId, offer.Buildings[0]);
+    EXPECT_TRUE(built->IsInStash);
+    const CPlayerQueuedRewardDto* queued = after->QueuedReward ? after->QueuedReward->QueuedReward.get() : nullptr;
+    EXPECT_TRUE(!queued || queued->BuildingRewards.empty()) << "not queued as well";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "server/shop/CReceiptBook.h"
+#include "server/shop/DynamicOffersDay.h"
 #include "serverdata/config/rewards/CRewardDataBase.h"
+#include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/dto/Receipts.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Purchases.h"
@@ -28,6 +30,8 @@ struct SReceipt {
     std::string productId = "brinmoor_usd1";
     int purchaseState = 0;
     std::string key;
+    /// In Unix milliseconds.
+    int64_t purchaseTime = 1;
     /// Then the wrapper says this instead of what was signed.
     std::string claimedProductId;
 
@@ -35,7 +39,7 @@ struct SReceipt {
         Value purchase{Value::Map()};
         purchase["orderId"] = orderId;
         purchase["productId"] = productId;
-        purchase["purchaseTime"] = 1;
+        purchase["purchaseTime"] = purchaseTime;
         purchase["purchaseState"] = purchaseState;
         purchase["purchaseToken"] = "token";
         const std::string json = Platform::WriteJson(purchase);
@@ -73,6 +77,16 @@ protected:
         return Send(request);
     }
 
+    /// Pays for the server's pop-up offer `guid` with the receipt.
+    CValidatePurchaseResponse BuyOffer(const SReceipt& receipt, const std::string& guid) {
+        CValidatePurchaseRequest request;
+        request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>();
+        request.AppPurchaseData->DynamicOfferId = guid;
+        request.GlobalPurchaseData =
+            std::make_shared<CGlobalPurchaseDataDto>(CGlobalPurchaseDataDto{EStoreId::GooglePlayStore, receipt.Text()});
+        request.RewardGenerationSeed = -1;
+        return Send(request);
+    }
     std::string StoredJson() { return Platform::ToJson(*CPlayerStates(database).Find(player.id)); }
     int HardCurrency() {
         const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
@@ -109,8 +123,31 @@ TEST_F(PurchaseHandlers, AGenuineReceiptGrantsItsProductOnceAndCountsInTheTotals
     EXPECT_EQ(CPlayerStates(database).Find(player.id)->PurchasesInfo->PurchasesTotal,
               response.PurchasesInfo->PurchasesTotal);
 
-    EXPECT_EQ(Buy({.key = key}).Error, EErrorState::InvalidPurchaseValidation) << "the same receipt again";
-    EXPECT_EQ(HardCurrency(), before + 80);
+    // The game was quit before the answer came: the next start sends the receipt again.
+    const std::string granted = StoredJson();
+    const CValidatePurchaseResponse again = Buy({.key = key});
+    ASSERT_EQ(again.Error, EErrorState::Ok) << "the same receipt again";
+    EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
+    ASSERT_TRUE(again.ProductData && again.PurchasesInfo && again.ModifiedData);
+    EXPECT_EQ(again.ProductData->ProductId, "brinmoor_usd1");
+    EXPECT_EQ(again.PurchasesInfo->PurchasesTotal, response.PurchasesInfo->PurchasesTotal);
+    EXPECT_TRUE(again.ModifiedData->AnalyticsCurrencyData.empty());
+
+    // Another player's copy of it is refused.
+    const SPlayer other = accounts.Create("other phone", now);
+    CPlayerStates(database).Save(other.id, *CNewPlayer::Make(other, 0, now));
+    const std::string otherToken = accounts.IssueCommunicationToken(other.id, now);
+    CValidatePurchaseRequest copy;
+    copy.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>();
+    copy.AppPurchaseData->ProductId = copy.AppPurchaseData->InternalProductId = EProductId::MicroGoldPack;
+    copy.GlobalPurchaseData = std::make_shared<CGlobalPurchaseDataDto>(
+        CGlobalPurchaseDataDto{EStoreId::GooglePlayStore, SReceipt{.key = key}.Text()});
+    copy.CommunicationToken = otherToken;
+    CRequestContext context{database, accounts, options, now};
+    EXPECT_EQ(handlers.Handle(context, *MakeHit(std::move(copy)))->As<CValidatePurchaseResponse>()->Error,
+              EErrorState::InvalidPurchaseValidation);
+    EXPECT_EQ(CPlayerStates(database).Find(other.id)->PurchasesInfo->PurchasesTotal, 0);
+    EXPECT_EQ(StoredJson(), granted);
 }
 
 /// The player's own offer of a product, sold at another price, adds its extra currencies when that price is paid;
@@ -135,6 +172,42 @@ TEST_F(PurchaseHandlers, AnOffersPricePaysItsExtraCurrenciesToo) {
     EXPECT_EQ(HardCurrency(), before + 80 + 50);
     ASSERT_EQ(Buy({.orderId = "TEST.N", .key = key}).Error, EErrorState::Ok);
     EXPECT_EQ(HardCurrency(), before + 80 + 50 + 80);
+}
+
+/// A pop-up offer's payment counts when it was made: paid while the offer was on sale, it is granted once, also when
+/// it is validated the day after, once the day has renewed the offers; paid after the offer ended, it is refused.
+TEST_F(PurchaseHandlers, APopUpOffersPaymentCountsWhenItWasMade) {
+    constexpr int64_t day = 86400;
+    std::string yesterdays;
+    {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        // On the fourth day since the player began, yesterday's set was a row for real money.
+        state->Profile->FirstEntryTime = now - 4 * day;
+        const CPlayerDataDynamicOffersDto yesterday = DynamicOffers::OfTheDay(*state, now - day);
+        ASSERT_EQ(yesterday.OffersSets.size(), 1u);
+        const CPlayerDataDynamicOfferDto& offer = yesterday.OffersSets[0].Offers.at(0);
+        ASSERT_EQ(offer.Price.PriceId, EInAppPrice::Usd2);
+        ASSERT_LT(offer.ExpirationTime, now);
+        yesterdays = offer.OfferGuid;
+        state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
+        CPlayerStates(database).Save(player.id, *state);
+    }
+    const std::string fresh = StoredJson();
+    EXPECT_EQ(BuyOffer({.orderId = "TEST.LATE", .productId = "brinmoor_usd2", .key = key, .purchaseTime = now * 1000},
+                       yesterdays)
+                  .Error,
+              EErrorState::InvalidPurchaseValidation)
+        << "paid after it ended";
+    EXPECT_EQ(StoredJson(), fresh);
+
+    const int before = HardCurrency();
+    const SReceipt intime{
+        .orderId = "TEST.INTIME", .productId = "brinmoor_usd2", .key = key, .purchaseTime = (now - day) * 1000};
+    ASSERT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok);
+    EXPECT_EQ(HardCurrency(), before + 50);
+    const std::string granted = StoredJson();
+    EXPECT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok) << "the same receipt again";
+    EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
 }
 
 TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {

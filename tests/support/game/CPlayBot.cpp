@@ -1,6 +1,7 @@
 #include "tests/support/game/CPlayBot.h"
 
 #include "game/core/root/CPlayerDataProperties.h"
+#include "game/shop/model/CDynamicOfferPurchase.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
@@ -252,6 +253,7 @@ std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
     AddProduction(actions);
     AddRepairs(actions);
     AddCrates(actions);
+    AddPopUpOffers(actions);
     AddRounds(actions);
     return actions;
 }
@@ -437,6 +439,51 @@ bool CPlayBot::BuyVehicleBox(const CProductInternalStore& box) {
                           }})
         .Go();
     return true;
+}
+
+void CPlayBot::AddPopUpOffers(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    for (const CDataDynamicOfferSet& set : managers.store.DynamicOffers())
+        for (const CDataDynamicOffer& offer : set.Offers) {
+            // A building is drawn by the menu's view of it, and a store's price needs the store's sheet; the
+            // warehouse must hold what the offer brings.
+            const SCurrency price = offer.Price.InGameCurrencyPrice;
+            if (!offer.Buildings.empty() || offer.Price.PriceId != EInAppPrice::None || price.Id == ECurrency::None ||
+                managers.currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local) < price.Value ||
+                (!offer.Materials.empty() && !HasRoomToSpare()))
+                continue;
+            actions.push_back(
+                {"buy a pop-up offer", 1, [this, guid = offer.OfferGuid] { return BuyPopUpOffer(guid); }});
+        }
+}
+
+bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
+    CPlayerDataManagers& managers = client->managers;
+    CDynamicOfferPurchase purchase({.hits = game.Hits(),
+                                    .store = managers.store,
+                                    .currencies = managers.currencies,
+                                    .pricer = managers.inAppPricer});
+    const CDataDynamicOffer* onSale = purchase.OnSale(guid);
+    if (!onSale)
+        return false;
+    // What the offer's menu credits once the server has granted it: each currency as its view shows it, for the
+    // highest region, and each material.
+    std::vector<SCurrency> currencies;
+    for (const SCurrency currency : onSale->Currencies)
+        currencies.push_back(
+            CConfigStatic::Regions().GetModifiedCurrency(currency, managers.progress.HighestUnlockedRegion(), true));
+    std::vector<SMaterial> materials = onSale->Materials;
+    const EDynamicOfferBuy sent = purchase.Buy(
+        guid, -1,
+        {&managers.queuedRewards, [&managers, guid, currencies, materials](const CValidatePurchaseResponse& response) {
+             for (const SMaterial material : materials)
+                 managers.materials.AddMaterial(material.Id, material.Value);
+             for (const SCurrency currency : currencies)
+                 managers.currencies.AddCurrencyAmount(currency);
+             managers.store.SetDynamicPopUpOfferBought(guid);
+             managers.queuedRewards.HandlePurchase(response, true);
+         }});
+    return sent == EDynamicOfferBuy::Sent;
 }
 
 void CPlayBot::AddRounds(std::vector<SAction>& actions) {

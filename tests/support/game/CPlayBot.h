@@ -67,6 +67,9 @@ private:
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
     bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
+    /// The server's pop-up offers that the player can pay in the game's currency, bought as their menu buys them.
+    void AddPopUpOffers(std::vector<SAction>& actions);
+    bool BuyPopUpOffer(const std::string& guid);
     /// Of each material, how much the held contracts still miss, and what the factories need to make that.
     std::map<ServerData::EMaterialId, int> Needed();
     int Stock(ServerData::EMaterialId material) const;

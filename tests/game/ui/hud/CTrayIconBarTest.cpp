@@ -34,6 +34,7 @@ protected:
         pricer.AddPrices(CInAppProductsDto::Standard().Products);
         container.Bind<CPlayerDataStoreManager>(store);
         container.Bind<ServerData::ITimeProvider>(hits.ServerTime());
+        container.Bind<CPlayerDataProgressManager>(progress);
     }
 
     /// `plain` icons that always show, then the offer icon.
@@ -50,7 +51,10 @@ protected:
                 "Icon": {{"RectTransform": {{}}, "Image": {{}}}},
                 "Time": {{"RectTransform": {{}}, "Text": {{}}, "CUiCountdown": {{}}}}}}}}}}}}}}}})",
             icons, children));
-        bar.Owner().Find("Row/Offer")->Require<CDynamicPopUpOfferTrayIcon>().Construct(store, hits.ServerTime());
+        bar.Owner()
+            .Find("Row/Offer")
+            ->Require<CDynamicPopUpOfferTrayIcon>()
+            .Construct(store, hits.ServerTime(), progress);
         bar.Owner().Find("Row/Offer/Time")->Require<CUiCountdown>().Construct(hits.ServerTime());
         bar.Construct(scenes, store, container);
         bar.Init();

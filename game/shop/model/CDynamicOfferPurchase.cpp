@@ -1,0 +1,65 @@
+#include "game/shop/model/CDynamicOfferPurchase.h"
+
+#include "game/core/model/CServerHits.h"
+#include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/CPurchasingBq.h"
+#include "serverdata/config/shop/CInAppPricer.h"
+#include "serverdata/protocol/messages/Purchases.h"
+
+#include <algorithm>
+
+namespace Brinmoor {
+
+using namespace ServerData;
+
+const CDataDynamicOffer* CDynamicOfferPurchase::OnSale(std::string_view guid) const {
+    const CDataDynamicOfferSet* set = with.store.GetDynamicPopUpOffer(guid);
+    if (!set || !with.store.IsDynamicPopUpOfferAvailable(guid))
+        return nullptr;
+    const auto offer = std::ranges::find(set->Offers, guid, &CDataDynamicOffer::OfferGuid);
+    return offer == set->Offers.end() ? nullptr : &*offer;
+}
+
+EDynamicOfferBuy CDynamicOfferPurchase::Buy(std::string_view guid, int buildingSeed,
+                                            Platform::Callback<const CValidatePurchaseResponse&> onValidated,
+                                            CParticleSource particleSource) {
+    // A bought-out offer keeps no way to be paid again, however long its menu stays open.
+    const CDataDynamicOffer* offer = OnSale(guid);
+    if (!offer)
+        return EDynamicOfferBuy::NotOnSale;
+
+    if (offer->Price.PriceId != EInAppPrice::None) {
+        const std::optional<std::string> storeId = with.pricer.GetPrice(offer->Price.PriceId);
+        if (!with.purchasing || !with.purchasing->IsInitialized() || !storeId ||
+            !with.purchasing->GetProductMetadata(*storeId))
+            return EDynamicOfferBuy::StoreNotReady;
+        with.purchasing->BuyProduct(SProductPurchase{.productId = EProductId::None,
+                                                     .inAppPricer = &with.pricer,
+                                                     .dynamicProductId = offer->OfferGuid,
+                                                     .validatePurchaseResponseCallback = std::move(onValidated),
+                                                     .overridePriceId = offer->Price.PriceId,
+                                                     .rewardGenerationSeed = buildingSeed,
+                                                     .overrideRegion = offer->OverrideRegion});
+        return EDynamicOfferBuy::Sent;
+    }
+
+    const SCurrency price = offer->Price.InGameCurrencyPrice;
+    if (with.currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local) < price.Value) {
+        missing = price;
+        return EDynamicOfferBuy::TooLittleCurrency;
+    }
+    with.currencies.SpendCurrency(price.Id, price.Value, std::move(particleSource));
+    CValidatePurchaseRequest request;
+    request.OverrideRegion = ERegion::None;
+    request.DoCheckDataConsistencyBeforeResponseArrived = true;
+    // The building that the player saw is the one the server builds.
+    request.RewardGenerationSeed = buildingSeed;
+    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
+        CAppSpecificPurchaseDataDto{.ProductId = EProductId::None,
+                                    .DynamicOfferId = offer->OfferGuid,
+                                    .InternalProductId = EProductId::DynamicOffer});
+    with.hits.Hit(std::move(request), true).SuccessCallback(std::move(onValidated)).Go();
+    return EDynamicOfferBuy::Sent;
+}
+
+}  // namespace Brinmoor

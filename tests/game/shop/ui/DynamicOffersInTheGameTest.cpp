@@ -1,0 +1,147 @@
+/// The pop-up of the server's offers in the running game, on the day that brings a set of several offers.
+#include "engine/base/CPlayerPrefsX.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CStartupAction.h"
+#include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/ui/CDynamicPopUpOfferMenu.h"
+#include "game/ui/hud/CTrayIconBar.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor {
+namespace {
+
+constexpr Platform::Int2 size{1280, 720};
+constexpr std::string_view thirdDay = "start level12\nquit\nclock 172800\nstart\nsee DynamicOfferMenu/Holder\nwait 1\n";
+
+using Testing::Service;
+
+template <class T>
+T& Only() {
+    const std::vector<T*> found =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>(Platform::Search::IncludeInactive);
+    EXPECT_EQ(found.size(), 1u);
+    return *found.front();
+}
+
+/// A bought-out offer keeps no buy button however often its slot is pressed: it is paid once, locally and on the
+/// server, and the set's other offers stay on sale, with its icon.
+TEST(DynamicOffersInTheGame, AnOfferOfASetIsPaidOnceAndTheOthersStayOnSale) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
+    CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
+    ASSERT_EQ(menu.Guids().size(), 3u);
+    const auto& partials = menu.Multiple().Partials();
+    ASSERT_EQ(partials.size(), 3u);
+    EXPECT_TRUE(partials[0]->CanBuy());
+    CPlayerDataCurrencyManager& currencies = Service<CPlayerDataCurrencyManager>();
+    const int soft = currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local);
+
+    menu.OnBuy(0);
+    menu.OnBuy(0);
+    ASSERT_TRUE(Testing::PlayIn(driver, "see Slots/First/Sold\nwait 1\n", size));
+    menu.OnBuy(0);
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                "wait 1\nexpect /DynamicOffers/OffersSets/0/Offers/0/RemainingBuysCount 0\n"
+                                "expect /Currencies/1 {\"Id\":2,\"Value\":" +
+                                    std::to_string(soft - 800) + "}\n",
+                                size));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local), soft - 800);
+    EXPECT_FALSE(partials[0]->CanBuy());
+    EXPECT_TRUE(partials[1]->CanBuy());
+    EXPECT_TRUE(Only<CTrayIconBar>().GetDynamicTrayIcon(menu.Guids().front())) << "the set is still on sale";
+}
+
+/// A smaller set after a larger one hides the slots that it does not fill, so that none sells the other's offers.
+TEST(DynamicOffersInTheGame, SlotsBeyondTheSetsOffersAreHidden) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    ASSERT_FALSE(store.DynamicOffers().empty());
+    ServerData::CPlayerDataDynamicOffersSetDto pair;
+    for (const char* guid : {"pair-a", "pair-b"}) {
+        ServerData::CPlayerDataDynamicOfferDto offer;
+        offer.OfferGuid = guid;
+        offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
+        offer.Price.InGameCurrencyPrice = {ServerData::ECurrency::SoftCurrency, 100};
+        offer.ExpirationTime = store.ServerNow() + 3600;
+        offer.HexColorBackground = "#2E9149";
+        offer.HexColorForeground = "#F6F1E7";
+        offer.RemainingBuysCount = 1;
+        pair.Offers.push_back(offer);
+    }
+    pair.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
+    store.ReplaceDynamicOffers({pair});
+    CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
+    menu.Set("pair-b");
+    ASSERT_EQ(menu.Guids().size(), 2u);
+    const auto& partials = menu.Multiple().Partials();
+    EXPECT_TRUE(partials[0]->CanBuy());
+    EXPECT_TRUE(partials[1]->CanBuy());
+    EXPECT_FALSE(partials[2]->CanBuy());
+    for (const auto& view : partials[2]->Pool().Views())
+        EXPECT_FALSE(view->SetAndActive()) << "a hidden slot grants nothing";
+    const int soft = Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ServerData::ECurrency::SoftCurrency,
+                                                                             EPlayerDataType::Local);
+    menu.OnBuy(2);
+    EXPECT_EQ(Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ServerData::ECurrency::SoftCurrency,
+                                                                      EPlayerDataType::Local),
+              soft);
+}
+
+/// A scheduled pop-up that waits behind the shop while its set ends frees its icon, leaves the queue once the screen is
+/// free without opening anything, and the icon, given the next set, opens that one on a tap.
+TEST(DynamicOffersInTheGame, APopUpWhoseSetEndsWhileItWaitsLeavesTheQueueAndFreesItsIcon) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                std::string(thirdDay) +
+                                    "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n"
+                                    "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\n",
+                                size));
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    CMenuStartupQueue& queue = Service<CMenuStartupQueue>();
+    const std::string guid = store.DynamicOffers().front().Offers.front().OfferGuid;
+    CDynamicPopUpOfferTrayIcon* icon = Only<CTrayIconBar>().GetDynamicTrayIcon(guid);
+    ASSERT_TRUE(icon);
+    // Its interval is over: the icon queues its pop-up, which waits while the shop is open.
+    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, guid), 0);
+    icon->Refresh();
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    ASSERT_TRUE(icon->PopUpInProgress());
+    ASSERT_TRUE(queue.IsActionOfTypeQueued(EStartupActionType::OpenSpecialPack));
+
+    for (const char* offer : {"workshop-keys", "workshop-coins", "workshop-box"})
+        store.SetDynamicPopUpOfferBought(fmt::format("{}-{}", offer, guid.substr(guid.rfind('-') + 1)));
+    ASSERT_TRUE(store.DynamicOffers().empty());
+    EXPECT_FALSE(icon->PopUpInProgress()) << "the icon takes taps again";
+
+    ServerData::CPlayerDataDynamicOffersSetDto next;
+    ServerData::CPlayerDataDynamicOfferDto offer;
+    offer.OfferGuid = "next";
+    offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
+    offer.Price.InGameCurrencyPrice = {ServerData::ECurrency::SoftCurrency, 100};
+    offer.ExpirationTime = store.ServerNow() + 3600;
+    offer.PopUpInterval = 3600;
+    offer.HexColorBackground = "#2E9149";
+    offer.HexColorForeground = "#F6F1E7";
+    offer.RemainingBuysCount = 1;
+    next.Offers = {offer};
+    next.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
+    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}next", CPlayerDataStoreManager::popUpPreferencePrefix),
+                                        store.ServerNow());
+    store.ReplaceDynamicOffers({next});
+    EXPECT_TRUE(
+        Testing::PlayIn(driver, "back\ngone ShopMenu/Window\ntap Row/Offer\nsee DynamicOfferMenu/Holder\n", size));
+    EXPECT_EQ(Only<CDynamicPopUpOfferMenu>().Guids(), std::vector<std::string>{"next"});
+}
+
+}  // namespace
+}  // namespace Brinmoor
