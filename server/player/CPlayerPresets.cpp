@@ -10,6 +10,7 @@
 #include "server/player/CNewPlayer.h"
 #include "server/production/CWarehouse.h"
 #include "server/shop/DynamicOffersDay.h"
+#include "server/shop/RewardPacks.h"
 #include "server/shop/SpecialOffersDay.h"
 #include "server/world/CHyperloop.h"
 #include "server/world/CWaste.h"
@@ -26,6 +27,7 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -927,6 +929,31 @@ void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
                                                          .Guid = "holiday-box"});
 }
 
+/// A fresh reward pack, or the override of the day's region packs, once the day's offers are made.
+void SetUpShop(CTransportUserInfoDto& state, EShopPreset preset, int64_t now) {
+    switch (preset) {
+    case EShopPreset::None: return;
+    case EShopPreset::WelcomeBackPack:
+    case EShopPreset::LuckyDayPack:
+        state.StoreSortiment->SpecialRewardPacks.push_back(RewardPacks::Fresh(
+            preset == EShopPreset::WelcomeBackPack ? ESpecialRewardPack::WelcomeBack : ESpecialRewardPack::LuckyDay,
+            now));
+        return;
+    case EShopPreset::OfferOverride: break;
+    }
+    for (CSpecialOfferDto& offer : state.StoreSortiment->SpecialOffers->SpecialOffers) {
+        const auto* product = CConfigStatic::StoreSortiment().GetProduct<CProductStore>(offer.Id);
+        if (!product || !CConfigStatic::SpecialOffers().IsSpecialOfferOfType(offer.Id, ESpecialOfferType::RegionPack))
+            continue;
+        offer.ProductOverride = std::make_shared<CProductOverrideDto>(CProductOverrideDto{
+            .ProductInfo = std::make_shared<CProductOverrideInfoDto>(CProductOverrideInfoDto{
+                .PriceId = product->priceId, .FakePriceId = EInAppPrice::Usd20, .RelativeValue = 3}),
+            .Reward = std::make_shared<CProductOverrideRewardDto>(CProductOverrideRewardDto{
+                .Currencies = {{ECurrency::SoftCurrency, 5000}, {ECurrency::HardCurrency, 100}},
+                .RewardIds = product->rewards})});
+    }
+}
+
 }  // namespace
 
 bool CPlayerPresets::Has(std::string_view name) {
@@ -982,6 +1009,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     // The offers of the day, for the level.
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
+    SetUpShop(*state, preset.shop, now);
     return state;
 }
 

@@ -37,6 +37,10 @@ enum class ECratePreset { None, Keys, FewKeys, HolidayBox0, HolidayBox2, Holiday
 /// asks for in the warehouse, or with the first of them only half there; either with the gold that calls the next
 /// train at once.
 enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
+/// What a preset changes of the shop's offers after its level has been played: a fresh reward pack of that kind, its
+/// first day to claim; or the day's region packs under the server's override, at a dearer price crossed out, with
+/// extra coins and gold.
+enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -79,6 +83,7 @@ struct SPlayerPreset {
     bool tutorialsSkipped = false;
     /// The remote switch is on that plays a finished story contract's outro in the world once its rewards are taken.
     bool showOutro = false;
+    EShopPreset shop = EShopPreset::None;
 };
 
 class CPlayerPresets {
@@ -216,6 +221,20 @@ public:
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,
          .cityBuildingTutorial = ETutorialStateCityBuilding::None},
+        // The shop's best offers at level 30: a reward pack of either kind just given, and the day's region packs
+        // under an override of the server.
+        {.name = "reward-pack",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::WelcomeBackPack},
+        {.name = "lucky-day-pack",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::LuckyDayPack},
+        {.name = "offer-override",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::OfferOverride},
     };
 
     /// Whether a preset has that name.
