@@ -61,6 +61,12 @@ bool CShopMenuMultiofferPartBase::ShouldBeInstantiated(const CShopMenuSpecialOff
     return productId != EProductId::None && content.StoreManager().IsSpecialOfferAvailable(productId);
 }
 
+void CShopMenuMultiofferPartBase::OnBuyButton() {
+    if (!storeManager->IsSpecialOfferAvailable(productId))
+        return;
+    CShopMenuSpecialOfferForMoneyItem::OnBuyButton();
+}
+
 void CShopMenuMultiofferPartBase::SetRemainingCount() {
     const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId);
     const FormatArgument left[] = {offer ? offer->RemainingCount.LocalValue : 0};

@@ -44,6 +44,8 @@ public:
     bool ShouldBeInstantiated(const CShopMenuSpecialOffersContent& content) const override;
     void OnEnteredWindow() override { isInWindow = true; }
     void OnLeftWindow() override { isInWindow = true; }
+    /// A part sold out since the tab was laid out takes no more payments.
+    void OnBuyButton() override;
 
 protected:
     void SetRemainingCount();

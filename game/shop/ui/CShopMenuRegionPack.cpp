@@ -196,6 +196,12 @@ void CShopMenuRegionPack::OnEye() {
     gameModes->LoadGameMode(EGameMode::CrateOpening, std::move(data));
 }
 
+void CShopMenuRegionPack::OnBuyButton() {
+    if (!ShouldBeVisible())
+        return;
+    CShopMenuSpecialOfferForMoneyItem::OnBuyButton();
+}
+
 void CShopMenuRegionPack::ExpectRewards() {
     CCurrencyParticleSources sources;
     for (const Ref<CRegionPackCurrencyRewardVisual>& visual : currencyVisuals)

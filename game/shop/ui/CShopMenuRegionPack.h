@@ -71,6 +71,8 @@ public:
     ServerData::EProductId GetId() const override;
     void Dispose() override;
     void ExpectRewards() override;
+    /// A pack bought since the tab was laid out takes no more payments.
+    void OnBuyButton() override;
     void ValidatePurchaseResponseCallback(const ServerData::CValidatePurchaseResponse& response) override;
 
     int GetPackIndex() const;

@@ -76,6 +76,12 @@ bool CSpecialOfferRewardsCardBase::ShouldBeInstantiated(const CShopMenuSpecialOf
     return productId == GuaranteedSpecialOffer() || content.StoreManager().IsSpecialOfferAvailable(productId);
 }
 
+void CSpecialOfferRewardsCardBase::OnBuyButton() {
+    if (productId != GuaranteedSpecialOffer() && !storeManager->IsSpecialOfferAvailable(productId))
+        return;
+    CShopMenuSpecialOfferForMoneyItem::OnBuyButton();
+}
+
 void CSpecialOfferRewardsCardBase::ExpectRewards() {
     CCurrencyParticleSources sources;
     for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::CommonScrew,

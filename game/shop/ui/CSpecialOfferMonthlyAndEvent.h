@@ -41,6 +41,8 @@ public:
     bool ShouldBeVisible() const override;
     bool ShouldBeInstantiated(const CShopMenuSpecialOffersContent& content) const override;
     void ExpectRewards() override;
+    /// A card sold out since the tab was laid out takes no more payments.
+    void OnBuyButton() override;
 
 protected:
     void PlayAnimation(bool state);
