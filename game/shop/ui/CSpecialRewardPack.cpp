@@ -307,9 +307,10 @@ void CSpecialRewardPackDay::AnimateCrate(Action onComplete) {
 }
 
 void CSpecialRewardPackDay::OnDestroy() {
-    claimButton->Clicked.RemoveAllOf(*this);
-    countdownButton->Clicked.RemoveAllOf(*this);
-    crateEyeButton->Clicked.RemoveAllOf(*this);
+    // The buttons may go before the day in the same teardown.
+    for (const Ref<Button>* button : {&claimButton, &countdownButton, &crateEyeButton})
+        if (*button)
+            (*button)->Clicked.RemoveAllOf(*this);
     if (marker)
         marker->Recycle();
     marker = nullptr;
