@@ -13,11 +13,13 @@
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/rules/CCrateRules.h"
 #include "serverdata/rules/CCrateWheel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace LocalServer {
 namespace {
@@ -390,7 +392,7 @@ bool CRewardQueue::Grant(ERewardId rewardId, const SSource& from) {
              .RewardVisual = ERewardVisualId::Crate,
              .SourceReward = rewardId,
              .SourceProduct = source.product});
-    if (constant->isAutoClaim)
+    if (constant->isAutoClaim || (source.specialOffer && !source.queueCurrencies))
         return GiveAtOnce(*constant, source);
     // What the player claims by hand is shown with its currencies and given when it is confirmed.
     CPlayerQueuedRewardDto shown{.Region = source.region,
@@ -398,7 +400,7 @@ bool CRewardQueue::Grant(ERewardId rewardId, const SSource& from) {
                                  .SourceReward = rewardId,
                                  .SourceProduct = source.product};
     for (const SCurrencyReward& currency : constant->reward)
-        shown.CurrencyRewards.push_back(currency.GetModifiedCurrency(source.region, false));
+        shown.CurrencyRewards.push_back(currency.GetModifiedCurrency(source.region, source.specialOffer));
     for (const CSpecialItem& item : constant->specialItems) {
         CPlayerSpecialItemRewardDto& won =
             shown.SpecialItems.emplace_back(CPlayerSpecialItemRewardDto{.Size = item.Size});
@@ -419,13 +421,20 @@ bool CRewardQueue::Grant(ERewardId rewardId, const SSource& from) {
 
 bool CRewardQueue::GiveAtOnce(const CRewardConstant& reward, const SSource& source) {
     for (const SCurrencyReward& currency : reward.reward)
-        if (!session.Credit(currency.GetModifiedCurrency(source.region, false), ESpendCurrencySource::None,
-                            reward.rewardId))
+        if (!session.Credit(currency.GetModifiedCurrency(source.region, source.specialOffer),
+                            ESpendCurrencySource::None, reward.rewardId))
             return false;
+    const float materialsScale =
+        source.specialOffer
+            ? CConfigStatic::Regions().GetRegion(source.region).IncomeShopSpecialItemsAmountModificatorForSpecialOffers
+            : 1.0f;
     for (const CSpecialItem& item : reward.specialItems)
-        for (const CSpecialItemMaterial& material : item.Materials)
-            if (!session.AddMaterial({material.MaterialId, material.Count}, ESpendMaterialSource::None))
+        for (const CSpecialItemMaterial& material : item.Materials) {
+            const int count =
+                source.specialOffer ? int(std::floor(materialsScale * float(material.Count))) : material.Count;
+            if (!session.AddMaterial({material.MaterialId, count}, ESpendMaterialSource::None))
                 return false;
+        }
     if (!reward.dispatchers.empty() && !CDispatcherPurchases::GrantDispatchers(session, reward.dispatchers))
         return false;
     for (const CRewardBuilding& building : reward.buildings)

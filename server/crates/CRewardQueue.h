@@ -24,6 +24,11 @@ public:
         EProductId product = EProductId::None;
         /// The seed that names a building the client adds itself; none draws one.
         std::optional<int32_t> buildingSeed;
+        /// A special offer's reward, as its card shows it: currencies with the top-screws switch on, materials scaled
+        /// for the region's special offers, and all of it given at once into the delta unless `queueCurrencies`.
+        bool specialOffer = false;
+        /// The screw offers' currencies come through the queue nonetheless.
+        bool queueCurrencies = false;
     };
 
     explicit CRewardQueue(CPlayerSession& session);

@@ -216,14 +216,15 @@ private:
             progress.RegionData.push_back({.Region = region.Region});
     }
 
-    /// A player past the level at which a box of the shop's vehicles tab unlocks has seen its padlock spring open,
-    /// which plays only once. A player at that very level has not yet.
+    /// A player past the level at which a box of the shop's vehicles tab or the best-offer tab unlocks has seen its
+    /// padlock spring open, which plays only once. A player at that very level has not yet.
     void SeeShopUnlocks() {
         using Sortiment = CConfigStaticStoreSortiment;
         static constexpr std::pair<ECustomPlayerData, int> unlocks[] = {
             {ECustomPlayerData::ScrewBoxUnlockSeen, Sortiment::SCREWS_UNLOCK_LEVEL},
             {ECustomPlayerData::AdvancedVehicleBoxUnlockSeen, Sortiment::ADVANCED_VEHICLE_BOX_UNLOCK_LEVEL},
             {ECustomPlayerData::SpecialItemsBoxUnlockSeen, Sortiment::SPECIAL_ITEM_BOX_UNLOCK_LEVEL},
+            {ECustomPlayerData::SpecialOffersUnlockSeen, Sortiment::SPECIAL_OFFERS_UNLOCK_LEVEL},
         };
         if (!state->CustomPlayerData)
             state->CustomPlayerData.emplace();

@@ -100,6 +100,8 @@ public:
         // play for what is not about the tutorial.
         {.name = "tutorial-skipped", .level = 1, .tutorialsSkipped = true},
         {"level5", 5},
+        // The first day of the shop's best offers, whose tab opens at this level.
+        {"level6", 6},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},

@@ -114,6 +114,29 @@ bool GrantProduct(CPlayerSession& session, const CProductBase& product, ERegion 
     return true;
 }
 
+/// A special offer's rewards, as its card shows and credits them: the override's own list where it has one, else the
+/// product's, for the player's highest region; currencies and materials into the delta, but for the screw offers,
+/// whose screws come through the queue as the card announces them; crates and vehicles queued.
+bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto& offer) {
+    const CTransportUserInfoDto& state = session.State();
+    const CProductOverrideRewardDto* overrideReward =
+        offer.ProductOverride && offer.ProductOverride->Reward ? offer.ProductOverride->Reward.get() : nullptr;
+    const std::vector<ERewardId>& rewards =
+        overrideReward && !overrideReward->RewardIds.empty() ? overrideReward->RewardIds : product.rewards;
+    const CStaticSpecialOffersSet* set = CConfigStatic::SpecialOffers().GetOfferConfig(product.id);
+    const CRewardQueue::SSource source{.region =
+                                           state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1,
+                                       .product = product.id,
+                                       .specialOffer = true,
+                                       .queueCurrencies = set && set->Type == ESpecialOfferType::Screw};
+    CRewardQueue queue(session);
+    for (const ERewardId reward : rewards)
+        if (!queue.Grant(reward, source))
+            return false;
+    queue.RevealNext();
+    return true;
+}
+
 /// The region that a purchase's rewards are made for: the one chosen for it, if the player has it, or the product's
 /// own; `None` leaves it to the player's choice when the crate is opened.
 ERegion RegionOf(const CTransportUserInfoDto& state, const CValidatePurchaseRequest& request,
@@ -220,8 +243,9 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
 
         // The payment stays unconfirmed at the store, so that it is granted once the player can have it: also a
         // pass's premium bought as its season or event ended.
-        if (!GrantProduct(session, *product, RegionOf(state, request, *product)) ||
-            !CreditOverrideExtras(session, offer, payment->storeProduct) ||
+        const bool granted = isSpecialOffer ? GrantSpecialOffer(session, *product, *offer)
+                                            : GrantProduct(session, *product, RegionOf(state, request, *product));
+        if (!granted || !CreditOverrideExtras(session, offer, payment->storeProduct) ||
             (!TransportPass::GrantPremium(session, product->id) && TransportPass::OpensPremium(product->id)))
             return session.Refuse(EErrorState::InternalHitError);
 

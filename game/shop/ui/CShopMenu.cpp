@@ -12,6 +12,7 @@
 #include "game/shop/ui/CGoToHandlerShop.h"
 #include "game/shop/ui/CShopMenuDispatchersContent.h"
 #include "game/shop/ui/CShopMenuMarkersController.h"
+#include "game/shop/ui/CShopMenuSpecialOffersContent.h"
 #include "game/shop/ui/CShopMenuVehiclesContent.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToController.h"
@@ -161,6 +162,8 @@ void CShopMenu::OnDestroy() {
         scenes->OnLoadingStart().RemoveListenersOf(*this);
     if (CShopMenuVehiclesContent* vehicles = VehiclesContent())
         vehicles->Dispose();
+    if (CShopMenuSpecialOffersContent* offers = SpecialOffersContent())
+        offers->Dispose();
     CTabMenuBase::OnDestroy();
 }
 
@@ -284,6 +287,26 @@ void CShopMenu::PulseVehicleBoxes(bool ignoreAdvancedVehicleBox, bool ignorePrem
 
 CShopMenuVehiclesContent* CShopMenu::VehiclesContent() const {
     return GetTab<CShopMenuVehiclesContent>(int(EShopMenuTab::Vehicles));
+}
+
+void CShopMenu::PulseSpecialOfferPack(ServerData::EProductId productId) {
+    RunWhenOpened([this, productId] {
+        SwitchTab(int(EShopMenuTab::BestOffer));
+        if (CShopMenuSpecialOffersContent* content = SpecialOffersContent())
+            content->PointAtSpecialOfferPack(productId);
+    });
+}
+
+void CShopMenu::MoveToHiddenOffer() {
+    RunWhenOpened([this] {
+        SwitchTab(int(EShopMenuTab::BestOffer));
+        if (CShopMenuSpecialOffersContent* content = SpecialOffersContent())
+            content->MoveToHiddenOffer();
+    });
+}
+
+CShopMenuSpecialOffersContent* CShopMenu::SpecialOffersContent() const {
+    return GetTab<CShopMenuSpecialOffersContent>(int(EShopMenuTab::BestOffer));
 }
 
 CShopMenuDispatchersContent* CShopMenu::DispatchersContent() const {

@@ -1,8 +1,8 @@
 /// The shop: one global menu of five tabs (best offer, daily deals, vehicles, dollars and coins, dispatchers) that
 /// opens on the tab that suits the player, keeps the go-to requests that arrive while it opens for the end of its
 /// opening, and offers the entry points with which the go-to requests and the HUD point the player at something in
-/// it. Of its tabs the vehicles' and the dispatchers' are built; the others stay out of sight. While a crate that it
-/// sold opens, it stays open out of sight, and shows again when the player comes back.
+/// it. Of its tabs the best offer's, the vehicles' and the dispatchers' are built; the others stay out of sight. While
+/// a crate that it sold opens, it stays open out of sight, and shows again when the player comes back.
 #pragma once
 
 #include "engine/base/CEvent.h"
@@ -15,6 +15,7 @@
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/CustomPlayerData.h"
 #include "serverdata/config/ids/Dispatchers.h"
+#include "serverdata/config/ids/Products.h"
 
 #include <functional>
 #include <span>
@@ -39,6 +40,7 @@ class CPlayerDataPurchasesManager;
 class CPlayerDataStoreManager;
 class CShopMenuDispatchersContent;
 class CShopMenuMarkersController;
+class CShopMenuSpecialOffersContent;
 class CShopMenuVehiclesContent;
 class ISceneLoader;
 
@@ -97,10 +99,15 @@ public:
     void PulseScrewsBoxes(bool freeBoxOnly, bool hcBoxOnly);
     void PulseSpecialBox();
     void PulseVehicleBoxes(bool ignoreAdvancedVehicleBox, bool ignorePremium);
+    /// The best-offer tab: each switches to it and, at once or at the end of the opening, scrolls to the card that
+    /// sells `productId`, or to the first offer still under its cover, and points at it.
+    void PulseSpecialOfferPack(ServerData::EProductId productId);
+    void MoveToHiddenOffer();
     /// Runs `action` now when the shop is open, else when its opening ends.
     void RunWhenOpened(std::function<void()> action);
 
     CShopMenuDispatchersContent* DispatchersContent() const;
+    CShopMenuSpecialOffersContent* SpecialOffersContent() const;
     CShopMenuVehiclesContent* VehiclesContent() const;
 
     /// Raised at every end of opening.

@@ -105,6 +105,7 @@ void CShopMenuSpecialOfferVehicle::Construct(CPlayerDataQueuedRewardsManager& qu
 void CShopMenuSpecialOfferVehicle::Init(CShopMenuSpecialOffersContent& content) {
     if (anim)
         anim->SetEnabled(false);
+    statsResizer = statsBg->Owner().GetInChildren<OrvelEngine::CUiResizableTextBg>(Search::IncludeInactive);
     boostedInfoButtonCG = boostedInfoButton->Owner().Get<CanvasGroup>();
     eyeButton->Clicked.Add(this, [this] { OnEyeButton(); });
     boostedInfoButton->Clicked.Add(this, [this] { OpenBoostedDescription(); });
@@ -170,12 +171,12 @@ void CShopMenuSpecialOfferVehicle::InitBundledFX() {
 }
 
 bool CShopMenuSpecialOfferVehicle::ShouldBeInstantiated(const CShopMenuSpecialOffersContent& content) const {
-    return productId == GuaranteedSpecialOffer() ||
+    return IsGuaranteedSpecialOffer(productId) ||
            (AllBundlesLoaded() && content.StoreManager().IsSpecialOfferAvailable(productId));
 }
 
 bool CShopMenuSpecialOfferVehicle::ShouldBeVisible() const {
-    return productId == GuaranteedSpecialOffer() || (bundlesLoaded && storeManager->IsSpecialOfferAvailable(productId));
+    return IsGuaranteedSpecialOffer(productId) || (bundlesLoaded && storeManager->IsSpecialOfferAvailable(productId));
 }
 
 bool CShopMenuSpecialOfferVehicle::IsHidden() const {
@@ -209,19 +210,22 @@ void CShopMenuSpecialOfferVehicle::Set(bool animate) {
         rarity->SetText(name);
         rarityIcon->SetRarity(vehicle->Rarity, CUiRarityIconWithBg::EFlagType::Horizontal, *vehicle,
                               rarityConfig.get());
+        const std::shared_ptr<CConfigVehicle> look = resources ? resources->Vehicles().GetConfig(vehicleId) : nullptr;
+        if (title)
+            title->SetText(look ? look->VehicleName() : std::string());
     }
     const CResources* resources = CResources::Instance();
     const std::shared_ptr<CConfigRegion> region =
         resources ? resources->Regions().GetConfig(progress->HighestUnlockedRegion()) : nullptr;
     regionNumber->SetText(region ? region->RegionNumber() : std::string());
-    if (auto* resizer = statsBg->Owner().GetInChildren<OrvelEngine::CUiResizableTextBg>(Search::IncludeInactive))
-        resizer->Resize();
+    if (statsResizer)
+        statsResizer->Resize();
     SetExtraRewards();
 }
 
 void CShopMenuSpecialOfferVehicle::SetExtraRewards() {
     const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId);
-    const bool extras = productId != GuaranteedSpecialOffer() && offer && offer->OverrideProduct &&
+    const bool extras = !IsGuaranteedSpecialOffer(productId) && offer && offer->OverrideProduct &&
                         !offer->OverrideProduct->ExtraCurrencyRewards.empty();
     if (!extras) {
         extraRewardsBg->Owner().SetActive(false);
@@ -303,7 +307,7 @@ void CShopMenuSpecialOfferVehicle::OnEyeButton() {
 void CShopMenuSpecialOfferVehicle::ValidatePurchaseResponseCallback(
     const ServerData::CValidatePurchaseResponse& response) {
     const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId);
-    const bool extras = productId != GuaranteedSpecialOffer() && offer && offer->OverrideProduct &&
+    const bool extras = !IsGuaranteedSpecialOffer(productId) && offer && offer->OverrideProduct &&
                         !offer->OverrideProduct->ExtraCurrencyRewards.empty();
     if (extras && std::exchange(boughtFromShop, false)) {
         // The server credits the extras into the delta; what the card showed flies from its pictures meanwhile.
@@ -469,11 +473,11 @@ void CShopMenuSpecialOfferExpandPack::Init(CShopMenuSpecialOffersContent& conten
 }
 
 bool CShopMenuSpecialOfferExpandPack::ShouldBeInstantiated(const CShopMenuSpecialOffersContent& content) const {
-    return productId == GuaranteedSpecialOffer() || content.StoreManager().IsSpecialOfferAvailable(productId);
+    return IsGuaranteedSpecialOffer(productId) || content.StoreManager().IsSpecialOfferAvailable(productId);
 }
 
 bool CShopMenuSpecialOfferExpandPack::ShouldBeVisible() const {
-    return productId == GuaranteedSpecialOffer() || storeManager->IsSpecialOfferAvailable(productId);
+    return IsGuaranteedSpecialOffer(productId) || storeManager->IsSpecialOfferAvailable(productId);
 }
 
 bool CShopMenuSpecialOfferExpandPack::IsHidden() const {

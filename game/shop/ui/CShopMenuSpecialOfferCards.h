@@ -78,6 +78,8 @@ private:
     static void PlayParticles(Platform::Node* particles, bool state);
 
     Platform::Ref<Platform::Button> eyeButton;
+    /// The vehicle's name.
+    Platform::OptionalRef<Platform::Text> title;
     Platform::Ref<Platform::Text> capacity;
     Platform::Ref<Platform::Text> rarity;
     Platform::Ref<CUiRarityIconWithBg> rarityIcon;
@@ -93,9 +95,9 @@ private:
     Platform::Ref<Platform::RectTransform> fgParticleHolder;
     /// What plays while the card is live; none on a card without motion.
     Platform::OptionalRef<Platform::Animated> anim;
-    COMPONENT(CShopMenuSpecialOfferVehicle, CShopMenuSpecialOfferForMoneyItem, eyeButton, capacity, rarity, rarityIcon,
-              regionNumber, extraRewardsBg, statsBg, boostedInfoButton, logo, background, foreground, vehicleVisual,
-              bgParticleHolder, fgParticleHolder, anim)
+    COMPONENT(CShopMenuSpecialOfferVehicle, CShopMenuSpecialOfferForMoneyItem, eyeButton, title, capacity, rarity,
+              rarityIcon, regionNumber, extraRewardsBg, statsBg, boostedInfoButton, logo, background, foreground,
+              vehicleVisual, bgParticleHolder, fgParticleHolder, anim)
 
     CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
     CGameModeManager* gameModes = nullptr;
@@ -105,6 +107,7 @@ private:
     OrvelEngine::CBundleManagerBase* bundles = nullptr;
     std::vector<CSpecialOfferRewardVisual*> extraRewards;
     Platform::Vec3 statsOriginalPosition{0, 0, 0};
+    OrvelEngine::CUiResizableTextBg* statsResizer = nullptr;
     Platform::CanvasGroup* boostedInfoButtonCG = nullptr;
     Platform::Node* fgParticles = nullptr;
     Platform::Node* bgParticles = nullptr;

@@ -42,6 +42,10 @@ EProductId GuaranteedSpecialOffer() {
     return debug ? debug->GuaranteedSpecialOffer : EProductId::None;
 }
 
+bool IsGuaranteedSpecialOffer(EProductId id) {
+    return id != EProductId::None && id == GuaranteedSpecialOffer();
+}
+
 // --- card base
 
 RectTransform& CShopMenuSpecialOfferItemBase::GetBuyButtonRectTransform(EProductId) {
@@ -219,7 +223,7 @@ void CShopMenuSpecialOfferForMoneyItem::SetPrice() {
     std::string label;
     const EProductId id = GetId();
     const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(id);
-    if (id == GuaranteedSpecialOffer() || !offer || !offer->OverrideProduct) {
+    if (IsGuaranteedSpecialOffer(id) || !offer || !offer->OverrideProduct) {
         TryGetStoreProductPriceString(id, *inAppPricer, *purchasing, label);
     } else {
         const std::optional<std::string> storeId = inAppPricer->GetPrice(offer->OverrideProduct->ProductId);

@@ -33,6 +33,8 @@ struct CPurchasedProductKey;
 
 /// The product that the debug configuration shows whether or not the player has its offer; `None` in release.
 ServerData::EProductId GuaranteedSpecialOffer();
+/// `id` is the debug configuration's product; never for `None`.
+bool IsGuaranteedSpecialOffer(ServerData::EProductId id);
 
 class CShopMenuSpecialOfferItemBase : public CShopMenuItemBase {
 public:

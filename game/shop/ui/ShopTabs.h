@@ -8,7 +8,7 @@ namespace Brinmoor {
 
 // TODO(shop): each tab joins here as its page comes; the tab buttons and every badge of the shop follow it.
 constexpr bool IsShopTabBuilt(EShopMenuTab tab) {
-    return tab == EShopMenuTab::Vehicles || tab == EShopMenuTab::Dispatchers;
+    return tab == EShopMenuTab::BestOffer || tab == EShopMenuTab::Vehicles || tab == EShopMenuTab::Dispatchers;
 }
 
 }  // namespace Brinmoor

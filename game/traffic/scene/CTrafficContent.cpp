@@ -4,6 +4,8 @@
 #include "game/core/resources/CResources.h"
 #include "platform/scene/Node.h"
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 std::shared_ptr<const CConfigVehicle> CTrafficContent::GetVehicleConfig(ServerData::EVehicleId vehicle) const {
@@ -57,6 +59,11 @@ namespace Brinmoor {
 std::vector<std::shared_ptr<const CConfigMaterial>> CTrafficContent::GetMaterialConfigs() const {
     const std::vector<std::shared_ptr<CConfigMaterial>> all = resources->Materials().GetAllConfigs();
     return {all.begin(), all.end()};
+}
+
+bool CTrafficContent::IsBundleLoaded(int bundleId) const {
+    const std::vector<int> known = bundles->GetAllBundleIds();
+    return std::ranges::find(known, bundleId) != known.end() && bundles->IsBundleLoaded(bundleId);
 }
 
 std::vector<Platform::Color> CTrafficContent::GetEnviroColors() const {

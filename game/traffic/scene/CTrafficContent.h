@@ -29,6 +29,8 @@ public:
     Platform::Node* InstantiateCargo(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override;
     Platform::Node* InstantiateParticle(const OrvelEngine::SBundleLink& link, Platform::Node& parent) override;
     std::vector<Platform::Color> GetEnviroColors() const override;
+    /// False, without asking the bundles, for one that the game does not know.
+    bool IsBundleLoaded(int bundleId) const override;
 
 private:
     /// The linked template's copy under `parent`; null for a link to nothing.

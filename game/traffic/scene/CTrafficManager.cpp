@@ -459,7 +459,11 @@ std::vector<EVehicleId> CTrafficManager::GetTrafficVehicles(ServerData::ETranspo
         for (EVehicleId vehicle :
              ServerData::CConfigStatic::Vehicles().GetVehicles(liveEventsManager->ActiveLiveEvent()))
             required.Add(vehicle);
-    // TODO(shop): the special bundles' vehicles whose bundle is loaded.
+    // A vehicle that comes in a bundle of its own drives once that bundle is there, whether or not the player has it.
+    for (const EVehicleId vehicle : ServerData::CConfigStatic::Vehicles().GetVehiclesSpecialBundle())
+        if (const auto* item = ServerData::CConfigStatic::Vehicles().GetVehicle(vehicle);
+            item && content->IsBundleLoaded(int(item->OverrideBundle)))
+            required.Add(vehicle);
     return ServerData::CConfigStatic::Vehicles().GetVehiclesTraffic(HighestUnlockedRegion(), transport, required);
 }
 

@@ -41,6 +41,8 @@ public:
     virtual Platform::Node* InstantiateComponent(const CConfigTrafficComponent& config, Platform::Node& parent) = 0;
     /// The paints of which ambient vehicles are given one at random.
     virtual std::vector<Platform::Color> GetEnviroColors() const = 0;
+    /// Whether a bundle is there, such as the one of a vehicle that comes in a bundle of its own.
+    virtual bool IsBundleLoaded(int bundleId) const = 0;
 };
 
 }  // namespace Brinmoor

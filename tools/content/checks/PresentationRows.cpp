@@ -7,6 +7,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/AssetType.h"
 #include "platform/scene/Prefab.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "tools/content/ContentCheck.h"
 
 #include <bit>
@@ -21,15 +23,27 @@ constexpr std::string_view bundleManagerName = "Singletons/_BundleManager";
 
 /// Tables whose rows come with the features that draw their pictures.
 bool Waits(std::string_view asset) {
-    // TODO(shop): the special offers, and the rewards that the shop's packs give, whose rows share the crates' table
-    // (every crate has its row and icon now).
-    static constexpr std::string_view waiting[] = {"CConfigCrate", "CConfigSpecialOffer"};
+    // TODO(shop): the rewards that the shop's packs give, whose rows share the crates' table (every crate has its row
+    // and icon now).
+    static constexpr std::string_view waiting[] = {"CConfigCrate"};
     return std::ranges::find(waiting, asset) != std::end(waiting);
+}
+
+/// A product that some set of special offers holds: only those have cards, and so rows.
+bool IsSpecialOffer(ServerData::EProductId id) {
+    const auto& sets = ServerData::CConfigStatic::SpecialOffers();
+    for (const ServerData::ESpecialOfferType type : EnumValues<ServerData::ESpecialOfferType>())
+        for (const ServerData::CStaticSpecialOffersSet* set : sets.GetSpecialOffers(type))
+            if (set->Contains(id))
+                return true;
+    return false;
 }
 
 /// An identifier that stands for a thing, not for none of them or a set of them.
 template <class Key>
 bool IsShown(Key id) {
+    if constexpr (std::same_as<Key, ServerData::EProductId>)
+        return IsSpecialOffer(id);
     const auto value = static_cast<uint32_t>(id);
     if constexpr (std::same_as<Key, ServerData::ERarity> || std::same_as<Key, ServerData::ETransportType>)
         return std::has_single_bit(value);

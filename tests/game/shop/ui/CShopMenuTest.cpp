@@ -30,9 +30,9 @@ using ServerData::ECustomPlayerData;
 constexpr int shopId = int(EGlobalMenuId::Shop);
 constexpr std::array tabNames{"BestOffer", "DailyDeals", "Vehicles", "DollarsAndCoins", "Dispatchers"};
 
-/// A tab button, with a padlock for the two tabs that open with a level. The dispatchers' tab is built by the shop's
-/// own list of built tabs, as in the game's prefab; the scene says so of the others, unless `offersBuilt` is false,
-/// when the best offer's and the daily deals' tabs are not built.
+/// A tab button, with a padlock for the two tabs that open with a level. The best offer's and the dispatchers' tabs
+/// are built by the shop's own list of built tabs, as in the game's prefab; the scene says so of the others, unless
+/// `offersBuilt` is false, when the daily deals' tab is not built.
 std::string TabJson(int index, bool offersBuilt) {
     const bool locks = index < 2;
     const bool listed = IsShopTabBuilt(EShopMenuTab(index)) || (index < 2 && !offersBuilt);
@@ -139,12 +139,16 @@ TEST_F(ShopMenu, OpensOnTheBestTabThatThePlayersLevelHasOpened) {
     }
 }
 
-/// Open offer tabs that are not built yet give way to the vehicles' tab.
+/// An open daily-deals tab that is not built yet gives way to the vehicles' tab; the best offer's is built.
 TEST_F(ShopMenu, OpensOnTheVehiclesWhileTheOpenOfferTabsAreNotBuilt) {
-    for (const char* preset : {"level5", "level12"}) {
+    const std::pair<const char*, EShopMenuTab> cases[] = {
+        {"level5", EShopMenuTab::Vehicles},
+        {"level12", EShopMenuTab::BestOffer},
+    };
+    for (const auto& [preset, tab] : cases) {
         Start(preset, false);
         Open();
-        EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::Vehicles)) << preset;
+        EXPECT_EQ(shop->CurrentActiveTab(), int(tab)) << preset;
         Close();
     }
 }
@@ -162,7 +166,7 @@ TEST_F(ShopMenu, ALockedTabsPadlockNamesItsLevelInTheLanguageOfTheMoment) {
 }
 
 TEST_F(ShopMenu, ATabsPadlockOpensAtTheFirstOpeningAfterItsLevelAndNeverAgain) {
-    Start("level12");
+    Start("level6");
     ASSERT_FALSE(core->customFlags.GetValueBool(ECustomPlayerData::SpecialOffersUnlockSeen));
     Open();
     EXPECT_TRUE(LockShown("BestOffer")) << "the padlock is there as the animation starts";

@@ -1,6 +1,6 @@
-/// The shop of the running game while only its vehicles' and dispatchers' pages are there: the other tabs stay out of
-/// sight, and the offers and deals that they would hold count on no badge, the HUD's shop button included; the free
-/// screw box of the vehicles tab does.
+/// The shop of the running game while only its best offer's, vehicles' and dispatchers' pages are there: the other
+/// tabs stay out of sight, and the deals that they would hold count on no badge, the HUD's shop button included; the
+/// hidden special offers and the free screw box of the vehicles tab do.
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMainMenuButton.h"
@@ -32,7 +32,7 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     const std::vector<CShopMainMenuButton*> hud =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMainMenuButton>();
     ASSERT_EQ(hud.size(), 1u);
-    EXPECT_EQ(hud.front()->MarkerValue(), crates);
+    EXPECT_EQ(hud.front()->MarkerValue(), crates + Service<CPlayerDataStoreManager>().SpecialOffersMarkerValue());
 
     ASSERT_TRUE(
         Testing::PlayIn(driver, "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\nsee \"Dispatchers\"\n", size));
@@ -40,10 +40,11 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopTabButton>(Platform::Search::IncludeInactive);
     ASSERT_EQ(tabs.size(), 5u);
     for (const CShopTabButton* tab : tabs)
-        EXPECT_EQ(tab->Owner().IsActive(),
-                  tab->Tab() == EShopMenuTab::Vehicles || tab->Tab() == EShopMenuTab::Dispatchers)
+        EXPECT_EQ(tab->Owner().IsActive(), tab->Tab() == EShopMenuTab::BestOffer ||
+                                               tab->Tab() == EShopMenuTab::Vehicles ||
+                                               tab->Tab() == EShopMenuTab::Dispatchers)
             << Platform::EnumName(tab->Tab());
-    for (const char* hidden : {"Best offer", "Daily deals", "Coins"})
+    for (const char* hidden : {"Daily deals", "Coins"})
         EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", hidden), size)) << hidden;
 }
 

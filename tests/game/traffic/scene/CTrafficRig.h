@@ -112,6 +112,7 @@ public:
         return &model;
     }
     std::vector<Platform::Color> GetEnviroColors() const override { return enviroColors; }
+    bool IsBundleLoaded(int bundleId) const override { return loadedBundles.contains(bundleId); }
     std::vector<std::shared_ptr<const CConfigMaterial>> GetMaterialConfigs() const override {
         return {materials.begin(), materials.end()};
     }
@@ -202,6 +203,7 @@ public:
     bool withHolders = false;
     /// The ambient vehicles' paints.
     std::vector<Platform::Color> enviroColors;
+    std::set<int> loadedBundles;
     std::vector<std::shared_ptr<CConfigMaterial>> materials;
     std::map<std::string, ETrafficMaterialType> cargo;
     std::set<std::string> particles;
