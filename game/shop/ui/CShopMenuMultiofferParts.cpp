@@ -129,6 +129,13 @@ void CShopMenuVehicleCrateOfferPartial::SetRewards() {
         OfferLayouts::CratePart(productId, OverrideOf(), progress->HighestUnlockedRegion(), crateRewards.size());
     for (size_t index = 0; index < part.crates.size(); ++index)
         crateRewards[index]->Set(part.crates[index].first, ERegion::None, part.crates[index].second);
+    // A picture that holds no crate stands empty, without its preview: a part of one kind of crate shows one crate.
+    for (size_t index = 0; index < crateRewards.size(); ++index) {
+        const bool holdsCrate = crateRewards[index]->RewardId != ERewardId::None;
+        crateRewards[index]->Owner().SetActive(holdsCrate);
+        if (index < eyeButtons.size())
+            eyeButtons[index]->Owner().SetActive(holdsCrate);
+    }
     if (part.currency.Id != ECurrency::None) {
         dollarsReward->SetVisible(true);
         dollarsReward->Set(part.currency.Id, part.currency.Value, EImageSize::S_or_M, false);
