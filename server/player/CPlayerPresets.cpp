@@ -930,7 +930,27 @@ void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
                                                          .Guid = "holiday-box"});
 }
 
-/// A fresh reward pack, or the override of the day's region packs, once the day's offers are made.
+/// The day's multi-offer replaced by the set that holds `part`, in the same place of the strip, each part with the
+/// set's purchases of a day.
+void SetMultiOffer(CSpecialOffersDto& offers, EProductId part) {
+    const auto& config = CConfigStatic::SpecialOffers();
+    const CStaticSpecialOffersSet* set = config.GetOfferConfig(part);
+    if (!set)
+        return;
+    int order = static_cast<int>(offers.SpecialOffers.size());
+    std::erase_if(offers.SpecialOffers, [&](const CSpecialOfferDto& offer) {
+        if (!config.IsSpecialOfferOfType(offer.Id, ESpecialOfferType::Smart))
+            return false;
+        order = std::min(order, offer.SortingOrder);
+        return true;
+    });
+    const int buys = set->MaxDailyBuyCount != SSpecialOffersTerms::noLimit ? set->MaxDailyBuyCount : 1;
+    for (const CStaticSpecialOffer& offer : set->Offers)
+        offers.SpecialOffers.push_back({.Id = offer.ProductId, .RemainingCount = buys, .SortingOrder = order});
+}
+
+/// A fresh reward pack, the override of the day's region packs, or the day's multi-offer, once the day's offers are
+/// made.
 void SetUpShop(CTransportUserInfoDto& state, EShopPreset preset, int64_t now) {
     switch (preset) {
     case EShopPreset::None: return;
@@ -939,6 +959,12 @@ void SetUpShop(CTransportUserInfoDto& state, EShopPreset preset, int64_t now) {
         state.StoreSortiment->SpecialRewardPacks.push_back(RewardPacks::Fresh(
             preset == EShopPreset::WelcomeBackPack ? ESpecialRewardPack::WelcomeBack : ESpecialRewardPack::LuckyDay,
             now));
+        return;
+    case EShopPreset::MultiScrews:
+    case EShopPreset::MultiCrates:
+        SetMultiOffer(*state.StoreSortiment->SpecialOffers, preset == EShopPreset::MultiScrews
+                                                                ? EProductId::ScrewSmallPackEpic
+                                                                : EProductId::SpecialOffer_VehicleCrateSmall);
         return;
     case EShopPreset::OfferOverride: break;
     }

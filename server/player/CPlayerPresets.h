@@ -40,7 +40,7 @@ enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
 /// What a preset changes of the shop's offers after its level has been played: a fresh reward pack of that kind, its
 /// first day to claim; or the day's region packs under the server's override, at a dearer price crossed out, with
 /// extra coins and gold.
-enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride };
+enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, MultiScrews, MultiCrates };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -237,6 +237,15 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .shop = EShopPreset::OfferOverride},
+        // The day's multi-offer is the small screw packs', or the vehicle crates', whatever the day's draw.
+        {.name = "multi-screws",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::MultiScrews},
+        {.name = "multi-crates",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::MultiCrates},
     };
 
     /// Whether a preset has that name.
