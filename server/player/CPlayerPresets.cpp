@@ -79,7 +79,10 @@ int EarliestLevel(const StoryItem& story) {
 class CPresetPlayer {
 public:
     CPresetPlayer(const SPlayerPreset& preset, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
-        : level(preset.level), now(now), state(CNewPlayer::Make(player, timeZoneOffset, now)) {
+        : level(preset.level),
+          storyLevel(preset.storyLevel ? preset.storyLevel : preset.level),
+          now(now),
+          state(CNewPlayer::Make(player, timeZoneOffset, now)) {
         // The tutorial, which the level is past, brought its first crate's vehicle.
         Own(CConfigStaticGame::FirstCrateReward);
     }
@@ -132,7 +135,7 @@ private:
     /// Everything that opens below the level was finished before the level was reached.
     void PlayStory() {
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts())
-            if (EarliestLevel(*story) < level)
+            if (EarliestLevel(*story) < storyLevel)
                 Finish(*story);
         state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
     }
@@ -165,7 +168,7 @@ private:
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts()) {
             const bool waits =
                 story->DependsOnContract != EStoryContract::None && !finished.contains(story->DependsOnContract);
-            if (!finished.contains(story->StoryContract) && !waits && EarliestLevel(*story) <= level)
+            if (!finished.contains(story->StoryContract) && !waits && EarliestLevel(*story) <= storyLevel)
                 open.push_back(CNewPlayer::StoryContract(story->StoryContract,
                                                          state->Profile->GlobalSeed + static_cast<int>(open.size())));
         }
@@ -216,15 +219,14 @@ private:
             progress.RegionData.push_back({.Region = region.Region});
     }
 
-    /// A player past the level at which a box of the shop's vehicles tab or the best-offer tab unlocks has seen its
-    /// padlock spring open, which plays only once. A player at that very level has not yet.
+    /// A player past the level at which a box of the shop's vehicles tab unlocks has seen its padlock spring open,
+    /// which plays only once. A player at that very level has not yet.
     void SeeShopUnlocks() {
         using Sortiment = CConfigStaticStoreSortiment;
         static constexpr std::pair<ECustomPlayerData, int> unlocks[] = {
             {ECustomPlayerData::ScrewBoxUnlockSeen, Sortiment::SCREWS_UNLOCK_LEVEL},
             {ECustomPlayerData::AdvancedVehicleBoxUnlockSeen, Sortiment::ADVANCED_VEHICLE_BOX_UNLOCK_LEVEL},
             {ECustomPlayerData::SpecialItemsBoxUnlockSeen, Sortiment::SPECIAL_ITEM_BOX_UNLOCK_LEVEL},
-            {ECustomPlayerData::SpecialOffersUnlockSeen, Sortiment::SPECIAL_OFFERS_UNLOCK_LEVEL},
         };
         if (!state->CustomPlayerData)
             state->CustomPlayerData.emplace();
@@ -707,6 +709,7 @@ private:
     }
 
     int level;
+    int storyLevel;
     int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;

@@ -84,6 +84,9 @@ struct SPlayerPreset {
     /// The remote switch is on that plays a finished story contract's outro in the world once its rewards are taken.
     bool showOutro = false;
     EShopPreset shop = EShopPreset::None;
+    /// The level whose story contracts the player stands at, for one whose levels came faster than the story; 0 for
+    /// the level itself.
+    int storyLevel = 0;
 };
 
 class CPlayerPresets {
@@ -100,8 +103,9 @@ public:
         // play for what is not about the tutorial.
         {.name = "tutorial-skipped", .level = 1, .tutorialsSkipped = true},
         {"level5", 5},
-        // The first day of the shop's best offers, whose tab opens at this level.
-        {"level6", 6},
+        // The first day of the shop's best offers, whose tab opens at this level. No story contract opens at it, so the
+        // player is still at those of the fifth.
+        {.name = "level6", .level = 6, .storyLevel = 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},

@@ -377,6 +377,7 @@ TEST(PlayerPresets, PastABoxsUnlockLevelItsPadlockHasBeenSeenOpen) {
     };
     using enum ECustomPlayerData;
     EXPECT_THAT(seen(*CPlayerPresets::Make("level5", player, 0, now)), testing::IsEmpty());
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level6", player, 0, now)), testing::ElementsAre(ScrewBoxUnlockSeen));
     EXPECT_THAT(seen(*CPlayerPresets::Make("level12", player, 0, now)),
                 testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen));
     EXPECT_THAT(
@@ -714,7 +715,7 @@ TEST(PlayerPresets, Level30DiscardsThreeContractsAndClaimsItsGoal) {
 
 TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
     EXPECT_EQ(ToJson(*CPlayerPresets::Make("new", player, 0, now)), ToJson(*CNewPlayer::Make(player, 0, now)));
-    EXPECT_EQ(CPlayerPresets::Make("level6", player, 0, now), nullptr);
+    EXPECT_EQ(CPlayerPresets::Make("level7", player, 0, now), nullptr);
     EXPECT_EQ(CPlayerPresets::Make("", player, 0, now), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "server/shop/CReceiptBook.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/protocol/dto/Receipts.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Purchases.h"
@@ -231,6 +232,72 @@ TEST_F(PurchaseHandlers, ThePremiumPassWithABonusAddsItsTokens) {
     ASSERT_EQ(bought.Error, EErrorState::Ok);
     EXPECT_TRUE(bought.TransportPassPremiumEnabled);
     EXPECT_EQ(tokens(), before + 2000);
+}
+
+/// A special offer grants what its card shows: for the highest region with the top-screws switch on, the currencies of
+/// a pack into the delta at once, the screw offer's through the queue, and an override's own rewards in place of the
+/// product's.
+TEST_F(PurchaseHandlers, ASpecialOfferGrantsWhatItsCardShows) {
+    const auto hold = [this](EProductId id, std::vector<ERewardId> overrideRewards) {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        if (!state->StoreSortiment->SpecialOffers)
+            state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+        CSpecialOfferDto offer{.Id = id, .RemainingCount = 1};
+        if (!overrideRewards.empty()) {
+            offer.ProductOverride = std::make_shared<CProductOverrideDto>();
+            offer.ProductOverride->Reward = std::make_shared<CProductOverrideRewardDto>();
+            offer.ProductOverride->Reward->RewardIds = std::move(overrideRewards);
+        }
+        state->StoreSortiment->SpecialOffers->SpecialOffers = {offer};
+        CPlayerStates(database).Save(player.id, *state);
+    };
+    const auto state = [this] { return CPlayerStates(database).Find(player.id); };
+    const auto amount = [&](ECurrency id) {
+        const std::shared_ptr<CTransportUserInfoDto> held = state();
+        for (const SCurrency& currency : *held->Currencies)
+            if (currency.Id == id)
+                return currency.Value;
+        return 0;
+    };
+    const auto queued = [&] {
+        const std::shared_ptr<CTransportUserInfoDto> held = state();
+        return held->QueuedReward ? held->QueuedReward->RewardsInQueue.size() : 0;
+    };
+    const ERegion region = state()->Progress->HighestUnlockedRegion;
+    const auto shown = [region](ECurrency id, int value) {
+        return ServerData::SCurrencyReward(id, value).GetCurrency(region, true).Value();
+    };
+    struct SCase {
+        EProductId product;
+        std::vector<ERewardId> overrideRewards;
+        ECurrency currency;
+        int credited;
+        size_t queuedMore;
+    };
+    const SCase cases[] = {
+        {EProductId::ScrewSmallPackEpic, {}, ECurrency::EpicScrew, shown(ECurrency::EpicScrew, 100), 0},
+        {EProductId::ScrewSmallPackEpic,
+         {ERewardId::ScrewSmallPackRare},
+         ECurrency::RareScrew,
+         shown(ECurrency::RareScrew, 180),
+         0},
+        {EProductId::SpecialOffer_Screw1, {}, ECurrency::LegendaryScrew, 0, 1},
+    };
+    int order = 0;
+    for (const SCase& each : cases) {
+        hold(each.product, each.overrideRewards);
+        const int before = amount(each.currency);
+        const int epicBefore = amount(ECurrency::EpicScrew);
+        const size_t queuedBefore = queued();
+        const std::string orderId = fmt::format("TEST.S{}", ++order);
+        ASSERT_EQ(Buy({.orderId = orderId, .productId = "brinmoor_usd5", .key = key}, each.product).Error,
+                  EErrorState::Ok)
+            << order;
+        EXPECT_EQ(amount(each.currency), before + each.credited) << order;
+        EXPECT_EQ(queued(), queuedBefore + each.queuedMore) << order;
+        if (!each.overrideRewards.empty())
+            EXPECT_EQ(amount(ECurrency::EpicScrew), epicBefore) << "the product's own reward is not given";
+    }
 }
 
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {

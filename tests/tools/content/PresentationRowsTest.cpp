@@ -111,6 +111,15 @@ TEST_F(PresentationRowsTest, EveryCityBuildingAndEveryFactoryHasItsRow) {
     }
 }
 
+/// The special offers' table needs a row for every product that a set of special offers holds, and for no other.
+TEST_F(PresentationRowsTest, EverySpecialOfferHasItsRowAndOtherProductsNeedNone) {
+    RemoveRow("CConfigSpecialOffer", "MicroGoldPack");
+    EXPECT_THAT(Problems(), IsEmpty());
+    RemoveRow("CConfigSpecialOffer", "SpecialOffer_Titanic");
+    EXPECT_THAT(Problems(), ElementsAre(StartsWith("content/config/CConfigSpecialOffer.data.yaml:1: the EProductId "
+                                                   "SpecialOffer_Titanic has no row of CConfigSpecialOffer")));
+}
+
 TEST_F(PresentationRowsTest, ALinkMustNameAnAssetOfABundleThatTheGameKnows) {
     const auto link = [&](std::string_view to) {
         Edit("CConfigDispatcher", [&](std::string& text) {

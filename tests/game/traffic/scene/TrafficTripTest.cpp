@@ -65,6 +65,20 @@ protected:
     const CTrafficVehicleData* leg = nullptr;
 };
 
+/// A vehicle that comes in a bundle of its own, such as an offer's, drives in traffic once that bundle is there,
+/// though the player does not own it; while it is not, the vehicle stays out.
+TEST_F(TrafficTripTest, AVehicleOfABundleOfItsOwnDrivesOnceItsBundleIsThere) {
+    using ServerData::EVehicleId;
+    CTrafficManager& traffic = MakeTraffic();
+    const auto drives = [&](EVehicleId id) {
+        return std::ranges::count(traffic.GetTrafficVehicles(ServerData::ETransportType::Rail), id) > 0;
+    };
+    EXPECT_FALSE(drives(EVehicleId::Maglev));
+    content.loadedBundles.insert(int(ServerData::EBundleId::Offer_VehicleMaglev));
+    EXPECT_TRUE(drives(EVehicleId::Maglev));
+    EXPECT_FALSE(drives(EVehicleId::Quarterback)) << "its own bundle is not there";
+}
+
 TEST_F(TrafficTripTest, ACoalTripShuttlesFromTheTunnelToTheMineWhileItLastsAndEndsWithTheServersClock) {
     MakeTraffic();
     LoadWorld(CoalNetwork());
