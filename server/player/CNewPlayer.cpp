@@ -240,7 +240,7 @@ void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {
     state.LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
     state.LiveEvents->Leaderboard = std::make_shared<CEventLeaderboardDto>();
     // The special offers and the daily deals of the day are made once the rest of the player is.
-    // TODO(shop): the reward packs, once one can be bought and claimed day by day.
+    // No reward pack yet: one comes with a later connect, to a player who has come back or has a lucky day.
     state.StoreSortiment = std::make_shared<CPlayerDataShopSortimentDto>();
     state.StoreSortiment->ScrewBox =
         std::make_shared<CStoreScrewBoxDto>(CStoreScrewBoxDto{.State = EScrewBoxState::Free});

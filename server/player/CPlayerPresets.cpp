@@ -10,6 +10,7 @@
 #include "server/player/CNewPlayer.h"
 #include "server/production/CWarehouse.h"
 #include "server/shop/DynamicOffersDay.h"
+#include "server/shop/RewardPacks.h"
 #include "server/shop/SpecialOffersDay.h"
 #include "server/world/CHyperloop.h"
 #include "server/world/CWaste.h"
@@ -26,6 +27,7 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -974,6 +976,57 @@ void SetUpCrates(CTransportUserInfoDto& state, ECratePreset preset) {
                                                          .Guid = "holiday-box"});
 }
 
+/// The day's multi-offer replaced by the set that holds `part`, in the same place of the strip, each part with the
+/// set's purchases of a day.
+void SetMultiOffer(CSpecialOffersDto& offers, EProductId part) {
+    const auto& config = CConfigStatic::SpecialOffers();
+    const CStaticSpecialOffersSet* set = config.GetOfferConfig(part);
+    if (!set)
+        return;
+    int order = static_cast<int>(offers.SpecialOffers.size());
+    std::erase_if(offers.SpecialOffers, [&](const CSpecialOfferDto& offer) {
+        if (!config.IsSpecialOfferOfType(offer.Id, ESpecialOfferType::Smart))
+            return false;
+        order = std::min(order, offer.SortingOrder);
+        return true;
+    });
+    const int buys = set->MaxDailyBuyCount != SSpecialOffersTerms::noLimit ? set->MaxDailyBuyCount : 1;
+    for (const CStaticSpecialOffer& offer : set->Offers)
+        offers.SpecialOffers.push_back({.Id = offer.ProductId, .RemainingCount = buys, .SortingOrder = order});
+}
+
+/// A fresh reward pack, the override of the day's region packs, or the day's multi-offer, once the day's offers are
+/// made.
+void SetUpShop(CTransportUserInfoDto& state, EShopPreset preset, int64_t now) {
+    switch (preset) {
+    case EShopPreset::None: return;
+    case EShopPreset::WelcomeBackPack:
+    case EShopPreset::LuckyDayPack:
+        state.StoreSortiment->SpecialRewardPacks.push_back(RewardPacks::Fresh(
+            preset == EShopPreset::WelcomeBackPack ? ESpecialRewardPack::WelcomeBack : ESpecialRewardPack::LuckyDay,
+            now));
+        return;
+    case EShopPreset::MultiScrews:
+    case EShopPreset::MultiCrates:
+        SetMultiOffer(*state.StoreSortiment->SpecialOffers, preset == EShopPreset::MultiScrews
+                                                                ? EProductId::ScrewSmallPackEpic
+                                                                : EProductId::SpecialOffer_VehicleCrateSmall);
+        return;
+    case EShopPreset::OfferOverride: break;
+    }
+    for (CSpecialOfferDto& offer : state.StoreSortiment->SpecialOffers->SpecialOffers) {
+        const auto* product = CConfigStatic::StoreSortiment().GetProduct<CProductStore>(offer.Id);
+        if (!product || !CConfigStatic::SpecialOffers().IsSpecialOfferOfType(offer.Id, ESpecialOfferType::RegionPack))
+            continue;
+        offer.ProductOverride = std::make_shared<CProductOverrideDto>(CProductOverrideDto{
+            .ProductInfo = std::make_shared<CProductOverrideInfoDto>(CProductOverrideInfoDto{
+                .PriceId = product->priceId, .FakePriceId = EInAppPrice::Usd20, .RelativeValue = 3}),
+            .Reward = std::make_shared<CProductOverrideRewardDto>(CProductOverrideRewardDto{
+                .Currencies = {{ECurrency::SoftCurrency, 5000}, {ECurrency::HardCurrency, 100}},
+                .RewardIds = product->rewards})});
+    }
+}
+
 }  // namespace
 
 bool CPlayerPresets::Has(std::string_view name) {
@@ -1033,6 +1086,7 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     // The offers of the day, for the level.
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
+    SetUpShop(*state, preset.shop, now);
     return state;
 }
 

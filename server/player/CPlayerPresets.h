@@ -46,6 +46,10 @@ enum class ECratePreset { None, Keys, FewKeys, HolidayBox0, HolidayBox2, Holiday
 /// asks for in the warehouse, or with the first of them only half there; either with the gold that calls the next
 /// train at once.
 enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
+/// What a preset changes of the shop's offers after its level has been played: a fresh reward pack of that kind, its
+/// first day to claim; or the day's region packs under the server's override, at a dearer price crossed out, with
+/// extra coins and gold.
+enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, MultiScrews, MultiCrates };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -90,6 +94,7 @@ struct SPlayerPreset {
     bool showOutro = false;
     /// Two rewards that the offerwall's partner has reported wait to be claimed, the first earned in a bonus window.
     bool offerwallRewards = false;
+    EShopPreset shop = EShopPreset::None;
     /// The level whose story contracts the player stands at, for one whose levels came faster than the story; 0 for
     /// the level itself.
     int storyLevel = 0;
@@ -237,6 +242,29 @@ public:
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,
          .cityBuildingTutorial = ETutorialStateCityBuilding::None},
+        // The shop's best offers at level 30: a reward pack of either kind just given, and the day's region packs
+        // under an override of the server.
+        {.name = "reward-pack",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::WelcomeBackPack},
+        {.name = "lucky-day-pack",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::LuckyDayPack},
+        {.name = "offer-override",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::OfferOverride},
+        // The day's multi-offer is the small screw packs', or the vehicle crates', whatever the day's draw.
+        {.name = "multi-screws",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::MultiScrews},
+        {.name = "multi-crates",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .shop = EShopPreset::MultiCrates},
     };
 
     /// Whether a preset has that name.

@@ -11,6 +11,7 @@
 #include "server/events/CServerWeekend.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
+#include "server/shop/RewardPacks.h"
 #include "server/world/CWaste.h"
 #include "serverdata/protocol/CServerData.h"
 
@@ -95,7 +96,9 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
         CDayRefresh::Apply(context.database, player.id, *state, context.now);  // it is today's state
     } else {
         const OrvelEngine::CThreadSafeRandom::CSeededScope draws(states.NextSeed(player.id));
-        changed = CDayRefresh::Apply(context.database, player.id, *state, context.now);
+        // Before the renewal, which records today as the last day that the player came.
+        changed = RewardPacks::ScheduleOnConnect(context.database, player.id, *state, context.now);
+        changed = CDayRefresh::Apply(context.database, player.id, *state, context.now) || changed;
         changed = !SettleContractTrips(*state, context.now).empty() || changed;
     }
     // The client applies the weekend's bonuses to the data of its last connect: the stored event is that one.

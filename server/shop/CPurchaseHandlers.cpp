@@ -119,9 +119,23 @@ bool GrantProduct(CPlayerSession& session, const CProductBase& product, ERegion 
     return true;
 }
 
+/// Whether a special offer's currencies come through the queue, as its card announces them: the screw offers', and
+/// the small screw packs' of a multi-offer, whose rewards are currencies alone. A crate part credits its own gold.
+bool QueuesCurrencies(const CStaticSpecialOffersSet* set, const std::vector<ERewardId>& rewards) {
+    if (!set)
+        return false;
+    if (set->Type == ESpecialOfferType::Screw)
+        return true;
+    return set->Type == ESpecialOfferType::Smart && !rewards.empty() &&
+           std::ranges::all_of(rewards, [](ERewardId reward) {
+               return CConfigStatic::Rewards().IsRewardDefined(reward) &&
+                      dynamic_cast<const CRewardConstant*>(&CConfigStatic::Rewards()[reward]);
+           });
+}
+
 /// A special offer's rewards, as its card shows and credits them: the override's own list where it has one, else the
-/// product's, for the player's highest region; currencies and materials into the delta, but for the screw offers,
-/// whose screws come through the queue as the card announces them; crates and vehicles queued.
+/// product's, for the player's highest region; currencies and materials into the delta, but for the offers whose
+/// screws come through the queue as the card announces them; crates and vehicles queued.
 bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto& offer) {
     const CTransportUserInfoDto& state = session.State();
     const CProductOverrideRewardDto* overrideReward =
@@ -133,7 +147,7 @@ bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, con
                                            state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1,
                                        .product = product.id,
                                        .specialOffer = true,
-                                       .queueCurrencies = set && set->Type == ESpecialOfferType::Screw};
+                                       .queueCurrencies = QueuesCurrencies(set, rewards)};
     CRewardQueue queue(session);
     for (const ERewardId reward : rewards)
         if (!queue.Grant(reward, source))

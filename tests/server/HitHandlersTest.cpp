@@ -15,7 +15,6 @@ TEST(HitHandlers, EveryRequestThatTheClientSendsHasAHandler) {
     const std::set<EHit> notSent = {EHit::SetTransportPassTutorialStateRequest,
                                     EHit::SetRateUsShownAtRequest,
                                     EHit::SignInRewardRequest,
-                                    EHit::ClaimSpecialRewardPackRequest,
                                     EHit::ClaimPromoCodeRequest,
                                     EHit::GetPromoCodeInfoRequest,
                                     EHit(9005)};

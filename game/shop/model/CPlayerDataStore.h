@@ -4,6 +4,7 @@
 
 #include "engine/base/CEvent.h"
 #include "game/core/model/CPlayerDataManagerBase.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
 #include "game/core/model/IPlayerDataPeers.h"
 #include "game/shop/model/CPlayerDataStoreSortiment.h"
@@ -23,6 +24,7 @@
 
 namespace ServerData {
 struct CClaimScrewBoxResponse;
+struct CHitClaimSpecialRewardPackResponse;
 class CInAppPricer;
 struct CStaticSpecialOffersSet;
 }  // namespace ServerData
@@ -126,6 +128,24 @@ public:
     /// 1 for a pack that is not held.
     int64_t TimeToClaimSpecialPack(ServerData::ESpecialRewardPack id) const;
 
+    /// What one day of a reward pack gives: its currencies as the player's highest region scales them, and its crate.
+    struct SRewardPackDay {
+        std::vector<ServerData::SCurrency> currencies;
+        ServerData::ERewardId crate = ServerData::ERewardId::None;
+    };
+    /// Empty for a day that the pack does not have.
+    SRewardPackDay RewardPackDay(ServerData::ESpecialRewardPack id, int day) const;
+    /// The pack is held, made by the server, and has a day left to claim.
+    bool IsRewardPackShown(ServerData::ESpecialRewardPack id) const;
+    /// The day is the pack's next, and 18 hours have passed since the last claim.
+    bool IsRewardPackDayReady(ServerData::ESpecialRewardPack id, int day) const;
+    /// Claims the pack's next day when it is ready; false, changing nothing, when it is not. The day counts as
+    /// claimed at once and its currencies are added, flying from `sources`; the queued rewards wait two seconds for
+    /// the card's animation, and the day's crate comes to the crate opening with the server's answer, after which
+    /// `onAnswer` runs.
+    bool ClaimRewardPackDay(ServerData::ESpecialRewardPack id, const CCurrencyParticleSources& sources,
+                            Platform::Action onAnswer = {});
+
     void ReplaceDynamicOffers(const std::vector<ServerData::CPlayerDataDynamicOffersSetDto>& sets);
     const CDataDynamicOfferSet* GetDynamicPopUpOffer(std::string_view guid) const;
     bool IsDynamicPopUpOfferAvailable(std::string_view guid) const;
@@ -165,6 +185,8 @@ private:
     ServerData::EVehicleId FirstVehicleOf(ServerData::EProductId id) const;
     void OnScrewBoxClaimed(const ServerData::CClaimScrewBoxResponse& response);
     void OnSpecialOfferSeenResponse(const ServerData::CHitSpecialOfferSeenResponse& response);
+    CDataSpecialOfferPack* FindPack(ServerData::ESpecialRewardPack id);
+    void OnRewardPackClaimed(const ServerData::CHitClaimSpecialRewardPackResponse& response, Platform::Action onAnswer);
 
     CServerHits* hits = nullptr;
     CPlayerDataProgressManager* progress = nullptr;

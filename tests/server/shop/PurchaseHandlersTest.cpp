@@ -308,8 +308,8 @@ TEST_F(PurchaseHandlers, ThePremiumPassWithABonusAddsItsTokens) {
 }
 
 /// A special offer grants what its card shows: for the highest region with the top-screws switch on, the currencies of
-/// a pack into the delta at once, the screw offer's through the queue, and an override's own rewards in place of the
-/// product's.
+/// a pack into the delta at once, the screw offers' and the small screw packs' through the queue, and an override's own
+/// rewards in place of the product's.
 TEST_F(PurchaseHandlers, ASpecialOfferGrantsWhatItsCardShows) {
     const auto hold = [this](EProductId id, std::vector<ERewardId> overrideRewards) {
         std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
@@ -347,14 +347,17 @@ TEST_F(PurchaseHandlers, ASpecialOfferGrantsWhatItsCardShows) {
         int credited;
         size_t queuedMore;
     };
+    // The screw offers and the multi-offer's small screw packs announce their screws through the queue, and their
+    // cards credit nothing themselves; the region pack's currencies go into the delta.
     const SCase cases[] = {
-        {EProductId::ScrewSmallPackEpic, {}, ECurrency::EpicScrew, shown(ECurrency::EpicScrew, 100), 0},
-        {EProductId::ScrewSmallPackEpic,
-         {ERewardId::ScrewSmallPackRare},
-         ECurrency::RareScrew,
-         shown(ECurrency::RareScrew, 180),
-         0},
+        {EProductId::ScrewSmallPackEpic, {}, ECurrency::EpicScrew, 0, 1},
+        {EProductId::ScrewSmallPackEpic, {ERewardId::ScrewSmallPackRare}, ECurrency::RareScrew, 0, 1},
         {EProductId::SpecialOffer_Screw1, {}, ECurrency::LegendaryScrew, 0, 1},
+        {EProductId::SpecialOffer_VehicleCrateSmall,
+         {},
+         ECurrency::HardCurrency,
+         shown(ECurrency::HardCurrency, 200),
+         2},
     };
     int order = 0;
     for (const SCase& each : cases) {

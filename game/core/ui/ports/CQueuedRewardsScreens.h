@@ -55,7 +55,8 @@ private:
     Platform::Ref<CGameModeManager> modes;
     ILoadingScreenState& loadingScreen;
     CBaseGameErrorManager& errors;
-    CUiInputBlocker* inputBlocker;
+    /// A part of the base scene, which may be gone before these services when the game is taken down.
+    Platform::Ref<CUiInputBlocker> inputBlocker;
     std::map<std::string, std::unique_ptr<CInputLock>, std::less<>> locks;
 };
 
