@@ -484,7 +484,7 @@ bool CanBeMetYet(EStoryProgressionRequirement requirement) {
     constexpr EStoryProgressionRequirement meetable[] = {
         BuyDispatcher,       CompleteCasualContract, CompleteCasualContractInSpecificRegion,
         CompleteVipContract, DiscardContract,        GainSilverCoins,
-        OpenRegion,
+        OpenRegion,          BuyBaseEconomyBuilding,
     };
     return std::ranges::find(meetable, requirement) != std::end(meetable);
 }
@@ -672,6 +672,22 @@ TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
             EXPECT_TRUE(std::ranges::any_of(state->Contracts->Contracts, [&](const CContractItemDto& contract) {
                 return contract.Type == EContractType::Casual && contract.Region == region->Region;
             })) << "a casual contract there to start with";
+        if (requirement.Requirement == EStoryProgressionRequirement::BuyBaseEconomyBuilding) {
+            const auto isHome = [](ECityBuildingId id) {
+                const CConfigStaticCityBuildingItem& kind = *CConfigStatic::CityBuildings().GetBuilding(id);
+                return kind.Type == ECityBuildingType::Economy && !kind.IsPremium;
+            };
+            int left = 0;
+            for (int reached = CNewPlayer::FirstLevel; reached <= preset.level; ++reached)
+                for (const auto& [id, count] :
+                     CConfigStatic::CityBuildingsLevel().GetAllBuildingsOnLevel(reached, false))
+                    if (isHome(id))
+                        left += count;
+            for (const CPlayerDataBuildingDto& built : state->City->Buildings)
+                if (isHome(built.CityBuildingId))
+                    --left;
+            EXPECT_GE(left, CStoryProgressionRules::Target(*goal)) << "homes left to build";
+        }
         if (requirement.Requirement == EStoryProgressionRequirement::DiscardContract)
             EXPECT_TRUE(std::ranges::any_of(state->Contracts->Contracts, [](const CContractItemDto& contract) {
                 return contract.Type != EContractType::Story;
