@@ -29,8 +29,8 @@ using ServerData::ETutorialStateCityBuilding;
 
 class CityBuildingTutorialInTheGame : public TutorialInTheGame {
 protected:
-    void StartAt(ETutorialStateCityBuilding state) {
-        StartEdited("level12", [state](CTransportUserInfoDto& stored) {
+    void StartAt(ETutorialStateCityBuilding state, const std::string& preset = "level12") {
+        StartEdited(preset, [state](CTransportUserInfoDto& stored) {
             stored.Progress->TutorialStates.TutorialStateCityBuilding = state;
             // A player who has not begun building: the homes that the level allows are still to place.
             std::erase_if(stored.City->Buildings, [](const ServerData::CPlayerDataBuildingDto& building) {
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildingToTheHelpPage) {
-    StartAt(ETutorialStateCityBuilding::None);
+    StartAt(ETutorialStateCityBuilding::None, "city-tutorial");
     ASSERT_NO_FATAL_FAILURE(IntoTheCity());
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Started);
     ASSERT_TRUE(Continue("city-building-1"));
@@ -112,11 +112,14 @@ TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildi
     ASSERT_TRUE(Play("tap \"Free\"\nwait 2\nshot city-building-place\n"));
     ASSERT_TRUE(City().BuildingBuilder().Tutorial()->IsRunning());
     EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
-    // The guided place lies on the new player's plot, which this player's town covers: the builder's end, which
-    // comes whichever way its guided mode is left, stands for the placement.
+    // Dragged from where it appears onto its place, and accepted.
     ASSERT_TRUE(Play("shot city-building-placing\n"));
-    City().BuildingBuilder().Tutorial()->Release();
-    ASSERT_TRUE(Play("wait 1.5\nshot city-building-done\n"));
+    const auto held = Pixel({4, 0, -4});
+    const auto place = Pixel({13, 0, -9});
+    ASSERT_TRUE(held && place) << "the building and its place are in view";
+    ASSERT_TRUE(Play(fmt::format("drag {} {}\nwait 1\nshot city-building-placed\ntap FloatingTab/Accept\n"
+                                 "wait 1.5\nshot city-building-done\n",
+                                 *held, *place)));
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Done);
     EXPECT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Descriptions)));
     EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
