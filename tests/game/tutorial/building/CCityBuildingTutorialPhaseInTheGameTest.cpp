@@ -9,6 +9,7 @@
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
@@ -19,6 +20,8 @@
 #include "game/tutorial/building/CTutorialControllerCityBuilding.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "platform/render/Camera.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "tests/game/tutorial/TutorialInTheGame.h"
 
 namespace Brinmoor::Testing {
@@ -123,6 +126,18 @@ TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildi
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Done);
     EXPECT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Descriptions)));
     EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
+
+    // The next home costs its coins.
+    const auto& currencies = Service<CPlayerDataCurrencyManager>();
+    const int coins = currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local);
+    const int price = ServerData::CConfigStatic::CityBuildings()
+                          .GetBuilding(ServerData::ECityBuildingId::ClassicTownhouse)
+                          ->Price.SoftCurrency;
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(Play("see \"Tap anywhere to close\"\nwait 1\ntap 640,360\ngone DescriptionsMenu\n"
+                     "tap Hud/Bottom/Buildings\nwait 1.5\n"
+                     "tap ClassicTownhouse/Buy\nwait 2\ntap FloatingTab/Accept\nwait 2\nshot city-building-paid\n"));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local), coins - price);
 }
 
 TEST_F(CityBuildingTutorialInTheGame, WithTheRoadBuiltTheBuildingsMenuFramesTheFirstBuilding) {
