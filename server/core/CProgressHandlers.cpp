@@ -25,7 +25,7 @@ bool GrantLevelReward(CPlayerSession& session, int level) {
     for (const auto& [currency, amount] :
          {std::pair{ECurrency::SoftCurrency, reward.SoftCurrency},
           std::pair{ECurrency::HardCurrency, reward.HardCurrency}, std::pair{ECurrency::SoftKey, reward.NormalKeys},
-          std::pair{ECurrency::HardKey, reward.GoldenKeys}})
+          std::pair{ECurrency::HardKey, reward.GoldenKeys}, std::pair{reward.Screws.Id, reward.Screws.Value}})
         if (amount > 0 && !session.Credit({currency, amount}, ESpendCurrencySource::None))
             return false;
     for (const CMaterialLevelReward& material : reward.Materials)

@@ -166,7 +166,7 @@ void CPlayerDataProgressManager::GrantLevelReward(
     for (const auto [currency, amount] :
          {std::pair{ECurrency::SoftCurrency, reward.SoftCurrency},
           std::pair{ECurrency::HardCurrency, reward.HardCurrency}, std::pair{ECurrency::SoftKey, reward.NormalKeys},
-          std::pair{ECurrency::HardKey, reward.GoldenKeys}}) {
+          std::pair{ECurrency::HardKey, reward.GoldenKeys}, std::pair{reward.Screws.Id, reward.Screws.Value}}) {
         if (amount <= 0)
             continue;
         if (screens && (currency == ECurrency::SoftCurrency || currency == ECurrency::HardCurrency))

@@ -210,6 +210,33 @@ TEST(TutorialMoves, TheUpgradeTutorialsPresetPaysThreeStepsAndNoFourth) {
     EXPECT_GT(step(4).BasicScrews.Value, 0) << "a fourth step is not paid for";
 }
 
+/// A player who plays the story reaches the upgrade tutorial at level 4 able to pay the same three steps: a new
+/// player's screws and coins with the rewards of the levels up to 4.
+TEST(TutorialMoves, AStoryPlayerReachesTheUpgradeTutorialAbleToPayIt) {
+    const auto state = CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
+    const EVehicleId id = FirstVehicle(*state);
+    const CVehicleItemDto& vehicle = *std::ranges::find(state->Vehicles->Vehicles, id, &CVehicleItemDto::Id);
+    const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(id);
+    const auto fresh = CNewPlayer::Make(player, 0, now);
+    int screws = 0;
+    int coins = 0;
+    for (int at = 1; at <= 3; ++at) {
+        const auto& step = CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(item.Rarity, vehicle.CurrentCapacity + at,
+                                                                              ERegion::Region1);
+        ASSERT_EQ(step.BasicScrews.Id, CConfigStatic::Profile().GetLevelReward(4).Screws.Id);
+        screws += step.BasicScrews.Value;
+        coins += step.SoftCurrency;
+    }
+    int heldScrews = Balance(*fresh, CConfigStatic::Profile().GetLevelReward(4).Screws.Id);
+    int heldCoins = Balance(*fresh, ECurrency::SoftCurrency);
+    for (int level = 2; level <= 4; ++level) {
+        heldScrews += CConfigStatic::Profile().GetLevelReward(level).Screws.Value;
+        heldCoins += CConfigStatic::Profile().GetLevelReward(level).SoftCurrency;
+    }
+    EXPECT_GE(heldScrews, screws);
+    EXPECT_GE(heldCoins, coins);
+}
+
 /// The ground as the server reads it: the plots owned, the roads and the buildings that stand.
 CCityGround GroundOf(const CTransportUserInfoDto& state) {
     CCityGround ground(*state.OwnedLandForSale, ReadRoads(state.City->RoadsString));
