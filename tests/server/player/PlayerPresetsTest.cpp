@@ -61,7 +61,7 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
         GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork && !GetParam().factoriesStocked &&
         GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
-        GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy &&
+        GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy && !GetParam().homesToBuild &&
         GetParam().crates == ECratePreset::None &&
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
@@ -168,7 +168,10 @@ TEST_P(PlayerPresets, BuiltNoMoreThanTheLevelAllowsOnFreeGroundOffTheRoads) {
     for (const auto& [id, count] : counts)
         EXPECT_LE(count, std::max(1, CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(id, level)))
             << EnumName(id);
-    if (level >= CConfigStaticCityBuildings::BuildingsMenuUnlockLevel)
+    // A player before the city tutorial has only a new player's city, and one left all the homes to build has
+    // built none of them.
+    if (level >= CConfigStaticCityBuildings::BuildingsMenuUnlockLevel &&
+        GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done && !GetParam().homesToBuild)
         EXPECT_GT(city.Buildings.size(), std::size(CNewPlayer::StartingBuildings) + 4) << "the level built something";
 }
 
