@@ -25,8 +25,11 @@ bool GrantLevelReward(CPlayerSession& session, int level) {
     for (const auto& [currency, amount] :
          {std::pair{ECurrency::SoftCurrency, reward.SoftCurrency},
           std::pair{ECurrency::HardCurrency, reward.HardCurrency}, std::pair{ECurrency::SoftKey, reward.NormalKeys},
-          std::pair{ECurrency::HardKey, reward.GoldenKeys}, std::pair{reward.Screws.Id, reward.Screws.Value}})
+          std::pair{ECurrency::HardKey, reward.GoldenKeys}})
         if (amount > 0 && !session.Credit({currency, amount}, ESpendCurrencySource::None))
+            return false;
+    for (const SCurrency& screws : reward.Screws)
+        if (screws.Value > 0 && !session.Credit(screws, ESpendCurrencySource::None))
             return false;
     for (const CMaterialLevelReward& material : reward.Materials)
         if (material.Amount > 0 && !session.AddMaterial({material.Id, material.Amount}, ESpendMaterialSource::LevelUp))

@@ -217,24 +217,26 @@ TEST(TutorialMoves, AStoryPlayerReachesTheUpgradeTutorialAbleToPayIt) {
     const EVehicleId id = FirstVehicle(*state);
     const CVehicleItemDto& vehicle = *std::ranges::find(state->Vehicles->Vehicles, id, &CVehicleItemDto::Id);
     const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(id);
-    const auto fresh = CNewPlayer::Make(player, 0, now);
-    int screws = 0;
-    int coins = 0;
+    std::map<ECurrency, int> price;
     for (int at = 1; at <= 3; ++at) {
-        const auto& step = CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(item.Rarity, vehicle.CurrentCapacity + at,
-                                                                              ERegion::Region1);
-        ASSERT_EQ(step.BasicScrews.Id, CConfigStatic::Profile().GetLevelReward(4).Screws.Id);
-        screws += step.BasicScrews.Value;
-        coins += step.SoftCurrency;
+        const CConfigStaticVehicleUpgradeItem step = CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(
+            item.Rarity, vehicle.CurrentCapacity + at, ERegion::Region1);
+        price[ECurrency::SoftCurrency] += step.SoftCurrency;
+        price[step.BasicScrews.Id] += step.BasicScrews.Value;
+        if (step.SecondaryScrew.Value > 0)
+            price[step.SecondaryScrew.Id] += step.SecondaryScrew.Value;
     }
-    int heldScrews = Balance(*fresh, CConfigStatic::Profile().GetLevelReward(4).Screws.Id);
-    int heldCoins = Balance(*fresh, ECurrency::SoftCurrency);
-    for (int level = 2; level <= 4; ++level) {
-        heldScrews += CConfigStatic::Profile().GetLevelReward(level).Screws.Value;
-        heldCoins += CConfigStatic::Profile().GetLevelReward(level).SoftCurrency;
+    const auto fresh = CNewPlayer::Make(player, 0, now);
+    for (const auto& [currency, amount] : price) {
+        int held = Balance(*fresh, currency);
+        for (int level = 2; level <= 4; ++level) {
+            const CConfigStaticLevelReward& reward = CConfigStatic::Profile().GetLevelReward(level);
+            held += currency == ECurrency::SoftCurrency ? reward.SoftCurrency : 0;
+            for (const SCurrency& screws : reward.Screws)
+                held += screws.Id == currency ? screws.Value : 0;
+        }
+        EXPECT_GE(held, amount) << Platform::EnumName(currency);
     }
-    EXPECT_GE(heldScrews, screws);
-    EXPECT_GE(heldCoins, coins);
 }
 
 /// The ground as the server reads it: the plots owned, the roads and the buildings that stand.

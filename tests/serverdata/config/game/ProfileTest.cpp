@@ -24,11 +24,12 @@ TEST(Profile, EveryLevelFromTwoHasAReward) {
         EXPECT_GT(profile.GetLevelReward(level).NormalKeys + profile.GetLevelReward(level).GoldenKeys, 0) << level;
     EXPECT_EQ(profile.GetLastUniqueLevelReward(), 400);
     EXPECT_EQ(profile.GetLevelReward(5000), CConfigStaticLevelReward{.NormalKeys = 40});
-    EXPECT_EQ(profile.GetLevelReward(4), (CConfigStaticLevelReward{.SoftCurrency = 75,
-                                                                   .HardCurrency = 20,
-                                                                   .NormalKeys = 50,
-                                                                   .Materials = {{Steel, 40}},
-                                                                   .Screws = {ECurrency::UncommonScrew, 35}}));
+    EXPECT_EQ(profile.GetLevelReward(4),
+              (CConfigStaticLevelReward{.SoftCurrency = 75,
+                                        .HardCurrency = 20,
+                                        .NormalKeys = 50,
+                                        .Materials = {{Steel, 40}},
+                                        .Screws = {{ECurrency::UncommonScrew, 35}, {ECurrency::LegendaryScrew, 3}}}));
 }
 
 TEST(Profile, UnlockLevelsHandOutTheirFirstItems) {
