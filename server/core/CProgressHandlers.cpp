@@ -28,6 +28,9 @@ bool GrantLevelReward(CPlayerSession& session, int level) {
           std::pair{ECurrency::HardKey, reward.GoldenKeys}})
         if (amount > 0 && !session.Credit({currency, amount}, ESpendCurrencySource::None))
             return false;
+    for (const SCurrency& screws : reward.Screws)
+        if (screws.Value > 0 && !session.Credit(screws, ESpendCurrencySource::None))
+            return false;
     for (const CMaterialLevelReward& material : reward.Materials)
         if (material.Amount > 0 && !session.AddMaterial({material.Id, material.Amount}, ESpendMaterialSource::LevelUp))
             return false;

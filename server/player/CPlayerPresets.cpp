@@ -114,6 +114,8 @@ public:
             SetUpWorkshop(preset.workshopItems);
         if (preset.buildingsToBuy)
             LeaveBuildingsToBuy();
+        if (preset.homesToBuild)
+            LeaveHomesToBuild();
         CNewPlayer::SettleCity(*state->City, now);
         SetTutorials(preset);
         CHyperloop::EnsureTasks(*state);
@@ -392,6 +394,20 @@ private:
         RaiseLevels();
         if (upgrading)
             StartUpgrades();
+    }
+
+    /// Every home that the coins paid for goes back to the shop with its coins.
+    void LeaveHomesToBuild() {
+        std::vector<CPlayerDataBuildingDto>& buildings = state->City->Buildings;
+        std::erase_if(buildings, [this](const CPlayerDataBuildingDto& built) {
+            const CConfigStaticCityBuildingItem& kind =
+                *CConfigStatic::CityBuildings().GetBuilding(built.CityBuildingId);
+            const bool home = kind.Type == ECityBuildingType::Economy && !kind.IsPremium &&
+                              kind.Price.SoftCurrency > kind.Price.HardCurrency;
+            if (home)
+                Add(ECurrency::SoftCurrency, kind.Price.SoftCurrency);
+            return home;
+        });
     }
 
     /// The last home that the coins paid for goes back to the shop with its coins, a park into the stash, and the day's

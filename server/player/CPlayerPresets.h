@@ -80,6 +80,8 @@ struct SPlayerPreset {
     /// A home that the coins pay for left to buy, a park in the stash, the offers of the day drawn at the level
     /// rather than the first, the first of them revealed, and the gold for the dearest of them.
     bool buildingsToBuy = false;
+    /// The homes that the levels allow are all left to build, with the coins that they cost.
+    bool homesToBuild = false;
     ECratePreset crates = ECratePreset::None;
     /// Where the city-building tutorial stands; the other presets have finished it.
     ETutorialStateCityBuilding cityBuildingTutorial = ETutorialStateCityBuilding::Done;
@@ -191,6 +193,9 @@ public:
         // A level below the hyperloop's; that level reached and waiting to be claimed; and a train in the city,
         // loaded or not.
         {.name = "level17", .level = 17, .goal = EStoryProgressionTaskId::Region1_4},
+        // The goal after the casual contract at level 12, which asks for homes of the city: its go-to leads from the
+        // map into the city.
+        {.name = "goal-city", .level = 12, .goal = EStoryProgressionTaskId::Region1_2, .homesToBuild = true},
         {.name = "hyperloop-ready", .level = 17, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "hyperloop-loaded",
          .level = 30,

@@ -163,10 +163,13 @@ void CPlayerDataProgressManager::GrantLevelReward(
         const auto source = currencyParticleSource.find(currency);
         return source == currencyParticleSource.end() ? CParticleSource() : source->second;
     };
-    for (const auto [currency, amount] :
-         {std::pair{ECurrency::SoftCurrency, reward.SoftCurrency},
-          std::pair{ECurrency::HardCurrency, reward.HardCurrency}, std::pair{ECurrency::SoftKey, reward.NormalKeys},
-          std::pair{ECurrency::HardKey, reward.GoldenKeys}}) {
+    std::vector<std::pair<ECurrency, int>> paid{{ECurrency::SoftCurrency, reward.SoftCurrency},
+                                                {ECurrency::HardCurrency, reward.HardCurrency},
+                                                {ECurrency::SoftKey, reward.NormalKeys},
+                                                {ECurrency::HardKey, reward.GoldenKeys}};
+    for (const ServerData::SCurrency& screws : reward.Screws)
+        paid.emplace_back(screws.Id, screws.Value);
+    for (const auto& [currency, amount] : paid) {
         if (amount <= 0)
             continue;
         if (screens && (currency == ECurrency::SoftCurrency || currency == ECurrency::HardCurrency))

@@ -178,7 +178,8 @@ void CVehicleTutorialPhase::ShowBubble() {
                     controller.PlayerDataVehiclesManager().GetAvailableUpgradesCount(detail->InspectedVehicle()));
             }));
     if (button) {
-        ShowTutorialHighlight(button, {400, 300}, 0.6f);
+        // The frame reaches left over the step's prices, so that its edge cuts through none of them.
+        ShowTutorialHighlight(button, {700, 300}, 0.6f, {-150, 0});
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(upgradeButton, *button, 0.9f);
     }

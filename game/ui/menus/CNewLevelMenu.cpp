@@ -311,6 +311,12 @@ void CNewLevelMenu::SetRewards(int level) {
     show(reward.HardCurrency >= 1, ERewardType::HardCurrency, reward.HardCurrency, ECurrency::HardCurrency);
     show(reward.NormalKeys > 0, ERewardType::NormalKeys, reward.NormalKeys, ECurrency::SoftKey);
     show(reward.GoldenKeys > 0, ERewardType::GoldenKeys, reward.GoldenKeys, ECurrency::HardKey);
+    // The screws' reward types follow the screws' currencies in the same order.
+    for (const ServerData::SCurrency& screws : reward.Screws) {
+        const int offset = static_cast<int>(screws.Id) - static_cast<int>(ECurrency::CommonScrew);
+        show(screws.Value > 0 && offset >= 0 && offset < 5,
+             static_cast<ERewardType>(static_cast<int>(ERewardType::CommonScrews) + offset), screws.Value, screws.Id);
+    }
     if (!reward.Materials.empty())
         next += static_cast<std::size_t>(SetMaterialReward(next, reward.Materials));
     for (std::size_t i = next; i < rewardVisuals.size(); ++i)

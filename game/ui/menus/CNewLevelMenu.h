@@ -45,7 +45,8 @@ struct CLevelUnlockData {
 /// parts or of the other special items.
 class CLevelUpRewardVisual final : public Platform::Component {
 public:
-    NESTED_ENUM(ERewardType, None = 0, SoftCurrency = 1, HardCurrency = 2, NormalKeys = 3, GoldenKeys = 4);
+    NESTED_ENUM(ERewardType, None = 0, SoftCurrency = 1, HardCurrency = 2, NormalKeys = 3, GoldenKeys = 4,
+                CommonScrews = 5, UncommonScrews = 6, RareScrews = 7, EpicScrews = 8, LegendaryScrews = 9);
 
     void Init();
     void Set(ERewardType type, int amount);

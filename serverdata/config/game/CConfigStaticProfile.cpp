@@ -76,7 +76,8 @@ int CConfigStaticProfileBase::GetLevelInRegion(ERegion region, int currentPlayer
 }
 
 void CConfigStaticProfileBase::AddLevelReward(int level, int softCurrency, int hardCurrency, int normalKeys,
-                                              int goldenKeys, std::vector<CMaterialLevelReward> materials) {
+                                              int goldenKeys, std::vector<CMaterialLevelReward> materials,
+                                              std::vector<SCurrency> screws) {
     if (level == CConfigStaticGame::SpecialItemsUnlockLevel)
         std::ranges::copy(CConfigStaticProfile::SpecialItemsRewards, std::back_inserter(materials));
     if (level == evolutionUnlockLevel)
@@ -85,7 +86,8 @@ void CConfigStaticProfileBase::AddLevelReward(int level, int softCurrency, int h
                              .HardCurrency = hardCurrency,
                              .GoldenKeys = goldenKeys,
                              .NormalKeys = normalKeys,
-                             .Materials = std::move(materials)});
+                             .Materials = std::move(materials),
+                             .Screws = std::move(screws)});
 }
 
 void CConfigStaticProfileBase::AddLevelRewardBaseDynamic(int initLevel, int count, int softCurrency, int normalKeys) {
@@ -139,10 +141,13 @@ int CConfigStaticProfile::GetXpNeedPerContract(int currentLevel) const {
 void CConfigStaticProfile::AddLevelRewards() {
     using enum EMaterialId;
     // clang-format off
-    // One level: soft and hard currency, normal and golden keys. A run: first level, count, soft currency, normal keys.
+    // One level: soft and hard currency, normal and golden keys, materials and basic screws. A run: first level, count,
+    // soft currency, normal keys. Level 4 opens the vehicle upgrades: its screws pay the first three steps of the
+    // first card, the legendary aircraft of the tutorial's first crate.
     AddLevelReward(2,   75,  0,  50,  0, {{Coal, 12}});
     AddLevelReward(3,   75,  0,  50,  0);
-    AddLevelReward(4,   75,  20, 50,  0, {{Steel, 40}});
+    AddLevelReward(4,   75,  20, 50,  0, {{Steel, 40}},
+                   {{ECurrency::UncommonScrew, 35}, {ECurrency::LegendaryScrew, 3}});
     AddLevelReward(5,   75,  10, 50,  0, {{Steel, 40}});
     AddLevelReward(6,   75,  0,  50,  0);
     AddLevelReward(7,   75,  10, 50,  0);

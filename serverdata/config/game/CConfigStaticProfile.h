@@ -18,6 +18,8 @@ struct CConfigStaticLevelReward {
     /// Paid as `ECurrency::SoftKey`.
     int NormalKeys = 0;
     std::vector<CMaterialLevelReward> Materials;
+    /// Screws, each of its own rarity.
+    std::vector<SCurrency> Screws;
 
     bool operator==(const CConfigStaticLevelReward&) const = default;
 };
@@ -67,7 +69,7 @@ protected:
     };
 
     void AddLevelReward(int level, int softCurrency, int hardCurrency, int normalKeys, int goldenKeys,
-                        std::vector<CMaterialLevelReward> materials = {});
+                        std::vector<CMaterialLevelReward> materials = {}, std::vector<SCurrency> screws = {});
     void AddLevelRewardBaseDynamic(int initLevel, int count, int softCurrency, int normalKeys);
     void AddEndgameLevelReward(CConfigStaticLevelReward reward);
     CConfigStaticWarehouseLevelInfo& AddWarehouseLevel(int capacity);

@@ -61,12 +61,11 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
     if (GetParam().unclaimed == 0 && GetParam().delivered == EStoryContract::None && !GetParam().goalReached &&
         GetParam().warehouse == EWarehousePreset::None && !GetParam().factoryAtWork && !GetParam().factoriesStocked &&
         GetParam().vehicles == EVehiclePreset::None && GetParam().evolution == EEvolutionPreset::None &&
-        GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy &&
+        GetParam().workshopItems == EMaterialId::None && !GetParam().buildingsToBuy && !GetParam().homesToBuild &&
         GetParam().crates == ECratePreset::None &&
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
-        GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
-        GetParam().shop == EShopPreset::None)
+        GetParam().hyperloop == EHyperloopPreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -169,10 +168,10 @@ TEST_P(PlayerPresets, BuiltNoMoreThanTheLevelAllowsOnFreeGroundOffTheRoads) {
     for (const auto& [id, count] : counts)
         EXPECT_LE(count, std::max(1, CConfigStatic::CityBuildingsLevel().GetBuildingCountOnLevel(id, level)))
             << EnumName(id);
-    // A player at the start of the city-building tutorial has built nothing yet: the tutorial leads the first road
-    // and building.
+    // A player before the city tutorial has only a new player's city, and one left all the homes to build has
+    // built none of them.
     if (level >= CConfigStaticCityBuildings::BuildingsMenuUnlockLevel &&
-        GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done)
+        GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done && !GetParam().homesToBuild)
         EXPECT_GT(city.Buildings.size(), std::size(CNewPlayer::StartingBuildings) + 4) << "the level built something";
 }
 
@@ -381,7 +380,6 @@ TEST(PlayerPresets, PastABoxsUnlockLevelItsPadlockHasBeenSeenOpen) {
     };
     using enum ECustomPlayerData;
     EXPECT_THAT(seen(*CPlayerPresets::Make("level5", player, 0, now)), testing::IsEmpty());
-    EXPECT_THAT(seen(*CPlayerPresets::Make("level6", player, 0, now)), testing::ElementsAre(ScrewBoxUnlockSeen));
     EXPECT_THAT(seen(*CPlayerPresets::Make("level12", player, 0, now)),
                 testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen));
     EXPECT_THAT(
@@ -489,7 +487,7 @@ bool CanBeMetYet(EStoryProgressionRequirement requirement) {
     constexpr EStoryProgressionRequirement meetable[] = {
         BuyDispatcher,       CompleteCasualContract, CompleteCasualContractInSpecificRegion,
         CompleteVipContract, DiscardContract,        GainSilverCoins,
-        OpenRegion,
+        OpenRegion,          BuyBaseEconomyBuilding,
     };
     return std::ranges::find(meetable, requirement) != std::end(meetable);
 }
@@ -677,6 +675,22 @@ TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
             EXPECT_TRUE(std::ranges::any_of(state->Contracts->Contracts, [&](const CContractItemDto& contract) {
                 return contract.Type == EContractType::Casual && contract.Region == region->Region;
             })) << "a casual contract there to start with";
+        if (requirement.Requirement == EStoryProgressionRequirement::BuyBaseEconomyBuilding) {
+            const auto isHome = [](ECityBuildingId id) {
+                const CConfigStaticCityBuildingItem& kind = *CConfigStatic::CityBuildings().GetBuilding(id);
+                return kind.Type == ECityBuildingType::Economy && !kind.IsPremium;
+            };
+            int left = 0;
+            for (int reached = CNewPlayer::FirstLevel; reached <= preset.level; ++reached)
+                for (const auto& [id, count] :
+                     CConfigStatic::CityBuildingsLevel().GetAllBuildingsOnLevel(reached, false))
+                    if (isHome(id))
+                        left += count;
+            for (const CPlayerDataBuildingDto& built : state->City->Buildings)
+                if (isHome(built.CityBuildingId))
+                    --left;
+            EXPECT_GE(left, CStoryProgressionRules::Target(*goal)) << "homes left to build";
+        }
         if (requirement.Requirement == EStoryProgressionRequirement::DiscardContract)
             EXPECT_TRUE(std::ranges::any_of(state->Contracts->Contracts, [](const CContractItemDto& contract) {
                 return contract.Type != EContractType::Story;
@@ -719,7 +733,7 @@ TEST(PlayerPresets, Level30DiscardsThreeContractsAndClaimsItsGoal) {
 
 TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
     EXPECT_EQ(ToJson(*CPlayerPresets::Make("new", player, 0, now)), ToJson(*CNewPlayer::Make(player, 0, now)));
-    EXPECT_EQ(CPlayerPresets::Make("level7", player, 0, now), nullptr);
+    EXPECT_EQ(CPlayerPresets::Make("level6", player, 0, now), nullptr);
     EXPECT_EQ(CPlayerPresets::Make("", player, 0, now), nullptr);
 }
 

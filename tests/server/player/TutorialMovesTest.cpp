@@ -355,6 +355,35 @@ TEST(TutorialMoves, TheUpgradeTutorialsPresetPaysThreeStepsAndNoFourth) {
     EXPECT_GT(step(4).BasicScrews.Value, 0) << "a fourth step is not paid for";
 }
 
+/// A player who plays the story reaches the upgrade tutorial at level 4 able to pay the same three steps: a new
+/// player's screws and coins with the rewards of the levels up to 4.
+TEST(TutorialMoves, AStoryPlayerReachesTheUpgradeTutorialAbleToPayIt) {
+    const auto state = CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
+    const EVehicleId id = FirstVehicle(*state);
+    const CVehicleItemDto& vehicle = *std::ranges::find(state->Vehicles->Vehicles, id, &CVehicleItemDto::Id);
+    const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(id);
+    std::map<ECurrency, int> price;
+    for (int at = 1; at <= 3; ++at) {
+        const CConfigStaticVehicleUpgradeItem step = CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(
+            item.Rarity, vehicle.CurrentCapacity + at, ERegion::Region1);
+        price[ECurrency::SoftCurrency] += step.SoftCurrency;
+        price[step.BasicScrews.Id] += step.BasicScrews.Value;
+        if (step.SecondaryScrew.Value > 0)
+            price[step.SecondaryScrew.Id] += step.SecondaryScrew.Value;
+    }
+    const auto fresh = CNewPlayer::Make(player, 0, now);
+    for (const auto& [currency, amount] : price) {
+        int held = Balance(*fresh, currency);
+        for (int level = 2; level <= 4; ++level) {
+            const CConfigStaticLevelReward& reward = CConfigStatic::Profile().GetLevelReward(level);
+            held += currency == ECurrency::SoftCurrency ? reward.SoftCurrency : 0;
+            for (const SCurrency& screws : reward.Screws)
+                held += screws.Id == currency ? screws.Value : 0;
+        }
+        EXPECT_GE(held, amount) << Platform::EnumName(currency);
+    }
+}
+
 /// The ground as the server reads it: the plots owned, the roads and the buildings that stand.
 CCityGround GroundOf(const CTransportUserInfoDto& state) {
     CCityGround ground(*state.OwnedLandForSale, ReadRoads(state.City->RoadsString));

@@ -9,6 +9,7 @@
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CCameraController.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
@@ -19,6 +20,8 @@
 #include "game/tutorial/building/CTutorialControllerCityBuilding.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "platform/render/Camera.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "tests/game/tutorial/TutorialInTheGame.h"
 
 namespace Brinmoor::Testing {
@@ -29,8 +32,8 @@ using ServerData::ETutorialStateCityBuilding;
 
 class CityBuildingTutorialInTheGame : public TutorialInTheGame {
 protected:
-    void StartAt(ETutorialStateCityBuilding state) {
-        StartEdited("level12", [state](CTransportUserInfoDto& stored) {
+    void StartAt(ETutorialStateCityBuilding state, const std::string& preset = "level12") {
+        StartEdited(preset, [state](CTransportUserInfoDto& stored) {
             stored.Progress->TutorialStates.TutorialStateCityBuilding = state;
             // A player who has not begun building: the homes that the level allows are still to place.
             std::erase_if(stored.City->Buildings, [](const ServerData::CPlayerDataBuildingDto& building) {
@@ -74,7 +77,7 @@ protected:
 };
 
 TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildingToTheHelpPage) {
-    StartAt(ETutorialStateCityBuilding::None);
+    StartAt(ETutorialStateCityBuilding::None, "city-tutorial");
     ASSERT_NO_FATAL_FAILURE(IntoTheCity());
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Started);
     ASSERT_TRUE(Continue("city-building-1"));
@@ -112,14 +115,29 @@ TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildi
     ASSERT_TRUE(Play("tap \"Free\"\nwait 2\nshot city-building-place\n"));
     ASSERT_TRUE(City().BuildingBuilder().Tutorial()->IsRunning());
     EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
-    // The guided place lies on the new player's plot, which this player's town covers: the builder's end, which
-    // comes whichever way its guided mode is left, stands for the placement.
+    // Dragged from where it appears onto its place, and accepted.
     ASSERT_TRUE(Play("shot city-building-placing\n"));
-    City().BuildingBuilder().Tutorial()->Release();
-    ASSERT_TRUE(Play("wait 1.5\nshot city-building-done\n"));
+    const auto held = Pixel({4, 0, -4});
+    const auto place = Pixel({13, 0, -9});
+    ASSERT_TRUE(held && place) << "the building and its place are in view";
+    ASSERT_TRUE(Play(fmt::format("drag {} {}\nwait 1\nshot city-building-placed\ntap FloatingTab/Accept\n"
+                                 "wait 1.5\nshot city-building-done\n",
+                                 *held, *place)));
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Done);
     EXPECT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Descriptions)));
     EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
+
+    // The next home costs its coins.
+    const auto& currencies = Service<CPlayerDataCurrencyManager>();
+    const int coins = currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local);
+    const int price = ServerData::CConfigStatic::CityBuildings()
+                          .GetBuilding(ServerData::ECityBuildingId::ClassicTownhouse)
+                          ->Price.SoftCurrency;
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(Play("see \"Tap anywhere to close\"\nwait 1\ntap 640,360\ngone DescriptionsMenu\n"
+                     "tap Hud/Bottom/Buildings\nwait 1.5\n"
+                     "tap ClassicTownhouse/Buy\nwait 2\ntap FloatingTab/Accept\nwait 2\nshot city-building-paid\n"));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ServerData::ECurrency::SoftCurrency, EPlayerDataType::Local), coins - price);
 }
 
 TEST_F(CityBuildingTutorialInTheGame, WithTheRoadBuiltTheBuildingsMenuFramesTheFirstBuilding) {

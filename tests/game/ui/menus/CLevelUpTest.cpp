@@ -51,7 +51,8 @@ std::string Unlock(std::string_view name) {
 class LevelUp : public Testing::HudTest {
 protected:
     LevelUp() {
-        const std::string rewards = Reward("R1") + "," + Reward("R2") + "," + Reward("R3") + "," + Reward("R4");
+        const std::string rewards = Reward("R1") + "," + Reward("R2") + "," + Reward("R3") + "," + Reward("R4") + "," +
+                                    Reward("R5") + "," + Reward("R6");
         const std::string menu = R"("CanvasGroup": {}, "RectTransform": {}, "children": {"Claim": {"RectTransform": {},
             "Button": {}}, "Level": {"RectTransform": {}, "Text": {}}, "Rewards": {"RectTransform": {},
             "children": {)" + rewards +
@@ -173,6 +174,22 @@ TEST_F(LevelUp, TheMenuWithTheListIsForALevelThatUnlocksSomethingAndASecondClaim
     Claim(*menu);
     EXPECT_EQ(progress.LastSeenLevel(), listed);
     EXPECT_TRUE(locker->LevelSeen());
+}
+
+/// Level 4, which opens the vehicle upgrades, shows its basic screws among its currencies, before its material.
+TEST_F(LevelUp, TheLevelThatOpensTheUpgradesShowsItsScrews) {
+    const ServerData::CConfigStaticLevelReward& reward = CConfigStatic::Profile().GetLevelReward(4);
+    ASSERT_EQ(reward.Screws.size(), 2u);
+    SetLevel(4, 3);
+    locker->TryOpenLevelUpMenu(4, {});
+    CNewLevelMenu* const menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    std::vector<int> amounts;
+    for (const std::string_view name : {"R1", "R2", "R3", "R4", "R5", "R6"})
+        amounts.push_back(
+            menu->Owner().Find(fmt::format("Rewards/{}", name))->Require<CLevelUpRewardVisual>().Amount());
+    EXPECT_THAT(amounts, ElementsAre(reward.SoftCurrency, reward.HardCurrency, reward.NormalKeys,
+                                     reward.Screws[0].Value, reward.Screws[1].Value, reward.Materials.front().Amount));
 }
 
 TEST_F(LevelUp, ALockedLockerKeepsTheLevelUntilTheLastLockGoesAndWarnsOfMismatchedLocks) {

@@ -25,8 +25,11 @@ TEST(Profile, EveryLevelFromTwoHasAReward) {
     EXPECT_EQ(profile.GetLastUniqueLevelReward(), 400);
     EXPECT_EQ(profile.GetLevelReward(5000), CConfigStaticLevelReward{.NormalKeys = 40});
     EXPECT_EQ(profile.GetLevelReward(4),
-              (CConfigStaticLevelReward{
-                  .SoftCurrency = 75, .HardCurrency = 20, .NormalKeys = 50, .Materials = {{Steel, 40}}}));
+              (CConfigStaticLevelReward{.SoftCurrency = 75,
+                                        .HardCurrency = 20,
+                                        .NormalKeys = 50,
+                                        .Materials = {{Steel, 40}},
+                                        .Screws = {{ECurrency::UncommonScrew, 35}, {ECurrency::LegendaryScrew, 3}}}));
 }
 
 TEST(Profile, UnlockLevelsHandOutTheirFirstItems) {
