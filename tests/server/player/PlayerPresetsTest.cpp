@@ -65,7 +65,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().crates == ECratePreset::None &&
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
-        GetParam().hyperloop == EHyperloopPreset::None)
+        GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
+        GetParam().shop == EShopPreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -380,6 +381,7 @@ TEST(PlayerPresets, PastABoxsUnlockLevelItsPadlockHasBeenSeenOpen) {
     };
     using enum ECustomPlayerData;
     EXPECT_THAT(seen(*CPlayerPresets::Make("level5", player, 0, now)), testing::IsEmpty());
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level6", player, 0, now)), testing::ElementsAre(ScrewBoxUnlockSeen));
     EXPECT_THAT(seen(*CPlayerPresets::Make("level12", player, 0, now)),
                 testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen));
     EXPECT_THAT(
@@ -733,7 +735,7 @@ TEST(PlayerPresets, Level30DiscardsThreeContractsAndClaimsItsGoal) {
 
 TEST(PlayerPresets, NewIsANewPlayerAndAnUnknownNameIsNone) {
     EXPECT_EQ(ToJson(*CPlayerPresets::Make("new", player, 0, now)), ToJson(*CNewPlayer::Make(player, 0, now)));
-    EXPECT_EQ(CPlayerPresets::Make("level6", player, 0, now), nullptr);
+    EXPECT_EQ(CPlayerPresets::Make("level7", player, 0, now), nullptr);
     EXPECT_EQ(CPlayerPresets::Make("", player, 0, now), nullptr);
 }
 
