@@ -15,8 +15,6 @@ TEST(HitHandlers, EveryRequestThatTheClientSendsHasAHandler) {
     const std::set<EHit> notSent = {EHit::SetTransportPassTutorialStateRequest,
                                     EHit::SetRateUsShownAtRequest,
                                     EHit::SignInRewardRequest,
-                                    EHit::ClaimPromoCodeRequest,
-                                    EHit::GetPromoCodeInfoRequest,
                                     EHit(9005)};
     const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
     std::vector<std::string> missing;

@@ -139,21 +139,6 @@ TEST_F(ShopMenu, OpensOnTheBestTabThatThePlayersLevelHasOpened) {
     }
 }
 
-/// An open tab that is not built yet gives way to the next that the level has opened, the vehicles' at last.
-TEST_F(ShopMenu, AnOpenTabThatIsNotBuiltGivesWayToTheNext) {
-    const std::pair<const char*, EShopMenuTab> cases[] = {
-        {"new", EShopMenuTab::Vehicles},
-        {"level5", IsShopTabBuilt(EShopMenuTab::DailyDeals) ? EShopMenuTab::DailyDeals : EShopMenuTab::Vehicles},
-        {"level12", IsShopTabBuilt(EShopMenuTab::DailyDeals) ? EShopMenuTab::DailyDeals : EShopMenuTab::Vehicles},
-    };
-    for (const auto& [preset, tab] : cases) {
-        Start(preset, false);
-        Open();
-        EXPECT_EQ(shop->CurrentActiveTab(), int(tab)) << preset;
-        Close();
-    }
-}
-
 TEST_F(ShopMenu, ALockedTabsPadlockNamesItsLevelInTheLanguageOfTheMoment) {
     AddLanguage("en", "From level {0}");
     AddLanguage("de", "Ab Stufe {0}");

@@ -14,6 +14,8 @@
 #include "platform/base/Lifetime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -25,6 +27,9 @@ namespace {
 constexpr Platform::Int2 size{1280, 720};
 
 using Testing::Service;
+using ServerData::CConfigStatic;
+using ServerData::CStaticSpecialOffer;
+using ServerData::CStaticSpecialOffersSet;
 
 TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     const ::Testing::TemporaryFolder folder;
@@ -108,14 +113,31 @@ TEST(ShopInTheGame, TheGoTosOfTheDailyDealsPulseTheirCards) {
             << item->DealIndex();
 }
 
-/// A hidden offer to clear, while the shop has no best-offer page: the day's building under its cover is found on the
-/// buildings menu's tab of its kind, which opens on it.
-TEST(ShopInTheGame, AHiddenOfferIsFoundAmongTheDaysBuildings) {
+/// A hidden offer to clear: while an offer of the best-offer tab is still under its cover, the shop opens there on it;
+/// once every offer is uncovered, the day's building under its cover is found on the buildings menu's tab of its kind,
+/// which opens on it.
+TEST(ShopInTheGame, AHiddenOfferIsFoundOnTheBestOfferTabAndThenAmongTheDaysBuildings) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start buildings-shop\nwait 1\n", size));
-    Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(
-        CGoToShop().SetGoToSpecial(EShopMenuTab::BestOffer, CGoToShop::ESpecialFlag::ClearHiddenOffer)));
+    const auto clearHiddenOffer = [] {
+        Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(
+            CGoToShop().SetGoToSpecial(EShopMenuTab::BestOffer, CGoToShop::ESpecialFlag::ClearHiddenOffer)));
+    };
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    ASSERT_FALSE(store.AllSpecialOffersSeen());
+    clearHiddenOffer();
+    ASSERT_TRUE(Testing::PlayIn(driver, "see ShopMenu/Window\nwait 1\nsee \"Tap to reveal!\"\n", size));
+    ASSERT_NE(Shop(), nullptr);
+    EXPECT_EQ(Shop()->CurrentActiveTab(), int(EShopMenuTab::BestOffer));
+    ASSERT_TRUE(Testing::PlayIn(driver, "back\ngone ShopMenu/Window\n", size));
+
+    for (const CDataSpecialOffer& offer : store.GeneratedSpecialOffers())
+        if (const CStaticSpecialOffersSet* set = CConfigStatic::SpecialOffers().GetOfferConfig(offer.Id))
+            for (const CStaticSpecialOffer& configured : set->Offers)
+                store.RevealSpecialOffer(configured.ProductId);
+    ASSERT_TRUE(store.AllSpecialOffersSeen());
+    clearHiddenOffer();
     ASSERT_TRUE(Testing::PlayIn(driver, "see BuildingsMenu/Window\nwait 1\nsee \"Tap to reveal\"\n", size));
     const std::vector<CBuildingsMenu*> menus =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CBuildingsMenu>();
