@@ -5,6 +5,7 @@
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
 #include "server/crates/CRewardQueue.h"
+#include "server/dispatch/CDispatcherPurchases.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/shop/CInAppPricer.h"
@@ -12,6 +13,7 @@
 #include "serverdata/protocol/messages/Profile.h"
 
 #include <algorithm>
+#include <array>
 
 namespace LocalServer::DynamicOffers {
 
@@ -26,7 +28,10 @@ constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 30};
 /// What the bundle is worth, shown crossed out.
 constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 50};
 /// The sets of the schedule, one a day in turn.
-constexpr int scheduleDays = 4;
+constexpr int scheduleDays = 6;
+/// The packs' dispatchers come together, each needing the one before, for a week.
+constexpr int packDispatcherSeconds = 7 * 86400;
+constexpr std::array packDispatchers{EDispatcher::Caroline, EDispatcher::Maurice, EDispatcher::Oliver};
 
 CPlayerDataDynamicOfferDto* FindOffer(CTransportUserInfoDto& state, const std::string& guid) {
     if (!state.DynamicOffers)
@@ -62,13 +67,13 @@ std::optional<CValidatePurchaseResponse> Grant(CPlayerSession& session, CPlayerD
     for (const ECityBuildingId building : offer.Buildings)
         if (!CCityGrants::AddRewardBuilding(session, building, buildingSeed, session.Now()))
             return std::nullopt;
-    if (!offer.Dispatchers.empty()) {
-        CPlayerQueuedRewardDto given{.RewardVisual = ERewardVisualId::CurrencyGain,
-                                     .SourceProduct = EProductId::DynamicOffer};
-        for (const SDispatcherReward& hire : offer.Dispatchers)
-            given.DispatchersRewards.push_back({hire.Id, hire.DurationInSeconds / 60});
-        queue.Add(std::move(given));
-    }
+    // Dispatchers are hired at once: the delta carries each with its expiry as a time of day, which the pack's menu
+    // books as it stands.
+    std::vector<CDispatcherReward> hires;
+    for (const SDispatcherReward& hire : offer.Dispatchers)
+        hires.push_back({hire.Id, hire.DurationInSeconds / 60});
+    if (!hires.empty() && !CDispatcherPurchases::GrantDispatchers(session, hires))
+        return std::nullopt;
     queue.RevealNext();
     // An offer's currencies are sent as they stand; the menu shows each, and the server credits it, as the player's
     // highest region scales it, with the top screws' bonus.
@@ -179,6 +184,41 @@ CPlayerDataDynamicOffersSetDto ParkOffer(const CTransportUserInfoDto& state, int
     return {.Offers = {std::move(park)}, .TrayIcon = EDynamicOfferTrayIcon::Normal};
 }
 
+std::vector<SDispatcherReward> PackDispatchers() {
+    std::vector<SDispatcherReward> hires;
+    for (const EDispatcher id : packDispatchers)
+        hires.push_back({id, packDispatcherSeconds});
+    return hires;
+}
+
+/// The starter pack, for real money: hard and soft currency and a week of three dispatchers.
+CPlayerDataDynamicOffersSetDto StarterPack(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto pack = Offer(state, today, "starter-pack", "");
+    pack.OfferType = EDynamicOfferType::StarterPack1;
+    pack.AnalyticsId = "StarterPack";
+    pack.Currencies = {{ECurrency::HardCurrency, 120}, {ECurrency::SoftCurrency, 4000}};
+    pack.Dispatchers = PackDispatchers();
+    pack.Price = {.PriceId = EInAppPrice::Usd3, .FakePriceId = EInAppPrice::Usd10};
+    pack.FrontendBonusValue = 3;
+    return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::StarterPack};
+}
+
+/// The dispatchers' pack, for hard currency: a week of three dispatchers, and soft currency to send them with.
+CPlayerDataDynamicOffersSetDto DispatchersPack(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto pack = Offer(state, today, "dispatchers-pack", "");
+    pack.OfferLangKey = "SpecialPack.Dispatchers.Title";
+    pack.OfferType = EDynamicOfferType::DispatcherPack;
+    pack.AnalyticsId = "DispatchersPack";
+    pack.HexColorForeground = "#F2A72E";
+    pack.HexColorBackground = "#1F3A56";
+    pack.Currencies = {{ECurrency::SoftCurrency, 2500}};
+    pack.Dispatchers = PackDispatchers();
+    pack.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 90},
+                  .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 180}};
+    pack.FrontendBonusValue = 2;
+    return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::DispatcherPack};
+}
+
 }  // namespace
 
 CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
@@ -191,7 +231,9 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
     case 0: return {.OffersSets = {SupplyBundle(state, today, now)}};
     case 1: return {.OffersSets = {WorkshopSet(state, today)}};
     case 2: return {.OffersSets = {TravellersPack(state, today)}};
-    default: return {.OffersSets = {ParkOffer(state, today)}};
+    case 3: return {.OffersSets = {ParkOffer(state, today)}};
+    case 4: return {.OffersSets = {StarterPack(state, today)}};
+    default: return {.OffersSets = {DispatchersPack(state, today)}};
     }
 }
 

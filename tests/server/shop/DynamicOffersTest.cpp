@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace LocalServer {
 namespace {
 
@@ -28,7 +30,8 @@ void BeganDaysAgo(CTransportUserInfoDto& state, int daysAgo) {
 }
 
 /// No pop-up offer on the first day; from the next on, a set a day in turn: one offer for the game's currency, several
-/// side by side, and a row for real money below a dearer price, each on sale until the day ends.
+/// side by side, a row for real money below a dearer price, a building, the starter pack and the dispatchers' pack,
+/// each on sale until the day ends.
 TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
     CTransportUserInfoDto state;
     state.Profile = std::make_shared<CPlayerDataProfileDto>();
@@ -38,7 +41,7 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
 
     std::vector<size_t> offers;
     std::vector<EDynamicOfferType> kinds;
-    for (int day = 1; day <= 5; ++day) {
+    for (int day = 1; day <= 7; ++day) {
         const CPlayerDataDynamicOffersDto sets = DynamicOffers::OfTheDay(state, now + day * 86400);
         ASSERT_EQ(sets.OffersSets.size(), 1u) << "day " << day;
         const CPlayerDataDynamicOffersSetDto& set = sets.OffersSets[0];
@@ -50,10 +53,16 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
             EXPECT_LE(offer.ExpirationTime, now + (day + 1) * 86400);
         }
     }
-    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1, 1}));
+    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1, 1, 1, 1}));
     EXPECT_EQ(kinds, (std::vector{EDynamicOfferType::Normal, EDynamicOfferType::Normal,
                                   EDynamicOfferType::NormalOnlyHorizontal, EDynamicOfferType::BuildingOne,
+                                  EDynamicOfferType::StarterPack1, EDynamicOfferType::DispatcherPack,
                                   EDynamicOfferType::Normal}));
+    for (const int day : {5, 6}) {
+        const CPlayerDataDynamicOfferDto pack =
+            DynamicOffers::OfTheDay(state, now + day * 86400).OffersSets[0].Offers[0];
+        EXPECT_EQ(pack.Dispatchers.size(), 3u) << "a pack's menu shows three faces, day " << day;
+    }
     const CPlayerDataDynamicOfferDto pack = DynamicOffers::OfTheDay(state, now + 3 * 86400).OffersSets[0].Offers[0];
     EXPECT_NE(pack.Price.PriceId, EInAppPrice::None);
     EXPECT_NE(pack.Price.FakePriceId, EInAppPrice::None);
@@ -121,6 +130,40 @@ TEST(DynamicOffers, AnOffersBuildingIsBuiltFromTheSeedThatTheClientDrew) {
     EXPECT_TRUE(built->IsInStash);
     const CPlayerQueuedRewardDto* queued = after->QueuedReward ? after->QueuedReward->QueuedReward.get() : nullptr;
     EXPECT_TRUE(!queued || queued->BuildingRewards.empty()) << "not queued as well";
+}
+
+/// The dispatchers' pack hires its three dispatchers at once: the delta carries each with its expiry as a time, a week
+/// on, or a week beyond what a dispatcher held still had; nothing of them is queued.
+TEST(DynamicOffers, APacksDispatchersAreHiredIntoTheDeltaWithTheirExpiry) {
+    constexpr int64_t week = 7 * 86400;
+    constexpr int64_t heldUntil = now + 3600;
+    Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
+        state.Currencies = {{ECurrency::HardCurrency, 500}};
+        state.Dispatchers->push_back({.Id = EDispatcher::Caroline, .ExpirationTime = heldUntil});
+        BeganDaysAgo(state, 6);
+    });
+    const CPlayerDataDynamicOfferDto offer = player.State()->DynamicOffers->OffersSets.at(0).Offers.at(0);
+    ASSERT_EQ(offer.OfferType, EDynamicOfferType::DispatcherPack);
+    ASSERT_EQ(offer.Price.PriceId, EInAppPrice::None) << "sold for the game's currency";
+
+    const CValidatePurchaseResponse bought = player.Send(BuyOffer(offer.OfferGuid));
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    ASSERT_TRUE(bought.ModifiedData);
+    std::map<EDispatcher, int64_t> expiries;
+    for (const CDispatcherItemDto& hired : bought.ModifiedData->Dispatchers.Collection)
+        expiries[hired.Id] = hired.ExpirationTime;
+    EXPECT_EQ(expiries, (std::map<EDispatcher, int64_t>{{EDispatcher::Caroline, heldUntil + week},
+                                                        {EDispatcher::Maurice, now + week},
+                                                        {EDispatcher::Oliver, now + week}}));
+    const auto after = player.State();
+    for (const auto& [id, expiry] : expiries) {
+        const auto held = std::ranges::find(*after->Dispatchers, id, &CDispatcherItemDto::Id);
+        ASSERT_NE(held, after->Dispatchers->end());
+        EXPECT_EQ(held->ExpirationTime, expiry);
+    }
+    const CPlayerQueuedRewardDto* queued = after->QueuedReward ? after->QueuedReward->QueuedReward.get() : nullptr;
+    EXPECT_TRUE(!queued || queued->DispatchersRewards.empty()) << "not queued as well";
+    EXPECT_EQ(Balance(*after, ECurrency::HardCurrency), 500 - offer.Price.InGameCurrencyPrice.Value);
 }
 
 }  // namespace
