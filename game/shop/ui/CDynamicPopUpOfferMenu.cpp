@@ -10,13 +10,13 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/shop/ui/CShopMenuItemBase.h"
+#include "game/shop/ui/CSpecialPackMenus.h"
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/CTrayIconBar.h"
@@ -455,6 +455,16 @@ void CDynamicPopUpOfferMenu::OnClose() {
 
 namespace {
 
+/// A pack's menu keeps the offer and fills itself from it as it opens, in place of the menus open.
+template <class TPack>
+void OpenPack(CMenuManagerGlobal& menus, EGlobalMenuId id, const std::string& guid) {
+    menus.OpenMenu<TPack>(int(id), Unowned([guid](TPack* menu) {
+                              if (menu)
+                                  menu->Set(guid);
+                          }),
+                          nullptr, true);
+}
+
 /// The menu of the set's kind: the pop-up of offers for the plain kinds, a pack's own menu for the packs.
 void OpenDynamicPopUpOffer(CMenuManagerGlobal& menus, const std::string& guid) {
     const CPlayerDataStoreManager* store =
@@ -474,8 +484,10 @@ void OpenDynamicPopUpOffer(CMenuManagerGlobal& menus, const std::string& guid) {
                                                        menu->Set(guid);
                                                }));
         return;
-    case EDynamicOfferType::StarterPack1:
-    case EDynamicOfferType::DispatcherPack: NotBuiltYet("special pack menu"); return;
+    case EDynamicOfferType::StarterPack1: OpenPack<CStarterPack>(menus, EGlobalMenuId::StarterPack, guid); return;
+    case EDynamicOfferType::DispatcherPack:
+        OpenPack<CSpecialDispatchersPack>(menus, EGlobalMenuId::SpecialDispatchersPack, guid);
+        return;
     }
     Log::Error("A dynamic offer of the kind {0} has no menu", static_cast<int>(type));
 }

@@ -1,0 +1,356 @@
+#include "game/shop/ui/CSpecialPackBase.h"
+
+#include "engine/base/CMath.h"
+#include "engine/base/SOrvelTimeSpan.h"
+#include "engine/core/CExtension.h"
+#include "engine/ui/CMenuManagerBase.h"
+#include "game/core/base/CValueFormatter.h"
+#include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/model/CPlayerDataQueuedRewards.h"
+#include "game/core/model/CServerHits.h"
+#include "game/core/resources/CResources.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/services/model/CAnalytics.h"
+#include "game/shop/model/CDynamicOfferPurchase.h"
+#include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/CPurchasingBq.h"
+#include "game/shop/ui/CShopMenuItemBase.h"
+#include "game/shop/ui/CSpecialOfferWidgets.h"
+#include "game/shop/ui/ShopUiText.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/hud/CTrayIconBar.h"
+#include "game/ui/widgets/CButtonDebugger.h"
+#include "game/ui/widgets/CUiCountdown.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
+#include "game/ui/widgets/CValueMultiplierSticker.h"
+#include "platform/motion/ClipPlayer.h"
+#include "platform/motion/Tweens.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CInAppPricer.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/Purchases.h"
+
+#include <fmt/format.h>
+
+namespace Brinmoor {
+
+using namespace Platform;
+using namespace ServerData;
+using OrvelEngine::CExtension::SetEnableCanvas;
+
+DEFINE_COMPONENT(CSpecialPackBase)
+
+namespace {
+
+CPurchasingBq* Purchasing() {
+    return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->Purchasing();
+}
+
+bool TryStorePrice(EInAppPrice price, const CInAppPricer& pricer, std::string& label) {
+    const std::optional<std::string> storeId = pricer.GetPrice(price);
+    const CPurchasingBq* purchasing = Purchasing();
+    return purchasing && storeId && CShopMenuItemBase::TryGetStoreProductPriceString(*storeId, *purchasing, label);
+}
+
+}  // namespace
+
+void CSpecialPackBase::Construct(CPlayerDataStoreManager& store, CMainMenu& hud, CPlayerDataProgressManager& progress,
+                                 CPlayerDataCurrencyManager& currencies, CPlayerDataPityGatchaManager& pity,
+                                 CPlayerDataDispatchersManager& dispatchers,
+                                 CPlayerDataQueuedRewardsManager& queuedRewards, const CInAppPricer& pricer,
+                                 CMenuManagerGlobal& menus, IEscapeHandlers& escape, CServerHits& hits) {
+    storeManager = &store;
+    mainMenu = &hud;
+    progressManager = &progress;
+    currencyManager = &currencies;
+    pityGatchaManager = &pity;
+    dispatchersManager = &dispatchers;
+    queuedRewardsManager = &queuedRewards;
+    inAppPricer = &pricer;
+    globalMenuManager = &menus;
+    escapeController = &escape;
+    serverHits = &hits;
+}
+
+OrvelEngine::CMenuBase& CSpecialPackBase::Init(OrvelEngine::CMenuManagerBase& owner) {
+    softReward->Init();
+    hardReward->Init();
+    sticker->Init();
+    rewardsLayoutGroup = softReward->Owner().GetInParents<HorizontalLayout>();
+    fakePriceCG = fakePrice->Owner().GetInParents<CanvasGroup>();
+    anim = Owner().Get<ClipPlayer>();
+    realPrice = buyButton->Owner().GetInChildren<Text>(Search::IncludeInactive);
+    internalPriceCG = internalPriceDisplay->Owner().GetOrAdd<CanvasGroup>();
+    originalPosition = menuHolder->LocalPosition();
+    originalScale = menuHolder->LocalScale();
+    countdown->Init(
+        [](int64_t left) {
+            return OrvelEngine::SOrvelTimeSpan(left, OrvelEngine::SOrvelTimeSpan::DefaultFormat).GetTime();
+        },
+        nullptr, {this, [this] { QueuCloseThisMenu(); }});
+    CButtonDebugger::OnClickAddListener(*closeButton, {this, [this] { OnClose(); }});
+    CButtonDebugger::OnClickAddListener(*buyButton, {this, &CSpecialPackBase::OnBuy});
+    return CMenuQuentaBase::Init(owner);
+}
+
+void CSpecialPackBase::Set(const std::string& offerGuid) {
+    guid = offerGuid;
+    internalPurchasePending = false;
+    if (const CDataDynamicOfferSet* set = ShownSet(); set && !set->Offers.empty())
+        CAnalytics::ShowNewPopupOffer(set->Offers.front().AnalyticsId);
+}
+
+const CDataDynamicOfferSet* CSpecialPackBase::ShownSet() const {
+    const CDataDynamicOfferSet* set = guid.empty() ? nullptr : storeManager->GetDynamicPopUpOffer(guid);
+    return set && !set->Offers.empty() ? set : nullptr;
+}
+
+void CSpecialPackBase::SetAppearance([[maybe_unused]] int newOffers) {
+    const CDataDynamicOfferSet* set = ShownSet();
+    if (!set)
+        return;
+    const CDataDynamicOffer& offer = set->Offers.front();
+    realPriceId = offer.Price.PriceId != EInAppPrice::None ? inAppPricer->GetPrice(offer.Price.PriceId) : std::nullopt;
+    analyticsId = offer.AnalyticsId;
+    SetRewards(offer);
+    if (offer.FrontendBonusValue > 1)
+        sticker->Set(offer.FrontendBonusValue);
+    else
+        sticker->SetVisible(false);
+    SetPrice(offer);
+    countdown->SetTargetTime(offer.ExpirationTime);
+    countdown->SetEnabled(true);
+}
+
+void CSpecialPackBase::SetRewards(const CDataDynamicOffer& offer) {
+    SetMoney(offer);
+    SetDispatchers(offer);
+}
+
+void CSpecialPackBase::SetMoney(const CDataDynamicOffer& offer) {
+    for (CSpecialOfferRewardVisual* visual : {softReward.Get(), hardReward.Get()}) {
+        visual->SetVisible(false);
+        visual->Set(ECurrency::None, 0, EImageSize::L_or_Xl, false);
+        visual->Owner().Parent()->SetActive(false);
+    }
+    const ERegion highest = progressManager->HighestUnlockedRegion();
+    for (const SCurrency& currency : offer.Currencies) {
+        CSpecialOfferRewardVisual* visual = currency.Id == ECurrency::HardCurrency   ? hardReward.Get()
+                                            : currency.Id == ECurrency::SoftCurrency ? softReward.Get()
+                                                                                     : nullptr;
+        if (!visual)
+            continue;
+        visual->Owner().Parent()->SetActive(true);
+        visual->SetVisible(true);
+        const SCurrency shown = CConfigStatic::Regions().GetModifiedCurrency(currency, highest, true);
+        visual->Set(shown.Id, shown.Value, EImageSize::L_or_Xl, false);
+    }
+}
+
+void CSpecialPackBase::SetDispatchers(const CDataDynamicOffer& offer) {
+    // An offer may name fewer dispatchers than there are faces: those left over stay empty.
+    const CResources* const resources = CResources::Instance();
+    for (size_t face = 0; face < dispatcherFaceCount; ++face) {
+        const EDispatcher id = face < offer.Dispatchers.size() ? offer.Dispatchers[face].Id : EDispatcher::None;
+        dispatcherIds[face] = id;
+        if (face >= dispatcherFaces.size())
+            continue;
+        const auto config = resources && id != EDispatcher::None ? resources->Dispatchers().GetConfig(id) : nullptr;
+        Image& image = *dispatcherFaces[face];
+        image.SetSprite(config ? config->Sprite() : nullptr);
+        image.SetColor(config ? Color::white : Color::clear);
+    }
+    raysTween.Kill();
+    dispatchersRays->Owner().SetLocalRotation(Quat());
+    raysTween = Tweens::RotateBy(dispatchersRays->Owner(), Vec3(0, 0, -360), raysSecondsPerTurn)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(forever);
+    const float days = offer.Dispatchers.empty() ? 0.0f : float(offer.Dispatchers.front().DurationInSeconds) / 86400.0f;
+    const FormatArgument shownDays[] = {OrvelEngine::CMath::RoundToInt(days)};
+    dispatchersDuration->SetText(ShopUi::Translate("ShopMenu.Dispatchers.Duration.7Days", shownDays));
+    dispatchersDuration->Owner().SetActive(!offer.Dispatchers.empty());
+}
+
+void CSpecialPackBase::SetPrice(const CDataDynamicOffer& offer) {
+    const SClientDynamicOfferPrice& price = offer.Price;
+    if (price.PriceId != EInAppPrice::None) {
+        std::string label;
+        TryStorePrice(price.PriceId, *inAppPricer, label);
+        realPrice->SetText(label);
+        realPrice->SetColor(Color::white);
+        SetEnableCanvas(*internalPriceCG, false);
+    } else {
+        // The hidden amount keeps the button as wide as the price that the display beside it shows.
+        realPrice->SetText(fmt::format("+{0}+", CValueFormatter::FormatInt(price.InGameCurrencyPrice.Value)));
+        realPrice->SetColor(Color::clear);
+        SetEnableCanvas(*internalPriceCG, true);
+        internalPriceDisplay->SetPrice(price.InGameCurrencyPrice);
+    }
+    SetFakePrice(offer);
+}
+
+void CSpecialPackBase::SetFakePrice(const CDataDynamicOffer& offer) {
+    const SClientDynamicOfferPrice& price = offer.Price;
+    if (price.FakePriceId != EInAppPrice::None) {
+        std::string label;
+        const bool known = TryStorePrice(price.FakePriceId, *inAppPricer, label);
+        fakePrice->SetText(label);
+        SetEnableCanvas(*fakePriceCG, known);
+        fakePriceInternalIcon->SetColor(Color::clear);
+    } else if (price.FakeInGameCurrencyPrice.Id != ECurrency::None) {
+        fakePrice->SetText(CValueFormatter::FormatInt(price.FakeInGameCurrencyPrice.Value));
+        SetEnableCanvas(*fakePriceCG, true);
+        const CResources* const resources = CResources::Instance();
+        const auto config = resources ? resources->Currencies().GetConfig(price.FakeInGameCurrencyPrice.Id) : nullptr;
+        fakePriceInternalIcon->SetSprite(config ? CImageData::GetImage(config->UnitImages(), EImageSize::S_or_M)
+                                                : nullptr);
+        fakePriceInternalIcon->SetColor(Color::white);
+    } else {
+        SetEnableCanvas(*fakePriceCG, false);
+    }
+}
+
+void CSpecialPackBase::OnBuy() {
+    if (fadingOut || internalPurchasePending)
+        return;
+    CDynamicOfferPurchase purchase({.hits = *serverHits,
+                                    .store = *storeManager,
+                                    .currencies = *currencyManager,
+                                    .pricer = *inAppPricer,
+                                    .purchasing = Purchasing()});
+    const EDynamicOfferBuy result = purchase.Buy(guid, -1, {this, &CSpecialPackBase::ValidatePurchaseResponseCallback},
+                                                 CParticleSource(&RectTransform::Of(internalPriceDisplay->Owner())));
+    switch (result) {
+    case EDynamicOfferBuy::Sent: internalPurchasePending = !realPriceId.has_value(); break;
+    case EDynamicOfferBuy::NotOnSale: ShopUi::PlayFailedClick(); break;
+    case EDynamicOfferBuy::StoreNotReady: CShopMenuItemBase::ShowFailedTooltip(); break;
+    case EDynamicOfferBuy::TooLittleCurrency:
+        globalMenuManager->OpenCurrencyExchangeMenu(purchase.Missing().Id, purchase.Missing().Value, false);
+        ShopUi::PlayClick();
+        break;
+    }
+}
+
+void CSpecialPackBase::ValidatePurchaseResponseCallback(const CValidatePurchaseResponse& response) {
+    internalPurchasePending = false;
+    for (CSpecialOfferRewardVisual* visual : {hardReward.Get(), softReward.Get()})
+        if (visual->IsVisible() && visual->CurrencyType() != ECurrency::None && visual->Amount() > 0)
+            currencyManager->AddCurrencyAmount(visual->CurrencyType(), visual->Amount(),
+                                               CParticleSource(&visual->RectTransform()));
+    pityGatchaManager->Sync(response.PityGachaInfo.get());
+    if (response.ModifiedData) {
+        // The server hires the dispatchers and says until when; the faces fly into the sidebar in their order.
+        const auto& hired = response.ModifiedData->Dispatchers.Collection;
+        for (size_t index = 0; index < std::min(hired.size(), dispatcherFaceCount); ++index) {
+            dispatchersManager->AddBoughtDispatcherAbsoluteTime(hired[index].Id, hired[index].ExpirationTime,
+                                                                EDispatcherPaymentType::RealMoney, 0);
+            if (dispatcherIds[index] != EDispatcher::None && index < dispatcherFaces.size())
+                mainMenu->CurrenciesSidebar().RunDispatcher(dispatcherIds[index],
+                                                            RectTransform::Of(dispatcherFaces[index]->Owner()));
+        }
+    }
+    OnBuyAnalytics();
+    queuedRewardsManager->SetLastSource({{ECurrency::None, CParticleSource(&RectTransform::Of(Owner()))}});
+    const bool forGameCurrency = !realPriceId.has_value();
+    OnClose();
+    storeManager->SetDynamicPopUpOfferBought(guid);
+    if (forGameCurrency)
+        queuedRewardsManager->HandlePurchase(response, true);
+}
+
+void CSpecialPackBase::OnBuyAnalytics() {
+    if (!realPriceId) {
+        CAnalytics::BuyNewPopupOfferForInternalCurrency(analyticsId, internalPriceDisplay->CurrencyType(),
+                                                        internalPriceDisplay->Value());
+        return;
+    }
+    CAnalytics::SProductPrice price{.ProductId = EProductId::None};
+    if (const CPurchasingBq* purchasing = Purchasing()) {
+        price.Price = purchasing->GetProductPrice(*realPriceId);
+        if (const auto metadata = purchasing->GetProductMetadata(*realPriceId))
+            price.CurrencyCode = metadata->isoCurrencyCode;
+    }
+    CAnalytics::BuyNewPopupOffer(analyticsId, price);
+}
+
+void CSpecialPackBase::OnClose() {
+    if (fadingOut)
+        return;
+    CTrayIconBar* bar = mainMenu->ButtonsLayout().TrayIconBar();
+    CDynamicPopUpOfferTrayIcon* icon = bar && !guid.empty() ? bar->GetDynamicTrayIcon(guid) : nullptr;
+    if (!icon) {
+        QueuCloseThisMenu();
+        return;
+    }
+    CloseFadeOut(icon->Owner().Position());
+}
+
+void CSpecialPackBase::CloseFadeOut(Vec3 target) {
+    fadingOut = true;
+    flyOut = Sequence(*this)
+                 .Append(Tweens::Scale(*menuHolder, Vec3(0, 0, 1), flyOutSeconds))
+                 .Join(Tweens::Move(*menuHolder, target, flyOutSeconds))
+                 .AppendCallback({this, [this] {
+                                      QueuCloseThisMenu();
+                                      fadingOut = false;
+                                  }});
+}
+
+void CSpecialPackBase::MenuOpenStart() {
+    internalPriceDisplay->RegisterRefresh();
+    flyOut.Kill();
+    fadingOut = false;
+    menuHolder->SetLocalScale(originalScale);
+    menuHolder->SetLocalPosition(originalPosition);
+    SetAppearance(0);
+    if (anim) {
+        anim->SetEnabled(true);
+        anim->Play();
+    }
+    if (CAudioController* audio = ShopUi::Audio())
+        audio->PlayClip(EAudioSound::SpecialOffers);
+    storeManager->OnPopUpOffersChanged.RemoveListenersOf(*this);
+    storeManager->OnPopUpOffersChanged.AddListener(this, &CSpecialPackBase::OnOffersChanged);
+    CMenuQuentaBase::MenuOpenStart();
+    if (rewardsLayoutGroup)
+        rewardsLayoutGroup->SetEnabled(true);
+    escapeController->SetActiveEscapeHandler(*this);
+}
+
+void CSpecialPackBase::MenuCloseEnd() {
+    internalPriceDisplay->UnregisterRefresh();
+    countdown->SetEnabled(false);
+    if (anim) {
+        anim->Stop();
+        anim->SetEnabled(false);
+    }
+    if (rewardsLayoutGroup)
+        rewardsLayoutGroup->SetEnabled(false);
+    raysTween.Kill();
+    escapeController->RemoveHandler(*this);
+    CMenuQuentaBase::MenuCloseEnd();
+}
+
+void CSpecialPackBase::OnDestroy() {
+    if (storeManager && !CBaseGame::IsNull())
+        storeManager->OnPopUpOffersChanged.RemoveListenersOf(*this);
+    CMenuQuentaBase::OnDestroy();
+}
+
+bool CSpecialPackBase::ProcessEscape() {
+    OnClose();
+    return true;
+}
+
+}  // namespace Brinmoor
