@@ -213,8 +213,8 @@ CPlayerDataDynamicOffersSetDto DispatchersPack(const CTransportUserInfoDto& stat
     pack.HexColorBackground = "#1F3A56";
     pack.Currencies = {{ECurrency::SoftCurrency, 2500}};
     pack.Dispatchers = PackDispatchers();
-    pack.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 90},
-                  .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 180}};
+    pack.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 35},
+                  .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 70}};
     pack.FrontendBonusValue = 2;
     return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::DispatcherPack};
 }
