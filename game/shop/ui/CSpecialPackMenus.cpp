@@ -2,10 +2,15 @@
 
 #include "game/core/model/CPersistentSpriteCache.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuOpeners.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/CPurchasingBq.h"
 #include "game/shop/ui/CDynamicPopUpOfferReward.h"
+#include "game/shop/ui/CShopMenuItemBase.h"
 #include "game/shop/ui/CSpecialOfferWidgets.h"
+#include "game/shop/ui/CSpecialPacksTrigger.h"
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/widgets/CUiCountdown.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
@@ -18,6 +23,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/shop/CInAppPricer.h"
 #include "serverdata/protocol/messages/Purchases.h"
 
 namespace Brinmoor {
@@ -26,6 +34,56 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CStarterPack)
 DEFINE_COMPONENT(CSpecialDispatchersPack)
+
+namespace {
+
+/// The first pack of the menu's kind that is on sale.
+std::optional<std::string> PackOnSale(const CPlayerDataStoreManager& store, ServerData::EDynamicOfferType kind) {
+    for (const CDataDynamicOfferSet& set : store.DynamicOffers())
+        if (!set.Offers.empty() && set.Offers.front().OfferType == kind &&
+            store.IsDynamicPopUpOfferAvailable(set.Offers.front().OfferGuid))
+            return set.Offers.front().OfferGuid;
+    return std::nullopt;
+}
+
+template <class TPack>
+void OpenPackOnSale(CMenuManagerGlobal& menus, int id, ServerData::EDynamicOfferType kind) {
+    const CPlayerDataStoreManager* store =
+        menus.DiContainer() ? menus.DiContainer()->Find<CPlayerDataStoreManager>() : nullptr;
+    const std::optional<std::string> guid = store ? PackOnSale(*store, kind) : std::nullopt;
+    if (!guid)
+        return;
+    menus.OpenMenu<TPack>(id, Unowned([shown = *guid](TPack* menu) {
+                              if (menu)
+                                  menu->Set(shown);
+                          }),
+                          nullptr, true);
+}
+
+void OpenSpecialPackMenu(CMenuManagerGlobal& menus, ServerData::EProductId product) {
+    const int id = CSpecialPacksTrigger::ProductToMenu(product);
+    if (id == 0)
+        return;
+    const ServerData::CInAppPricer* pricer =
+        menus.DiContainer() ? menus.DiContainer()->Find<ServerData::CInAppPricer>() : nullptr;
+    std::string price;
+    // A product that no table holds is one that the store cannot sell, as much as one it has no price for.
+    const bool sold = ServerData::CConfigStatic::StoreSortiment().Products.Find(product) != nullptr;
+    if (!sold || CBaseGame::IsNull() || !pricer || !CBaseGame::Instance()->Purchasing().IsInitialized() ||
+        !CShopMenuItemBase::TryGetStoreProductPriceString(product, *pricer, CBaseGame::Instance()->Purchasing(),
+                                                          price)) {
+        CShopMenuItemBase::ShowFailedTooltip();
+        return;
+    }
+    if (id == int(EGlobalMenuId::StarterPack))
+        OpenPackOnSale<CStarterPack>(menus, id, ServerData::EDynamicOfferType::StarterPack1);
+    else
+        OpenPackOnSale<CSpecialDispatchersPack>(menus, id, ServerData::EDynamicOfferType::DispatcherPack);
+}
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenSpecialPackMenu, OpenSpecialPackMenu)
 
 // --- the starter pack
 

@@ -3,7 +3,9 @@
 /// the picture that the offer names, once the picture cache holds it.
 #pragma once
 
+#include "game/core/ui/CMenuOpeners.h"
 #include "game/shop/ui/CSpecialPackBase.h"
+#include "serverdata/config/ids/Products.h"
 
 namespace Platform {
 class Graphic;
@@ -51,4 +53,10 @@ private:
     bool waitingForBackgroundSprite = false;
 };
 
+/// The pack menu that sells the store product (the starter pack's or the dispatchers' pack's; any other product has
+/// none and opens nothing), on the pack offer of that kind that is on sale. While the store cannot sell the product, a
+/// tooltip says that it is not ready.
+struct SOpenSpecialPackMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EProductId)> {
+    static constexpr std::string_view missing = "special pack menu";
+};
 }  // namespace Brinmoor
