@@ -1,6 +1,9 @@
 #include "game/shop/model/CDynamicOfferPurchase.h"
 
+#include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
+#include "game/crates/model/CPlayerDataPityGatcha.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "serverdata/config/shop/CInAppPricer.h"
@@ -60,6 +63,37 @@ EDynamicOfferBuy CDynamicOfferPurchase::Buy(std::string_view guid, int buildingS
                                     .InternalProductId = EProductId::DynamicOffer});
     with.hits.Hit(std::move(request), true).SuccessCallback(std::move(onValidated)).Go();
     return EDynamicOfferBuy::Sent;
+}
+
+std::vector<EDispatcher> CDynamicOfferPurchase::CreditPack(const CValidatePurchaseResponse& response,
+                                                           std::span<const std::pair<SCurrency, CParticleSource>> shown,
+                                                           CPlayerDataCurrencyManager& currencies,
+                                                           CPlayerDataPityGatchaManager& pity,
+                                                           CPlayerDataDispatchersManager& dispatchers) {
+    for (const auto& [currency, source] : shown)
+        if (currency.Id != ECurrency::None && currency.Value > 0)
+            currencies.AddCurrencyAmount(currency, source);
+    pity.Sync(response.PityGachaInfo.get());
+    std::vector<EDispatcher> booked;
+    if (!response.ModifiedData)
+        return booked;
+    // The server hired them and says until when: the game books that time as it stands.
+    constexpr size_t packDispatchers = 3;
+    const auto& hired = response.ModifiedData->Dispatchers.Collection;
+    for (size_t index = 0; index < std::min(hired.size(), packDispatchers); ++index) {
+        dispatchers.AddBoughtDispatcherAbsoluteTime(hired[index].Id, hired[index].ExpirationTime,
+                                                    EDispatcherPaymentType::RealMoney, 0);
+        booked.push_back(hired[index].Id);
+    }
+    return booked;
+}
+
+void CDynamicOfferPurchase::FinishPurchase(std::string_view guid, const CValidatePurchaseResponse& response,
+                                           bool forGameCurrency, CPlayerDataStoreManager& store,
+                                           CPlayerDataQueuedRewardsManager& queuedRewards) {
+    store.SetDynamicPopUpOfferBought(guid);
+    if (forGameCurrency)
+        queuedRewards.HandlePurchase(response, true);
 }
 
 }  // namespace Brinmoor

@@ -6,10 +6,14 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Enum.h"
+#include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/values/Amounts.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ServerData {
 class CInAppPricer;
@@ -18,6 +22,9 @@ struct CValidatePurchaseResponse;
 
 namespace Brinmoor {
 
+class CPlayerDataDispatchersManager;
+class CPlayerDataPityGatchaManager;
+class CPlayerDataQueuedRewardsManager;
 class CPlayerDataStoreManager;
 class CPurchasingBq;
 class CServerHits;
@@ -47,6 +54,19 @@ public:
     EDynamicOfferBuy Buy(std::string_view guid, int buildingSeed,
                          Platform::Callback<const ServerData::CValidatePurchaseResponse&> onValidated,
                          CParticleSource particleSource = {});
+    /// What a pack's menu credits once the server has granted the pack `guid`: `shown`, the hard and soft currency as
+    /// the menu showed them (each with the place its particles rise from), the pity counters, and each dispatcher that
+    /// the delta hires (the first three) with the expiry the server gave it. Gives those dispatchers, in order.
+    static std::vector<ServerData::EDispatcher>
+    CreditPack(const ServerData::CValidatePurchaseResponse& response,
+               std::span<const std::pair<ServerData::SCurrency, CParticleSource>> shown,
+               CPlayerDataCurrencyManager& currencies, CPlayerDataPityGatchaManager& pity,
+               CPlayerDataDispatchersManager& dispatchers);
+    /// Ends a granted purchase of offer `guid`, after its menu has begun to close: one buy fewer, and a buy for the
+    /// game's currency hands its queued rewards on (one for real money reaches them through the store's validation).
+    static void FinishPurchase(std::string_view guid, const ServerData::CValidatePurchaseResponse& response,
+                               bool forGameCurrency, CPlayerDataStoreManager& store,
+                               CPlayerDataQueuedRewardsManager& queuedRewards);
     /// The price that the last refusal for `TooLittleCurrency` could not pay.
     const ServerData::SCurrency& Missing() const { return missing; }
     /// The offer of a set that holds `guid`, while it can be bought; null otherwise.

@@ -11,8 +11,6 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/crates/model/CPlayerDataPityGatcha.h"
-#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -244,29 +242,23 @@ void CSpecialPackBase::OnBuy() {
 
 void CSpecialPackBase::ValidatePurchaseResponseCallback(const CValidatePurchaseResponse& response) {
     internalPurchasePending = false;
+    std::vector<std::pair<SCurrency, CParticleSource>> shown;
     for (CSpecialOfferRewardVisual* visual : {hardReward.Get(), softReward.Get()})
-        if (visual->IsVisible() && visual->CurrencyType() != ECurrency::None && visual->Amount() > 0)
-            currencyManager->AddCurrencyAmount(visual->CurrencyType(), visual->Amount(),
-                                               CParticleSource(&visual->RectTransform()));
-    pityGatchaManager->Sync(response.PityGachaInfo.get());
-    if (response.ModifiedData) {
-        // The server hires the dispatchers and says until when; the faces fly into the sidebar in their order.
-        const auto& hired = response.ModifiedData->Dispatchers.Collection;
-        for (size_t index = 0; index < std::min(hired.size(), dispatcherFaceCount); ++index) {
-            dispatchersManager->AddBoughtDispatcherAbsoluteTime(hired[index].Id, hired[index].ExpirationTime,
-                                                                EDispatcherPaymentType::RealMoney, 0);
-            if (dispatcherIds[index] != EDispatcher::None && index < dispatcherFaces.size())
-                mainMenu->CurrenciesSidebar().RunDispatcher(dispatcherIds[index],
-                                                            RectTransform::Of(dispatcherFaces[index]->Owner()));
-        }
-    }
+        if (visual->IsVisible())
+            shown.emplace_back(SCurrency{visual->CurrencyType(), visual->Amount()},
+                               CParticleSource(&visual->RectTransform()));
+    const std::vector<EDispatcher> booked =
+        CDynamicOfferPurchase::CreditPack(response, shown, *currencyManager, *pityGatchaManager, *dispatchersManager);
+    // Each face flies the dispatcher it showed into the sidebar.
+    for (size_t index = 0; index < std::min(booked.size(), dispatcherFaces.size()); ++index)
+        if (dispatcherIds[index] != EDispatcher::None)
+            mainMenu->CurrenciesSidebar().RunDispatcher(dispatcherIds[index],
+                                                        RectTransform::Of(dispatcherFaces[index]->Owner()));
     OnBuyAnalytics();
     queuedRewardsManager->SetLastSource({{ECurrency::None, CParticleSource(&RectTransform::Of(Owner()))}});
-    const bool forGameCurrency = !realPriceId.has_value();
     OnClose();
-    storeManager->SetDynamicPopUpOfferBought(guid);
-    if (forGameCurrency)
-        queuedRewardsManager->HandlePurchase(response, true);
+    CDynamicOfferPurchase::FinishPurchase(guid, response, !realPriceId.has_value(), *storeManager,
+                                          *queuedRewardsManager);
 }
 
 void CSpecialPackBase::OnBuyAnalytics() {
