@@ -290,6 +290,9 @@ void CSpecialPackBase::OnClose() {
 
 void CSpecialPackBase::CloseFadeOut(Vec3 target) {
     fadingOut = true;
+    // The opening's settle would pull the card back to its size under the shrink.
+    if (anim)
+        anim->Stop();
     flyOut = Sequence(*this)
                  .Append(Tweens::Scale(*menuHolder, Vec3(0, 0, 1), flyOutSeconds))
                  .Join(Tweens::Move(*menuHolder, target, flyOutSeconds))
