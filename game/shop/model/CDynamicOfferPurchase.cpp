@@ -74,13 +74,19 @@ std::vector<EDispatcher> CDynamicOfferPurchase::CreditPack(const CValidatePurcha
         if (currency.Id != ECurrency::None && currency.Value > 0)
             currencies.AddCurrencyAmount(currency, source);
     pity.Sync(response.PityGachaInfo.get());
+    constexpr size_t packDispatchers = 3;
+    return BookDispatchers(response, dispatchers, packDispatchers);
+}
+
+std::vector<EDispatcher> CDynamicOfferPurchase::BookDispatchers(const CValidatePurchaseResponse& response,
+                                                                CPlayerDataDispatchersManager& dispatchers,
+                                                                size_t most) {
     std::vector<EDispatcher> booked;
     if (!response.ModifiedData)
         return booked;
     // The server hired them and says until when: the game books that time as it stands.
-    constexpr size_t packDispatchers = 3;
     const auto& hired = response.ModifiedData->Dispatchers.Collection;
-    for (size_t index = 0; index < std::min(hired.size(), packDispatchers); ++index) {
+    for (size_t index = 0; index < std::min(hired.size(), most); ++index) {
         dispatchers.AddBoughtDispatcherAbsoluteTime(hired[index].Id, hired[index].ExpirationTime,
                                                     EDispatcherPaymentType::RealMoney, 0);
         booked.push_back(hired[index].Id);

@@ -9,6 +9,7 @@
 #include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/values/Amounts.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ public:
                std::span<const std::pair<ServerData::SCurrency, CParticleSource>> shown,
                CPlayerDataCurrencyManager& currencies, CPlayerDataPityGatchaManager& pity,
                CPlayerDataDispatchersManager& dispatchers);
+    /// Books each dispatcher that the delta of a granted offer hires (at most `most`) with the expiry that the server
+    /// gave it, and gives them in order.
+    static std::vector<ServerData::EDispatcher> BookDispatchers(const ServerData::CValidatePurchaseResponse& response,
+                                                                CPlayerDataDispatchersManager& dispatchers,
+                                                                size_t most = SIZE_MAX);
     /// Ends a granted purchase of offer `guid`, after its menu has begun to close: one buy fewer, and a buy for the
     /// game's currency hands its queued rewards on (one for real money reaches them through the store's validation).
     static void FinishPurchase(std::string_view guid, const ServerData::CValidatePurchaseResponse& response,

@@ -172,7 +172,8 @@ void CDynamicPopUpOfferPartial::OnClose() {
 void CDynamicPopUpOfferMenu::Construct(CPlayerDataStoreManager& storeManager, CMainMenu& hud,
                                        CPlayerDataQueuedRewardsManager& queuedRewards, const CInAppPricer& pricer,
                                        CPlayerDataCurrencyManager& currencies, CMenuManagerGlobal& menus,
-                                       IEscapeHandlers& escape, CServerHits& hits, ISceneLoader* scenes) {
+                                       IEscapeHandlers& escape, CServerHits& hits,
+                                       CPlayerDataDispatchersManager& dispatchers, ISceneLoader* scenes) {
     store = &storeManager;
     mainMenu = &hud;
     queuedRewardsManager = &queuedRewards;
@@ -181,6 +182,7 @@ void CDynamicPopUpOfferMenu::Construct(CPlayerDataStoreManager& storeManager, CM
     globalMenus = &menus;
     escapeController = &escape;
     serverHits = &hits;
+    dispatchersManager = &dispatchers;
     sceneLoader = scenes;
 }
 
@@ -414,6 +416,8 @@ void CDynamicPopUpOfferMenu::ValidatePurchase(const CValidatePurchaseResponse& r
         hasCrate = rewardsLayoutMultiple->HasCrate();
         rewardsLayoutMultiple->ApplyRewards(productIndex, buildingChangeTime, closeAfterCrate);
     }
+    // Dispatchers are hired into the delta, not queued.
+    CDynamicOfferPurchase::BookDispatchers(response, *dispatchersManager);
     const std::optional<std::string>& storeId = realPriceId[productIndex];
     const CDataDynamicOfferSet* set = store->GetDynamicPopUpOffer(guid[productIndex]);
     if (!storeId && set) {

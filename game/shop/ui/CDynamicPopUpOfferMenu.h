@@ -34,6 +34,7 @@ namespace Brinmoor {
 class CMainMenu;
 class CMenuManagerGlobal;
 class CPersistentSpriteCache;
+class CPlayerDataDispatchersManager;
 class CPlayerDataQueuedRewardsManager;
 class CPlayerDataStoreManager;
 class CPurchasingBq;
@@ -98,7 +99,7 @@ public:
     void Construct(CPlayerDataStoreManager& store, CMainMenu& hud, CPlayerDataQueuedRewardsManager& queuedRewards,
                    const ServerData::CInAppPricer& pricer, CPlayerDataCurrencyManager& currencies,
                    CMenuManagerGlobal& menus, IEscapeHandlers& escape, CServerHits& hits,
-                   ISceneLoader* scenes = nullptr);
+                   CPlayerDataDispatchersManager& dispatchers, ISceneLoader* scenes = nullptr);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::DynamicOffer); }
     bool CanBeClosedByEscape() const override { return false; }
@@ -160,6 +161,7 @@ private:
     CMenuManagerGlobal* globalMenus = nullptr;
     IEscapeHandlers* escapeController = nullptr;
     CServerHits* serverHits = nullptr;
+    CPlayerDataDispatchersManager* dispatchersManager = nullptr;
     ISceneLoader* sceneLoader = nullptr;
     bool hiddenForMode = false;
 
