@@ -467,7 +467,7 @@ bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
     if (!onSale)
         return false;
     // What the offer's menu credits once the server has granted it: each currency as its view shows it, for the
-    // highest region, and each material.
+    // highest region, each material and the dispatchers that it hires.
     std::vector<SCurrency> currencies;
     for (const SCurrency currency : onSale->Currencies)
         currencies.push_back(
@@ -480,6 +480,8 @@ bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
                  managers.materials.AddMaterial(material.Id, material.Value);
              for (const SCurrency currency : currencies)
                  managers.currencies.AddCurrencyAmount(currency);
+             // A pack's dispatchers come in the delta, hired until the time that it gives.
+             CDynamicOfferPurchase::BookDispatchers(response, managers.dispatchers);
              managers.store.SetDynamicPopUpOfferBought(guid);
              managers.queuedRewards.HandlePurchase(response, true);
          }});
