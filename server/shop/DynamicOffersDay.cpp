@@ -227,12 +227,14 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
     // A player's first day brings no pop-up offers; from the next on, one set a day in turn.
     if (today <= firstDay)
         return {};
+    const int turn = (today - firstDay - 1) / scheduleDays;
     switch ((today - firstDay - 1) % scheduleDays) {
     case 0: return {.OffersSets = {SupplyBundle(state, today, now)}};
     case 1: return {.OffersSets = {WorkshopSet(state, today)}};
     case 2: return {.OffersSets = {TravellersPack(state, today)}};
     case 3: return {.OffersSets = {ParkOffer(state, today)}};
-    case 4: return {.OffersSets = {StarterPack(state, today)}};
+    // The starter pack is a new player's: it comes in the first turn only, and the later ones have the row again.
+    case 4: return {.OffersSets = {turn == 0 ? StarterPack(state, today) : TravellersPack(state, today)}};
     default: return {.OffersSets = {DispatchersPack(state, today)}};
     }
 }

@@ -1,8 +1,8 @@
 /// The dynamic offers that the server composes: from the player's second day on, one set a day in turn, each sold
 /// until the day ends: the bundle of the highest region's soft currency and a special item, for hard currency below
 /// its worth; three offers side by side, each bought once; a row of rewards for real money below a dearer price; a
-/// park for the city with soft currency beside it; the starter pack for real money; and the dispatchers' pack for hard
-/// currency. Both packs hire three dispatchers for a week, at once, into the purchase's delta.
+/// park for the city with soft currency beside it; the starter pack for real money, in the first turn only (the later
+/// turns have the row again); and the dispatchers' pack for hard currency. Both packs hire three dispatchers for a week, at once, into the purchase's delta.
 /// The client times its pop-ups by the set's interval. An offer priced in a store tier is sold for real money once its
 /// payment is verified.
 #pragma once

@@ -30,8 +30,8 @@ void BeganDaysAgo(CTransportUserInfoDto& state, int daysAgo) {
 }
 
 /// No pop-up offer on the first day; from the next on, a set a day in turn: one offer for the game's currency, several
-/// side by side, a row for real money below a dearer price, a building, the starter pack and the dispatchers' pack,
-/// each on sale until the day ends.
+/// side by side, a row for real money below a dearer price, a building, the starter pack (once) and the dispatchers'
+/// pack, each on sale until the day ends.
 TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
     CTransportUserInfoDto state;
     state.Profile = std::make_shared<CPlayerDataProfileDto>();
@@ -58,6 +58,9 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
                                   EDynamicOfferType::NormalOnlyHorizontal, EDynamicOfferType::BuildingOne,
                                   EDynamicOfferType::StarterPack1, EDynamicOfferType::DispatcherPack,
                                   EDynamicOfferType::Normal}));
+    EXPECT_EQ(DynamicOffers::OfTheDay(state, now + 11 * 86400).OffersSets[0].Offers[0].OfferType,
+              EDynamicOfferType::NormalOnlyHorizontal)
+        << "the starter pack comes in the first turn only";
     for (const int day : {5, 6}) {
         const CPlayerDataDynamicOfferDto pack =
             DynamicOffers::OfTheDay(state, now + day * 86400).OffersSets[0].Offers[0];
