@@ -18,6 +18,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 namespace Brinmoor {
 
 using namespace ServerData;
@@ -60,12 +63,16 @@ void CSpecialPacksTrigger::OnLoadingDone([[maybe_unused]] EGameMode mode,
                                          [[maybe_unused]] ServerData::EContinent continent) {
     // Once a scene's life: the loads that follow are the player's own moves.
     sceneLoader->OnLoadingDone().RemoveListenersOf(*this);
-    if (!CConfigDebug::PopupsSuppressed())
-        TryEnqueueDynamicPack();
+    TryEnqueuePack();
 }
 
 void CSpecialPacksTrigger::OnPopUpOffersChanged(int added) {
-    if (added > 0 && !CConfigDebug::PopupsSuppressed())
+    if (added > 0)
+        TryEnqueuePack();
+}
+
+void CSpecialPacksTrigger::TryEnqueuePack() {
+    if (!CConfigDebug::PopupsSuppressed())
         TryEnqueueDynamicPack();
 }
 
@@ -92,8 +99,11 @@ std::optional<std::string> CSpecialPacksTrigger::GetDynamicPackToShow() const {
 
 bool CSpecialPacksTrigger::TryEnqueueDynamicPack() {
     const std::optional<std::string> guid = GetDynamicPackToShow();
-    if (!guid || progress->TutorialState() < ETutorialState::Done ||
-        menuManager->IsMenuActiveOrInQueue(int(EGlobalMenuId::DynamicOffer)) ||
+    // The packs' menus show the server's offers too: one of them in use counts as the offers' own menu does.
+    const bool offerMenuInUse = std::ranges::any_of(
+        std::array{EGlobalMenuId::DynamicOffer, EGlobalMenuId::StarterPack, EGlobalMenuId::SpecialDispatchersPack},
+        [this](EGlobalMenuId id) { return menuManager->IsMenuActiveOrInQueue(int(id)); });
+    if (!guid || progress->TutorialState() < ETutorialState::Done || offerMenuInUse ||
         startupQueue->IsActionOfTypeQueued(EStartupActionType::OpenSpecialPack))
         return false;
     const std::string shown = *guid;

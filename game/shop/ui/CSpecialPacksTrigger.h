@@ -40,13 +40,15 @@ public:
 
     /// The first offer, in the store's order, that may pop up now; none while the store is not ready.
     std::optional<std::string> GetDynamicPackToShow() const;
-    /// Queues the pop-up of the offer due; false when none is due, the tutorial runs, or a pop-up of offers is
-    /// already open or queued.
+    /// Queues the pop-up of the offer due; false when none is due, the tutorial runs, or a pop-up of offers (the
+    /// offers' own menu or a pack's) is already open or queued.
     bool TryEnqueueDynamicPack();
 
 private:
     void OnLoadingDone(EGameMode mode, ServerData::EContinent continent);
     void OnPopUpOffersChanged(int added);
+    /// Unless the developers' settings keep pop-ups away.
+    void TryEnqueuePack();
     bool IsDynamicAvailable(const std::string& guid) const;
 
     COMPONENT(CSpecialPacksTrigger, Component)

@@ -1,10 +1,14 @@
 /// The pack menus of the server's pop-up offers in the running game.
+#include "engine/base/CPlayerPrefsX.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/scene/CMenuStartupQueue.h"
+#include "game/core/scene/CStartupAction.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CSpecialOfferWidgets.h"
 #include "game/shop/ui/CSpecialPackMenus.h"
+#include "game/shop/ui/CSpecialPacksTrigger.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
@@ -111,6 +115,21 @@ TEST(SpecialPacksInTheGame, AnOfferWithFewerDispatchersFillsTheFacesItHas) {
     EXPECT_FALSE(Part("Holder/Money/Hard").IsActiveSelf());
     EXPECT_TRUE(Part("Holder/Money/Soft/Reward").Get<CSpecialOfferRewardVisual>()->IsVisible());
     EXPECT_EQ(Part("Holder/Sticker").Get<Platform::CanvasGroup>()->Alpha(), 0) << "no bonus above 1";
+}
+
+/// While a pack's menu shows, its offer is not queued again, even once it is due to pop up again.
+TEST(SpecialPacksInTheGame, AnOpenPackIsNotQueuedAgain) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(sixthDay), size));
+    const std::string guid = Pack().Guid();
+    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, guid), 0);
+    const std::vector<CSpecialPacksTrigger*> triggers =
+        Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CSpecialPacksTrigger>();
+    ASSERT_EQ(triggers.size(), 1u);
+    ASSERT_EQ(triggers.front()->GetDynamicPackToShow(), guid) << "due again";
+    EXPECT_FALSE(triggers.front()->TryEnqueueDynamicPack());
+    EXPECT_FALSE(Service<CMenuStartupQueue>().IsActionOfTypeQueued(EStartupActionType::OpenSpecialPack));
 }
 
 /// A store product opens the pack menu that sells it only while the store can sell it: the starter pack's product is
