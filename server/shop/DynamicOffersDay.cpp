@@ -207,6 +207,7 @@ CPlayerDataDynamicOffersSetDto StarterPack(const CTransportUserInfoDto& state, i
 CPlayerDataDynamicOffersSetDto DispatchersPack(const CTransportUserInfoDto& state, int today) {
     CPlayerDataDynamicOfferDto pack = Offer(state, today, "dispatchers-pack", "");
     pack.OfferLangKey = "SpecialPack.Dispatchers.Title";
+    pack.CustomLocalizedSubtitle = "For a busy week";
     pack.OfferType = EDynamicOfferType::DispatcherPack;
     pack.AnalyticsId = "DispatchersPack";
     pack.HexColorForeground = "#F2A72E";
