@@ -109,6 +109,8 @@ TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildi
     ASSERT_TRUE(BuildingsMenu().IsActive());
     EXPECT_EQ(Highlight().Target(), BuildingsMenu().GetFirstItem());
     ASSERT_TRUE(Play("shot city-building-first-card\n"));
+    // With its arrow, which points at the card's button.
+    ASSERT_TRUE(Play("see Guides/TutorialTooltips/Template/Arrow\n"));
 
     // The first building, placed by the builder's guided mode: the tutorial ends with the help page on city
     // building, and the touches are free.
