@@ -46,7 +46,8 @@ const Tooltip buildingsButton{"Tutorial.Arrow.CityBuildingButton",      true, {-
 // the caption stays to the left of the arrow.
 const Tooltip buildRoadButton{"Tutorial.Arrow.BuildRoad",       true, {-373, -140}, {0, -55}, 180,
                               ETutorialVoice::TooltipBuildRoad, true};
-const Tooltip firstBuilding{"", true, {0, 0}, {-50, -250}, 0, ETutorialVoice::None};
+// The first card's arrow stands on its button, which builds it free, and leaves the button's word readable.
+const Tooltip firstBuilding{"", true, {0, 0}, {0, -205}, 0, ETutorialVoice::None};
 // The go-to-city button sits at the bottom right of the map: the caption goes above it and to its left.
 const Tooltip goToCity{"Tutorial.Arrow.GoToCity", true, {-450, 220}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
 
