@@ -222,7 +222,8 @@ TEST(PlayerPresets, Region2ReadyClaimsTheOneLevelThatOpensTheSecondRegion) {
 
 TEST(PlayerPresets, Level4ReadyClaimsTheFourthLevelWithItsScrewsAndStandsBeforeTheUpgradeTutorial) {
     Testing::CStoredPlayer store = StoredPreset("level4-ready");
-    const CTransportUserInfoDto& before = *store.State();
+    const auto stored = store.State();
+    const CTransportUserInfoDto& before = *stored;
     EXPECT_EQ(before.Progress->LastSeenLevel, 3);
     EXPECT_EQ(before.Progress->Level, 4);
     EXPECT_EQ(before.Progress->TutorialStates.TutorialStateStateVehicle, ETutorialStateVehicleUpgrade::None);
@@ -680,8 +681,10 @@ TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
         ASSERT_NE(goal, nullptr);
         if (preset.goal != EStoryProgressionTaskId::None)
             EXPECT_EQ(goal->TaskId, preset.goal);
-        // A new player reaches the first goal's level as it plays on.
-        const int level = preset.level > CNewPlayer::FirstLevel ? preset.level : goal->OpenLevel;
+        // A new player reaches the first goal's level as it plays on; a player whose experience has reached a level
+        // still to claim meets what opens at that level.
+        const int level =
+            preset.level > CNewPlayer::FirstLevel ? preset.level + preset.unclaimed : goal->OpenLevel;
         EXPECT_LE(goal->OpenLevel, level);
         EXPECT_LE(goal->Region, state->Progress->HighestUnlockedRegion);
         const CStoryProgressionRequirement& requirement = *goal->Requirement;
