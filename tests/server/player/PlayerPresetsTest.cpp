@@ -683,8 +683,7 @@ TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
             EXPECT_EQ(goal->TaskId, preset.goal);
         // A new player reaches the first goal's level as it plays on; a player whose experience has reached a level
         // still to claim meets what opens at that level.
-        const int level =
-            preset.level > CNewPlayer::FirstLevel ? preset.level + preset.unclaimed : goal->OpenLevel;
+        const int level = preset.level > CNewPlayer::FirstLevel ? preset.level + preset.unclaimed : goal->OpenLevel;
         EXPECT_LE(goal->OpenLevel, level);
         EXPECT_LE(goal->Region, state->Progress->HighestUnlockedRegion);
         const CStoryProgressionRequirement& requirement = *goal->Requirement;
