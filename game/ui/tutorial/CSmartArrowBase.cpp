@@ -138,8 +138,9 @@ Vec2 CSmartArrowBase::GetPointOnBounds(Vec3 screenPos, Vec2 screenSize, Vec2 off
         bx = -centre.x;
         by = -centre.x * slope;
     }
-    const Vec2 border{std::clamp(centre.x + bx, offset.x, screenSize.x - offset.x),
-                      std::clamp(centre.y + by, offset.y, screenSize.y - offset.y)};
+    // A rectangle not laid out yet (an arrow shown in the frame that switches it on) has no room inside the offset.
+    const Vec2 border{std::clamp(centre.x + bx, offset.x, std::max(offset.x, screenSize.x - offset.x)),
+                      std::clamp(centre.y + by, offset.y, std::max(offset.y, screenSize.y - offset.y))};
 
     // A panel between the middle and the border holds the arrow at its edge.
     points.clear();

@@ -35,9 +35,10 @@ public:
     static constexpr float TopShare = 0.92f;
     /// The margins at the sides that count as out of view.
     static constexpr float SideMargin = 25;
-    /// How far an arrow's picture reaches from its tip when it stands on the border: half its width to each side along
-    /// the border, and its length into the screen (the larger of the tutorial's and the city's arrows).
-    static constexpr Platform::Vec2 BorderReach{60, 136};
+    /// How far an arrow's picture reaches from its tip when it stands on the border: to each side along the border,
+    /// half its width with room for its turn towards the target and its bob, and its length into the screen (the
+    /// larger of the tutorial's and the city's arrows).
+    static constexpr Platform::Vec2 BorderReach{80, 136};
 
     /// Without the HUD's covers (a scene shown alone), only the fixed panels count.
     void Construct(CCameraController& camera, ISmartArrowCovers* hudCovers = nullptr) {

@@ -142,10 +142,10 @@ TEST_F(SmartArrow, AnArrowOnTheBorderSlidesAlongItClearOfAPanelBesideIt) {
     };
     const SCase cases[] = {
         {"straight at the panel: held at its edge", 540, {168, 540}},
-        {"passing just over it: up past its top by the arrow's half width", 640, {30, 676}},
-        {"passing just under it: down past its bottom", 440, {30, 420}},
+        {"passing just over it: up past its top by the arrow's reach", 640, {30, 696}},
+        {"passing just under it: down past its bottom", 440, {30, 400}},
         {"well clear above", 800, {30, 800}},
-        {"just over the bottom bar: up clear of it", 200, {30, 220}},
+        {"just over the bottom bar: up clear of it", 200, {30, 240}},
     };
     for (const SCase& test : cases) {
         // A target far out to the left, 4800 units from the middle.
