@@ -193,18 +193,16 @@ Target Target::Parse(std::string_view word, bool quoted) {
     static const std::regex number(R"([-+]?(?:\d+\.?\d*|\.\d+))");
     if (word.starts_with("world:") || word.starts_with("cell:")) {
         const bool cell = word.starts_with("cell:");
+        const std::vector<std::string_view> parts = Platform::Split(word.substr(word.find(':') + 1), ",");
+        const bool numeric = std::ranges::all_of(
+            parts, [](std::string_view part) { return std::regex_match(part.begin(), part.end(), number); });
         std::vector<float> numbers;
-        for (const std::string_view part : Platform::Split(word.substr(word.find(':') + 1), ",")) {
-            if (!std::regex_match(part.begin(), part.end(), number))
-                numbers.clear();
-            else
+        for (const std::string_view part : parts)
+            if (numeric)
                 numbers.push_back(std::stof(std::string(part)));
-            if (numbers.empty())
-                break;
-        }
         if (numbers.size() != (cell ? 2u : 3u) ||
             (cell && std::ranges::any_of(numbers, [](float n) { return n != std::floor(n); })))
-            throw JourneyError(0, fmt::format("'{}' is no place: give world:X,Y,Z or cell:X,Z (whole numbers)", word));
+            throw JourneyError(0, fmt::format("'{}' is no place: give world:X,Y,Z, or cell:X,Z in whole cells", word));
         target.kind = Kind::World;
         target.place = cell ? Platform::Vec3(numbers[0] + 0.5f, 0, numbers[1] + 0.5f)
                             : Platform::Vec3(numbers[0], numbers[1], numbers[2]);
