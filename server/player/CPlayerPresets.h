@@ -243,6 +243,14 @@ public:
          .level = 4,
          .vehicles = EVehiclePreset::FirstUpgrades,
          .vehicleUpgradeTutorial = ETutorialStateVehicleUpgrade::None},
+        // Level 4 reached and waiting to be claimed, as the first region's last early story contract leaves a player:
+        // every contract of the third level finished, the fourth's open, and the vehicle upgrades not begun; the
+        // claim's level-up menu pays the screws of the upgrade tutorial as cards.
+        {.name = "level4-ready",
+         .level = 3,
+         .unclaimed = 1,
+         .vehicleUpgradeTutorial = ETutorialStateVehicleUpgrade::None,
+         .storyLevel = 4},
         {.name = "city-tutorial",
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,

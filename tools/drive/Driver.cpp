@@ -22,6 +22,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/window/Window.h"
 #include "server/CDatabase.h"
@@ -597,6 +598,11 @@ Sighting Driver::Reach(const Target& target, Contact contact) {
             return false;
         const Node* const top = contact != Contact::Sight ? NodeAt(found->Middle()) : nullptr;
         const Node* const wanted = found->node.Get();
+        // A place of the world is pressed wherever it shows, unless a part of the UI lies over it.
+        if (target.kind == Target::Kind::World && top && top->Get<RectTransform>()) {
+            problem = fmt::format("a touch there would go to {}", top->Path());
+            return false;
+        }
         if (!top || !wanted)
             return true;
         if (!top->IsAtOrBelow(*wanted) && !wanted->IsAtOrBelow(*top)) {

@@ -3,7 +3,9 @@
 #include "app/local/LocalServer.h"
 #include "platform/base/Strings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -188,6 +190,24 @@ Target Target::Parse(std::string_view word, bool quoted) {
         return target;
     }
     static const std::regex point(R"((\d+),(\d+))");
+    static const std::regex number(R"([-+]?(?:\d+\.?\d*|\.\d+))");
+    if (word.starts_with("world:") || word.starts_with("cell:")) {
+        const bool cell = word.starts_with("cell:");
+        const std::vector<std::string_view> parts = Platform::Split(word.substr(word.find(':') + 1), ",");
+        const bool numeric = std::ranges::all_of(
+            parts, [](std::string_view part) { return std::regex_match(part.begin(), part.end(), number); });
+        std::vector<float> numbers;
+        for (const std::string_view part : parts)
+            if (numeric)
+                numbers.push_back(std::stof(std::string(part)));
+        if (numbers.size() != (cell ? 2u : 3u) ||
+            (cell && std::ranges::any_of(numbers, [](float n) { return n != std::floor(n); })))
+            throw JourneyError(0, fmt::format("'{}' is no place: give world:X,Y,Z, or cell:X,Z in whole cells", word));
+        target.kind = Kind::World;
+        target.place = cell ? Platform::Vec3(numbers[0] + 0.5f, 0, numbers[1] + 0.5f)
+                            : Platform::Vec3(numbers[0], numbers[1], numbers[2]);
+        return target;
+    }
     static const std::regex path(R"(([^\[\]]+)(?:\[(\d+)\])?)");
     // Meant as a point, though it is none: no node is named so, and waiting for one would only hide the mistake.
     static const std::regex notPoint(R"([-+\d.,]*,[-+\d.,]*)");
@@ -203,7 +223,7 @@ Target Target::Parse(std::string_view word, bool quoted) {
         target.index = match[2].matched ? std::stoi(match[2]) : 0;
     } else {
         throw JourneyError(0, fmt::format("'{}' is no target: give \"a text\", a path such as Menu/Close or Card[1], "
-                                          "or X,Y",
+                                          "X,Y, world:X,Y,Z or cell:X,Z",
                                           word));
     }
     return target;
@@ -214,6 +234,7 @@ std::string Target::Describe() const {
     case Kind::Text: return fmt::format("\"{}\"", text);
     case Kind::Point: return fmt::format("{},{}", point.x, point.y);
     case Kind::Path: return index > 0 ? fmt::format("{}[{}]", text, index) : text;
+    case Kind::World: return text;
     }
     return text;
 }

@@ -26,9 +26,11 @@ public:
 };
 
 /// What a step points at: `"visible text"`, the end of a node's path (`Menu/Close`, `Card[1]` for the second match),
-/// or `X,Y` in pixels from the top left of the screen.
+/// `X,Y` in pixels from the top left of the screen, or a place of the world where the game's camera shows it now:
+/// `world:X,Y,Z`, or `cell:X,Z` for the middle of the city's ground cell whose corner is at X, Z (the ground has no
+/// node to name).
 struct Target {
-    enum class Kind { Text, Path, Point };
+    enum class Kind { Text, Path, Point, World };
 
     static Target Parse(std::string_view word, bool quoted);
     /// As the journey wrote it.
@@ -39,6 +41,8 @@ struct Target {
     /// Among the matches, in tree order.
     int index = 0;
     Platform::Int2 point{};
+    /// Of a place of the world.
+    Platform::Vec3 place{};
 };
 
 struct Word {

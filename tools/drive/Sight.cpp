@@ -1,5 +1,6 @@
 #include "tools/drive/Sight.h"
 
+#include "game/core/camera/CCameraController.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
@@ -31,6 +32,21 @@ const Camera* CameraFor(const Node& node) {
     const Camera* chosen = nullptr;
     for (const Camera* camera : Rendering::Current().Cameras())
         if (!camera->target && HasLayer(camera->cullingMask, node.layer) && (!chosen || camera->order > chosen->order))
+            chosen = camera;
+    return chosen;
+}
+
+/// The camera that shows the world on the screen: the game's, or in a scene without the game, the last to draw the
+/// world's layer.
+const Camera* WorldCamera() {
+    for (const Brinmoor::CCameraController* controller :
+         Stage::Current().Get<Scenes>().FindAll<Brinmoor::CCameraController>())
+        if (const Camera* camera = controller->ActiveCamera(); camera && camera->IsActiveAndEnabled())
+            return camera;
+    const Camera* chosen = nullptr;
+    for (const Camera* camera : Rendering::Current().Cameras())
+        if (!camera->target && camera->IsActiveAndEnabled() && HasLayer(camera->cullingMask, 0) &&
+            (!chosen || camera->order > chosen->order))
             chosen = camera;
     return chosen;
 }
@@ -164,6 +180,14 @@ std::optional<Sighting> Sight::Find(const Target& target) const {
         if (!Screen::Current().Area().Contains(place))
             return std::nullopt;
         return Sighting{.path = target.Describe(), .area = {place - Vec2(0.5f), Vec2(1)}};
+    }
+    if (target.kind == Target::Kind::World) {
+        const Camera* const camera = WorldCamera();
+        const Vec3 place = camera ? camera->WorldToScreen(target.place) : Vec3(0, 0, -1);
+        if (place.z <= 0 || !camera->PixelRect().Contains(Vec2(place)) ||
+            !Screen::Current().Area().Contains(Vec2(place)))
+            return std::nullopt;
+        return Sighting{.path = target.Describe(), .area = {Vec2(place) - Vec2(0.5f), Vec2(1)}};
     }
     int skipped = 0;
     for (const Sighting& sighting : visible)

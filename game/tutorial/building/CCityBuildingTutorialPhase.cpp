@@ -42,9 +42,12 @@ constexpr float hideSeconds = 0.1f;
 // towards the middle of the screen, so that they stay on it.
 const Tooltip buildingsButton{"Tutorial.Arrow.CityBuildingButton",      true, {-450, 220}, {-65, 45}, 30,
                               ETutorialVoice::TooltipCityBuildingButton};
-const Tooltip buildRoadButton{"Tutorial.Arrow.BuildRoad",      true, {-420, -140}, {-50, -260}, 0,
-                              ETutorialVoice::TooltipBuildRoad};
-const Tooltip firstBuilding{"", true, {0, 0}, {-50, -250}, 0, ETutorialVoice::None};
+// The road button stands at the top of its menu: the arrow points up at it from below, counted from its middle, and
+// the caption stays to the left of the arrow.
+const Tooltip buildRoadButton{"Tutorial.Arrow.BuildRoad",       true, {-373, -140}, {0, -55}, 180,
+                              ETutorialVoice::TooltipBuildRoad, true};
+// The first card's arrow stands on its button, which builds it free, and leaves the button's word readable.
+const Tooltip firstBuilding{"", true, {0, 0}, {0, -205}, 0, ETutorialVoice::None};
 // The go-to-city button sits at the bottom right of the map: the caption goes above it and to its left.
 const Tooltip goToCity{"Tutorial.Arrow.GoToCity", true, {-450, 220}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
 
@@ -176,14 +179,16 @@ void CCityBuildingTutorialPhase::OnRoadBuilded() {
         LockMenus();
         HideTutorialHighlight(hideSeconds);
     });
+    // The build-building menu first: made now, it sets out its own tutorial state, which clears every tooltip, and
+    // would take the card's arrow with them.
+    if (CMenuBuildBuilding* build = BuildBuildingMenu()) {
+        ListenOnce(build->OnMenuOpenStart, [this] { OnBuildBuildingMenuOpenStart(); });
+        ListenOnce(build->OnMenuOpenEnd, [this] { UnlockMenus(); });
+    }
     if (Platform::RectTransform* card = menu->GetFirstItem()) {
         ShowTutorialHighlight(card, {350, 600}, 0);
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(firstBuilding, *card, 0.15f);
-    }
-    if (CMenuBuildBuilding* build = BuildBuildingMenu()) {
-        ListenOnce(build->OnMenuOpenStart, [this] { OnBuildBuildingMenuOpenStart(); });
-        ListenOnce(build->OnMenuOpenEnd, [this] { UnlockMenus(); });
     }
 }
 

@@ -70,8 +70,9 @@ const std::vector<CTutorialPhaseWorld3::SContractToHighlight>& CTutorialPhaseWor
 
 // --- the vehicles' arrows
 
+// A card's pivot stands at its left edge: the arrow counts from its middle.
 const Tooltip CTutorialPhaseWorld3::CArrowOverVehicleInVehiclesMenu::tooltipData{
-    "", false, {0, 0}, {-38, 100}, 0, ETutorialVoice::None};
+    "", false, {0, 0}, {0, 100}, 0, ETutorialVoice::None, true};
 
 void CTutorialPhaseWorld3::CArrowOverVehicleInVehiclesMenu::Bind(const std::vector<EVehicleId>& vehicleIds,
                                                                  CDispatchMenuBaseBase& menu,

@@ -138,8 +138,9 @@ Vec2 CSmartArrowBase::GetPointOnBounds(Vec3 screenPos, Vec2 screenSize, Vec2 off
         bx = -centre.x;
         by = -centre.x * slope;
     }
-    const Vec2 border{std::clamp(centre.x + bx, offset.x, screenSize.x - offset.x),
-                      std::clamp(centre.y + by, offset.y, screenSize.y - offset.y)};
+    // A rectangle not laid out yet (an arrow shown in the frame that switches it on) has no room inside the offset.
+    const Vec2 border{std::clamp(centre.x + bx, offset.x, std::max(offset.x, screenSize.x - offset.x)),
+                      std::clamp(centre.y + by, offset.y, std::max(offset.y, screenSize.y - offset.y))};
 
     // A panel between the middle and the border holds the arrow at its edge.
     points.clear();
@@ -165,7 +166,49 @@ Vec2 CSmartArrowBase::GetPointOnBounds(Vec3 screenPos, Vec2 screenSize, Vec2 off
             nearest = point;
         }
     }
+    if (points.empty())
+        nearest = ClearOfPanelsAlongBorder(border, screenSize, offset, scaleFactor);
     return nearest;
+}
+
+Vec2 CSmartArrowBase::ClearOfPanelsAlongBorder(Vec2 border, Vec2 screenSize, Vec2 offset, float scaleFactor) {
+    // The line to the border passed the panels by, but the arrow's picture reaches back from its tip into the screen
+    // and spreads to both sides of it: close beside a panel at the edge (the dispatchers' button), it would lie
+    // under it. It slides along the border to the panel's nearer end, far enough for the picture to stay clear.
+    const bool onSide = border.x <= offset.x + 0.5f || border.x >= screenSize.x - offset.x - 0.5f;
+    const int along = onSide ? 1 : 0;
+    const int across = 1 - along;
+    const float inward = border[across] < screenSize[across] * 0.5f ? 1.0f : -1.0f;
+    Vec2 at = border;
+    // Each panel moved past can bring the arrow beside another; a few rounds settle it.
+    for (size_t round = 0; round <= covering.size(); ++round) {
+        bool moved = false;
+        for (const RectTransform* rect : covering) {
+            ProjectCorners(*rect, scaleFactor);
+            const Vec2 low{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
+            const Vec2 high{std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+            // The picture spans from the tip inward by its length, and half its width to each side.
+            const float reachFrom = std::min(at[across], at[across] + inward * BorderReach.y);
+            const float reachTo = std::max(at[across], at[across] + inward * BorderReach.y);
+            if (reachTo < low[across] || reachFrom > high[across])
+                continue;
+            if (at[along] < low[along] - BorderReach.x || at[along] > high[along] + BorderReach.x)
+                continue;
+            const float before = low[along] - BorderReach.x;
+            const float after = high[along] + BorderReach.x;
+            const float limit = screenSize[along] - offset[along];
+            const bool beforeFits = before >= offset[along];
+            const bool afterFits = after <= limit;
+            if (!beforeFits && !afterFits)
+                continue;
+            const bool goBefore = beforeFits && (!afterFits || at[along] - before <= after - at[along]);
+            at[along] = goBefore ? before : after;
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+    return at;
 }
 
 std::optional<Vec2> CSmartArrowBase::LineLineIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {

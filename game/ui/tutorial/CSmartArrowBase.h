@@ -35,6 +35,10 @@ public:
     static constexpr float TopShare = 0.92f;
     /// The margins at the sides that count as out of view.
     static constexpr float SideMargin = 25;
+    /// How far an arrow's picture reaches from its tip when it stands on the border: to each side along the border,
+    /// half its width with room for its turn towards the target and its bob, and its length into the screen (the
+    /// larger of the tutorial's and the city's arrows).
+    static constexpr Platform::Vec2 BorderReach{80, 136};
 
     /// Without the HUD's covers (a scene shown alone), only the fixed panels count.
     void Construct(CCameraController& camera, ISmartArrowCovers* hudCovers = nullptr) {
@@ -52,7 +56,8 @@ public:
     /// Below the top 8 %, above the bottom, clear of the side margins, ahead of the camera and under no panel.
     bool IsOnScreen(Platform::Vec3 point, Platform::Vec2 screenSize, float scaleFactor);
     /// The point on the border, `offset` inside it, in the direction of `screenPos` from the middle (mirrored for a
-    /// point behind the camera), or the edge of a panel that lies on the way there.
+    /// point behind the camera), or the edge of a panel that lies on the way there. A border point whose arrow would
+    /// lie under a panel beside it moves along the border until the arrow is clear of it.
     Platform::Vec2 GetPointOnBounds(Platform::Vec3 screenPos, Platform::Vec2 screenSize, Platform::Vec2 offset,
                                     float scaleFactor);
     /// Of the two infinite lines; none when they are parallel.
@@ -84,6 +89,9 @@ protected:
 private:
     /// The rect's corners on the screen in canvas units: bottom left, top left, top right, bottom right.
     void ProjectCorners(const Platform::RectTransform& rect, float scaleFactor);
+    /// `border` moved along its edge out of the panels' reach, from `covering` as the last search left it.
+    Platform::Vec2 ClearOfPanelsAlongBorder(Platform::Vec2 border, Platform::Vec2 screenSize, Platform::Vec2 offset,
+                                            float scaleFactor);
     /// The fixed panels and the HUD's covers that show now, in `covering`.
     const std::vector<const Platform::RectTransform*>& CoveringRects();
 

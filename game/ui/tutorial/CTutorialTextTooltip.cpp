@@ -134,9 +134,16 @@ void CTutorialTextTooltip::KeepOnScreen(Platform::RectTransform& bubble, Platfor
     bubble.SetAnchoredPosition(bubble.AnchoredPosition() + shift / (box.size / size));
 }
 
+Platform::Vec3 CTutorialTextTooltip::TargetPoint() const {
+    if (!lastTooltipData.fromTargetsMiddle)
+        return targetRect->Owner().Position();
+    const std::array<Platform::Vec3, 4> corners = targetRect->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 void CTutorialTextTooltip::OnUpdate() {
     if (canvasGroup->Alpha() > 0 && targetRect) {
-        const Platform::Vec3 at = targetRect->Owner().Position();
+        const Platform::Vec3 at = TargetPoint();
         for (Platform::Node* part : {textHolderGraphics.Get(), arrow.Get()})
             part->SetPosition(at);
         Platform::RectTransform& bubble = Platform::RectTransform::Of(*textHolderGraphics);

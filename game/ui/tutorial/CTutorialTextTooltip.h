@@ -62,6 +62,9 @@ public:
         float arrowRotation = 0;
         /// Spoken as the tooltip shows, when the narrator may speak.
         ETutorialVoice voiceId = ETutorialVoice::None;
+        /// The offsets count from the middle of the target's rectangle, not from its pivot: for a target that
+        /// stands by an edge, such as a card of a strip.
+        bool fromTargetsMiddle = false;
     };
 
     void PoolInit();
@@ -80,6 +83,8 @@ private:
     void OnDestroy() override { shouldBeVisible = nullptr; }
     /// Within the tooltips' overlay, as far as the bubble fits in it; `target` in the world.
     static void KeepOnScreen(Platform::RectTransform& bubble, Platform::Vec2 target);
+    /// The point of the target that the offsets count from.
+    Platform::Vec3 TargetPoint() const;
     Platform::Routine Show(float delay);
     void LayOutText(const std::string& text);
 

@@ -11,6 +11,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
@@ -217,6 +218,35 @@ TEST(PlayerPresets, Region2ReadyClaimsTheOneLevelThatOpensTheSecondRegion) {
     EXPECT_EQ(claimed.PlayerProgress.LastSeenLevel, opening);
     EXPECT_EQ(claimed.PlayerProgress.HighestUnlockedRegion, ERegion::Region2);
     EXPECT_NE(store.Send(CHitClaimLevelRequest{}).Error, EErrorState::Ok) << "one level to claim, and only one";
+}
+
+TEST(PlayerPresets, Level4ReadyClaimsTheFourthLevelWithItsScrewsAndStandsBeforeTheUpgradeTutorial) {
+    Testing::CStoredPlayer store = StoredPreset("level4-ready");
+    const auto stored = store.State();
+    const CTransportUserInfoDto& before = *stored;
+    EXPECT_EQ(before.Progress->LastSeenLevel, 3);
+    EXPECT_EQ(before.Progress->Level, 4);
+    EXPECT_EQ(before.Progress->TutorialStates.TutorialStateStateVehicle, ETutorialStateVehicleUpgrade::None);
+    const auto& finished = before.StoryContracts->CompletedContracts;
+    EXPECT_NE(std::ranges::find(finished, EStoryContract::Region1_BuildBridgeRight), finished.end())
+        << "the upgrade tutorial asks for the right bridge";
+    for (const CContractItemDto& open : before.Contracts->Contracts)
+        if (open.Type == EContractType::Story)
+            EXPECT_EQ(Story(open.ContractStoryContext.Story).OpenLevel, 4)
+                << "what the fourth level opens: " << EnumName(open.ContractStoryContext.Story);
+    const CConfigStaticLevelReward& reward = CConfigStatic::Profile().GetLevelReward(4);
+    ASSERT_FALSE(reward.Screws.empty()) << "the level-up menu shows its screws as cards";
+    std::vector<int> held;
+    for (const SCurrency& screw : reward.Screws)
+        held.push_back(Balance(before, screw.Id));
+
+    const CHitClaimLevelResponse claimed = store.Send(CHitClaimLevelRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    EXPECT_EQ(claimed.PlayerProgress.LastSeenLevel, 4);
+    for (size_t i = 0; i < reward.Screws.size(); ++i)
+        EXPECT_EQ(Balance(*store.State(), reward.Screws[i].Id), held[i] + reward.Screws[i].Value)
+            << EnumName(reward.Screws[i].Id);
+    EXPECT_NE(store.Send(CHitClaimLevelRequest{}).Error, EErrorState::Ok) << "one level to claim";
 }
 
 TEST(PlayerPresets, HyperloopReadyClaimsTheLevelThatBringsTheHyperloopsFirstTwoTasks) {
@@ -651,8 +681,9 @@ TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
         ASSERT_NE(goal, nullptr);
         if (preset.goal != EStoryProgressionTaskId::None)
             EXPECT_EQ(goal->TaskId, preset.goal);
-        // A new player reaches the first goal's level as it plays on.
-        const int level = preset.level > CNewPlayer::FirstLevel ? preset.level : goal->OpenLevel;
+        // A new player reaches the first goal's level as it plays on; a player whose experience has reached a level
+        // still to claim meets what opens at that level.
+        const int level = preset.level > CNewPlayer::FirstLevel ? preset.level + preset.unclaimed : goal->OpenLevel;
         EXPECT_LE(goal->OpenLevel, level);
         EXPECT_LE(goal->Region, state->Progress->HighestUnlockedRegion);
         const CStoryProgressionRequirement& requirement = *goal->Requirement;

@@ -52,6 +52,11 @@ TEST(ReadJourney, NamesTheLineOfAMistake) {
         {"tap -5,10",                  1, "'-5,10' is no target"},
         {"tap 1,2,3",                  1, "'1,2,3' is no target"},
         {"drag 1.5,2 Menu",            1, "'1.5,2' is no target"},
+        {"tap cell:12",                1, "'cell:12' is no place"},
+        {"tap cell:1.5,2",             1, "'cell:1.5,2' is no place"},
+        {"tap world:1,2",              1, "'world:1,2' is no place"},
+        {"tap world:1,,2",             1, "'world:1,,2' is no place"},
+        {"drag cell:1,2 world:a,b,c",  1, "'world:a,b,c' is no place"},
     };
     // clang-format on
     for (const auto& [text, line, problem] : cases) {
@@ -81,6 +86,16 @@ TEST(Target, ReadsTextsPathsAndPoints) {
     EXPECT_EQ(point.point, Platform::Int2(1279, 0));
     // Quoted, it is a text like any other.
     EXPECT_EQ(Target::Parse("1,2", true).kind, Target::Kind::Text);
+
+    // A place of the world, and the middle of a city cell from its corner.
+    const Target world = Target::Parse("world:-12.5,0,3", false);
+    EXPECT_EQ(world.kind, Target::Kind::World);
+    EXPECT_EQ(world.place, Platform::Vec3(-12.5f, 0, 3));
+    EXPECT_EQ(world.Describe(), "world:-12.5,0,3");
+    const Target cell = Target::Parse("cell:12,-7", false);
+    EXPECT_EQ(cell.kind, Target::Kind::World);
+    EXPECT_EQ(cell.place, Platform::Vec3(12.5f, 0, -6.5f));
+    EXPECT_EQ(cell.Describe(), "cell:12,-7");
 }
 
 TEST(ReadJourneyFile, ReadsAFileAndRefusesWhatIsNone) {

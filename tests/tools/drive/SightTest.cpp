@@ -181,6 +181,29 @@ TEST_F(SightTest, SeesCollidersInTheWorldThatACameraShowsAhead) {
     EXPECT_FALSE(Sight::Now().Find(Target::Parse("Behind", false)));
 }
 
+TEST_F(SightTest, FindsAPlaceOfTheWorldWhereTheCameraShowsIt) {
+    Node& eye = Node::Create("Eye");
+    eye.Add<Camera>();
+    // A camera for the UI alone, drawn after, that sees no world.
+    Camera& ui = Node::Create("UiEye").Add<Camera>();
+    ui.cullingMask = 0;
+    ui.order = 1;
+    RunFrames();
+    const Sight sight = Sight::Now();
+    const std::optional<Sighting> ahead = sight.Find(Target::Parse("world:0,0,10", false));
+    ASSERT_TRUE(ahead);
+    EXPECT_NEAR(ahead->Middle().x, 320, 1);
+    EXPECT_NEAR(ahead->Middle().y, 180, 1);
+    EXPECT_EQ(ahead->node.Get(), nullptr) << "the ground has no node";
+    // A cell's middle lies half a unit from its corner along the ground: to the right of the middle of the screen.
+    const std::optional<Sighting> cell = sight.Find(Target::Parse("cell:0,9", false));
+    ASSERT_TRUE(cell);
+    EXPECT_GT(cell->Middle().x, 321);
+    EXPECT_NEAR(cell->Middle().y, 180, 1);
+    EXPECT_FALSE(sight.Find(Target::Parse("world:0,0,-10", false))) << "behind the camera";
+    EXPECT_FALSE(sight.Find(Target::Parse("world:1000,0,10", false))) << "beside the screen";
+}
+
 TEST_F(SightTest, ReadsTheWordsOfATextWithoutTheTagsThatStyleThem) {
     Text& text = Box("Label", {0, 0}, {300, 50}).Add<Text>();
     text.SetText("<b>Buy</b> <color=#FF0000>now</color> <3");

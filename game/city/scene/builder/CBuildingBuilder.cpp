@@ -440,10 +440,11 @@ void CBuildingBuilder::Release() {
         component->Release();
     if (buildingManager)
         buildingManager->EnableNameTags();
-    if (tutorial)
-        tutorial->Release();
+    // The camera's standard bounds and zoom first: the tutorial's end sets a zoom of its own, which must hold.
     if (cameraMovement)
         cameraMovement->SetState(EMovementState::Standard);
+    if (tutorial)
+        tutorial->Release();
     ChangeState(EBuildBuildingState::None);
     isActive = false;
 }

@@ -452,10 +452,11 @@ void CMenuBuildBuilding::SetTutorial(EBuildingBuilderTutorialState state) {
     if (state == EBuildingBuilderTutorialState::Building) {
         ListenToTutorialInput(false);
         if (tutorialTooltips && GetAcceptButtonRectTransform())
+            // Our floating tab's tick has its pivot at its middle: the arrow stands over it, its tip at the top edge.
             tutorialTooltips->AddTextTooltip({.textContent = "",
                                               .isLocalized = true,
                                               .tooltipOffset = {0, 0},
-                                              .arrowOffset = {-48, 25},
+                                              .arrowOffset = {0, 45},
                                               .arrowRotation = 0},
                                              *GetAcceptButtonRectTransform(), 0);
     } else if (state == EBuildingBuilderTutorialState::Moving) {

@@ -265,11 +265,12 @@ void CBuildRoadMenu::SetTutorialState(EBuilRoadTutorialState state) {
     switch (state) {
     case EBuilRoadTutorialState::Done:
         ListenToPointer(false);
+        // The arrow stands over the tick, its tip at the top edge, so that the tick stays in sight.
         if (tooltipsPool && acceptRect)
             tooltipsPool->AddTextTooltip({.textContent = "",
                                           .isLocalized = true,
                                           .tooltipOffset = {0, 0},
-                                          .arrowOffset = {-48, 25},
+                                          .arrowOffset = {-48, 55},
                                           .arrowRotation = 0},
                                          *acceptRect, 0);
         SetButtons(true, false);

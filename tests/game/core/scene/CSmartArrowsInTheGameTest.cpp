@@ -125,6 +125,38 @@ TEST_F(SmartArrowsInTheGame, TheMapsArrowPointsAtAContractsTagHidesUnderAMenuAnd
     EXPECT_FALSE(arrow->Owner().IsActiveSelf());
 }
 
+TEST_F(SmartArrowsInTheGame, OnTheLeftBorderTheMapsArrowStaysClearOfTheDispatchersButton) {
+    ASSERT_TRUE(StartReadyGame());
+    auto* const arrow = FindFirst<CTutorialSmartArrowWorld>();
+    auto* const camera = FindFirst<CCameraController>();
+    ASSERT_TRUE(arrow && camera);
+    std::optional<Tools::Sighting> button;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            button = Tools::Sight::Now().Find(Tools::Target::Parse("Hud/Left/Dispatchers", false));
+            return button.has_value();
+        },
+        10));
+    const Platform::Camera& eye = *camera->ActiveCamera();
+    // Targets far out to the left, whose lines from the middle of the screen meet the left edge from below the
+    // button to above it.
+    const Vec2 middle = Vec2(eye.PixelRect().Center());
+    for (float along = -1.5f; along <= 1.5f; along += 0.25f) {
+        SCOPED_TRACE(along);
+        const float edgeY = button->area.Center().y + along * button->area.size.y;
+        const Vec2 far = middle + (Vec2(0, edgeY) - middle) * 40.0f;
+        arrow->ShowAt(eye.ScreenToWorld({far.x, far.y, 100}), {0, 0}, 0);
+        RunSeconds(2);
+        ASSERT_TRUE(arrow->IsShown());
+        const std::optional<Tools::Sighting> shown =
+            Tools::Sight::Now().Find(Tools::Target::Parse("TutorialArrow/Rotator/Bob/Graphic", false));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->area.Intersection(button->area).IsEmpty())
+            << "the arrow at " << shown->area.Center().x << "," << shown->area.Center().y << " lies on the button";
+    }
+    Shot("tutorial-arrow-beside-dispatchers");
+}
+
 TEST_F(SmartArrowsInTheGame, TheMapsTagsGiveTheTutorialTheirRectangles) {
     ASSERT_TRUE(StartReadyGame("level5"));
     auto* const tags = FindFirst<CWorldContractNameTagManager>();

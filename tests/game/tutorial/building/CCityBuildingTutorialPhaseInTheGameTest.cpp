@@ -8,6 +8,7 @@
 #include "game/city/ui/roads/CBuildRoadMenu.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CCameraController.h"
+#include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -108,6 +109,8 @@ TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildi
     ASSERT_TRUE(BuildingsMenu().IsActive());
     EXPECT_EQ(Highlight().Target(), BuildingsMenu().GetFirstItem());
     ASSERT_TRUE(Play("shot city-building-first-card\n"));
+    // With its arrow, which points at the card's button.
+    ASSERT_TRUE(Play("see Guides/TutorialTooltips/Template/Arrow\n"));
 
     // The first building, placed by the builder's guided mode: the tutorial ends with the help page on city
     // building, and the touches are free.
@@ -126,6 +129,11 @@ TEST_F(CityBuildingTutorialInTheGame, LeadsThroughTheGuidedRoadAndTheFirstBuildi
     EXPECT_EQ(Progress().TutorialStateCityBuilding(), ETutorialStateCityBuilding::Done);
     EXPECT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Descriptions)));
     EXPECT_FALSE(Service<CUiInputBlocker>().HasLock(phase->BuildRoadsInputLock()));
+    // The camera stays at 0.7 of the city's own range, once build mode has given back its taller one.
+    const CMovement& movement = *City().Movement();
+    const Platform::Bounds range = movement.MovementBounds();
+    EXPECT_EQ(movement.State(), EMovementState::Standard);
+    EXPECT_NEAR(movement.TargetZoom().y, range.min.y + (range.max.y - range.min.y) * 0.7f, 0.01f);
 
     // The next home costs its coins.
     const auto& currencies = Service<CPlayerDataCurrencyManager>();

@@ -132,6 +132,30 @@ TEST_F(SmartArrow, TheBorderPointLiesInTheTargetsDirectionAndStopsAtAPanelOnTheW
     EXPECT_NEAR(right.x, 1920, 0.01f);
 }
 
+TEST_F(SmartArrow, AnArrowOnTheBorderSlidesAlongItClearOfAPanelBesideIt) {
+    // The dispatchers' button at the left edge, and the bar along the bottom.
+    arrow->SetBlockedRects({&Panel({32, 480}, {136, 136}), &Panel({0, 0}, {1920, 160})});
+    struct SCase {
+        const char* what;
+        float borderY;  // where the line from the middle meets the left edge
+        Vec2 placed;
+    };
+    const SCase cases[] = {
+        {"straight at the panel: held at its edge", 540, {168, 540}},
+        {"passing just over it: up past its top by the arrow's reach", 640, {30, 696}},
+        {"passing just under it: down past its bottom", 440, {30, 400}},
+        {"well clear above", 800, {30, 800}},
+        {"just over the bottom bar: up clear of it", 200, {30, 240}},
+    };
+    for (const SCase& test : cases) {
+        // A target far out to the left, 4800 units from the middle.
+        const Vec3 target{960 - 4800, 540 + (test.borderY - 540) * 5, 10};
+        const Vec2 got = arrow->GetPointOnBounds(target, screen, {30, 30}, canvas.ScaleFactor());
+        EXPECT_NEAR(got.x, test.placed.x, 0.05f) << test.what;
+        EXPECT_NEAR(got.y, test.placed.y, 0.05f) << test.what;
+    }
+}
+
 /// The HUD's tray as the arrows see it: a cover that shows while offers run.
 class CTrayCovers final : public ISmartArrowCovers {
 public:

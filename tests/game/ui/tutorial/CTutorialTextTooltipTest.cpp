@@ -118,6 +118,35 @@ TEST_F(TextTooltips, ACaptionBesideTheScreensEdgeGoesOverToTheTargetsOtherSideOr
     EXPECT_NEAR(left(Platform::RectTransform::Of(*slid.Owner().Find("Bubble"))), left(screen), 0.5f);
 }
 
+TEST_F(TextTooltips, AnArrowCountsFromTheTargetsPivotOrFromItsMiddleWhenAskedTo) {
+    // A card of a strip: its pivot at its left edge, its middle 165 to the right of it.
+    Platform::RectTransform& card = Box("Card", Platform::Anchor::Center, {0, 0}, {330, 420});
+    card.SetPivot({0, 0.5f});
+    const auto middleOf = [](const Platform::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return Platform::Vec2(corners[0] + corners[2]) * 0.5f;
+    };
+    const Platform::Vec2 pivot(card.Owner().Position());
+    const Platform::Vec2 middle = middleOf(card);
+    ASSERT_GT(middle.x - pivot.x, 100) << "the card's pivot is not its middle";
+    struct SCase {
+        const char* what;
+        bool fromMiddle;
+        Platform::Vec2 expected;
+    };
+    const SCase cases[] = {{"from the pivot, as most targets", false, pivot}, {"from the middle", true, middle}};
+    for (const SCase& test : cases) {
+        CTutorialTextTooltip& tooltip = pool->AddTextTooltip(
+            {.textContent = "", .isLocalized = false, .fromTargetsMiddle = test.fromMiddle}, card, 0);
+        RunSeconds(1);
+        const Platform::Vec2 arrow = middleOf(Platform::RectTransform::Of(*tooltip.Owner().Find("Arrow")));
+        EXPECT_NEAR(arrow.x, test.expected.x, 0.5f) << test.what;
+        EXPECT_NEAR(arrow.y, test.expected.y, 0.5f) << test.what;
+        pool->ClearAllTooltips();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(TextTooltips, EachLineGetsItsBarAndTheNextTextOfTheSameTooltipTakesItsBarsAfresh) {
     CTutorialTextTooltip& tooltip = pool->AddTextTooltip(
         {.textContent = "Send the truck to the coal mine and bring the coal back to the steel works",
