@@ -283,6 +283,8 @@ bool CTransportPassMenu::CanBeClosedByEscape() const {
 }
 
 void CTransportPassMenu::MenuOpenStart() {
+    // The window covers the screen, the HUD's buttons with it.
+    mainMenu->HideAllButtonsAnim(true, nullptr);
     CTabMenuBase::MenuOpenStart();
     SetEnabled(true);
     Refresh();
@@ -338,6 +340,11 @@ void CTransportPassMenu::TryPopUpBuy() {
         OrvelEngine::CPlayerPrefsX::SetLong(LastBuyPopUpKey, now);
         forcePopUpPremium.reset();
     }
+}
+
+void CTransportPassMenu::MenuCloseStart() {
+    CTabMenuBase::MenuCloseStart();
+    mainMenu->HideAllButtonsAnim(false, nullptr);
 }
 
 void CTransportPassMenu::MenuCloseEnd() {

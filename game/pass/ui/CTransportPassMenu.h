@@ -189,6 +189,7 @@ public:
 protected:
     void MenuOpenStart() override;
     void MenuOpenEnd() override;
+    void MenuCloseStart() override;
     void MenuCloseEnd() override;
     void OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) override;
     void OnDestroy() override;

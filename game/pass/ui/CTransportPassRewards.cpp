@@ -21,6 +21,8 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "platform/base/Log.h"
 #include "platform/base/Unicode.h"
@@ -144,6 +146,7 @@ void CEventPassReward::Init(ITransportPassRewardsAdapter& passAdapter) {
     if (inited)
         return;
     inited = true;
+    amountColor = currencyAmount->GetColor();
     if (tierSign)
         tierSign->Init();
     claimButton->Clicked.Add(this, &CEventPassReward::OnClaim);
@@ -334,7 +337,7 @@ void CEventPassReward::SetAppearance() {
             currency = constant->reward.front().currency;
             currencyValue = constant->reward.front().GetCurrency(progress->HighestUnlockedRegion(), false).Value();
             currencyAmount->SetText(fmt::format("x{}", currencyValue));
-            currencyAmount->SetColor(claimed ? Color(0.6f, 0.62f, 0.66f, 1) : Color::white);
+            currencyAmount->SetColor(claimed ? Color(0.6f, 0.62f, 0.66f, 1) : amountColor);
             const auto config = resources ? resources->Currencies().GetConfig(currency) : nullptr;
             currencyIcon->SetSprite(config ? CImageData::GetImage(config->Images(), EImageSize::L_or_Xl) : nullptr);
             if (claimAmount && !claimed) {
@@ -738,12 +741,17 @@ void CTransportPassRewardsScrollrect::OnDestroy() {
 
 // A line
 
+void CTransportPassRewardLine::Construct(CPlayerDataTransportPassManager& pass, CPlayerDataLiveEventsManager* events) {
+    transportPass = &pass;
+    liveEvents = events;
+}
+
 void CTransportPassRewardLine::Init() {
     canvasGroup = &Owner().Require<CanvasGroup>();
     Show(*canvasGroup, false);
-    // The live event's lines come with the live event's menu, which hands them its pass.
-    freeReward->Init(*transportPass);
-    premiumReward->Init(*transportPass);
+    ITransportPassRewardsAdapter& adapter = liveEvent && liveEvents ? *liveEvents : *transportPass;
+    freeReward->Init(adapter);
+    premiumReward->Init(adapter);
 }
 
 void CTransportPassRewardLine::OnCollect() {
@@ -776,6 +784,13 @@ bool CTransportPassRewardLine::ShowHintArrow(bool premium) {
 }
 
 // The track
+
+void CTransportPassRewardsContent::Construct(CPlayerDataTransportPassManager& pass,
+                                             CPlayerDataCurrencyManager& currencyManager, Container& container) {
+    rewardsAdapter = &pass;
+    currencies = &currencyManager;
+    diContainer = &container;
+}
 
 void CTransportPassRewardsContent::Init(CTabMenuBase& parentMenu) {
     IPassMenuHost* const host = dynamic_cast<IPassMenuHost*>(&parentMenu);

@@ -43,7 +43,9 @@ class CMenuManagerCity;
 class CMenuManagerGlobal;
 class CPlayerDataAdsManager;
 class CPlayerDataCurrencyManager;
+class CPlayerDataLiveEventsManager;
 class CPlayerDataProgressManager;
+class CPlayerDataTransportPassManager;
 class CTransportPassRewardsContent;
 
 /// What a pass's reward widgets ask of the menu that holds them: the tier skip, and the advert that a cell plays.
@@ -202,6 +204,7 @@ private:
     ServerData::ECurrency currency{};
     ServerData::ECityBuildingId building = ServerData::ECityBuildingId::None;
     ServerData::EVehicleId vehicle{};
+    Platform::Color amountColor = Platform::Color::white;
     Platform::Tween punch;
     Platform::RoutineHandle pendingStop;
     Platform::RoutineHandle unlockRun;
@@ -335,7 +338,8 @@ class CTransportPassRewardsLayout final : public CUiPooledLayout<CTransportPassL
 /// One tier's line in the pooled list.
 class CTransportPassRewardLine final : public Platform::Component, public IUiPooledLayoutObject<CTransportPassLineData> {
 public:
-    void Construct(ITransportPassRewardsAdapter& pass) { transportPass = &pass; }
+    /// Without the live event's manager a line of the live event's menu shows the transport pass.
+    void Construct(CPlayerDataTransportPassManager& pass, CPlayerDataLiveEventsManager* events);
     void Init() override;
     void OnCollect() override;
     void OnRecycle() override;
@@ -355,18 +359,16 @@ private:
     COMPONENT(CTransportPassRewardLine, Platform::Component, freeReward, premiumReward, liveEvent)
 
     ITransportPassRewardsAdapter* transportPass = nullptr;
+    ITransportPassRewardsAdapter* liveEvents = nullptr;
     Platform::CanvasGroup* canvasGroup = nullptr;
 };
 
 /// The rewards tab of a pass menu.
 class CTransportPassRewardsContent : public CTabContent {
 public:
-    void Construct(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyManager& currencyManager,
-                   Platform::Container& container) {
-        rewardsAdapter = &pass;
-        currencies = &currencyManager;
-        diContainer = &container;
-    }
+    /// The transport pass's track unless a subclass sets another pass (`SetAdapter`).
+    void Construct(CPlayerDataTransportPassManager& pass, CPlayerDataCurrencyManager& currencyManager,
+                   Platform::Container& container);
     void Init(CTabMenuBase& parentMenu) override;
     void SetActive(bool state) override;
     virtual void Dispose();
