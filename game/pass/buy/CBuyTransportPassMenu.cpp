@@ -240,9 +240,8 @@ void CBuyTransportPassMenu::MenuOpenEnd() {
 
 void CBuyTransportPassMenu::MenuCloseStart() {
     CMenuQuentaBase::MenuCloseStart();
-    // Over the pass's menu the HUD stays out of the way.
-    if (!Manager() || !Manager()->IsMenuActive(int(ECityMenuId::TransportPass)))
-        mainMenu->HideAllButtonsAnim(false, nullptr);
+    // The HUD counts the menus that hide it, so it stays out of the way while the pass's menu is still open.
+    mainMenu->HideAllButtonsAnim(false, nullptr);
 }
 
 void CBuyTransportPassMenu::MenuCloseEnd() {
