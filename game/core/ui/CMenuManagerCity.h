@@ -119,6 +119,10 @@ struct SOpenHyperloopMenu : SMenuOperation<CMenuManagerCity, void()> {
 struct SOpenTransportPass : SMenuOperation<CMenuManagerCity, void(bool, bool)> {
     static constexpr std::string_view missing = "transport pass menu";
 };
+/// The pass on its rewards, without the premium pop-up, pointing at the first reward that an advert still doubles.
+struct SOpenTransportPassOnFirstAd : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "transport pass menu";
+};
 /// The purchase of the pass's premium track (menu 9).
 struct SOpenBuyTransportPass : SMenuOperation<CMenuManagerCity, void()> {
     static constexpr std::string_view missing = "transport pass purchase";

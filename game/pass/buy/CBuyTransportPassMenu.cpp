@@ -185,9 +185,10 @@ void CBuyTransportPassMainReward::OnEye() {
 
 // The menu
 
-void CBuyTransportPassMenu::Construct(CPlayerDataTransportPassManager& pass, CPlayerDataCurrencyManager& currencyManager,
-                                      const CInAppPricer& pricer, CBaseGame& baseGame,
-                                      CPlayerDataProgressManager& progressManager, CMainMenu& hud) {
+void CBuyTransportPassMenu::Construct(CPlayerDataTransportPassManager& pass,
+                                      CPlayerDataCurrencyManager& currencyManager, const CInAppPricer& pricer,
+                                      CBaseGame& baseGame, CPlayerDataProgressManager& progressManager,
+                                      CMainMenu& hud) {
     mainMenu = &hud;
     adapter = &pass;
     currencies = &currencyManager;
@@ -277,9 +278,8 @@ void CBuyTransportPassMenu::Buy(EProductId product, bool bonus) {
     purchasing.BuyProduct(SProductPurchase{
         .productId = product,
         .inAppPricer = inAppPricer,
-        .validatePurchaseResponseCallback = {this, [this, product, bonus](const CValidatePurchaseResponse&) {
-                                                 OnBought(product, bonus);
-                                             }}});
+        .validatePurchaseResponseCallback = {
+            this, [this, product, bonus](const CValidatePurchaseResponse&) { OnBought(product, bonus); }}});
 }
 
 void CBuyTransportPassMenu::OnBought(EProductId product, bool bonus) {

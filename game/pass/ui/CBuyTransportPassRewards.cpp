@@ -9,11 +9,6 @@
 #include "game/pass/ui/CTransportPassRewards.h"
 #include "platform/base/Log.h"
 #include "platform/motion/Tweens.h"
-#include "platform/ui/UiTweens.h"
-#include "serverdata/config/CConfigStatic.h"
-#include "serverdata/config/production/CGameDesignKpi.h"
-#include "serverdata/config/rewards/CConfigStaticRewards.h"
-#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/CanvasGroup.h"
@@ -21,6 +16,11 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/production/CGameDesignKpi.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 
 #include <algorithm>
 #include <string>
@@ -61,7 +61,7 @@ void CBuyTransportPassRewards::SortAndMarkLast(std::vector<CRewardData>& entries
 }
 
 std::optional<CBuyTransportPassRewards::CRewardData> CBuyTransportPassRewards::EntryOf(ServerData::ERewardId id,
-                                                                                      ServerData::ERegion region) {
+                                                                                       ServerData::ERegion region) {
     using namespace ServerData;
     const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
     if (!rewards.IsRewardDefined(id)) {
@@ -83,8 +83,8 @@ std::optional<CBuyTransportPassRewards::CRewardData> CBuyTransportPassRewards::E
             return entry;
         }
         if (!constant->buildings.empty()) {
-            const auto config = resources ? resources->CityBuildings().GetConfig(constant->buildings.front().buildingId)
-                                          : nullptr;
+            const auto config =
+                resources ? resources->CityBuildings().GetConfig(constant->buildings.front().buildingId) : nullptr;
             entry.Sprite = config ? CImageData::GetBestImage(config->BuildingImages(), EImageSize::L_or_Xl) : nullptr;
             entry.RewardType = EType::Building;
             entry.Scale = 1.5f;
@@ -100,8 +100,8 @@ std::optional<CBuyTransportPassRewards::CRewardData> CBuyTransportPassRewards::E
             return entry;
         }
         if (!constant->frames.empty()) {
-            const auto config = resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId)
-                                          : nullptr;
+            const auto config =
+                resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId) : nullptr;
             entry.Sprite = config ? config->Frame() : nullptr;
             entry.RewardType = EType::Frame;
             return entry;
@@ -174,8 +174,8 @@ void CBuyTransportPassRewards::Dispose() {
         return;
     inited = false;
     StopScroll();
-    if (auto* drag = rewardsLayout ? dynamic_cast<CTransportPassRewardsScrollrect*>(rewardsLayout->ScrollRect())
-                                   : nullptr)
+    if (auto* drag =
+            rewardsLayout ? dynamic_cast<CTransportPassRewardsScrollrect*>(rewardsLayout->ScrollRect()) : nullptr)
         drag->DragMayBegin.RemoveListenersOf(*this);
 }
 

@@ -10,9 +10,8 @@
 #include "serverdata/config/ids/Regions.h"
 #include "serverdata/config/ids/Rewards.h"
 
-#include <optional>
-
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform {

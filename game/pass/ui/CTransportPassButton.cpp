@@ -213,10 +213,9 @@ void CTransportPassButton::Repaint() {
 }
 
 void CTransportPassButton::SetSlider(int tokens) {
-    const STransportPassButtonSlider state =
-        TransportPassButtonSlider(tokens, static_cast<int>(transportPass->GetFreeRewards().size()),
-                                  transportPass->NormalRewardStep(), transportPass->ExtraRewardStep(),
-                                  transportPass->ExtraRewardsCount());
+    const STransportPassButtonSlider state = TransportPassButtonSlider(
+        tokens, static_cast<int>(transportPass->GetFreeRewards().size()), transportPass->NormalRewardStep(),
+        transportPass->ExtraRewardStep(), transportPass->ExtraRewardsCount());
     slider->SetValueWithoutNotify(state.value);
     std::string text = fmt::format("{}/{}", state.progress, state.step);
     if (text != shownTokens) {

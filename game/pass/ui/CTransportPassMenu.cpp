@@ -47,8 +47,7 @@ namespace {
 
 void OpenTransportPass(CMenuManagerCity& menus, bool goToChallenges, bool goToRewards) {
     menus.OpenMenu<CTransportPassMenu>(
-        int(ECityMenuId::TransportPass),
-        Unowned([goToChallenges, goToRewards](CTransportPassMenu* menu) {
+        int(ECityMenuId::TransportPass), Unowned([goToChallenges, goToRewards](CTransportPassMenu* menu) {
             if (!menu)
                 return;
             const bool challengesBuilt = menu->Tabs().size() > CTransportPassMenu::ChallengesTab;
@@ -67,9 +66,23 @@ void OpenTransportPass(CMenuManagerCity& menus, bool goToChallenges, bool goToRe
         }));
 }
 
+void OpenTransportPassOnFirstAd(CMenuManagerCity& menus) {
+    menus.OpenMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass), Unowned([](CTransportPassMenu* menu) {
+                                           if (!menu)
+                                               return;
+                                           menu->ForcePopUpPremium(false);
+                                           if (menu->MenuState() == OrvelEngine::EMenuState::Opened)
+                                               menu->SwitchTab(CTransportPassMenu::RewardsTab);
+                                           else
+                                               menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::RewardsTab);
+                                           menu->GoToFirstAd();
+                                       }));
+}
+
 }  // namespace
 
 REGISTER_MENU_OPENER(SOpenTransportPass, OpenTransportPass)
+REGISTER_MENU_OPENER(SOpenTransportPassOnFirstAd, OpenTransportPassOnFirstAd)
 
 // The tokens display
 

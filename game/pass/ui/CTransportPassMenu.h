@@ -78,8 +78,7 @@ private:
 /// The menu's top bar.
 class CTransportPassMenuTopBar final : public Platform::Component {
 public:
-    void Construct(CPlayerDataTransportPassManager& pass, CPlayerDataCurrencyManager& currencyManager,
-                   CMainMenu& hud) {
+    void Construct(CPlayerDataTransportPassManager& pass, CPlayerDataCurrencyManager& currencyManager, CMainMenu& hud) {
         transportPass = &pass;
         currencies = &currencyManager;
         mainMenu = &hud;

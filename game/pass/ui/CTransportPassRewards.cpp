@@ -6,7 +6,6 @@
 #include "engine/ui/CMenuBase.h"
 #include "engine/ui/CTranslation.h"
 #include "engine/ui/CUiWrappers.h"
-#include "game/core/ui/CGameModeData.h"
 #include "game/core/model/CPlayerDataAds.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -18,6 +17,7 @@
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
@@ -32,10 +32,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -131,8 +131,7 @@ SPassClaimButtons PassClaimButtons(const CTransportPassRewardData& cell, bool pr
 
 void CEventPassReward::Construct(CPlayerDataProgressManager& progressManager,
                                  CPlayerDataCurrencyManager& currencyManager, CPlayerDataAdsManager& adsManager,
-                                 CGameModeManager& modes, CMenuManagerGlobal& globalMenus,
-                                 CAdsManagerFacade* facade) {
+                                 CGameModeManager& modes, CMenuManagerGlobal& globalMenus, CAdsManagerFacade* facade) {
     progress = &progressManager;
     currencies = &currencyManager;
     ads = &adsManager;
@@ -378,8 +377,8 @@ void CEventPassReward::SetAppearance() {
         }
         if (!constant->frames.empty()) {
             ShowGroup(EKind::Frame);
-            const auto config = resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId)
-                                          : nullptr;
+            const auto config =
+                resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId) : nullptr;
             frameIcon->SetSprite(config ? config->Frame() : nullptr);
             if (frameTitle) {
                 const std::string event = Translate(fmt::format("LiveEvent.{0}.Name", adapter->GetEventNumber()));
@@ -436,8 +435,8 @@ void CEventPassReward::OnClaim() {
         return;
     }
     if (kind == EKind::Vehicle) {
-        auto mode = std::make_shared<CGameModeDataCrateOpening>(vehicle, progress->HighestUnlockedRegion(), nullptr,
-                                                                true);
+        auto mode =
+            std::make_shared<CGameModeDataCrateOpening>(vehicle, progress->HighestUnlockedRegion(), nullptr, true);
         mode->SetShowcaseOnly(false);
         gameModes->LoadGameMode(EGameMode::CrateOpening, std::move(mode));
     } else if (kind == EKind::Building) {
@@ -468,17 +467,19 @@ void CEventPassReward::OnClaimDouble() {
     IPassMenuHost* const host = Host();
     if (host)
         host->OnAdStarted();
-    adsFacade->TryPlayAd(
-        EAdUnit::Rewarded, Action(this, [this] {
-            ClaimReward(true, ERegion::None);
-            if (IPassMenuHost* const menu = Host())
-                menu->OnAdFinished();
-        }),
-        Action(this, [this] {
-            if (IPassMenuHost* const menu = Host())
-                menu->OnAdFinished();
-        }),
-        adapter->AdSource());
+    adsFacade->TryPlayAd(EAdUnit::Rewarded,
+                         Action(this,
+                                [this] {
+                                    ClaimReward(true, ERegion::None);
+                                    if (IPassMenuHost* const menu = Host())
+                                        menu->OnAdFinished();
+                                }),
+                         Action(this,
+                                [this] {
+                                    if (IPassMenuHost* const menu = Host())
+                                        menu->OnAdFinished();
+                                }),
+                         adapter->AdSource());
 }
 
 void CEventPassReward::OpenCrateShowcase() {
@@ -572,28 +573,27 @@ void CEventPassRewardsSlider::AnimatePosition(float index, Action onLevelCrossed
     positionTween.Kill();
     UpdateSkipButton();
     auto lastWhole = std::make_shared<int>(static_cast<int>(std::floor(currentPosition)));
-    positionTween =
-        Tweens::To(
-            *this, [this] { return currentPosition; },
-            [this, lastWhole, onLevelCrossed](float value) {
-                RectTransform& rect = *train;
-                currentPosition = value;
-                rect.SetAnchoredPosition({offset + value * tierWidth, rect.AnchoredPosition().y});
-                RefreshPosition();
-                const int whole = static_cast<int>(std::floor(value));
-                if (whole != *lastWhole) {
-                    *lastWhole = whole;
-                    if (onLevelCrossed)
-                        onLevelCrossed();
-                }
-            },
-            target, trainLeft ? 5.f : 1.f)
-            .SetEase(trainLeft ? Ease::InSine : Ease::Linear)
-            .OnComplete({this, [this] {
-                             positionTween = {};
-                             UpdateSkipButton();
-                             OnAnimationComplete.Invoke();
-                         }});
+    positionTween = Tweens::To(
+                        *this, [this] { return currentPosition; },
+                        [this, lastWhole, onLevelCrossed](float value) {
+                            RectTransform& rect = *train;
+                            currentPosition = value;
+                            rect.SetAnchoredPosition({offset + value * tierWidth, rect.AnchoredPosition().y});
+                            RefreshPosition();
+                            const int whole = static_cast<int>(std::floor(value));
+                            if (whole != *lastWhole) {
+                                *lastWhole = whole;
+                                if (onLevelCrossed)
+                                    onLevelCrossed();
+                            }
+                        },
+                        target, trainLeft ? 5.f : 1.f)
+                        .SetEase(trainLeft ? Ease::InSine : Ease::Linear)
+                        .OnComplete({this, [this] {
+                                         positionTween = {};
+                                         UpdateSkipButton();
+                                         OnAnimationComplete.Invoke();
+                                     }});
 }
 
 void CEventPassRewardsSlider::RefreshPosition() {
@@ -666,7 +666,8 @@ void CEventPassSideBar::Refresh() {
         return;
     SetReward();
     if (valueSticker)
-        valueSticker->SetText(Translate(fmt::format("TransportPassMenu.Value.{}", EnumName(adapter->GetPremiumProduct()))));
+        valueSticker->SetText(
+            Translate(fmt::format("TransportPassMenu.Value.{}", EnumName(adapter->GetPremiumProduct()))));
     Show(*buyCG, !adapter->IsPremiumEnabled());
 }
 
@@ -699,16 +700,16 @@ void CTransportPassSidebar::SetReward() {
     const CRewardDataBase* const reward = RewardOf(id);
     if (const auto* constant = dynamic_cast<const CRewardConstant*>(reward)) {
         if (!constant->buildings.empty()) {
-            const auto config = resources ? resources->CityBuildings().GetConfig(constant->buildings.front().buildingId)
-                                          : nullptr;
+            const auto config =
+                resources ? resources->CityBuildings().GetConfig(constant->buildings.front().buildingId) : nullptr;
             iconSprite = config ? CImageData::GetBestImage(config->BuildingImages(), EImageSize::L_or_Xl) : nullptr;
         } else if (!constant->vehicles.empty()) {
-            const auto config = resources ? resources->Vehicles().GetConfig(constant->vehicles.front().vehicleId)
-                                          : nullptr;
+            const auto config =
+                resources ? resources->Vehicles().GetConfig(constant->vehicles.front().vehicleId) : nullptr;
             iconSprite = config ? CResourceLinks::LoadSprite(config->VehicleImage()) : nullptr;
         } else if (constant->frames.empty() && !constant->reward.empty()) {
-            const auto config = resources ? resources->Currencies().GetConfig(constant->reward.front().currency)
-                                          : nullptr;
+            const auto config =
+                resources ? resources->Currencies().GetConfig(constant->reward.front().currency) : nullptr;
             currencySprite = config ? CImageData::GetImage(config->Images(), EImageSize::L_or_Xl) : nullptr;
         }
     } else if (dynamic_cast<const CRewardGeneratedVehicle*>(reward) ||
@@ -968,16 +969,14 @@ void CTransportPassRewardsContent::ScrollTo(float position, Action onComplete) {
     if (!scroll)
         return;
     const float from = scroll->HorizontalNormalizedPosition();
-    autoscrollTween = Tweens::Run(*this, 0.5f,
-                                  [this, scroll, from, position](float progress) {
-                                      scroll->SetHorizontalNormalizedPosition(from + (position - from) * progress);
-                                      Synchronize();
-                                  })
-                          .OnComplete({this, [this, onComplete] {
-                                           autoscrollTween = {};
-                                           if (onComplete)
-                                               onComplete();
-                                       }});
+    autoscrollTween = Tweens::Run(*this, 0.5f, [this, scroll, from, position](float progress) {
+                          scroll->SetHorizontalNormalizedPosition(from + (position - from) * progress);
+                          Synchronize();
+                      }).OnComplete({this, [this, onComplete] {
+                                         autoscrollTween = {};
+                                         if (onComplete)
+                                             onComplete();
+                                     }});
 }
 
 const CTransportPassLineData* CTransportPassRewardsContent::GetDataOnTier(int tier) const {
@@ -1061,8 +1060,7 @@ void CTransportPassRewardsContent::PointAtRewards(const std::vector<ERewardId>& 
     });
     if (line == rewardsData.end())
         return;
-    ScrollTo(GetNormalizedPositionFromTier(static_cast<float>(line->free.TierNumber)),
-             Action(this, [this, rewards] {
+    ScrollTo(GetNormalizedPositionFromTier(static_cast<float>(line->free.TierNumber)), Action(this, [this, rewards] {
                  for (CTransportPassRewardLine* shown : LinesInUse()) {
                      if (std::ranges::find(rewards, shown->FreeReward().RewardId()) != rewards.end())
                          shown->ShowHintArrow(false);

@@ -179,8 +179,8 @@ private:
               doubleButton, doubleCG, doubleTween, checkmark, currencyCheckmark, lockedOverlay, unlockAnimation,
               claimAmount, doubleAmount, currencyGroup, currencyAmount, currencyIcon, crateGroup, crateIcon,
               crateRarity, crateRarityText, crateRarityIcon, crateEye, crateOverlay, buildingGroup, buildingIcon,
-              buildingEye, vehicleGroup, vehicleIcon, vehicleRarityText, vehicleRarityIcon, vehicleCapacity,
-              frameGroup, frameIcon, frameTitle)
+              buildingEye, vehicleGroup, vehicleIcon, vehicleRarityText, vehicleRarityIcon, vehicleCapacity, frameGroup,
+              frameIcon, frameTitle)
 
     ITransportPassRewardsAdapter* adapter = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
@@ -336,7 +336,8 @@ class CTransportPassRewardsLayout final : public CUiPooledLayout<CTransportPassL
 };
 
 /// One tier's line in the pooled list.
-class CTransportPassRewardLine final : public Platform::Component, public IUiPooledLayoutObject<CTransportPassLineData> {
+class CTransportPassRewardLine final : public Platform::Component,
+                                       public IUiPooledLayoutObject<CTransportPassLineData> {
 public:
     /// Without the live event's manager a line of the live event's menu shows the transport pass.
     void Construct(CPlayerDataTransportPassManager& pass, CPlayerDataLiveEventsManager* events);

@@ -1,0 +1,121 @@
+#include "game/pass/ui/CTransportPassButton.h"
+#include "game/pass/ui/CTransportPassMenu.h"
+#include "game/pass/ui/CTransportPassRewards.h"
+
+#include <gtest/gtest.h>
+
+namespace Brinmoor {
+namespace {
+
+constexpr int tiers = 35;
+constexpr int step = 250;
+constexpr int extraStep = 1000;
+constexpr int extraCount = 5;
+constexpr int normalEnd = step * (tiers - 1);
+
+/// The HUD's slider and the menu's tokens display agree on the progress within the tier, and on the tier it leads to.
+TEST(TransportPassWidgets, TokensShowTheProgressWithinTheTierOnTheTrackAndPastIt) {
+    struct Case {
+        int tokens;
+        int progress;
+        int step;
+        int nextTier;
+        bool past;
+        bool full;
+    };
+    const Case cases[] = {
+        {0, 0, step, 2, false, false},
+        {130, 130, step, 2, false, false},
+        {250, 0, step, 3, false, false},
+        {normalEnd - 1, step - 1, step, tiers, false, false},
+        // From the last tier on the extra tiers count in their own, larger steps; the next tier stays the last.
+        {normalEnd, 0, extraStep, tiers, true, false},
+        {normalEnd + 1500, 500, extraStep, tiers, true, false},
+        // Full from the fifth extra tier on, however many more.
+        {normalEnd + 5000, extraStep, extraStep, tiers, true, true},
+        {normalEnd + 9999, extraStep, extraStep, tiers, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tokens);
+        const STransportPassTokens shown = TransportPassTokens(c.tokens, tiers, step, extraStep, extraCount);
+        EXPECT_EQ(shown.progress, c.progress);
+        EXPECT_EQ(shown.step, c.step);
+        EXPECT_EQ(shown.nextTier, c.nextTier);
+        EXPECT_EQ(shown.pastNormalTrack, c.past);
+        const STransportPassButtonSlider slider =
+            TransportPassButtonSlider(c.tokens, tiers, step, extraStep, extraCount);
+        EXPECT_EQ(slider.progress, c.progress);
+        EXPECT_EQ(slider.step, c.step);
+        EXPECT_EQ(slider.maxReached, c.full);
+        EXPECT_FLOAT_EQ(slider.value, static_cast<float>(c.progress) / c.step);
+        EXPECT_EQ(TransportPassNextTier(c.tokens, tiers, step), c.nextTier);
+    }
+}
+
+TEST(TransportPassWidgets, ATrackWithoutExtraTiersStopsAtItsLastTier) {
+    const STransportPassTokens shown = TransportPassTokens(normalEnd + 300, tiers, step, extraStep, 0);
+    EXPECT_TRUE(shown.pastNormalTrack);
+    EXPECT_EQ(shown.step, step);
+    EXPECT_EQ(shown.progress, step);
+}
+
+/// A cell's claim buttons by the remote variant: 1 swaps them for a reward that an advert doubles and pulses only the
+/// double one, 2 never shows the double one, any other value shows both.
+TEST(TransportPassWidgets, TheClaimButtonsFollowTheCellAndTheVariant) {
+    const auto cell = [](bool reached, bool claimed, bool free, bool doubled) {
+        CTransportPassRewardData data;
+        data.Reached = reached;
+        data.ClaimedFree = claimed;
+        data.IsFree = free;
+        data.CanBeDoubled = doubled;
+        return data;
+    };
+    struct Case {
+        const char* name;
+        CTransportPassRewardData data;
+        bool premium;
+        int variant;
+        SPassClaimButtons expected;
+    };
+    const Case cases[] = {
+        {"not reached", cell(false, false, true, true), false, 1, {.swapped = true}},
+        {"claimed", cell(true, true, true, true), false, 1, {.swapped = true}},
+        {"premium without premium", cell(true, false, false, false), false, 0, {}},
+        {"premium with premium",
+         cell(true, false, false, false),
+         true,
+         0,
+         {.show = true, .claimEnabled = true, .claimTween = true}},
+        {"variant 1 swaps and pulses the double",
+         cell(true, false, true, true),
+         false,
+         1,
+         {.show = true, .claimEnabled = true, .doubleEnabled = true, .swapped = true, .doubleTween = true}},
+        {"variant 2 hides the double",
+         cell(true, false, true, true),
+         false,
+         2,
+         {.show = true, .claimEnabled = true, .claimTween = true}},
+        {"other variants show both",
+         cell(true, false, true, true),
+         false,
+         0,
+         {.show = true, .claimEnabled = true, .doubleEnabled = true, .claimTween = true, .doubleTween = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SPassClaimButtons got = PassClaimButtons(c.data, c.premium, c.variant);
+        EXPECT_EQ(got.show, c.expected.show);
+        EXPECT_EQ(got.claimEnabled, c.expected.claimEnabled);
+        EXPECT_EQ(got.doubleEnabled, c.expected.doubleEnabled);
+        EXPECT_EQ(got.swapped, c.expected.swapped);
+        EXPECT_EQ(got.claimTween, c.expected.claimTween);
+        EXPECT_EQ(got.doubleTween, c.expected.doubleTween);
+    }
+    CTransportPassRewardData doubledAlready = cell(true, false, true, true);
+    doubledAlready.ClaimedAd = true;
+    EXPECT_FALSE(PassClaimButtons(doubledAlready, false, 0).show);
+}
+
+}  // namespace
+}  // namespace Brinmoor
