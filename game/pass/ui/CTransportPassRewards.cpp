@@ -23,6 +23,7 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/pass/ui/CTransportPassExtraRewards.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "platform/base/Log.h"
 #include "platform/base/Unicode.h"
@@ -808,7 +809,7 @@ void CTransportPassRewardsContent::Init(CTabMenuBase& parentMenu) {
         if (auto* drag = dynamic_cast<CTransportPassRewardsScrollrect*>(scroll))
             drag->DragMayBegin.AddListener(this, [this] { autoscrollTween.Kill(); });
     }
-    const GridLayout* const grid = rewardsLayout->GridGroup();
+    GridLayout* const grid = rewardsLayout->GridGroup();
     const float cell = grid ? grid->cellSize.x : 0;
     const float left = grid ? static_cast<float>(grid->padding.left) : 0;
     if (scroll)
@@ -816,12 +817,17 @@ void CTransportPassRewardsContent::Init(CTabMenuBase& parentMenu) {
     train->SetPosition(AllRewardsClaimed() ? static_cast<float>(rewardsData.size() * 2 + 10)
                                            : static_cast<float>(GetCurrentTier()),
                        true);
+    // The panel past the track skips the tiers through the menu that holds it.
+    if (extraRewards && host)
+        extraRewards->Init(*rewardsAdapter, [host](RectTransform& button) { host->SkipTier(button); });
     // Without extra tiers the empty panel and the tunnel's end stand past the track's end.
     if (rewardsAdapter->ExtraRewards().empty() && grid) {
+        grid->padding.right -= 300;
         Padding padding = rewardsLayout->Padding();
         padding.right -= 300;
         rewardsLayout->SetPadding(padding);
-        for (RectTransform* rect : {extraRewards.Get(), tunnelBottom.Get()})
+        RectTransform* const panel = extraRewards ? &RectTransform::Of(extraRewards->Owner()) : nullptr;
+        for (RectTransform* rect : {panel, tunnelBottom.Get()})
             if (rect)
                 rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(300, 0));
     }
@@ -892,6 +898,8 @@ void CTransportPassRewardsContent::Refresh() {
         train->AnimatePosition(static_cast<float>(rewardsData.size() * 2 + 10), crossed, true);
     else
         train->AnimatePosition(static_cast<float>(GetCurrentTier()), crossed, false);
+    if (extraRewards)
+        extraRewards->Set();
     sideBar->Refresh();
 }
 
@@ -920,7 +928,7 @@ void CTransportPassRewardsContent::SetActive(bool state) {
     rewardsLayout->SetActive(state);
     sideBar->SetActive(state);
     if (extraRewards)
-        extraRewards->Owner().SetActive(state);
+        extraRewards->SetActive(state);
     if (rewardsMask)
         rewardsMask->SetEnabled(state);
     if (state) {

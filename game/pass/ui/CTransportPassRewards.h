@@ -46,6 +46,7 @@ class CPlayerDataCurrencyManager;
 class CPlayerDataLiveEventsManager;
 class CPlayerDataProgressManager;
 class CPlayerDataTransportPassManager;
+class CTransportPassExtraRewards;
 class CTransportPassRewardsContent;
 
 /// What a pass's reward widgets ask of the menu that holds them: the tier skip, and the advert that a cell plays.
@@ -409,7 +410,7 @@ private:
     Platform::Ref<CTransportPassRewardsLayout> rewardsLayout;
     Platform::Ref<CEventPassRewardsSlider> train;
     Platform::OptionalRef<Platform::RectTransform> tunnelBottom;
-    Platform::OptionalRef<Platform::RectTransform> extraRewards;
+    Platform::OptionalRef<CTransportPassExtraRewards> extraRewards;
     Platform::OptionalRef<Platform::RectMask> rewardsMask;
     COMPONENT(CTransportPassRewardsContent, CTabContent, sideBar, rewardsLayout, train, tunnelBottom, extraRewards,
               rewardsMask)

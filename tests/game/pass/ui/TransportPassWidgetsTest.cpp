@@ -1,4 +1,5 @@
 #include "game/pass/ui/CTransportPassButton.h"
+#include "game/pass/ui/CTransportPassExtraRewards.h"
 #include "game/pass/ui/CTransportPassMenu.h"
 #include "game/pass/ui/CTransportPassRewards.h"
 
@@ -115,6 +116,70 @@ TEST(TransportPassWidgets, TheClaimButtonsFollowTheCellAndTheVariant) {
     CTransportPassRewardData doubledAlready = cell(true, false, true, true);
     doubledAlready.ClaimedAd = true;
     EXPECT_FALSE(PassClaimButtons(doubledAlready, false, 0).show);
+}
+
+/// The extra tiers past the track: each 1000 tokens more fills one, claimed one after the other; a list shorter than
+/// the count of extra tiers is read within its length rather than past its end.
+TEST(TransportPassWidgets, TheExtraTiersFillClaimAndCompleteWithinTheirList) {
+    using ServerData::ERewardId;
+    const ERewardId a = static_cast<ERewardId>(39);
+    const ERewardId b = static_cast<ERewardId>(41);
+    const std::vector<ERewardId> five = {a, a, a, a, b};
+    const std::vector<ERewardId> two = {a, b};
+    struct Case {
+        const char* name;
+        const std::vector<ERewardId>* list;
+        int claimed;
+        bool reachedEnd;
+        int tokensPast;
+        SExtraRewardsState expected;
+    };
+    const Case cases[] = {
+        {"short of the end", &five, 0, false, -10, {.reward = a, .left = 5}},
+        {"at the end", &five, 0, true, 0, {.reward = a, .left = 5, .skippable = true}},
+        {"one tier full",
+         &five,
+         0,
+         true,
+         1000,
+         {.reward = a, .left = 5, .claimable = true, .filled = 1, .skippable = true}},
+        {"three full, one claimed",
+         &five,
+         1,
+         true,
+         3000,
+         {.reward = a, .left = 4, .claimable = true, .filled = 2, .skippable = true}},
+        {"the last one next", &five, 4, true, 5000, {.reward = b, .left = 1, .claimable = true, .filled = 1}},
+        {"all claimed", &five, 5, true, 5000, {.reward = b, .completed = true}},
+        {"a short list, past its end",
+         &two,
+         3,
+         true,
+         4000,
+         {.reward = b, .left = 2, .claimable = true, .filled = 1, .skippable = true}},
+        {"a short list, all claimed", &two, 5, true, 5000, {.reward = b, .completed = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SExtraRewardsState got = ExtraRewardsState({.rewards = *c.list,
+                                                          .tiers = tiers,
+                                                          .normalStep = step,
+                                                          .extraStep = extraStep,
+                                                          .extraCount = extraCount,
+                                                          .claimed = c.claimed,
+                                                          .reachedEnd = c.reachedEnd},
+                                                         normalEnd + c.tokensPast);
+        EXPECT_EQ(got.reward, c.expected.reward);
+        EXPECT_EQ(got.left, c.expected.left);
+        EXPECT_EQ(got.completed, c.expected.completed);
+        EXPECT_EQ(got.claimable, c.expected.claimable);
+        EXPECT_EQ(got.filled, c.expected.filled);
+        EXPECT_EQ(got.skippable, c.expected.skippable);
+    }
+    EXPECT_EQ(ExtraRewardsState({.tiers = tiers, .normalStep = step, .extraStep = extraStep, .extraCount = extraCount},
+                                normalEnd)
+                  .reward,
+              ERewardId::None);
 }
 
 }  // namespace
