@@ -31,6 +31,7 @@ using namespace Platform;
 using namespace ServerData;
 
 DEFINE_COMPONENT(CTransportPassButton)
+DEFINE_COMPONENT(CTransportPassSemafor)
 
 namespace {
 
@@ -245,6 +246,11 @@ void CTransportPassButton::OnClick() {
     const bool challenges = challengesManager->HasChallengesToClaim(EChallengeType::Daily) ||
                             challengesManager->HasChallengesToClaim(EChallengeType::Seasonal);
     city->Open<SOpenTransportPass>(challenges, transportPass->HasRewardReady());
+}
+
+void CTransportPassSemafor::Set(bool green) {
+    greenLight->SetColor(green ? Color::white : Color::clear);
+    redLight->SetColor(green ? Color::clear : Color::white);
 }
 
 }  // namespace Brinmoor

@@ -114,4 +114,23 @@ private:
     OrvelEngine::CListening listening;
 };
 
+/// A signal of two lights: green lets the train go, red holds it. What the scene binds to it decides when it switches.
+class CTransportPassSemafor final : public Platform::Component {
+public:
+    void Construct(CPlayerDataTransportPassManager& pass, CPlayerDataCurrencyManager& currencyManager) {
+        transportPass = &pass;
+        currencies = &currencyManager;
+    }
+    /// Green lights the green lamp and darkens the red one; red does the reverse.
+    void Set(bool green);
+
+private:
+    Platform::Ref<Platform::Image> greenLight;
+    Platform::Ref<Platform::Image> redLight;
+    COMPONENT(CTransportPassSemafor, Platform::Component, greenLight, redLight)
+
+    CPlayerDataTransportPassManager* transportPass = nullptr;
+    CPlayerDataCurrencyManager* currencies = nullptr;
+};
+
 }  // namespace Brinmoor
