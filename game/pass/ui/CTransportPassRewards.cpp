@@ -24,6 +24,7 @@
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/pass/ui/CTransportPassExtraRewards.h"
+#include "game/pass/ui/CTransportPassRewardsNavigation.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "platform/base/Log.h"
 #include "platform/base/Unicode.h"
@@ -796,6 +797,8 @@ void CTransportPassRewardsContent::Construct(CPlayerDataTransportPassManager& pa
 
 void CTransportPassRewardsContent::Init(CTabMenuBase& parentMenu) {
     IPassMenuHost* const host = dynamic_cast<IPassMenuHost*>(&parentMenu);
+    if (navigation)
+        navigation->Init(*this);
     sideBar->Init(*rewardsAdapter, host);
     rewardsLayout->SetPreferenceFunction([](const CTransportPassLineData& line, const auto& item) {
         const auto* shown = dynamic_cast<const CTransportPassRewardLine*>(item.PooledObject);
@@ -814,6 +817,8 @@ void CTransportPassRewardsContent::Init(CTabMenuBase& parentMenu) {
     const float left = grid ? static_cast<float>(grid->padding.left) : 0;
     if (scroll)
         train->Init(*scroll, cell, cell * 0.5f + left, *rewardsAdapter);
+    if (navigation)
+        train->OnMove.AddListener(this, [this] { navigation->SetVisibility(); });
     train->SetPosition(AllRewardsClaimed() ? static_cast<float>(rewardsData.size() * 2 + 10)
                                            : static_cast<float>(GetCurrentTier()),
                        true);
@@ -847,6 +852,31 @@ void CTransportPassRewardsContent::Dispose() {
     if (listening)
         rewardsAdapter->OnChangeRemoveListener(changeListener);
     listening = false;
+    if (train)
+        train->OnMove.RemoveListenersOf(*this);
+    if (navigation)
+        navigation->Dispose();
+}
+
+ScrollView* CTransportPassRewardsContent::Scroll() const {
+    return rewardsLayout ? rewardsLayout->ScrollRect() : nullptr;
+}
+
+int CTransportPassRewardsContent::GetNextSpecialTier(float focusOffset) const {
+    const int lines = static_cast<int>(rewardsData.size());
+    Platform::ScrollView* const scroll = Scroll();
+    const float view = scroll ? scroll->HorizontalNormalizedPosition() : 0;
+    int first = 1;
+    for (int i = 2; i <= lines - 1; ++i)
+        if (GetNormalizedPositionFromTier(i - 1 + focusOffset) < view &&
+            view <= GetNormalizedPositionFromTier(i + focusOffset)) {
+            first = i;
+            break;
+        }
+    for (int j = first; j < lines; ++j)
+        if (rewardsData[j].TemplateTypeIndex % 3 > 0)
+            return j + 1;
+    return lines - 1;
 }
 
 void CTransportPassRewardsContent::SetData(bool init) {

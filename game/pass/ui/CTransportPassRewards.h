@@ -47,6 +47,7 @@ class CPlayerDataLiveEventsManager;
 class CPlayerDataProgressManager;
 class CPlayerDataTransportPassManager;
 class CTransportPassExtraRewards;
+class CTransportPassRewardsNavigation;
 class CTransportPassRewardsContent;
 
 /// What a pass's reward widgets ask of the menu that holds them: the tier skip, and the advert that a cell plays.
@@ -381,6 +382,9 @@ public:
     bool AllRewardsClaimed() const;
     float GetNormalizedPositionFromTier(float tier) const;
     void ScrollTo(float position, Platform::Action onComplete);
+    /// The next special line at or past the view, from 1; the last line but one when there is none.
+    int GetNextSpecialTier(float focusOffset) const;
+    Platform::ScrollView* Scroll() const;
     /// Line `tier` - 1.
     const CTransportPassLineData* GetDataOnTier(int tier) const;
     void ShowGoToOnFirstAd();
@@ -410,10 +414,11 @@ private:
     Platform::Ref<CTransportPassRewardsLayout> rewardsLayout;
     Platform::Ref<CEventPassRewardsSlider> train;
     Platform::OptionalRef<Platform::RectTransform> tunnelBottom;
+    Platform::OptionalRef<CTransportPassRewardsNavigation> navigation;
     Platform::OptionalRef<CTransportPassExtraRewards> extraRewards;
     Platform::OptionalRef<Platform::RectMask> rewardsMask;
-    COMPONENT(CTransportPassRewardsContent, CTabContent, sideBar, rewardsLayout, train, tunnelBottom, extraRewards,
-              rewardsMask)
+    COMPONENT(CTransportPassRewardsContent, CTabContent, sideBar, rewardsLayout, train, tunnelBottom, navigation,
+              extraRewards, rewardsMask)
 
     ITransportPassRewardsAdapter* rewardsAdapter = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
