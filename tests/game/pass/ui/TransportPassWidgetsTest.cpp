@@ -2,6 +2,7 @@
 #include "game/pass/ui/CTransportPassExtraRewards.h"
 #include "game/pass/ui/CTransportPassMenu.h"
 #include "game/pass/ui/CTransportPassRewards.h"
+#include "game/pass/ui/CTransportPassRewardsNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,33 @@ TEST(TransportPassWidgets, TheExtraTiersFillClaimAndCompleteWithinTheirList) {
                                 normalEnd)
                   .reward,
               ERewardId::None);
+}
+
+TEST(TransportPassWidgets, TheTrainButtonShowsOnTheSideWhereTheTrainIs) {
+    EXPECT_EQ(CTransportPassRewardsNavigation::TrainDirection(0.5f, 0.45f, 0.1f), 0);
+    EXPECT_EQ(CTransportPassRewardsNavigation::TrainDirection(0.8f, 0.2f, 0.1f), -1) << "to the right of the view";
+    EXPECT_EQ(CTransportPassRewardsNavigation::TrainDirection(0.1f, 0.7f, 0.1f), 1) << "to its left";
+}
+
+/// While the view moves, a special tier further on shows at once and one further back only once the view has stood
+/// still for as many frames as older targets remain.
+TEST(TransportPassWidgets, TheSpecialTierSettlesForwardAtOnceAndBackwardWhenTheViewStops) {
+    CSpecialTierSettle settle;
+    EXPECT_EQ(settle.Add(10), 10);
+    EXPECT_EQ(settle.Add(15), 15) << "further on";
+    EXPECT_EQ(settle.Add(5), 10) << "further back: the oldest target stays";
+    int show = 0;
+    ASSERT_TRUE(settle.Step(show));
+    EXPECT_EQ(show, -1) << "the view moved this frame";
+    std::vector<int> shown;
+    while (settle.Step(show))
+        shown.push_back(show);
+    EXPECT_EQ(shown, (std::vector<int>{-1, -1, 5})) << "the last target shows once it is the only one left";
+    EXPECT_TRUE(settle.Empty());
+    EXPECT_EQ(settle.Add(7), 7);
+    for (int i = 0; i < 6; ++i)
+        settle.Add(7);
+    EXPECT_EQ(settle.Add(7), 7) << "one target all along";
 }
 
 }  // namespace
