@@ -26,6 +26,7 @@
 #include "game/pass/ui/CTransportPassExtraRewards.h"
 #include "game/pass/ui/CTransportPassRewardsNavigation.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Unicode.h"
 #include "platform/motion/ClipPlayer.h"
@@ -133,7 +134,9 @@ SPassClaimButtons PassClaimButtons(const CTransportPassRewardData& cell, bool pr
 
 void CEventPassReward::Construct(CPlayerDataProgressManager& progressManager,
                                  CPlayerDataCurrencyManager& currencyManager, CPlayerDataAdsManager& adsManager,
-                                 CGameModeManager& modes, CMenuManagerGlobal& globalMenus, CAdsManagerFacade* facade) {
+                                 CGameModeManager& modes, CMenuManagerGlobal& globalMenus, CAdsManagerFacade* facade,
+                                 CHintArrowController* hintArrows) {
+    arrows = hintArrows;
     progress = &progressManager;
     currencies = &currencyManager;
     ads = &adsManager;
@@ -524,8 +527,27 @@ void CEventPassReward::PunchChest() {
 
 bool CEventPassReward::ShowHintArrow() {
     // Only a button that pulses within the list's view is pointed at.
-    (void)this;
-    return false;
+    return PointAt(*claimButton, claimTween.Get()) || (doubleButton && PointAt(*doubleButton, doubleTween.Get()));
+}
+
+bool CEventPassReward::PointAt(Button& button, const OrvelEngine::CTweener* tween) {
+    IPassMenuHost* const host = Host();
+    CTransportPassRewardsContent* const content = host ? host->RewardsContent() : nullptr;
+    if (!arrows || !content || !tween || !tween->IsTweening())
+        return false;
+    const std::array<Vec3, 4> corners = content->RewardsLayoutTransform().WorldCorners();
+    const float left = corners[1].x;
+    const float right = corners[2].x;
+    Node& target = button.Owner();
+    const auto inView = [&target, left, right] {
+        const float x = target.Position().x;
+        return x >= left && x <= right;
+    };
+    if (!inView())
+        return false;
+    // The arrow goes as soon as the button leaves the view.
+    arrows->ShowAt(target, EArrowDirection::Down, 0, -1, -1, [inView] { return !inView(); });
+    return true;
 }
 
 OrvelEngine::CMenuBase* CTransportPassReward::GetParentMenu() const {

@@ -39,6 +39,7 @@ namespace Brinmoor {
 
 class CAdsManagerFacade;
 class CGameModeManager;
+class CHintArrowController;
 class CMenuManagerCity;
 class CMenuManagerGlobal;
 class CPlayerDataAdsManager;
@@ -101,7 +102,7 @@ class CEventPassReward : public Platform::Component {
 public:
     void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCurrencyManager& currencyManager,
                    CPlayerDataAdsManager& adsManager, CGameModeManager& modes, CMenuManagerGlobal& globalMenus,
-                   CAdsManagerFacade* adsFacade);
+                   CAdsManagerFacade* adsFacade, CHintArrowController* hintArrows);
     void Init(ITransportPassRewardsAdapter& adapter);
     void Set(const CTransportPassRewardData& data);
     void OnRecycle();
@@ -138,6 +139,8 @@ private:
     void OpenCrateShowcase();
     void OpenBuildingLive();
     IPassMenuHost* Host() const;
+    /// Points at `button` while it stands within the track's view.
+    bool PointAt(Platform::Button& button, const OrvelEngine::CTweener* tween);
     int Variant() const;
     std::string UnlockSeenKey() const;
     Platform::Routine UnlockAfter(float seconds);
@@ -191,6 +194,7 @@ private:
     CGameModeManager* gameModes = nullptr;
     CMenuManagerGlobal* menus = nullptr;
     CAdsManagerFacade* adsFacade = nullptr;
+    CHintArrowController* arrows = nullptr;
 
     CTransportPassRewardData data;
     int index = 0;
