@@ -14,20 +14,24 @@ REGISTER_GOTO_HANDLER(CGoToTransportPass, MakeGoToHandler<CGoToHandlerTransportP
 
 namespace {
 
-/// Runs `then` once `menu` has finished opening, at once when it has.
+/// What a wait's listener belongs to.
+struct SWaitOwner final : Platform::Tracked {};
+
+/// Runs `then` once `menu` has finished opening, at once when it has. The wait's listener belongs to an owner of its
+/// own, which it lets go of as it runs.
 void AfterOpening(OrvelEngine::CMenuBase& menu, std::shared_ptr<bool> alive, std::function<void()> then) {
     if (menu.MenuState() == OrvelEngine::EMenuState::Opened) {
         then();
         return;
     }
-    auto listener = std::make_shared<OrvelEngine::CEvent<OrvelEngine::CMenuBase&>::Listener>();
-    *listener = OrvelEngine::CEvent<OrvelEngine::CMenuBase&>::Listener(
-        &menu, [listener, alive, then = std::move(then)](OrvelEngine::CMenuBase& opened) {
-            opened.OnMenuOpenEnd.RemoveListener(*listener);
-            if (*alive)
-                then();
-        });
-    menu.OnMenuOpenEnd.AddListener(*listener);
+    auto owner = std::make_shared<SWaitOwner>();
+    menu.OnMenuOpenEnd.AddListener(owner.get(), [owner, alive, then](OrvelEngine::CMenuBase& opened) {
+        const std::shared_ptr<SWaitOwner> keep = owner;
+        const std::function<void()> next = then;
+        opened.OnMenuOpenEnd.RemoveListenersOf(*keep);
+        if (*alive)
+            next();
+    });
 }
 
 }  // namespace

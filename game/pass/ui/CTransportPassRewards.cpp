@@ -69,6 +69,9 @@ DEFINE_COMPONENT(CTransportPassRewardsContent)
 
 namespace {
 
+/// What a wait's listener belongs to.
+struct SWaitOwner final : Tracked {};
+
 void Show(CanvasGroup& group, bool state) {
     group.SetAlpha(state ? 1.f : 0.f);
     group.SetInteractable(state);
@@ -1089,12 +1092,14 @@ void CTransportPassRewardsContent::ShowGoToOnRewards(float delay, std::vector<ER
         PointAtRewards(rewards);
         return;
     }
-    auto listener = std::make_shared<OrvelEngine::CEvent<>::Listener>();
-    *listener = OrvelEngine::CEvent<>::Listener(this, [this, listener, rewards] {
-        train->OnAnimationComplete.RemoveListener(*listener);
-        PointAtRewards(rewards);
+    // The wait belongs to an owner of its own, which it lets go of as it runs.
+    auto owner = std::make_shared<SWaitOwner>();
+    train->OnAnimationComplete.AddListener(owner.get(), [this, owner, rewards] {
+        const std::shared_ptr<SWaitOwner> keep = owner;
+        const std::vector<ERewardId> shown = rewards;
+        train->OnAnimationComplete.RemoveListenersOf(*keep);
+        PointAtRewards(shown);
     });
-    train->OnAnimationComplete.AddListener(*listener);
 }
 
 Routine CTransportPassRewardsContent::GoToAfter(float seconds, std::vector<ERewardId> rewards) {
