@@ -271,11 +271,27 @@ void CountCompletedPasses(CPlayerSession& session, SCurrency change) {
 }
 REGISTER_CURRENCY_COUNT(CountCompletedPasses);
 
+/// The pass's tutorial only moves on, so a device that reports an older state takes the stored one back.
+CHitSetTransportPassTutorialStateResponse SetTutorial(CRequestContext& context,
+                                                      const CHitSetTransportPassTutorialStateRequest& request) {
+    CPlayerSession session(context);
+    CTransportUserInfoDto& state = session.State();
+    if (!state.Progress || !Platform::IsDefined(request.State))
+        return session.Refuse(EErrorState::InternalHitError);
+    ETutorialStateTransportPass& stored = state.Progress->TutorialStates.TutorialStateTransportPass;
+    stored = std::max(stored, request.State);
+    CHitSetTransportPassTutorialStateResponse response;
+    response.State = stored;
+    session.Save();
+    return response;
+}
+
 }  // namespace
 
 void AddTransportPassHandlers(CHitHandlers& handlers) {
     handlers.Add<CClaimTransportPassRewardRequest>(Claim);
     handlers.Add<CTransportPassUnlockTierRequest>(UnlockTier);
+    handlers.Add<CHitSetTransportPassTutorialStateRequest>(SetTutorial);
 }
 REGISTER_HANDLERS(AddTransportPassHandlers);
 

@@ -119,6 +119,8 @@ public:
         // The first day of the shop's best offers, whose tab opens at this level. No story contract opens at it, so the
         // player is still at those of the fifth.
         {.name = "level6", .level = 6, .storyLevel = 5},
+        // The first day of the transport pass, whose tutorial waits at this level, with the story of the fifth.
+        {.name = "level8", .level = 8, .storyLevel = 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},

@@ -114,6 +114,20 @@ struct SOpenHyperloopMenu : SMenuOperation<CMenuManagerCity, void()> {
     static constexpr std::string_view missing = "hyperloop menu";
 };
 
+/// The transport pass (menu 8), which the pass feature registers: on its challenges when they wait to be claimed,
+/// else on its rewards when those wait, else on the tab that it showed last.
+struct SOpenTransportPass : SMenuOperation<CMenuManagerCity, void(bool, bool)> {
+    static constexpr std::string_view missing = "transport pass menu";
+};
+/// The pass on its rewards, without the premium pop-up, pointing at the first reward that an advert still doubles.
+struct SOpenTransportPassOnFirstAd : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "transport pass menu";
+};
+/// The purchase of the pass's premium track (menu 9).
+struct SOpenBuyTransportPass : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "transport pass purchase";
+};
+
 /// The purchase of a plot of land, which the city's plots open when tapped.
 struct SOpenBuyLandDialog : SMenuOperation<CMenuManagerCity, void(ServerData::ELandForSale)> {
     static constexpr std::string_view missing = "buy-land dialog";

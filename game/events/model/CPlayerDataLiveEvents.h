@@ -127,7 +127,7 @@ public:
 
     /// Claims tier `index` of one track of the event's pass, as the transport pass's manager does.
     bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region,
-                         CParticleSource source = {});
+                         CParticleSource source = {}) override;
     int RewardsReady() const;
     bool HasFreeRewardThatCanBeDoubledReady() const;
     bool CanClaimRewards(std::span<const ServerData::ERewardId> rewardIds) const;

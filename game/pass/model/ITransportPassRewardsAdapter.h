@@ -98,6 +98,10 @@ public:
     virtual int GetEventNumber() const = 0;
     /// The place of the advert that doubles a tier's reward.
     virtual ERewardedVideoSource AdSource() const = 0;
+    /// Claims tier `index` of one track as a reward cell does (`PassTracks::ClaimTierReward`), in the pass's own
+    /// city and advert allowance; false, doing nothing, for a tier that cannot be claimed.
+    virtual bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region,
+                                 CParticleSource source) = 0;
 };
 
 /// The crates' pity counters, which a claim's answer carries. The crate-opening feature's manager keeps them.

@@ -6,8 +6,12 @@
 
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/base/Enum.h"
+#include "platform/motion/Tween.h"
+#include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/Rewards.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -20,7 +24,13 @@ class Text;
 
 namespace Brinmoor {
 
-class CBuyTransportPassRewards {
+class CBuyTransportPassRewardsLayout;
+class CTransportPassRewardsScrollrect;
+class ITransportPassRewardsAdapter;
+
+/// The strip itself, under a buy menu's buttons: it sums up the premium track of its pass and scrolls slowly by
+/// itself from its left end while the menu is open, until the player drags it.
+class CBuyTransportPassRewards : public Platform::Component {
 public:
     /// The groups of the list, the later first.
     NESTED_ENUM(ETransportPassRewardType, None = 0, ByKpi = 1, Frame = 2, Building = 3, Vehicle = 4);
@@ -43,6 +53,36 @@ public:
     static void AddMerged(std::vector<CRewardData>& entries, CRewardData entry, bool sumByKpiKeys);
     /// Vehicles, then buildings, frames and the rest; within a group, the more valuable first. Then marks the last.
     static void SortAndMarkLast(std::vector<CRewardData>& entries);
+    /// The entry of a premium tier's first reward; none, logged, for a reward of a kind that no entry shows.
+    static std::optional<CRewardData> EntryOf(ServerData::ERewardId reward, ServerData::ERegion highestRegion);
+    /// Every premium tier of the pass, merged by picture and sorted.
+    static std::vector<CRewardData> EntriesOf(const ITransportPassRewardsAdapter& pass,
+                                              ServerData::ERegion highestRegion);
+
+    void Construct(Platform::Container& container) { diContainer = &container; }
+    void Init(ITransportPassRewardsAdapter& passAdapter, ServerData::ERegion highestRegion);
+    void SetRewards(ServerData::ERegion highestRegion);
+    void OnMenuOpenStart();
+    void OnMenuOpenEnd();
+    void OnMenuCloseEnd();
+    void Dispose();
+    const std::vector<CRewardData>& Entries() const { return rewardsData; }
+    bool IsScrolling() const { return autoScroll.IsActive(); }
+
+    static constexpr float AutoScrollSeconds = 25;
+
+private:
+    void OnDestroy() override { Dispose(); }
+    void StopScroll() { autoScroll.Kill(); }
+
+    Platform::Ref<CBuyTransportPassRewardsLayout> rewardsLayout;
+    COMPONENT(CBuyTransportPassRewards, Platform::Component, rewardsLayout)
+
+    Platform::Container* diContainer = nullptr;
+    ITransportPassRewardsAdapter* adapter = nullptr;
+    std::vector<CRewardData> rewardsData;
+    Platform::Tween autoScroll;
+    bool inited = false;
 };
 
 /// One entry of a rewards list: its picture, "x" and its amount, and a divider unless it is the last.

@@ -1,21 +1,108 @@
 #include "game/pass/ui/CGoToHandlerTransportPass.h"
 
 #include "game/core/model/CGoToData.h"
-#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerCity.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/pass/ui/CTransportPassMenu.h"
+#include "platform/base/Log.h"
 
 namespace Brinmoor {
 
+using Flag = CGoToTransportPass::ETransportPassFlag;
+
 REGISTER_GOTO_HANDLER(CGoToTransportPass, MakeGoToHandler<CGoToHandlerTransportPass>)
+
+namespace {
+
+/// What a wait's listener belongs to.
+struct SWaitOwner final : Platform::Tracked {};
+
+/// Runs `then` once `menu` has finished opening, at once when it has. The wait's listener belongs to an owner of its
+/// own, which it lets go of as it runs.
+void AfterOpening(OrvelEngine::CMenuBase& menu, std::shared_ptr<bool> alive, std::function<void()> then) {
+    if (menu.MenuState() == OrvelEngine::EMenuState::Opened) {
+        then();
+        return;
+    }
+    auto owner = std::make_shared<SWaitOwner>();
+    menu.OnMenuOpenEnd.AddListener(owner.get(), [owner, alive, then](OrvelEngine::CMenuBase& opened) {
+        const std::shared_ptr<SWaitOwner> keep = owner;
+        const std::function<void()> next = then;
+        opened.OnMenuOpenEnd.RemoveListenersOf(*keep);
+        if (*alive)
+            next();
+    });
+}
+
+}  // namespace
 
 void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> data,
                                               Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    CloseAllMenus();
+    auto* const menus = FindInCity<CMenuManagerCity>();
+    if (!menus || !menus->IsMenuActive(int(ECityMenuId::TransportPass)))
+        CloseAllMenus();
     if (!IsGameModeActive(EGameMode::City, data))
         return;
-    // The pass's menu, on its rewards or its challenges with the pointers, comes with the pass.
-    NotBuiltYet("transport pass menu");
-    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+    const auto* const request = dynamic_cast<const CGoToTransportPass*>(data.get());
+    auto* const cityMenus = FindInCity<CMenuManagerCity>();
+    auto* const pass = FindInCity<CPlayerDataTransportPassManager>();
+    if (!request || !cityMenus || !pass) {
+        Platform::Log::Error("The transport pass's go-to has no pass to lead to");
+        InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+        return;
+    }
+    const Flag flag = request->Flag;
+    const bool popUp = flag == Flag::BuyPremium && !pass->PremiumEnabled();
+    cityMenus->OpenMenu<CTransportPassMenu>(
+        int(ECityMenuId::TransportPass), Platform::Unowned([this, popUp, flag, cityMenus, alive = alive,
+                                                            rewards = request->Rewards](CTransportPassMenu* menu) {
+            if (!*alive)
+                return;
+            if (!menu) {
+                InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+                return;
+            }
+            menu->ForcePopUpPremium(popUp);
+            const bool challenges = flag == Flag::CompleteChallenge;
+            const bool toRewards = flag == Flag::ClaimReward || flag == Flag::WatchAd;
+            if (challenges && menu->Tabs().size() > CTransportPassMenu::ChallengesTab)
+                menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::ChallengesTab);
+            else if (toRewards || challenges)
+                menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::RewardsTab);
+            if (menu->MenuState() == OrvelEngine::EMenuState::Opened)
+                menu->SwitchTab(challenges && menu->Tabs().size() > CTransportPassMenu::ChallengesTab
+                                    ? CTransportPassMenu::ChallengesTab
+                                    : CTransportPassMenu::RewardsTab);
+            // A player who owns premium already meets no purchase to wait for: the request ends at once.
+            if (flag == Flag::BuyPremium) {
+                if (!popUp) {
+                    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+                    return;
+                }
+                OrvelEngine::CMenuBase* const buy =
+                    cityMenus->GetMenu<OrvelEngine::CMenuBase>(int(ECityMenuId::TransportPassBuyPremium));
+                if (!buy) {
+                    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+                    return;
+                }
+                // A pass that is open already pops nothing up by itself: the purchase opens over it.
+                if (menu->MenuState() == OrvelEngine::EMenuState::Opened) {
+                    menu->ForcePopUpPremium(false);
+                    menu->OnBuy();
+                }
+                AfterOpening(*buy, alive, [this] { InvokeOnCompleteAction(EGoToActionSpecialResult::None); });
+                return;
+            }
+            AfterOpening(*menu, alive, [this, menu, flag, rewards] {
+                if (flag == Flag::ClaimReward)
+                    if (CTransportPassRewardsContent* const content = menu->RewardsContent())
+                        content->ShowGoToOnRewards(rewards ? 0.f : 0.3f,
+                                                   rewards.value_or(std::vector<ServerData::ERewardId>{}));
+                // The challenges' pointers come with the challenges' tab.
+                InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+            });
+        }));
 }
 
 }  // namespace Brinmoor

@@ -8,6 +8,7 @@
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMenu.h"
@@ -173,10 +174,19 @@ void CGoToHandlerShopAnyScrewBox::ProcessAction(std::shared_ptr<const IGoToData>
             InvokeOnCompleteAction(EGoToActionSpecialResult::None);
             return;
         }
-        // TODO(shop): a screw crate that the transport pass or the live event's pass can pay out comes before the big
-        // box once those screens lead there.
-        if (state != ServerData::EScrewBoxState::ForAd)
+        if (state != ServerData::EScrewBoxState::ForAd) {
+            // A screw box that the pass pays out now comes before the big box.
+            static constexpr ServerData::ERewardId screwBoxes[] = {ServerData::ERewardId::ScrewBox,
+                                                                   ServerData::ERewardId::AdvancedScrewBox};
+            if (const CPlayerDataTransportPassManager* pass = goToController->TransportPassManager();
+                pass && pass->CanClaimRewards(screwBoxes)) {
+                BackToGoToController(std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetClaimReward(
+                    std::vector<ServerData::ERewardId>(std::begin(screwBoxes), std::end(screwBoxes)))));
+                return;
+            }
+            // TODO(events): the live event's pass comes next, once its menu leads there.
             flag = Flag::ShowBigScrewBox;
+        }
     }
     BackToGoToController(std::make_shared<CGoToShop>(CGoToShop().SetGoToSpecial(tab, flag)));
 }

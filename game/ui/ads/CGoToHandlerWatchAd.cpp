@@ -3,6 +3,7 @@
 #include "game/core/model/CAccessibilityManagers.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 
@@ -81,7 +82,10 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
     switch (target) {
     case EAdType::LuckyWheel: NotBuiltYet("lucky wheel menu"); return;
-    case EAdType::TransportPassDoubleReward: NotBuiltYet("transport pass menu"); return;
+    case EAdType::TransportPassDoubleReward:
+        if (CMenuManagerCity* const city = FindInCity<CMenuManagerCity>())
+            city->Open<SOpenTransportPassOnFirstAd>();
+        return;
     case EAdType::LiveEventPassDoubleReward: NotBuiltYet("live event menu"); return;
     default:
         if (next)

@@ -69,6 +69,9 @@ protected:
         type = currency;
     }
 
+    /// For a counter that shows its value its own way: keeps the value without writing the text.
+    void KeepValue(int value) { currentValue = value; }
+    Platform::Text& ValueText() const { return *text; }
     OrvelEngine::CUiSheetParticleModule* ParticleModule() const;
     CParticlesManager* Particles() const { return particles; }
     Platform::Node& ParticleTarget() const { return *particleTarget; }

@@ -284,5 +284,25 @@ TEST_F(PassAndChallenges, ReachingTheLastTierCountsACompletedPassOnce) {
     }
 }
 
+/// The pass's tutorial is kept as the device reports it, but never goes back, and nothing else of the player changes.
+TEST_F(PassAndChallenges, ThePassTutorialKeepsItsFurthestState) {
+    using State = ETutorialStateTransportPass;
+    const auto stored = [&] { return Stored()->Progress->TutorialStates.TutorialStateTransportPass; };
+    for (const auto& [sent, kept] : {std::pair(State::Started, State::Started), std::pair(State::Done, State::Done),
+                                     std::pair(State::None, State::Done), std::pair(State::Started, State::Done)}) {
+        CHitSetTransportPassTutorialStateRequest request;
+        request.State = sent;
+        const auto response = Send(request);
+        ASSERT_EQ(response.Error, EErrorState::Ok);
+        EXPECT_EQ(response.State, kept);
+        EXPECT_EQ(stored(), kept);
+    }
+    EXPECT_EQ(Balance(*Stored(), ECurrency::HardCurrency), 100);
+    CHitSetTransportPassTutorialStateRequest unknown;
+    unknown.State = static_cast<State>(7);
+    EXPECT_NE(Send(unknown).Error, EErrorState::Ok);
+    EXPECT_EQ(stored(), State::Done);
+}
+
 }  // namespace
 }  // namespace LocalServer

@@ -26,8 +26,8 @@ const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::Base,
      {"CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CSaveProgressTrigger",
       "CWeekendMiniEventTrigger", "CPlayerActivityChecker", "CAccountMigration", "CTutorialControllerLeagues"}},
-    {&SceneLists::City, {"CTutorialControllerTransportPassCity"}},
-    {&SceneLists::World, {"CTutorialControllerTransportPassWorld"}},
+    {&SceneLists::City, {}},
+    {&SceneLists::World, {}},
     {&SceneLists::Continent, {}},
     {&SceneLists::Region, {}},
 };
