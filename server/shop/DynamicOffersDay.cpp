@@ -1,6 +1,7 @@
 #include "server/shop/DynamicOffersDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/CHttpPictures.h"
 #include "server/city/CCitySession.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
@@ -127,6 +128,7 @@ CPlayerDataDynamicOffersSetDto SupplyBundle(const CTransportUserInfoDto& state, 
     bundle.Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth};
     bundle.FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value);
     bundle.AnalyticsId = "DailySupplyBundle";
+    bundle.CustomImageUrl = HttpPictures::PathOf("SupplyHarbour");
     if (!items.empty()) {
         OrvelEngine::CRandom random(CDayRefresh::DaySeed(state, now, bundleSalt));
         bundle.Materials = {
@@ -163,6 +165,7 @@ CPlayerDataDynamicOffersSetDto TravellersPack(const CTransportUserInfoDto& state
     pack.Currencies = {{ECurrency::SoftCurrency, 5000}, {ECurrency::SoftKey, 10}, {ECurrency::HardCurrency, 50}};
     pack.Price = {.PriceId = EInAppPrice::Usd2, .FakePriceId = EInAppPrice::Usd5};
     pack.FrontendBonusValue = 2.5f;
+    pack.CustomImageUrl = HttpPictures::PathOf("TravellersRoad");
     return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::HardCurrency};
 }
 
@@ -250,8 +253,10 @@ REGISTER_DAY_REFRESH(RenewDynamicOffers);
 
 /// A level claim brings the offers that the day made, which the day's refresh does not carry.
 void SendDynamicOffersAtLevel(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
-    if (const CPlayerDataDynamicOffersDto* offers = session.State().DynamicOffers.get())
+    if (const CPlayerDataDynamicOffersDto* offers = session.State().DynamicOffers.get()) {
         response.NewNewDynamicOffers = offers->OffersSets;
+        HttpPictures::Addressed(response.NewNewDynamicOffers, session.Context().picturesAddress);
+    }
 }
 REGISTER_LEVEL_CLAIM(SendDynamicOffersAtLevel);
 
