@@ -261,8 +261,8 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .shop = EShopPreset::OfferOverride},
-        // Every region pack that its level allows, still in the second region: the card shows the first
-        // region's pack, then the second's, and then none until the third region is reached.
+        // Every region pack that its level allows, the first three, and none bought: the card shows the first region's
+        // pack, then the second's, then the third's.
         {.name = "region-packs", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},
         // The day's multi-offer is the small screw packs', or the vehicle crates', whatever the day's draw.
         {.name = "multi-screws",
