@@ -121,6 +121,8 @@ public:
         {.name = "level6", .level = 6, .storyLevel = 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
+        // Just into the third region.
+        {.name = "level50", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
@@ -261,9 +263,6 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .shop = EShopPreset::OfferOverride},
-        // Every region pack that its level allows, the first three, and none bought: the card shows the first region's
-        // pack, then the second's, then the third's.
-        {.name = "region-packs", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},
         // The day's multi-offer is the small screw packs', or the vehicle crates', whatever the day's draw.
         {.name = "multi-screws",
          .level = 30,
