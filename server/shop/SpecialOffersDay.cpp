@@ -85,7 +85,7 @@ int BuysOf(const Set& set) {
 
 namespace {
 
-// An override day's terms: the price stays, a dearer one is shown crossed out, one more crate joins the product's
+// An override day's terms: the price stays, with a dearer one as its former price, one more crate joins the product's
 // rewards, and coins and gold come on top, each scaled by the player's highest region as the card shows it.
 
 constexpr int32_t overrideSalt = 0x0be7;
@@ -96,7 +96,7 @@ constexpr int overrideMinLevel = 6;
 constexpr SCurrency overrideSoftCurrency{ECurrency::SoftCurrency, 5000};
 constexpr SCurrency overrideHardCurrency{ECurrency::HardCurrency, 100};
 
-/// About twice the price, for the crossed-out one; `None` for a tier with no dearer one to show.
+/// About twice the price, for the former one; `None` for a tier with no dearer one to show.
 EInAppPrice DearerPrice(EInAppPrice price) {
     using enum EInAppPrice;
     // clang-format off

@@ -2,7 +2,7 @@
 /// smart set and the monthly set by their priority, every region pack that the level allows and the player has not
 /// bought, and the running event's packs, which stand beside the most offers allowed. A vehicle the player owns and a
 /// one-time offer bought are not offered. Now and then a day puts its override on the region packs and the monthly
-/// card: a dearer price crossed out, a crate more and extra coins and gold. What the player followed stays; the marks
+/// card: a dearer former price, a crate more and extra coins and gold. What the player followed stays; the marks
 /// of offers seen stay for those offered again.
 #pragma once
 

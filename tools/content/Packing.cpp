@@ -88,7 +88,8 @@ size_t WriteServedPictures(const BundlePlan& plan, const BuiltAssets& assets, co
         fs::create_directories(pictures);
         // "NAME HASH" a line, for the pictures as they were last written.
         std::map<std::string, std::string> earlier;
-        std::istringstream lines(Files::Read(hashesFile).value_or(""));
+        const std::string earlierHashes = Files::Read(hashesFile).value_or("");
+        std::istringstream lines(earlierHashes);
         for (std::string name, hash; lines >> name >> hash;)
             earlier[name] = hash;
         std::string hashes;
@@ -112,7 +113,8 @@ size_t WriteServedPictures(const BundlePlan& plan, const BuiltAssets& assets, co
             pixels.SavePng(file);
             ++written;
         }
-        Files::Write(hashesFile, hashes);
+        if (hashes != earlierHashes)
+            Files::Write(hashesFile, hashes);
         for (const fs::directory_entry& entry : fs::directory_iterator(pictures))
             if (!kept.contains(entry.path()))
                 fs::remove(entry.path());

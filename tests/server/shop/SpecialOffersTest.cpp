@@ -98,9 +98,8 @@ TEST(SpecialOffers, TheDayHoldsTheRegionPacksTheLevelAllowsButNoneBoughtAndTheMo
     }
 }
 
-/// Now and then a day overrides the region packs and the monthly card: the same price with a dearer one crossed
-/// out, the product's rewards and a crate more, and coins and gold on top; the other offers and days keep the
-/// product's own.
+/// Now and then a day overrides the region packs and the monthly card: the same price with a dearer former one, the
+/// product's rewards and a crate more, and coins and gold on top; the other offers and days keep the product's own.
 TEST(SpecialOffers, AnOverrideDayGivesTheMoneyCardsTheirOwnRewardsAndExtras) {
     const auto state = PlayerAt(50);
     int overrideDays = 0;
