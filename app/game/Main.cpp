@@ -79,18 +79,17 @@ int main(int argc, char** argv) {
     SOptions options;
     line.Add("--data-dir", options.dataDir, "The folder of the player's data; $XDG_DATA_HOME/brinmoor unless given");
     line.Add("--size", options.size, "The window's size, in pixels");
-    line.Add(
-        "--preset", options.preset,
-        "A prepared player for a new device: new, level5, level12, level30, level50, level100, level350, or one just "
-        "before a step of the story: region2-ready (the level that opens the second region waits to be "
-        "claimed), crude-oil-ready (the oil field's story contract waits to be collected), new-horizons-ready "
-        "(a goal of the first region's story waits to be claimed), chemical-ready (the level that opens the "
-        "chemical plant waits to be claimed), factory-at-work (at level 12, the forge's two finished tickets wait "
-        "beside one in production), factories-stocked (every factory's first recipe can start twice); for the "
-        "warehouse: warehouse-full, warehouse-upgrade-ready (one more level that the city allows), warehouse-53 "
-        "and warehouse-54; for the fleet: vehicle-broken, vehicle-screws, vehicle-screw-short, "
-        "vehicle-coin-short, evolution-ready, evolution-short and workshop-ready; for the crates: crate-keys, "
-        "crate-few-keys, holiday-box-0, holiday-box-2, holiday-box-3 and zizud-ready");
+    line.Add("--preset", options.preset,
+             "A prepared player for a new device: new, level5, level12, level30, level50, level100, level350, or "
+             "one just before a step of the story: region2-ready (the level that opens the second region waits to be "
+             "claimed), crude-oil-ready (the oil field's story contract waits to be collected), new-horizons-ready "
+             "(a goal of the first region's story waits to be claimed), chemical-ready (the level that opens the "
+             "chemical plant waits to be claimed), factory-at-work (at level 12, the forge's two finished tickets wait "
+             "beside one in production), factories-stocked (every factory's first recipe can start twice); for the "
+             "warehouse: warehouse-full, warehouse-upgrade-ready (one more level that the city allows), warehouse-53 "
+             "and warehouse-54; for the fleet: vehicle-broken, vehicle-screws, vehicle-screw-short, "
+             "vehicle-coin-short, evolution-ready, evolution-short and workshop-ready; for the crates: crate-keys, "
+             "crate-few-keys, holiday-box-0, holiday-box-2, holiday-box-3 and zizud-ready");
     line.Add("--server", options.server, "Plays against this game server instead of running our own");
     line.Add("--notification", options.notification,
              "Starts as a phone does when the player taps the local notification with this id");
