@@ -1,7 +1,11 @@
 #include "server/CHttpPictures.h"
 
 #include "platform/base/Files.h"
+#include "server/shop/DynamicOffersDay.h"
+#include "serverdata/protocol/messages/Account.h"
+#include "serverdata/protocol/messages/Profile.h"
 #include "tests/server/CServerOnThread.h"
+#include "tests/server/CStoredPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +28,7 @@ protected:
 
     std::string Respond(std::string_view head) { return HttpPictures::Respond(head, folder / "served"); }
 
-    Testing::TemporaryFolder folder;
+    ::Testing::TemporaryFolder folder;
     const std::string picture = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(3000, 'p');
 };
 
@@ -98,6 +102,28 @@ TEST_F(ServedPictures, TheOffersLeaveWithTheServersAddressBeforeTheirPaths) {
     sets[0].Offers[0].CustomImageUrl = HttpPictures::PathOf("Harbour");
     HttpPictures::Addressed(sets, "");
     EXPECT_EQ(sets[0].Offers[0].CustomImageUrl, "") << "where none are served, an offer has no picture";
+}
+
+/// The state keeps the picture's path; the connect answer carries it with the running server's address before it.
+TEST_F(ServedPictures, TheConnectAnswerNamesThePicturesAtTheServersAddress) {
+    constexpr int64_t day = 86400;
+    constexpr int64_t now = 19'677 * day + 3600;
+    // The player's second day, whose pop-up offer is the supply bundle with its picture.
+    Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
+        state.Profile->FirstEntryTime = now - day;
+        state.DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(state, now));
+    });
+    ASSERT_EQ(player.State()->DynamicOffers->OffersSets.at(0).Offers.at(0).CustomImageUrl, "/offers/SupplyHarbour.png");
+    CRequestContext context = player.Context();
+    context.picturesAddress = "http://127.0.0.1:4000";
+    const auto answer = CHitHandlers::WithAllFeatures().Handle(
+        context, *MakeHit(CHitConnectRequest{.ConnectionData = {.DeviceId = "phone"}}));
+    const CHitConnectResponse& connected = *answer->As<CHitConnectResponse>();
+    ASSERT_EQ(connected.Error, EErrorState::Ok);
+    EXPECT_EQ(connected.UserInfo->DynamicOffers->OffersSets.at(0).Offers.at(0).CustomImageUrl,
+              "http://127.0.0.1:4000/offers/SupplyHarbour.png");
+    EXPECT_EQ(player.State()->DynamicOffers->OffersSets.at(0).Offers.at(0).CustomImageUrl, "/offers/SupplyHarbour.png")
+        << "the state keeps the path";
 }
 
 }  // namespace
