@@ -149,8 +149,10 @@ CPlayerDataDynamicOffersSetDto WorkshopSet(const CTransportUserInfoDto& state, i
     coins.Currencies = {{ECurrency::SoftCurrency, 2000}, {ECurrency::CommonScrew, 20}};
     coins.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 20}};
     CPlayerDataDynamicOfferDto box = Offer(state, today, "workshop-box", "Workshop week");
-    for (CPlayerDataDynamicOfferDto* offer : {&keys, &coins, &box})
+    for (CPlayerDataDynamicOfferDto* offer : {&keys, &coins, &box}) {
         offer->HexColorBackground = "#2E9149";
+        offer->CustomImageUrl = HttpPictures::PathOf("WorkshopYard");
+    }
     box.Rewards = {ERewardId::ScrewBox};
     box.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30}};
     box.FrontendBonusValue = 2;
@@ -179,6 +181,7 @@ CPlayerDataDynamicOffersSetDto ParkOffer(const CTransportUserInfoDto& state, int
     park.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30},
                   .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 45}};
     park.FrontendBonusValue = 1.5f;
+    park.CustomImageUrl = HttpPictures::PathOf("ParkPond");
     return {.Offers = {std::move(park)}, .TrayIcon = EDynamicOfferTrayIcon::Normal};
 }
 
