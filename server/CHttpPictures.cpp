@@ -1,6 +1,7 @@
 #include "server/CHttpPictures.h"
 
 #include "platform/base/Files.h"
+#include "serverdata/config/shop/CPlayerDataDynamicOffersDto.h"
 
 #include <fmt/format.h>
 

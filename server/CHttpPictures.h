@@ -8,13 +8,16 @@
 #pragma once
 
 #include "platform/net/Tcp.h"
-#include "serverdata/config/shop/CPlayerDataDynamicOffersDto.h"
 
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace ServerData {
+struct CPlayerDataDynamicOffersSetDto;
+}
 
 namespace LocalServer::HttpPictures {
 
