@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "server/CDebugHandlers.h"
 #include "server/CHitHandlers.h"
+#include "server/CHttpPictures.h"
 #include "server/CServer.h"
 #include "server/player/CPlayerPresets.h"
 #include "server/player/CPlayerStates.h"
@@ -65,6 +66,8 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
     if (CRemoteConfigDto overrides = CRemoteConfigValues::Overrides(context.database, player->id);
         !overrides.Records.empty())
         response.RemoteConfigOverrides = std::move(overrides);
+    if (response.UserInfo->DynamicOffers)
+        HttpPictures::Addressed(response.UserInfo->DynamicOffers->OffersSets, context.picturesAddress);
     response.CommunicationToken = context.accounts.IssueCommunicationToken(player->id, context.now);
     response.AuthTokenService = CLoggedServicesDto{.AuthToken = context.accounts.IssueLoginToken(player->id)};
     return response;

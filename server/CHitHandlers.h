@@ -46,6 +46,8 @@ struct CRequestContext {
     /// When the client made the request (its `ClientTime`, Unix seconds by the client's reading of the server's clock);
     /// 0 when it says none.
     int64_t clientTime = 0;
+    /// What the paths of the served pictures go after as they leave for the client; empty where none are served.
+    std::string_view picturesAddress{};
 };
 
 class CHitHandlers {

@@ -21,6 +21,8 @@ public:
         : inner(inner), limit(limit), deadline(steady_clock::now() + limit) {}
 
     void Restart() { deadline = steady_clock::now() + limit; }
+    /// All of the exchange's time: each step is held to what is left of it.
+    Duration Limit() const { return limit; }
 
     NetTransfer Read(std::span<uint8_t> into, Duration limit) override {
         const Duration left = Left(limit);
@@ -40,6 +42,27 @@ private:
     ByteStream& inner;
     const Duration limit;
     steady_clock::time_point deadline;
+};
+
+/// Gives back the first bytes of a connection, read to tell a frame from a request of http, before the rest.
+class PrefixedStream final : public ByteStream {
+public:
+    PrefixedStream(ByteStream& inner, std::span<const uint8_t> prefix) : inner(inner), prefix(prefix) {}
+
+    NetTransfer Read(std::span<uint8_t> into, Duration limit) override {
+        if (prefix.empty())
+            return inner.Read(into, limit);
+        const size_t count = std::min(into.size(), prefix.size());
+        std::copy_n(prefix.begin(), count, into.begin());
+        prefix = prefix.subspan(count);
+        return {.result = NetResult::Ok, .count = count};
+    }
+
+    NetTransfer Write(std::span<const uint8_t> bytes, Duration limit) override { return inner.Write(bytes, limit); }
+
+private:
+    ByteStream& inner;
+    std::span<const uint8_t> prefix;
 };
 
 /// Makes the data folder, if need be.
@@ -69,6 +92,7 @@ CServer::CServer(SServerOptions givenOptions)
       listener(options.port),
       inDataPreparer(crypt),
       outDataPreparer(crypt) {
+    picturesAddress = fmt::format("http://127.0.0.1:{}", listener.Port());
     // Made now rather than at the first purchase, so that a game with a folder of its own can be given a copy before
     // it plays, and a damaged one is told at the start.
     Platform::StoreReceipts::LoadOrCreateSecret(options.dataDir);
@@ -135,7 +159,22 @@ void CServer::ForgetFinishedLocked() {
 
 void CServer::Serve(Connection& connection) {
     DeadlineStream stream(*connection.socket, std::chrono::seconds(options.timeoutInSecs));
-    Log::Guard([&] { Exchange(stream, [&stream] { stream.Restart(); }); });
+    Log::Guard([&] {
+        // A frame begins with its length, which no request of http's first four bytes can be.
+        std::array<uint8_t, 4> first{};
+        size_t got = 0;
+        while (got < first.size()) {
+            const NetTransfer read = stream.Read(std::span(first).subspan(got), stream.Limit());
+            if (read.result != NetResult::Ok || read.count == 0)
+                break;
+            got += read.count;
+        }
+        const std::span<const uint8_t> begun(first.data(), got);
+        if (got == first.size() && HttpPictures::IsRequest(begun))
+            return HttpPictures::Serve(stream, std::string(begun.begin(), begun.end()), options.servedDir);
+        PrefixedStream prefixed(stream, begun);
+        Exchange(prefixed, [&stream] { stream.Restart(); });
+    });
     connection.socket->Shutdown();
     {
         // Under the lock, so that the accepting thread cannot miss it between its check and its wait.
@@ -210,6 +249,7 @@ std::shared_ptr<CAnyHit> CServer::AnswerWithStorage(const CAnyHit& request, cons
         CTransaction transaction(database);
         CRequestContext context{
             .database = database, .accounts = accounts, .options = options, .now = CServerData::UnixTimestamp()};
+        context.picturesAddress = picturesAddress;
         if (options.develop || listener.IsLoopback())
             context.testAccountSecret = cipher.r4;
         std::shared_ptr<CAnyHit> answer = handlers.Handle(context, request);

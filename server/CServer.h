@@ -4,6 +4,7 @@
 #pragma once
 
 #include "server/CHitHandlers.h"
+#include "server/CHttpPictures.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/CPeerBase.h"
 
@@ -28,6 +29,8 @@ struct SServerOptions {
     /// For all of one exchange.
     int timeoutInSecs = 20;
     int maxConnections = 32;
+    /// The pictures served over http; empty serves none.
+    std::filesystem::path servedDir = HttpPictures::DefaultFolder();
 };
 
 class CServer {
@@ -69,6 +72,8 @@ private:
     void ForgetFinishedLocked();
 
     const SServerOptions options;
+    /// What a served picture's path goes after: "http://127.0.0.1:PORT".
+    std::string picturesAddress;
     const CCipherSettings cipher;
     const std::shared_ptr<const ICrypt> crypt;
     CDatabase database;

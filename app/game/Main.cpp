@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     line.Add("--data-dir", options.dataDir, "The folder of the player's data; $XDG_DATA_HOME/brinmoor unless given");
     line.Add("--size", options.size, "The window's size, in pixels");
     line.Add("--preset", options.preset,
-             "A prepared player for a new device: new, level5, level12, level30, level100, level350, or one just "
-             "before a step of the story: region2-ready (the level that opens the second region waits to be "
+             "A prepared player for a new device: new, level5, level12, level30, level50, level100, level350, or "
+             "one just before a step of the story: region2-ready (the level that opens the second region waits to be "
              "claimed), crude-oil-ready (the oil field's story contract waits to be collected), new-horizons-ready "
              "(a goal of the first region's story waits to be claimed), chemical-ready (the level that opens the "
              "chemical plant waits to be claimed), factory-at-work (at level 12, the forge's two finished tickets wait "

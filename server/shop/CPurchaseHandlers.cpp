@@ -9,6 +9,7 @@
 #include "platform/net/StoreReceipts.h"
 #include "server/CHitHandlers.h"
 #include "server/CServer.h"
+#include "server/core/CDayRefresh.h"
 #include "server/crates/CRewardQueue.h"
 #include "server/dispatch/CDispatcherPurchases.h"
 #include "server/pass/CServerTransportPass.h"
@@ -17,6 +18,7 @@
 #include "server/shop/CReceiptBook.h"
 #include "server/shop/DynamicOffersDay.h"
 #include "server/shop/ScrewBox.h"
+#include "server/shop/SpecialOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/rewards/CRewardDataBase.h"
@@ -287,6 +289,16 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         // A product of the special offers' sets is sold only while the player holds its offer.
         const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr ||
                                     CConfigStatic::SpecialOffers().GetOfferConfig(product->id) != nullptr;
+        // Paid on an earlier day, whose offers the day's renewal has replaced since: the offer of the day of the
+        // payment, with its override. On the day itself an offer that is gone or spent was bought out.
+        std::optional<CSpecialOfferDto> ofThatDay;
+        if (isSpecialOffer && (!offer || offer->RemainingCount <= 0) && payment->paidAt > 0 &&
+            CDayRefresh::DayOf(state, payment->paidAt) < CDayRefresh::DayOf(state, session.Now())) {
+            for (CSpecialOfferDto& held : SpecialOffers::OfTheDay(state, payment->paidAt).SpecialOffers)
+                if (held.Id == product->id)
+                    ofThatDay = std::move(held);
+            offer = ofThatDay ? &*ofThatDay : nullptr;
+        }
         if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
             return session.Refuse(EErrorState::InvalidPurchaseValidation);
 

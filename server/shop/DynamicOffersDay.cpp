@@ -1,6 +1,7 @@
 #include "server/shop/DynamicOffersDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/CHttpPictures.h"
 #include "server/city/CCitySession.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
@@ -132,6 +133,7 @@ CPlayerDataDynamicOffersSetDto SupplyBundle(const CTransportUserInfoDto& state, 
     bundle.Price = {.InGameCurrencyPrice = bundlePrice, .FakeInGameCurrencyPrice = bundleWorth};
     bundle.FrontendBonusValue = static_cast<float>(bundleWorth.Value) / static_cast<float>(bundlePrice.Value);
     bundle.AnalyticsId = "DailySupplyBundle";
+    bundle.CustomImageUrl = HttpPictures::PathOf("SupplyHarbour");
     if (!items.empty()) {
         OrvelEngine::CRandom random(CDayRefresh::DaySeed(state, now, bundleSalt));
         bundle.Materials = {
@@ -152,8 +154,10 @@ CPlayerDataDynamicOffersSetDto WorkshopSet(const CTransportUserInfoDto& state, i
     coins.Currencies = {{ECurrency::SoftCurrency, 2000}, {ECurrency::CommonScrew, 20}};
     coins.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 20}};
     CPlayerDataDynamicOfferDto box = Offer(state, today, "workshop-box", "Workshop week");
-    for (CPlayerDataDynamicOfferDto* offer : {&keys, &coins, &box})
+    for (CPlayerDataDynamicOfferDto* offer : {&keys, &coins, &box}) {
         offer->HexColorBackground = "#2E9149";
+        offer->CustomImageUrl = HttpPictures::PathOf("WorkshopYard");
+    }
     box.Rewards = {ERewardId::ScrewBox};
     box.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30}};
     box.FrontendBonusValue = 2;
@@ -168,6 +172,7 @@ CPlayerDataDynamicOffersSetDto TravellersPack(const CTransportUserInfoDto& state
     pack.Currencies = {{ECurrency::SoftCurrency, 5000}, {ECurrency::SoftKey, 10}, {ECurrency::HardCurrency, 50}};
     pack.Price = {.PriceId = EInAppPrice::Usd2, .FakePriceId = EInAppPrice::Usd5};
     pack.FrontendBonusValue = 2.5f;
+    pack.CustomImageUrl = HttpPictures::PathOf("TravellersRoad");
     return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::HardCurrency};
 }
 
@@ -181,6 +186,7 @@ CPlayerDataDynamicOffersSetDto ParkOffer(const CTransportUserInfoDto& state, int
     park.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 30},
                   .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 45}};
     park.FrontendBonusValue = 1.5f;
+    park.CustomImageUrl = HttpPictures::PathOf("ParkPond");
     return {.Offers = {std::move(park)}, .TrayIcon = EDynamicOfferTrayIcon::Normal};
 }
 
@@ -295,8 +301,10 @@ REGISTER_DAY_REFRESH(RenewDynamicOffers);
 
 /// A level claim brings the offers that the day made, which the day's refresh does not carry.
 void SendDynamicOffersAtLevel(CPlayerSession& session, int, CHitClaimLevelResponse& response) {
-    if (const CPlayerDataDynamicOffersDto* offers = session.State().DynamicOffers.get())
+    if (const CPlayerDataDynamicOffersDto* offers = session.State().DynamicOffers.get()) {
         response.NewNewDynamicOffers = offers->OffersSets;
+        HttpPictures::Addressed(response.NewNewDynamicOffers, session.Context().picturesAddress);
+    }
 }
 REGISTER_LEVEL_CLAIM(SendDynamicOffersAtLevel);
 

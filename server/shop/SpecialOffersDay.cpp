@@ -41,6 +41,10 @@ bool IsBoughtOnce(const CTransportUserInfoDto& state, EProductId id) {
                         std::ranges::count(state.PurchasedOffers->PurchasedOffers, id) > 0);
 }
 
+bool IsBought(const CTransportUserInfoDto& state, const CStaticSpecialOffer& offer) {
+    return state.PurchasedOffers && std::ranges::count(state.PurchasedOffers->PurchasedOffers, offer.ProductId) > 0;
+}
+
 /// The sets of a type that the player may be offered now.
 std::vector<const Set*> Allowed(const CTransportUserInfoDto& state, ESpecialOfferType type, ELiveEvent event) {
     const int level = state.Progress ? state.Progress->Level : 0;
@@ -79,6 +83,63 @@ int BuysOf(const Set& set) {
 
 }  // namespace
 
+namespace {
+
+// An override day's terms: the price stays, with a dearer one as its former price, one more crate joins the product's
+// rewards, and coins and gold come on top, each scaled by the player's highest region as the card shows it.
+
+constexpr int32_t overrideSalt = 0x0be7;
+/// One day in this many, drawn by the day.
+constexpr int overrideDays = 4;
+/// From the level at which the best-offer tab opens.
+constexpr int overrideMinLevel = 6;
+constexpr SCurrency overrideSoftCurrency{ECurrency::SoftCurrency, 5000};
+constexpr SCurrency overrideHardCurrency{ECurrency::HardCurrency, 100};
+
+/// About twice the price, for the former one; `None` for a tier with no dearer one to show.
+EInAppPrice DearerPrice(EInAppPrice price) {
+    using enum EInAppPrice;
+    // clang-format off
+    constexpr std::pair<EInAppPrice, EInAppPrice> dearer[] = {
+        {Usd1, Usd2}, {Usd2, Usd4}, {Usd3, Usd6}, {Usd4, Usd8}, {Usd5, Usd10}, {Usd6, Usd12}, {Usd10, Usd20},
+        {Usd15, Usd30}, {Usd20, Usd40}, {Usd25, Usd50}, {Usd30, Usd60},
+    };
+    // clang-format on
+    const auto found = std::ranges::find(dearer, price, &std::pair<EInAppPrice, EInAppPrice>::first);
+    return found != std::end(dearer) ? found->second : None;
+}
+
+bool IsCrate(ERewardId reward) {
+    return CConfigStatic::Rewards().IsRewardDefined(reward) &&
+           CConfigStatic::Rewards()[reward].rewardVisual == ERewardVisualId::Crate;
+}
+
+/// The override of an offer sold for money, or null for a product that has no price of its own.
+std::shared_ptr<CProductOverrideDto> OverrideOf(EProductId id) {
+    const auto* product = CConfigStatic::StoreSortiment().GetProduct<CProductStore>(id);
+    if (!product || product->priceId == EInAppPrice::None)
+        return nullptr;
+    std::vector<ERewardId> rewards = product->rewards;
+    if (const auto crate = std::ranges::find_if(rewards, IsCrate); crate != rewards.end())
+        rewards.push_back(*crate);
+    return std::make_shared<CProductOverrideDto>(CProductOverrideDto{
+        .ProductInfo = std::make_shared<CProductOverrideInfoDto>(CProductOverrideInfoDto{
+            .PriceId = product->priceId,
+            .FakePriceId = DearerPrice(product->priceId),
+            .RelativeValue = std::max(product->relativeValue, 1.0f) * 2,
+            .Key = std::make_shared<CProductOverrideKeyDto>(CProductOverrideKeyDto{.Tier = 1, .Variant = "day"})}),
+        .Reward = std::make_shared<CProductOverrideRewardDto>(CProductOverrideRewardDto{
+            .Currencies = {overrideSoftCurrency, overrideHardCurrency}, .RewardIds = std::move(rewards)})});
+}
+
+}  // namespace
+
+bool IsOverrideDay(const CTransportUserInfoDto& state, int64_t now) {
+    const int level = state.Progress ? state.Progress->Level : 0;
+    OrvelEngine::CRandom random(CDayRefresh::DaySeed(state, now, overrideSalt));
+    return level >= overrideMinLevel && random.Next(overrideDays) == 0;
+}
+
 CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
     const ELiveEvent event =
         state.LiveEvents && state.LiveEvents->EventUnlockTime <= now && now < state.LiveEvents->EventLockTime
@@ -87,17 +148,22 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
     OrvelEngine::CRandom random(CDayRefresh::DaySeed(state, now, offersDaySalt));
     std::vector<const Set*> sets;
     for (const ESpecialOfferType type :
-         {ESpecialOfferType::Vehicle, ESpecialOfferType::Screw, ESpecialOfferType::Smart})
+         {ESpecialOfferType::Vehicle, ESpecialOfferType::Screw, ESpecialOfferType::Smart, ESpecialOfferType::Monthly})
         if (const Set* drawn = Draw(Allowed(state, type, event), random))
             sets.push_back(drawn);
-    if (const std::vector<const Set*> packs = Allowed(state, ESpecialOfferType::RegionPack, event); !packs.empty())
-        sets.push_back(packs.back());
+    // Every region pack that the level allows and the player has not bought, in the order of the regions: the card
+    // shows the first whose region the player has reached.
+    for (const Set* pack : Allowed(state, ESpecialOfferType::RegionPack, event))
+        if (std::ranges::none_of(pack->Offers,
+                                 [&](const CStaticSpecialOffer& offer) { return IsBought(state, offer); }))
+            sets.push_back(pack);
     for (const Set* pack : Allowed(state, ESpecialOfferType::LiveEventPack, event))
         sets.push_back(pack);
 
     CSpecialOffersDto offers;
     const int zone = state.Profile ? static_cast<int>(state.Profile->TimeZoneOffset) : 0;
     offers.RefreshDay = (CDayRefresh::DayOf(state, now) + 1) * secondsPerDay - zone;
+    const bool overrideDay = IsOverrideDay(state, now);
     int limited = 0;
     for (const Set* set : sets)
         for (const CStaticSpecialOffer& offer : set->Offers) {
@@ -107,6 +173,9 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
             offers.SpecialOffers.push_back({.Id = offer.ProductId,
                                             .RemainingCount = BuysOf(*set),
                                             .SortingOrder = static_cast<int>(offers.SpecialOffers.size())});
+            // The region packs and the monthly card are the offers whose cards show an override's crates and coins.
+            if (overrideDay && (set->Type == ESpecialOfferType::RegionPack || set->Type == ESpecialOfferType::Monthly))
+                offers.SpecialOffers.back().ProductOverride = OverrideOf(offer.ProductId);
         }
     if (const CSpecialOffersDto* earlier = state.StoreSortiment ? state.StoreSortiment->SpecialOffers.get() : nullptr) {
         offers.FollowedVehicles = earlier->FollowedVehicles;

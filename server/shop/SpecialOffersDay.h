@@ -1,7 +1,9 @@
 /// The day's special offers of a player, drawn from the configuration's sets: one vehicle, one of screws and one
-/// smart set by their priority, the pack of the highest region the level has reached, and the running event's packs,
-/// which stand beside the most offers allowed. A vehicle the player owns and a one-time offer bought are not offered.
-/// What the player followed stays; the marks of offers seen stay for those offered again.
+/// smart set and the monthly set by their priority, every region pack that the level allows and the player has not
+/// bought, and the running event's packs, which stand beside the most offers allowed. A vehicle the player owns and a
+/// one-time offer bought are not offered. Now and then a day puts its override on the region packs and the monthly
+/// card: a dearer former price, a crate more and extra coins and gold. What the player followed stays; the marks
+/// of offers seen stay for those offered again.
 #pragma once
 
 #include "server/player/CPlayerSession.h"
@@ -10,5 +12,8 @@ namespace LocalServer::SpecialOffers {
 
 /// The offers of the player's day of `now`, which expire at its end.
 CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now);
+
+/// Whether the player's day of `now` puts its override on the offers: one day in four, from level 6, by the day's draw.
+bool IsOverrideDay(const CTransportUserInfoDto& state, int64_t now);
 
 }  // namespace LocalServer::SpecialOffers

@@ -32,6 +32,7 @@ BuildReport BuildContent(const BuildFolders& folders) {
         [&] { report.checksRun = CheckAssets(tree, cache, assets); },
         [&] { plan.FindDependencies(tree, assets); },
         [&] { report.bundlesWritten = PackBundles(plan, assets, cache, folders.output); },
+        [&] { report.bundlesWritten += WriteServedPictures(plan, assets, folders.output.parent_path() / "served"); },
         [&] { cache.DropUnused(); },
     };
     for (const std::function<void()>& step : steps) {

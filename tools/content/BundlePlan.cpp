@@ -11,8 +11,10 @@ namespace {
 struct BundleRow {
     ServerData::EBundleId id{};
     bool builtIn = false;
+    /// No bundle of the game's, but pictures of their own that the local server serves.
+    bool served = false;
     std::vector<std::string> folders;
-    FIELDS(id, builtIn, folders)
+    FIELDS(id, builtIn, served, folders)
 };
 
 bool IsFileName(std::string_view name) {
@@ -41,6 +43,10 @@ BundlePlan BundlePlan::Read(const SourceTree& tree) {
         for (const std::string& folder : row.folders)
             if (!plan.bundleOfFolder.emplace(folder, name).second)
                 description.Fail(fmt::format("the folder '{}' is in a bundle already", folder));
+        if (row.served && (row.builtIn || id != 0))
+            description.Fail("a bundle that the server serves is neither built in nor asked for by an id");
+        if (row.served)
+            plan.served.insert(name);
         plan.catalog.bundles.push_back({.name = name, .id = id, .builtIn = row.builtIn});
     }
     return plan;

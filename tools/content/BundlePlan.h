@@ -5,6 +5,7 @@
 #include "tools/content/Importer.h"
 
 #include <map>
+#include <set>
 
 namespace Tools {
 
@@ -26,6 +27,8 @@ public:
 
     /// Without what only packing tells.
     BundleCatalog catalog;
+    /// Those of `catalog` that the game never opens: their pictures are files that the local server serves.
+    std::set<std::string> served;
 
 private:
     std::map<std::string, std::string> bundleOfFolder;

@@ -7,7 +7,11 @@
 #include "server/player/CPlayerStates.h"
 #include "server/shop/CReceiptBook.h"
 #include "server/shop/DynamicOffersDay.h"
+#include "server/shop/SpecialOffersDay.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/rewards/CRewardDataBase.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/dto/Receipts.h"
 #include "serverdata/protocol/messages/Dispatch.h"
@@ -208,6 +212,54 @@ TEST_F(PurchaseHandlers, APopUpOffersPaymentCountsWhenItWasMade) {
     const std::string granted = StoredJson();
     EXPECT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok) << "the same receipt again";
     EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
+}
+
+/// A region pack paid on an override day, while it was on sale, and validated after the day's renewal took its offer
+/// away: granted once, with the override's crate more and its extras; paid after its day, refused.
+TEST_F(PurchaseHandlers, ASpecialOffersPaymentCountsWhenItWasMadeWithThatDaysOverride) {
+    constexpr int64_t day = 86400;
+    int64_t paidAt = 0;
+    {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        state->Progress->Level = 10;
+        for (int back = 1; back < 60 && paidAt == 0; ++back)
+            if (SpecialOffers::IsOverrideDay(*state, now - back * day))
+                paidAt = now - back * day;
+        ASSERT_NE(paidAt, 0);
+        // Today's offers hold no region pack.
+        std::erase_if(state->StoreSortiment->SpecialOffers->SpecialOffers,
+                      [](const CSpecialOfferDto& offer) { return offer.Id == EProductId::RegionPack1; });
+        CPlayerStates(database).Save(player.id, *state);
+    }
+    const auto held = [this] { return CPlayerStates(database).Find(player.id); };
+    const std::string fresh = StoredJson();
+    EXPECT_EQ(Buy({.orderId = "TEST.R0", .productId = "brinmoor_usd3", .key = key, .purchaseTime = now * 1000},
+                  EProductId::RegionPack1)
+                  .Error,
+              EErrorState::InvalidPurchaseValidation)
+        << "paid today, when it is not on sale";
+    EXPECT_EQ(StoredJson(), fresh);
+
+    const int before = HardCurrency();
+    const ERegion region = held()->Progress->HighestUnlockedRegion;
+    const SReceipt intime{
+        .orderId = "TEST.R1", .productId = "brinmoor_usd3", .key = key, .purchaseTime = paidAt * 1000};
+    ASSERT_EQ(Buy(intime, EProductId::RegionPack1).Error, EErrorState::Ok);
+    const auto* product = CConfigStatic::StoreSortiment().GetProduct<CProductStore>(EProductId::RegionPack1);
+    const size_t crates = std::ranges::count_if(product->rewards, [](ERewardId reward) {
+        return CConfigStatic::Rewards()[reward].rewardVisual == ERewardVisualId::Crate;
+    });
+    EXPECT_EQ(held()->QueuedReward->RewardsInQueue.size(), crates + 1) << "the override's crate more";
+    EXPECT_GE(HardCurrency(), before + SCurrencyReward(ECurrency::HardCurrency, 100).GetCurrency(region, true).Value())
+        << "the override's gold on top";
+    EXPECT_THAT(held()->PurchasedOffers->PurchasedOffers, ElementsAre(EProductId::RegionPack1));
+    const std::string granted = StoredJson();
+    EXPECT_EQ(Buy(intime, EProductId::RegionPack1).Error, EErrorState::Ok) << "the same receipt again";
+    EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
+    const SReceipt another{
+        .orderId = "TEST.R2", .productId = "brinmoor_usd3", .key = key, .purchaseTime = paidAt * 1000};
+    EXPECT_EQ(Buy(another, EProductId::RegionPack1).Error, EErrorState::InvalidPurchaseValidation)
+        << "a bought region pack is never on sale again";
 }
 
 TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {

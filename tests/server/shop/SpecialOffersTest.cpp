@@ -1,11 +1,15 @@
+#include "server/player/CNewPlayer.h"
 #include "server/shop/SpecialOffersDay.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Shop.h"
 #include "tests/server/CStoredPlayer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace LocalServer {
@@ -46,6 +50,90 @@ TEST(SpecialOffers, ANewPlayerHasTheDaysOffersOfEachKindUntilMidnight) {
     ASSERT_NE(renewed.Data->SpecialOffers, nullptr);
     EXPECT_EQ(renewed.Data->SpecialOffers->RefreshDay, offers.RefreshDay + day);
     EXPECT_EQ(renewed.Data->SpecialOffers->FollowedVehicles, std::vector{EVehicleId::A300});
+}
+
+/// A player of `level` who has bought `bought`.
+std::shared_ptr<CTransportUserInfoDto> PlayerAt(int level, std::vector<EProductId> bought = {}) {
+    auto state = CNewPlayer::Make({.id = 7, .deviceId = "phone"}, 0, now);
+    state->Progress->Level = level;
+    state->PurchasedOffers->PurchasedOffers = std::move(bought);
+    return state;
+}
+
+std::vector<EProductId> OfType(const CSpecialOffersDto& offers, ESpecialOfferType type) {
+    std::vector<EProductId> ids;
+    for (const CSpecialOfferDto& offer : offers.SpecialOffers)
+        if (CConfigStatic::SpecialOffers().IsSpecialOfferOfType(offer.Id, type))
+            ids.push_back(offer.Id);
+    return ids;
+}
+
+int Crates(const std::vector<ERewardId>& rewards) {
+    return static_cast<int>(std::ranges::count_if(rewards, [](ERewardId reward) {
+        return CConfigStatic::Rewards()[reward].rewardVisual == ERewardVisualId::Crate;
+    }));
+}
+
+/// Every region pack that the level allows, in the order of the regions, but never one bought; and the monthly card.
+TEST(SpecialOffers, TheDayHoldsTheRegionPacksTheLevelAllowsButNoneBoughtAndTheMonthlyCard) {
+    using enum EProductId;
+    const struct {
+        int level;
+        std::vector<EProductId> bought;
+        std::vector<EProductId> packs;
+    } cases[] = {
+        {1, {}, {RegionPack1}},
+        {50, {}, {RegionPack1, RegionPack2, RegionPack3}},
+        {50, {RegionPack1}, {RegionPack2, RegionPack3}},
+        {50, {RegionPack2}, {RegionPack1, RegionPack3}},
+        {350, {RegionPack1, RegionPack2, RegionPack3, RegionPack4, RegionPack5, RegionPack6}, {}},
+    };
+    for (const auto& each : cases) {
+        const CSpecialOffersDto offers = SpecialOffers::OfTheDay(*PlayerAt(each.level, each.bought), now);
+        EXPECT_EQ(OfType(offers, ESpecialOfferType::RegionPack), each.packs) << "level " << each.level;
+        EXPECT_THAT(OfType(offers, ESpecialOfferType::Monthly), testing::ElementsAre(SpecialOffer_SmartGuyOffer));
+        for (const CSpecialOfferDto& offer : offers.SpecialOffers)
+            if (std::ranges::count(each.packs, offer.Id) > 0 || offer.Id == SpecialOffer_SmartGuyOffer)
+                EXPECT_EQ(offer.RemainingCount, 1) << "one a day: " << Platform::EnumName(offer.Id);
+    }
+}
+
+/// Now and then a day overrides the region packs and the monthly card: the same price with a dearer former one, the
+/// product's rewards and a crate more, and coins and gold on top; the other offers and days keep the product's own.
+TEST(SpecialOffers, AnOverrideDayGivesTheMoneyCardsTheirOwnRewardsAndExtras) {
+    const auto state = PlayerAt(50);
+    int overrideDays = 0;
+    for (int d = 0; d < 40; ++d) {
+        const int64_t at = now + d * day;
+        const CSpecialOffersDto offers = SpecialOffers::OfTheDay(*state, at);
+        const bool overridden = SpecialOffers::IsOverrideDay(*state, at);
+        overrideDays += overridden ? 1 : 0;
+        for (const CSpecialOfferDto& offer : offers.SpecialOffers) {
+            const auto& config = CConfigStatic::SpecialOffers();
+            const bool moneyCard = config.IsSpecialOfferOfType(offer.Id, ESpecialOfferType::RegionPack) ||
+                                   config.IsSpecialOfferOfType(offer.Id, ESpecialOfferType::Monthly);
+            ASSERT_EQ(offer.ProductOverride != nullptr, overridden && moneyCard) << Platform::EnumName(offer.Id);
+            if (!offer.ProductOverride)
+                continue;
+            const auto* product = CConfigStatic::StoreSortiment().GetProduct<CProductStore>(offer.Id);
+            const CProductOverrideDto& productOverride = *offer.ProductOverride;
+            EXPECT_EQ(productOverride.ProductInfo->PriceId, product->priceId);
+            EXPECT_NE(productOverride.ProductInfo->FakePriceId, EInAppPrice::None);
+            EXPECT_GT(productOverride.ProductInfo->RelativeValue, product->relativeValue);
+            EXPECT_EQ(Crates(productOverride.Reward->RewardIds), Crates(product->rewards) + 1);
+            EXPECT_EQ(productOverride.Reward->RewardIds.size(), product->rewards.size() + 1);
+            EXPECT_THAT(productOverride.Reward->Currencies,
+                        testing::ElementsAre(testing::Field(&SCurrency::Id, ECurrency::SoftCurrency),
+                                             testing::Field(&SCurrency::Id, ECurrency::HardCurrency)));
+        }
+    }
+    EXPECT_GT(overrideDays, 3);
+    EXPECT_LT(overrideDays, 20);
+
+    // Below the level of the best-offer tab, none.
+    const auto young = PlayerAt(5);
+    for (int d = 0; d < 40; ++d)
+        EXPECT_FALSE(SpecialOffers::IsOverrideDay(*young, now + d * day));
 }
 
 TEST(SpecialOffers, ASeenOfferPaysTheViewRewardOfTheCountBeforeItOnce) {

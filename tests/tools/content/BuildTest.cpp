@@ -1,8 +1,10 @@
+#include "platform/assets/BundleCatalog.h"
 #include "platform/audio/Sound.h"
 #include "platform/base/Files.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/AssetType.h"
+#include "platform/services/Pictures.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Materials.h"
 #include "tests/support/TemporaryFolder.h"
@@ -215,6 +217,38 @@ TEST_F(BuildTest, TheOutputIsTheSameEveryTimeAndOnlyWhatChangedIsMadeAgain) {
     EXPECT_THAT(changed.problems, testing::IsEmpty());
     EXPECT_EQ(changed.importsRun, 1u);
     EXPECT_EQ(changed.bundlesWritten, 1u);
+}
+
+/// A bundle that the server serves is no zip of the game's: each of its pictures is a PNG file of its own beside the
+/// bundles, written again only when it changes, and gone with its source.
+TEST_F(BuildTest, AServedBundlesPicturesAreFilesOfTheirOwn) {
+    Write("bundles.yaml", "main: {builtIn: true, folders: [icons, models, sounds, shop]}\n"
+                          "pictures: {served: true, folders: [served]}\n");
+    Write("served/Harbour.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" data-texture="true">)"
+                                R"(<rect width="8" height="4" fill="#2A7FC9"/></svg>)");
+    ASSERT_THAT(Build("bin/bundles").problems, testing::IsEmpty());
+    const fs::path png = folder / "bin/served/pictures/Harbour.png";
+    std::string failure;
+    const std::optional<Pixels> pixels = Pictures::DecodePng(Files::Read(png).value_or(""), failure);
+    ASSERT_TRUE(pixels) << failure;
+    EXPECT_EQ(pixels->size, Int2(8, 4));
+    EXPECT_EQ(BundleCatalog::Read(folder / "bin/bundles").Find("pictures"), nullptr);
+    EXPECT_FALSE(fs::exists(folder / "bin/bundles/pictures"));
+
+    const auto written = fs::last_write_time(png);
+    EXPECT_EQ(Build("bin/bundles").bundlesWritten, 0u);
+    EXPECT_EQ(fs::last_write_time(png), written);
+
+    fs::remove(content / "served/Harbour.svg");
+    Write("served/Road.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" data-texture="true">)"
+                             R"(<rect width="4" height="4"/></svg>)");
+    ASSERT_THAT(Build("bin/bundles").problems, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_TRUE(fs::exists(folder / "bin/served/pictures/Road.png"));
+
+    Write("served/Sprite.svg", std::string(tinySvg));
+    EXPECT_THAT(Build("bin/bundles").problems,
+                testing::ElementsAre(testing::HasSubstr("holds pictures of their own alone")));
 }
 
 TEST_F(BuildTest, TheVersionOfCodeFollowsItsFileWhereverTheCompilerNamesItFrom) {

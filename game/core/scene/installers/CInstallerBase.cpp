@@ -128,6 +128,8 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .waste = &productionFeedback,
             .production = &productionFeedback,
             .city = &productionFeedback,
+            // The pop-up offers wait for their pictures in it.
+            .spriteCache = &game.PersistentSpriteCache(),
             .offerImages = &game,
             .attribution = &game.AppsFlyer(),
             .notifications = &game.Notifications(),
