@@ -2,10 +2,15 @@
 // tokens are made with the data folder's secret, so the server recomputes each token and takes it only when it is
 // the one of that account; a server that others can reach, or that runs for real, takes none.
 
+#include "platform/base/Log.h"
 #include "platform/net/Cipher.h"
 #include "server/CHitHandlers.h"
 #include "server/player/Balances.h"
+#include "server/player/CPlayerSession.h"
 #include "server/player/CPlayerStates.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/protocol/messages/Account.h"
 
 namespace LocalServer {
@@ -79,6 +84,24 @@ CHitServiceMigrationInfoResponse MigrationInfo(CRequestContext& context,
     return response;
 }
 
+/// A player's first link saves the progress, which the menus reward once: the flag goes up and the reward is paid in
+/// the same transaction, so a second link, to this service or another, pays nothing.
+void RewardFirstLink(CRequestContext& context, int64_t player) {
+    const int64_t caller = std::exchange(context.player, player);
+    CPlayerSession session(context);
+    CPlayerDataProfileDto& profile = *session.State().Profile;
+    if (!profile.SaveProgressDone) {
+        profile.SaveProgressDone = true;
+        const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(ERewardId::SaveYourProgress);
+        for (const SCurrencyReward& currency : reward ? reward->reward : std::vector<SCurrencyReward>())
+            if (!session.Credit({currency.currency, currency.GetCurrency(ERegion::None, false).Value()},
+                                ESpendCurrencySource::None, ERewardId::SaveYourProgress))
+                Platform::Log::Warning("The reward for saving the progress does not fit the balance");
+        session.Save();
+    }
+    context.player = caller;
+}
+
 CHitServiceMigrationResponse Migrate(CRequestContext& context, const CHitServiceMigrationRequest& request) {
     CHitServiceMigrationResponse response;
     const std::optional<SServiceAccount> account = VerifiedAccount(context, request.ServiceAuth);
@@ -97,6 +120,7 @@ CHitServiceMigrationResponse Migrate(CRequestContext& context, const CHitService
         player = remote->id;
     } else {
         context.accounts.Link(player, account->service, account->userId);
+        RewardFirstLink(context, player);
     }
     // The client signs in with the login token at its next connect; service tokens are not kept in the clear, so
     // only the one that came with the request goes back.

@@ -1,5 +1,6 @@
 #include "platform/net/Cipher.h"
 #include "server/CServer.h"
+#include "server/player/Balances.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
@@ -32,6 +33,12 @@ protected:
         const auto response = *server->Answer(*MakeHit(std::move(request)))->As<CHitConnectResponse>();
         EXPECT_EQ(response.Error, EErrorState::Ok);
         return {deviceId, response.CommunicationToken, response.UserInfo ? response.UserInfo->Profile->PublicUid : ""};
+    }
+
+    /// The player's state as a connect from the device hands it over.
+    std::shared_ptr<CTransportUserInfoDto> StateOf(const SDevice& device) {
+        CHitConnectRequest request{.ConnectionData = {.DeviceId = device.id}};
+        return server->Answer(*MakeHit(std::move(request)))->As<CHitConnectResponse>()->UserInfo;
     }
 
     template <class Request>
@@ -78,6 +85,29 @@ TEST_F(SignIn, ALinkedAccountIsOfferedOnAnotherDeviceAndContinuesThere) {
         second, CHitServiceMigrationRequest{.DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = account});
     ASSERT_EQ(moved.Error, EErrorState::Ok);
     EXPECT_EQ(Connect(second.id, moved.Services.AuthToken).publicUid, first.publicUid);
+}
+
+TEST_F(SignIn, TheFirstLinkSavesTheProgressAndPaysItsRewardOnce) {
+    const int before = Balance(*StateOf(first), ECurrency::HardCurrency);
+    ASSERT_FALSE(StateOf(first)->Profile->SaveProgressDone);
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Games(first)}).Error,
+              EErrorState::Ok);
+    EXPECT_TRUE(StateOf(first)->Profile->SaveProgressDone);
+    EXPECT_EQ(Balance(*StateOf(first), ECurrency::HardCurrency), before + 20);
+    // Linking again, the same service or the other, pays nothing more.
+    first = Connect(first.id);
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Games(first)}).Error,
+              EErrorState::Ok);
+    ASSERT_EQ(
+        Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Social("test-fb-aaaaaaaa")}).Error,
+        EErrorState::Ok);
+    EXPECT_EQ(Balance(*StateOf(first), ECurrency::HardCurrency), before + 20);
+    // Taking over a linked player is no link of one's own.
+    const auto moved =
+        Send(second, CHitServiceMigrationRequest{
+                         .DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = Social("test-fb-aaaaaaaa")});
+    ASSERT_EQ(moved.Error, EErrorState::Ok);
+    EXPECT_FALSE(StateOf(second)->Profile->SaveProgressDone);
 }
 
 TEST_F(SignIn, KeepingTheCurrentPlayerTakesTheLinkOver) {
