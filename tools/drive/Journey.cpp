@@ -48,6 +48,7 @@ const std::vector<StepForm>& Forms() {
         {"stats", {}},
         {"monkey", {Shape::Count}},
         {"allow", {Shape::Text}},
+        {"device", {Shape::Word}},
     };
     return forms;
 }
