@@ -282,7 +282,8 @@ TEST(PlayerPresets, ShoppingCenterReadyCollectsTheContractAfterWhichTheGameAsksT
     Testing::CStoredPlayer store = StoredPreset("shopping-center-ready");
     const EStoryContract story = EStoryContract::Region2_ShoppingCenter;
     ASSERT_TRUE(CConfigStatic::MenuTriggers().IsReadyToTrigger(story, EMenuTriggers::SaveProgress));
-    const auto& held = store.State()->Contracts->Contracts;
+    const auto stored = store.State();
+    const auto& held = stored->Contracts->Contracts;
     const auto contract = std::ranges::find_if(held, [&](const CContractItemDto& contract) {
         return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == story;
     });
