@@ -252,7 +252,7 @@ Driver::StepMethod Driver::MethodOf(std::string_view verb) {
         {"wait", &Driver::Wait},     {"away", &Driver::Away},       {"clock", &Driver::SetClock},
         {"see", &Driver::See},       {"gone", &Driver::Gone},       {"tree", &Driver::Tree},
         {"shot", &Driver::Shot},     {"stats", &Driver::Stats},     {"monkey", &Driver::Monkey},
-        {"allow", &Driver::Allow},   {"device", &Driver::Device},
+        {"allow", &Driver::Allow},   {"device", &Driver::Device},   {"platform", &Driver::SetPlatform},
     };
     const auto found = std::ranges::find(methods, verb, &std::pair<std::string_view, StepMethod>::first);
     if (found == methods.end())
@@ -562,6 +562,15 @@ void Driver::Device(const JourneyStep& step) {
     dataFolder = std::make_unique<DataFolder>(folder);
     Brinmoor::CAuthToken::Reload();
     OpenStage();
+}
+
+void Driver::SetPlatform(const JourneyStep& step) {
+    if (gameStarted)
+        throw JourneyError(step.line, "the game is running; quit it first");
+    const std::string& name = step.Text(0);
+    if (name != "android" && name != "ios")
+        throw JourneyError(step.line, fmt::format("'{}' is no platform: android or ios", name));
+    Services::Current().device.platform = name == "ios" ? DevicePlatform::Ios : DevicePlatform::Android;
 }
 
 void Driver::State(const JourneyStep& step) {

@@ -97,6 +97,8 @@ private:
     /// While the game is closed, goes on as another device of the same server: its own data folder beside the first,
     /// with the first's keys.
     void Device(const JourneyStep& step);
+    /// While the game is closed, the device reports itself as the other phone platform, or as the first again.
+    void SetPlatform(const JourneyStep& step);
 
     // What the steps are made of.
     void RunFrame();

@@ -49,6 +49,7 @@ const std::vector<StepForm>& Forms() {
         {"monkey", {Shape::Count}},
         {"allow", {Shape::Text}},
         {"device", {Shape::Word}},
+        {"platform", {Shape::Word}},
     };
     return forms;
 }
