@@ -58,6 +58,9 @@ void CAccountMigration::SetLoginAttempsCount(int count) {
 }
 
 void CAccountMigration::TryMigrate(ELoginService service) {
+    // One attempt at a time: a second would share the first's service object and credentials.
+    if (locked)
+        return;
     Lock();
     Start(Attempt(service));
 }
