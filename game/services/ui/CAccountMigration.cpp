@@ -1,5 +1,6 @@
 #include "game/services/ui/CAccountMigration.h"
 
+#include "engine/base/SOrvelTimeSpan.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/model/CAuthToken.h"
@@ -10,6 +11,7 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBaseGameErrorManager.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/core/scene/IDialogMenu.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/services/model/CAnalytics.h"
 #include "game/services/model/CServiceBase.h"
@@ -143,9 +145,19 @@ void CAccountMigration::AskServer(bool cancelAccountDeletion) {
 void CAccountMigration::OnInfo(const CHitServiceMigrationInfoResponse& response) {
     lastInfo = response;
     if (response.TimeToDeleteAccount > 0) {
-        game->ErrorManager().ShowAccountDeletionDialog(Action(this, [this] { AskServer(true); }),
-                                                       Action(this, [this] { Cancel(); }), response.TimeToDeleteAccount,
-                                                       false);
+        // The connect's notice, with no dimming; its second button only gives the link up here, so it says so
+        // rather than that it quits.
+        const std::string left = OrvelEngine::SOrvelTimeSpan(response.TimeToDeleteAccount).GetTime();
+        game->OpenDialog(Unowned([this, left](IDialogMenu& dialog) {
+            dialog
+                .InitAsTwoButtons(Action(this, [this] { AskServer(true); }), "Dialog.AccountDeletion.Content",
+                                  std::array{FormatArgument(left)})
+                .SetHeaderText("Dialog.AccountDeletion.Header", false)
+                .SetButtonText(EDialogButton::Positive, "Dialog.AccountDeletion.PositiveButton")
+                .SetButtonText(EDialogButton::Negative, "Generic.BackButton")
+                .SetAction(EDialogButton::Negative, Action(this, [this] { Cancel(); }))
+                .SetBgOverlayAlpha(0);
+        }));
         return;
     }
     if (response.ExistingPlayerLevel < 1) {
