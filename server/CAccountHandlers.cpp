@@ -5,6 +5,7 @@
 #include "server/CHitHandlers.h"
 #include "server/CHttpPictures.h"
 #include "server/CServer.h"
+#include "server/CSignInHandlers.h"
 #include "server/player/CPlayerPresets.h"
 #include "server/player/CPlayerStates.h"
 #include "server/player/CRemoteConfigValues.h"
@@ -37,14 +38,21 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
         response.Error = EErrorState::InvalidServiceValidation;
         return response;
     }
-    if (player->deletionTime && *player->deletionTime <= context.now) {
+    // A deletion that has fallen due goes through now. The device that connects plays on as its own player, which
+    // it gets back when it had one of its own, or else as a new one; the deleted player may have been another
+    // device's.
+    const std::string& device = request.ConnectionData.DeviceId;
+    while (player && player->deletionTime && *player->deletionTime <= context.now) {
         context.accounts.Delete(player->id);
-        if (!player->deviceId) {
-            response.Error = EErrorState::InvalidServiceValidation;
-            return response;
-        }
-        player = context.accounts.Create(*player->deviceId, context.now);
-    } else if (player->deletionTime && request.CancelAccountDeletion) {
+        player = device.empty() ? std::nullopt : context.accounts.FindByDevice(device);
+        if (!player && !device.empty())
+            player = context.accounts.Create(device, context.now);
+    }
+    if (!player) {
+        response.Error = EErrorState::InvalidServiceValidation;
+        return response;
+    }
+    if (player->deletionTime && request.CancelAccountDeletion) {
         context.accounts.CancelDeletion(player->id);
     } else if (player->deletionTime) {
         response.TimeToDeleteAccount = *player->deletionTime - context.now;
@@ -69,7 +77,7 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
     if (response.UserInfo->DynamicOffers)
         HttpPictures::Addressed(response.UserInfo->DynamicOffers->OffersSets, context.picturesAddress);
     response.CommunicationToken = context.accounts.IssueCommunicationToken(player->id, context.now);
-    response.AuthTokenService = CLoggedServicesDto{.AuthToken = context.accounts.IssueLoginToken(player->id)};
+    response.AuthTokenService = LoggedServices(context, player->id, request.ConnectionData.DeviceId);
     return response;
 }
 

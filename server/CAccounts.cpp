@@ -43,7 +43,9 @@ std::optional<SPlayer> CAccounts::FindByDevice(std::string_view deviceId) {
 }
 
 std::optional<SPlayer> CAccounts::FindByLoginToken(std::string_view loginToken) {
-    return FindBy("login_token_hash", loginToken, true);
+    CStatement find(database, "SELECT player_id FROM login_tokens WHERE hash = ?1");
+    find.BindBytes(1, Sha256(loginToken));
+    return find.Step() ? FindById(find.Int(0)) : std::nullopt;
 }
 
 std::optional<SPlayer> CAccounts::FindByPublicUid(std::string_view publicUid) {
@@ -58,6 +60,15 @@ std::optional<SPlayer> CAccounts::FindLinked(ELoginService service, std::string_
     CStatement find(database, "SELECT player_id FROM service_links WHERE service = ?1 AND user_id = ?2");
     find.Bind(1, static_cast<int64_t>(service)).Bind(2, userId);
     return find.Step() ? FindById(find.Int(0)) : std::nullopt;
+}
+
+std::vector<std::pair<ELoginService, std::string>> CAccounts::LinkedAccounts(int64_t player) {
+    std::vector<std::pair<ELoginService, std::string>> linked;
+    CStatement find(database, "SELECT service, user_id FROM service_links WHERE player_id = ?1 ORDER BY service");
+    find.Bind(1, player);
+    while (find.Step())
+        linked.emplace_back(static_cast<ELoginService>(find.Int(0)), find.Text(1));
+    return linked;
 }
 
 void CAccounts::Link(int64_t player, ELoginService service, std::string_view userId) {
@@ -89,11 +100,13 @@ void CAccounts::Delete(int64_t player) {
     CStatement(database, "DELETE FROM players WHERE id = ?1").Bind(1, player).Run();
 }
 
-std::string CAccounts::IssueLoginToken(int64_t player) {
+std::string CAccounts::IssueLoginToken(int64_t player, std::string_view deviceId) {
     std::string token = NewToken();
-    CStatement(database, "UPDATE players SET login_token_hash = ?1 WHERE id = ?2")
+    CStatement(database, "INSERT INTO login_tokens (hash, player_id, device_id) VALUES (?1, ?2, ?3) "
+                         "ON CONFLICT (player_id, device_id) DO UPDATE SET hash = excluded.hash")
         .BindBytes(1, Sha256(token))
         .Bind(2, player)
+        .Bind(3, deviceId)
         .Run();
     return token;
 }

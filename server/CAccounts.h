@@ -1,5 +1,6 @@
-/// Players and the secrets that name them: the device id, a login token that a connect hands out, and communication
-/// tokens. Only hashes of tokens are stored. Every call works inside the caller's transaction. Times are Unix seconds.
+/// Players and the secrets that name them: the device id, a login token per device that a connect hands out, and
+/// communication tokens. Only hashes of tokens are stored. Every call works inside the caller's transaction. Times are
+/// Unix seconds.
 ///
 /// A communication token stops counting
 /// - 60 seconds after a refresh replaced it (`replacedTokenSeconds`),
@@ -44,8 +45,9 @@ public:
     SPlayer Create(std::string_view deviceId, int64_t now);
     void Delete(int64_t player);
 
-    /// A new login token, in place of the player's last one.
-    std::string IssueLoginToken(int64_t player);
+    /// A new login token of the player for this device, in place of the one that the device held; the tokens of the
+    /// player's other devices stay good.
+    std::string IssueLoginToken(int64_t player, std::string_view deviceId);
     std::string IssueCommunicationToken(int64_t player, int64_t now);
     /// The player whose token it is, if it has not expired; using it keeps it alive.
     std::optional<int64_t> UseCommunicationToken(std::string_view token, int64_t now);
@@ -54,6 +56,8 @@ public:
 
     /// The player that the account of a sign-in service is linked to.
     std::optional<SPlayer> FindLinked(ELoginService service, std::string_view userId);
+    /// The accounts of sign-in services that are linked to the player, by service.
+    std::vector<std::pair<ELoginService, std::string>> LinkedAccounts(int64_t player);
     /// Links the account to the player, in place of the player's last one of that service and of any other player's
     /// link to it.
     void Link(int64_t player, ELoginService service, std::string_view userId);

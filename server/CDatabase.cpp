@@ -69,6 +69,16 @@ constexpr std::string_view migrations[] = {
            PRIMARY KEY (player_id, guid));)",
     // A revealed reward that another, revealed at once, put back: the client may have shown it already.
     R"(ALTER TABLE queued_rewards ADD COLUMN shown INTEGER NOT NULL DEFAULT 0;)",
+    // A login token for each device that plays a player, so that two devices in one account do not sign each other
+    // out; the token that each player held so far stays its device's.
+    R"(CREATE TABLE login_tokens (
+           hash BLOB PRIMARY KEY,
+           player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+           device_id TEXT NOT NULL,
+           UNIQUE (player_id, device_id));
+       INSERT INTO login_tokens (hash, player_id, device_id)
+           SELECT login_token_hash, id, COALESCE(device_id, '') FROM players WHERE login_token_hash IS NOT NULL;
+       UPDATE players SET login_token_hash = NULL;)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

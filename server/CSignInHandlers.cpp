@@ -2,10 +2,16 @@
 // tokens are made with the data folder's secret, so the server recomputes each token and takes it only when it is
 // the one of that account; a server that others can reach, or that runs for real, takes none.
 
+#include "server/CSignInHandlers.h"
+
+#include "platform/base/Log.h"
 #include "platform/net/Cipher.h"
-#include "server/CHitHandlers.h"
 #include "server/player/Balances.h"
+#include "server/player/CPlayerSession.h"
 #include "server/player/CPlayerStates.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/rewards/CRewardDataBase.h"
 #include "serverdata/protocol/messages/Account.h"
 
 namespace LocalServer {
@@ -27,19 +33,19 @@ std::optional<std::string_view> TestServiceName(ELoginService service) {
     }
 }
 
-/// The account whose credentials `auth` carries, when its token is the right one. The games service names no user,
-/// and its test accounts are made for the device, so its user is that of the player's device.
+/// The account whose credentials `auth` carries, when its token is the right one. The games service's token travels
+/// without its user, so the desktop's names the user it proves.
 std::optional<SServiceAccount> VerifiedAccount(CRequestContext& context, const CServiceAuth& auth) {
     const std::optional<std::string_view> name = TestServiceName(auth.LoginService);
     if (context.testAccountSecret.empty() || !name)
         return std::nullopt;
     SServiceAccount account{.service = auth.LoginService};
     if (auth.LoginService == ELoginService::GooglePlay && auth.GoogleData) {
-        const std::optional<SPlayer> player = context.accounts.FindById(context.player);
-        if (!player || !player->deviceId)
+        std::optional<std::pair<std::string, std::string>> named = SplitTestGamesToken(auth.GoogleData->Token);
+        if (!named)
             return std::nullopt;
-        account.userId = TestAccountUserId(*name, *player->deviceId);
-        account.token = auth.GoogleData->Token;
+        account.userId = std::move(named->first);
+        account.token = std::move(named->second);
     } else if (auth.LoginService == ELoginService::FaceBook && auth.FacebookData) {
         account.userId = auth.FacebookData->UserId;
         account.token = auth.FacebookData->Token;
@@ -49,6 +55,9 @@ std::optional<SServiceAccount> VerifiedAccount(CRequestContext& context, const C
     if (account.userId.empty() ||
         !EqualSecrets(account.token, TestAccountToken(context.testAccountSecret, *name, account.userId)))
         return std::nullopt;
+    // The client's copy is the whole token it signed in with.
+    if (auth.LoginService == ELoginService::GooglePlay)
+        account.token = auth.GoogleData->Token;
     return account;
 }
 
@@ -79,6 +88,24 @@ CHitServiceMigrationInfoResponse MigrationInfo(CRequestContext& context,
     return response;
 }
 
+/// A player's first link saves the progress, which the menus reward once: the flag goes up and the reward is paid in
+/// the same transaction, so a second link, to this service or another, pays nothing.
+void RewardFirstLink(CRequestContext& context, int64_t player) {
+    const int64_t caller = std::exchange(context.player, player);
+    CPlayerSession session(context);
+    CPlayerDataProfileDto& profile = *session.State().Profile;
+    if (!profile.SaveProgressDone) {
+        profile.SaveProgressDone = true;
+        const auto* reward = CConfigStatic::Rewards().Get<CRewardConstant>(ERewardId::SaveYourProgress);
+        for (const SCurrencyReward& currency : reward ? reward->reward : std::vector<SCurrencyReward>())
+            if (!session.Credit({currency.currency, currency.GetCurrency(ERegion::None, false).Value()},
+                                ESpendCurrencySource::None, ERewardId::SaveYourProgress))
+                Platform::Log::Warning("The reward for saving the progress does not fit the balance");
+        session.Save();
+    }
+    context.player = caller;
+}
+
 CHitServiceMigrationResponse Migrate(CRequestContext& context, const CHitServiceMigrationRequest& request) {
     CHitServiceMigrationResponse response;
     const std::optional<SServiceAccount> account = VerifiedAccount(context, request.ServiceAuth);
@@ -97,13 +124,28 @@ CHitServiceMigrationResponse Migrate(CRequestContext& context, const CHitService
         player = remote->id;
     } else {
         context.accounts.Link(player, account->service, account->userId);
+        RewardFirstLink(context, player);
     }
-    // The client signs in with the login token at its next connect; service tokens are not kept in the clear, so
-    // only the one that came with the request goes back.
-    response.Services = {.Services = {{.Service = account->service, .LoginToken = account->token}},
-                         .AuthToken = context.accounts.IssueLoginToken(player)};
+    // The client signs in with the login token at its next connect, and holds a token of each linked service,
+    // which every connect hands it again.
+    response.Services = LoggedServices(context, player, request.DeviceId);
     return response;
 }
+
+}  // namespace
+
+CLoggedServicesDto LoggedServices(CRequestContext& context, int64_t player, std::string_view deviceId) {
+    CLoggedServicesDto services{.AuthToken = context.accounts.IssueLoginToken(player, deviceId)};
+    if (context.testAccountSecret.empty())
+        return services;
+    for (const auto& [service, userId] : context.accounts.LinkedAccounts(player))
+        if (const std::optional<std::string_view> name = TestServiceName(service))
+            services.Services.push_back(
+                {.Service = service, .LoginToken = ServiceLinkToken(context.testAccountSecret, *name, userId)});
+    return services;
+}
+
+namespace {
 
 void AddSignInHandlers(CHitHandlers& handlers) {
     handlers.Add<CHitServiceMigrationInfoRequest>(MigrationInfo);

@@ -199,14 +199,29 @@ std::string Sha256Hex(std::string_view bytes) {
     return Hex(Sha256(bytes));
 }
 
-std::string TestAccountUserId(std::string_view service, std::string_view deviceId) {
-    return fmt::format("test-{}-{}", service, deviceId.substr(0, 8));
+std::string TestAccountUserId(std::string_view service, std::string_view accountName) {
+    return fmt::format("test-{}-{}", service, accountName);
 }
 
 std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId) {
     // Keyed, not the hash of the secret and the text: the user's name is the client's, and a plain hash would let a
     // known token be lengthened into the token of a longer name.
     return Hex(HmacSha256(secret, fmt::format("{}:{}", service, userId)));
+}
+
+std::string TestGamesToken(std::string_view secret, std::string_view userId) {
+    return fmt::format("{}:{}", userId, TestAccountToken(secret, "gp", userId));
+}
+
+std::string ServiceLinkToken(std::string_view secret, std::string_view service, std::string_view userId) {
+    return Hex(HmacSha256(secret, fmt::format("link:{}:{}", service, userId)));
+}
+
+std::optional<std::pair<std::string, std::string>> SplitTestGamesToken(std::string_view token) {
+    const size_t colon = token.rfind(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == token.size())
+        return std::nullopt;
+    return std::pair{std::string(token.substr(0, colon)), std::string(token.substr(colon + 1))};
 }
 
 }  // namespace Platform

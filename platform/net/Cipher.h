@@ -2,9 +2,11 @@
 /// data are byte strings. Any thread may call these.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Platform {
 
@@ -49,10 +51,20 @@ bool EqualSecrets(std::string_view a, std::string_view b);
 /// The same as lower-case hexadecimal text.
 std::string Sha256Hex(std::string_view bytes);
 
-/// The user of a desktop test account of a sign-in service ("gp", "fb"): one per service and device.
-std::string TestAccountUserId(std::string_view service, std::string_view deviceId);
+/// The user of a desktop test account of a sign-in service ("gp", "fb"): one per service and account name, so that
+/// every data folder that shares the server's keys signs the same name into the same account.
+std::string TestAccountUserId(std::string_view service, std::string_view accountName);
 /// The token of a desktop test account, which the local server computes too: the hexadecimal HMAC-SHA-256 of
 /// "SERVICE:USER" keyed with the secret, the fourth cipher string of the data folder.
 std::string TestAccountToken(std::string_view secret, std::string_view service, std::string_view userId);
+/// The games service's id token carries no user beside it, so a desktop one names its user and proves it:
+/// "USER:TOKEN", with the test account's token.
+std::string TestGamesToken(std::string_view secret, std::string_view userId);
+/// The login token of a link to a service's account, which the server hands to the client and recomputes rather
+/// than keeps: the hexadecimal HMAC-SHA-256 of "link:SERVICE:USER" keyed with the secret. It is no credential of the
+/// service's.
+std::string ServiceLinkToken(std::string_view secret, std::string_view service, std::string_view userId);
+/// The user that a games token names, and its proof; none for a token of another form.
+std::optional<std::pair<std::string, std::string>> SplitTestGamesToken(std::string_view token);
 
 }  // namespace Platform

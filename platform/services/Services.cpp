@@ -10,6 +10,7 @@
 #include "platform/net/Cipher.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/Purchasing.h"
+#include "platform/services/TestSignIn.h"
 
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -427,34 +428,106 @@ private:
     UtcTime fetchTime{};
 };
 
-class DesktopSignIn final : public SignInService {
+/// A sign-in of test accounts, through the sheet. The names that this data folder signed in with are kept in its
+/// preferences, the latest first.
+class DesktopSignIn final : public SignInService, public TestSignInSheetSource {
 public:
+    static constexpr size_t namesKept = 3;
+
     DesktopSignIn(std::string service, std::string deviceId)
         : service(std::move(service)), deviceId(std::move(deviceId)) {}
 
     void Login(std::function<void(std::optional<Account>)> done) override {
-        if (!account) {
-            const std::string userId = TestAccountUserId(service, deviceId);
-            std::string secret;
-            try {
-                const std::optional<std::string> text = Files::Read(DataFolder::Current().Path() / "cipher.json");
-                const Value settings = text ? ParseJson(*text) : Value();
-                if (const Value* r4 = settings.IsMap() ? settings.Find("r4") : nullptr; r4 && r4->IsText())
-                    secret = r4->AsText();
-            } catch (const std::exception& failure) {
-                Log::Warning("The test account cannot be signed: {0}", failure.what());
-            }
-            account = Account{userId, "Test player", TestAccountToken(secret, service, userId)};
+        if (account || pending) {
+            // Signed in already, or the sheet is up for an attempt that is still to answer.
+            if (account)
+                done(account);
+            else
+                done(std::nullopt);
+            return;
         }
-        done(account);
+        pending = std::move(done);
     }
     void Logout() override { account.reset(); }
     std::optional<Account> Current() const override { return account; }
 
+    std::optional<std::vector<std::string>> Sheet() const override {
+        if (!pending)
+            return std::nullopt;
+        std::vector<std::string> names = KnownNames();
+        // A device that has signed in as nobody yet is offered a name of its own.
+        if (names.empty())
+            names.push_back(fmt::format("player-{}", deviceId.substr(0, 8)));
+        return names;
+    }
+
+    void ConfirmSheet(std::string_view accountName) override {
+        if (!pending || !IsTestAccountName(accountName))
+            return;
+        const std::string userId = TestAccountUserId(service, accountName);
+        const std::string secret = Secret();
+        const std::string token =
+            service == "gp" ? TestGamesToken(secret, userId) : TestAccountToken(secret, service, userId);
+        account = Account{userId, std::string(accountName), token};
+        Remember(accountName);
+        Answer(account);
+    }
+
+    void CancelSheet() override {
+        if (pending)
+            Answer(std::nullopt);
+    }
+
 private:
+    void Answer(std::optional<Account> answer) {
+        const std::function<void(std::optional<Account>)> done = std::move(pending);
+        pending = nullptr;
+        done(std::move(answer));
+    }
+
+    std::string Key() const { return fmt::format("platform.testAccounts.{}", service); }
+
+    std::vector<std::string> KnownNames() const {
+        std::vector<std::string> names;
+        const std::string kept = DataFolder::Current().GetPreferences().GetString(Key());
+        for (size_t start = 0; start < kept.size();) {
+            const size_t end = std::min(kept.find(',', start), kept.size());
+            if (const std::string_view name(kept.data() + start, end - start); IsTestAccountName(name))
+                names.emplace_back(name);
+            start = end + 1;
+        }
+        return names;
+    }
+
+    void Remember(std::string_view accountName) const {
+        std::vector<std::string> names = KnownNames();
+        std::erase(names, accountName);
+        names.insert(names.begin(), std::string(accountName));
+        names.resize(std::min(names.size(), namesKept));
+        std::string kept;
+        for (const std::string& name : names)
+            kept += (kept.empty() ? "" : ",") + name;
+        Preferences& preferences = DataFolder::Current().GetPreferences();
+        preferences.SetString(Key(), kept);
+        preferences.Save();
+    }
+
+    static std::string Secret() {
+        try {
+            const std::optional<std::string> text = Files::Read(DataFolder::Current().Path() / "cipher.json");
+            const Value settings = text ? ParseJson(*text) : Value();
+            if (const Value* r4 = settings.IsMap() ? settings.Find("r4") : nullptr; r4 && r4->IsText())
+                return r4->AsText();
+        } catch (const std::exception& failure) {
+            Log::Warning("The test account cannot be signed: {0}", failure.what());
+        }
+        return {};
+    }
+
     std::string service;
     std::string deviceId;
     std::optional<Account> account;
+    std::function<void(std::optional<Account>)> pending;
 };
 
 /// Made once per data folder and kept in its preferences, as a phone keeps its id across starts.
@@ -572,6 +645,12 @@ bool IsBrowsable(std::string_view address) {
     return std::ranges::none_of(address, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= ' ' || byte == 0x7F;  // no space and no control character
+    });
+}
+
+bool IsTestAccountName(std::string_view name) {
+    return !name.empty() && name.size() <= 16 && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
     });
 }
 

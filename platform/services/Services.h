@@ -244,9 +244,10 @@ public:
 };
 
 /// A platform sign-in: the store's games service or the social network. The desktop signs in local test accounts,
-/// one per service and data folder, whose tokens the local server can check: a token is the hexadecimal HMAC-SHA-256
-/// of "SERVICE:USER" keyed with the fourth cipher string of the data folder (see CCipherSettings.h and
-/// `TestAccountToken`).
+/// which the player picks or names on its test sheet (TestSignIn.h), one per service and name on every data folder
+/// that shares the server's keys, and whose tokens the local server can check: a token is the hexadecimal
+/// HMAC-SHA-256 of "SERVICE:USER" keyed with the fourth cipher string of the data folder (see CCipherSettings.h and
+/// `TestAccountToken`); the games service's names its user too (`TestGamesToken`).
 class SignInService {
 public:
     struct Account {

@@ -188,9 +188,19 @@ private:
         if (id == EStoryContract::None)
             return;
         std::vector<CContractItemDto>& open = state->Contracts->Contracts;
-        const auto held = std::ranges::find(open, id, [](const CContractItemDto& contract) {
+        const auto storyOf = [](const CContractItemDto& contract) {
             return contract.Type == EContractType::Story ? contract.ContractStoryContext.Story : EStoryContract::None;
-        });
+        };
+        auto held = std::ranges::find(open, id, storyOf);
+        // One that opens at the level but waits for a contract of the same level has that one finished first.
+        if (const StoryItem* waiting = CConfigStatic::StoryContracts().GetStoryContract(id);
+            held == open.end() && waiting && waiting->DependsOnContract != EStoryContract::None &&
+            !finished.contains(waiting->DependsOnContract) && EarliestLevel(*waiting) <= storyLevel) {
+            Finish(*CConfigStatic::StoryContracts().GetStoryContract(waiting->DependsOnContract));
+            state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
+            OpenStory();
+            held = std::ranges::find(open, id, storyOf);
+        }
         if (held == open.end())
             throw std::logic_error(fmt::format("{} is not on offer at level {}", Platform::EnumName(id), level));
         const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();

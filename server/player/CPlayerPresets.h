@@ -138,6 +138,11 @@ public:
          .level = 15,
          .delivered = EStoryContract::Region2_CrudeOilField,
          .goal = EStoryProgressionTaskId::Region1_4},
+        // The story contract after which the game first asks to save the progress, all delivered and to collect.
+        {.name = "shopping-center-ready",
+         .level = 15,
+         .delivered = EStoryContract::Region2_ShoppingCenter,
+         .goal = EStoryProgressionTaskId::Region1_4},
         {.name = "new-horizons-ready", .level = 15, .goal = EStoryProgressionTaskId::Region1_100, .goalReached = true},
         {.name = "warehouse-full",
          .level = 30,

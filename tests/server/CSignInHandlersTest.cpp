@@ -1,5 +1,7 @@
+#include "platform/base/Clock.h"
 #include "platform/net/Cipher.h"
 #include "server/CServer.h"
+#include "server/player/Balances.h"
 #include "serverdata/protocol/CCipherSettings.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
@@ -34,6 +36,12 @@ protected:
         return {deviceId, response.CommunicationToken, response.UserInfo ? response.UserInfo->Profile->PublicUid : ""};
     }
 
+    /// The player's state as a connect from the device hands it over.
+    std::shared_ptr<CTransportUserInfoDto> StateOf(const SDevice& device) {
+        CHitConnectRequest request{.ConnectionData = {.DeviceId = device.id}};
+        return server->Answer(*MakeHit(std::move(request)))->As<CHitConnectResponse>()->UserInfo;
+    }
+
     template <class Request>
     typename Request::Response Send(const SDevice& device, Request request) {
         request.CommunicationToken = device.token;
@@ -45,12 +53,13 @@ protected:
                 .FacebookData = CFacebookAuth{userId, Platform::TestAccountToken(secret, "fb", userId)}};
     }
 
-    CServiceAuth Games(const SDevice& device) const {
-        const std::string userId = Platform::TestAccountUserId("gp", device.id);
+    CServiceAuth Games(const std::string& name) const {
+        const std::string userId = Platform::TestAccountUserId("gp", name);
         return {.LoginService = ELoginService::GooglePlay,
-                .GoogleData = CGoogleLoginData{Platform::TestAccountToken(secret, "gp", userId), "Test player"}};
+                .GoogleData = CGoogleLoginData{Platform::TestGamesToken(secret, userId), name}};
     }
 
+    Platform::ManualClock clock;
     ::Testing::TemporaryFolder folder;
     CServerOnThread server;
     std::string secret;
@@ -78,6 +87,29 @@ TEST_F(SignIn, ALinkedAccountIsOfferedOnAnotherDeviceAndContinuesThere) {
         second, CHitServiceMigrationRequest{.DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = account});
     ASSERT_EQ(moved.Error, EErrorState::Ok);
     EXPECT_EQ(Connect(second.id, moved.Services.AuthToken).publicUid, first.publicUid);
+}
+
+TEST_F(SignIn, TheFirstLinkSavesTheProgressAndPaysItsRewardOnce) {
+    const int before = Balance(*StateOf(first), ECurrency::HardCurrency);
+    ASSERT_FALSE(StateOf(first)->Profile->SaveProgressDone);
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Games("alice")}).Error,
+              EErrorState::Ok);
+    EXPECT_TRUE(StateOf(first)->Profile->SaveProgressDone);
+    EXPECT_EQ(Balance(*StateOf(first), ECurrency::HardCurrency), before + 20);
+    // Linking again, the same service or the other, pays nothing more.
+    first = Connect(first.id);
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Games("alice")}).Error,
+              EErrorState::Ok);
+    ASSERT_EQ(
+        Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Social("test-fb-aaaaaaaa")}).Error,
+        EErrorState::Ok);
+    EXPECT_EQ(Balance(*StateOf(first), ECurrency::HardCurrency), before + 20);
+    // Taking over a linked player is no link of one's own.
+    const auto moved =
+        Send(second, CHitServiceMigrationRequest{
+                         .DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = Social("test-fb-aaaaaaaa")});
+    ASSERT_EQ(moved.Error, EErrorState::Ok);
+    EXPECT_FALSE(StateOf(second)->Profile->SaveProgressDone);
 }
 
 TEST_F(SignIn, KeepingTheCurrentPlayerTakesTheLinkOver) {
@@ -109,11 +141,61 @@ TEST_F(SignIn, AnAccountScheduledForDeletionIsReportedAndCanBeRestored) {
     EXPECT_EQ(restored.ExistingPlayerLevel, 1);
 }
 
-TEST_F(SignIn, TheGamesServicesAccountIsThatOfThePlayersDevice) {
-    EXPECT_EQ(Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = Games(first)}).Error, EErrorState::Ok);
-    // Another device's token is not this player's account.
-    EXPECT_EQ(Send(first, CHitServiceMigrationInfoRequest{.ServiceAuth = Games(second)}).Error,
-              EErrorState::InvalidServiceValidation);
+TEST_F(SignIn, TheGamesTokenNamesTheAccountThatItProves) {
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Games("alice")}).Error,
+              EErrorState::Ok);
+    // The same name on another device is the same account, which holds the first device's company.
+    EXPECT_EQ(Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = Games("alice")}).ExistingPlayerLevel, 1);
+    EXPECT_EQ(Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = Games("bob")}).ExistingPlayerLevel, 0);
+    // A proof of one name does not sign in another, nor a token that names nobody.
+    const std::string alice = Platform::TestAccountUserId("gp", "alice");
+    const std::string proof = Platform::TestAccountToken(secret, "gp", alice);
+    for (const std::string& forged : {Platform::TestAccountUserId("gp", "bob") + ":" + proof, proof, ":" + proof,
+                                      alice + ":", alice + ":" + Platform::TestAccountToken(secret, "fb", alice)}) {
+        const CServiceAuth auth{.LoginService = ELoginService::GooglePlay, .GoogleData = CGoogleLoginData{forged, ""}};
+        EXPECT_EQ(Send(second, CHitServiceMigrationInfoRequest{.ServiceAuth = auth}).Error,
+                  EErrorState::InvalidServiceValidation)
+            << forged;
+    }
+}
+
+TEST_F(SignIn, TwoDevicesInOneAccountKeepTheirOwnLoginTokens) {
+    const auto linked = Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Games("alice")});
+    const auto moved = Send(
+        second,
+        CHitServiceMigrationRequest{.DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = Games("alice")});
+    ASSERT_EQ(moved.Error, EErrorState::Ok);
+    // Each device connects with its own token, again and again, and both play the first device's player.
+    std::string firstToken = linked.Services.AuthToken;
+    std::string secondToken = moved.Services.AuthToken;
+    for (int round = 0; round < 2; ++round) {
+        for (auto [device, token] : {std::pair{&first, &firstToken}, std::pair{&second, &secondToken}}) {
+            CHitConnectRequest request{.ConnectionData = {.DeviceId = device->id}, .AuthToken = *token};
+            const auto response = *server->Answer(*MakeHit(std::move(request)))->As<CHitConnectResponse>();
+            ASSERT_EQ(response.Error, EErrorState::Ok);
+            EXPECT_EQ(response.UserInfo->Profile->PublicUid, first.publicUid);
+            *token = response.AuthTokenService->AuthToken;
+        }
+    }
+}
+
+TEST_F(SignIn, ADeletionThatFallsDueAtAConnectLeavesTheConnectingDeviceItsOwnPlayer) {
+    ASSERT_EQ(Send(first, CHitServiceMigrationRequest{.DeviceId = first.id, .ServiceAuth = Games("alice")}).Error,
+              EErrorState::Ok);
+    const auto moved = Send(
+        second,
+        CHitServiceMigrationRequest{.DeviceId = second.id, .UseRemoteAccount = true, .ServiceAuth = Games("alice")});
+    ASSERT_EQ(moved.Error, EErrorState::Ok);
+    ASSERT_EQ(Send(first, CHitDeleteAccountRequest()).Error, EErrorState::Ok);
+    clock.Advance(std::chrono::seconds(CAccounts::deletionDelaySeconds + 60));
+    // The second device comes back to its own company; the first, whose player is gone, starts anew.
+    CHitConnectRequest request{.ConnectionData = {.DeviceId = second.id}, .AuthToken = moved.Services.AuthToken};
+    const auto back = *server->Answer(*MakeHit(std::move(request)))->As<CHitConnectResponse>();
+    ASSERT_EQ(back.Error, EErrorState::Ok);
+    EXPECT_EQ(back.UserInfo->Profile->PublicUid, second.publicUid);
+    const SDevice renewed = Connect(first.id);
+    EXPECT_NE(renewed.publicUid, first.publicUid);
+    EXPECT_NE(renewed.publicUid, second.publicUid);
 }
 
 TEST_F(SignIn, CredentialsThatTheServiceDidNotIssueAreRefused) {

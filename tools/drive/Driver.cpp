@@ -4,6 +4,7 @@
 #include "engine/base/CSharedRandom.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/camera/CInputController.h"
+#include "game/core/model/CAuthToken.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
@@ -15,6 +16,7 @@
 #include "platform/base/VisualRandom.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/net/Cipher.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/BackgroundWork.h"
@@ -161,6 +163,7 @@ Driver::Driver(DriveOptions given)
     if (std::error_code error; !std::filesystem::create_directories(options.dataFolder, error) && error)
         throw std::runtime_error(
             fmt::format("cannot make the data folder '{}': {}", options.dataFolder.string(), error.message()));
+    serverFolder = options.dataFolder;
     // Its server and its game are the folder's only users while it plays, as the game's are.
     folderLock = std::make_unique<LocalServer::CDataFolderLock>(options.dataFolder);
     try {
@@ -213,10 +216,13 @@ void Driver::Close() {
     window.reset();
     gl.reset();
     dataFolder.reset();
+    deviceLock.reset();
     folderLock.reset();
     if (!temporaryFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(temporaryFolder, ignored);
+        for (const std::filesystem::path& folder : deviceFolders)
+            std::filesystem::remove_all(folder, ignored);
     }
 }
 
@@ -247,7 +253,7 @@ Driver::StepMethod Driver::MethodOf(std::string_view verb) {
         {"wait", &Driver::Wait},     {"away", &Driver::Away},       {"clock", &Driver::SetClock},
         {"see", &Driver::See},       {"gone", &Driver::Gone},       {"tree", &Driver::Tree},
         {"shot", &Driver::Shot},     {"stats", &Driver::Stats},     {"monkey", &Driver::Monkey},
-        {"allow", &Driver::Allow},
+        {"allow", &Driver::Allow},   {"device", &Driver::Device},   {"platform", &Driver::SetPlatform},
     };
     const auto found = std::ranges::find(methods, verb, &std::pair<std::string_view, StepMethod>::first);
     if (found == methods.end())
@@ -294,7 +300,7 @@ void Driver::TapAt(const Sighting& sighting) {
 void Driver::StartGame(const std::string& preset) {
     // The driver's server lets a device choose its prepared player, as `--preset` does for the game.
     if (!server)
-        server = std::make_unique<LocalServer::CServerThread>(options.dataFolder, true);
+        server = std::make_unique<LocalServer::CServerThread>(serverFolder, true);
     lastPreset = preset;
     quitByPlayer = false;
     Brinmoor::LaunchGame({.serverIp = "127.0.0.1", .serverPort = server->Port(), .preset = preset});
@@ -324,13 +330,24 @@ void Driver::SettleRequests() {
 
 Value Driver::StateAt(const JourneyStep& step) {
     SettleRequests();
-    LocalServer::CDatabase database(options.dataFolder / LocalServer::CServer::databaseName);
-    LocalServer::CStatement select(database, "SELECT id FROM players WHERE device_id = ?");
-    select.Bind(1, Services::Current().device.deviceId);
-    if (!select.Step())
+    LocalServer::CDatabase database(serverFolder / LocalServer::CServer::databaseName);
+    // The player that the device signs in as: the one of its login token once it has one, else its own.
+    std::optional<int64_t> player;
+    if (const std::string token = Brinmoor::CAuthToken::SavedToken(); !token.empty()) {
+        LocalServer::CStatement select(database, "SELECT player_id FROM login_tokens WHERE hash = ?");
+        select.BindBytes(1, Sha256(token));
+        if (select.Step())
+            player = select.Int(0);
+    }
+    if (!player) {
+        LocalServer::CStatement select(database, "SELECT id FROM players WHERE device_id = ?");
+        select.Bind(1, Services::Current().device.deviceId);
+        if (select.Step())
+            player = select.Int(0);
+    }
+    if (!player)
         throw JourneyError(step.line, "the server has no player of this device yet");
-    const std::shared_ptr<ServerData::CTransportUserInfoDto> state =
-        LocalServer::CPlayerStates(database).Find(select.Int(0));
+    const std::shared_ptr<ServerData::CTransportUserInfoDto> state = LocalServer::CPlayerStates(database).Find(*player);
     if (!state)
         throw JourneyError(step.line, "the server keeps no state of this device's player");
     return ResolvePointer(ToValue(*state), step.Text(0), step.line);
@@ -518,6 +535,43 @@ void Driver::Quit(const JourneyStep& step) {
     if (!gameStarted)
         throw JourneyError(step.line, "no game is running");
     QuitGame();
+}
+
+void Driver::Device(const JourneyStep& step) {
+    if (gameStarted)
+        throw JourneyError(step.line, "the game is running; quit it first");
+    const std::string& name = step.Text(0);
+    if (name.empty() || !std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        throw JourneyError(step.line, fmt::format("'{}' is no device name: letters and digits only", name));
+    std::filesystem::path folder = serverFolder;
+    if (name != "A") {
+        folder = serverFolder.parent_path() / fmt::format("{}-device-{}", serverFolder.filename().string(), name);
+        if (std::ranges::find(deviceFolders, folder) == deviceFolders.end()) {
+            std::filesystem::create_directories(folder);
+            deviceFolders.push_back(folder);
+        }
+        // The keys of the server, which both sides of the connection read from their own folder.
+        for (const char* key : {"cipher.json", "store.json"})
+            if (std::filesystem::exists(serverFolder / key) && !std::filesystem::exists(folder / key))
+                std::filesystem::copy_file(serverFolder / key, folder / key);
+    }
+    stage.reset();
+    dataFolder.reset();
+    deviceLock.reset();
+    if (folder != serverFolder)
+        deviceLock = std::make_unique<LocalServer::CDataFolderLock>(folder);
+    dataFolder = std::make_unique<DataFolder>(folder);
+    Brinmoor::CAuthToken::Reload();
+    OpenStage();
+}
+
+void Driver::SetPlatform(const JourneyStep& step) {
+    if (gameStarted)
+        throw JourneyError(step.line, "the game is running; quit it first");
+    const std::string& name = step.Text(0);
+    if (name != "android" && name != "ios")
+        throw JourneyError(step.line, fmt::format("'{}' is no platform: android or ios", name));
+    Services::Current().device.platform = name == "ios" ? DevicePlatform::Ios : DevicePlatform::Android;
 }
 
 void Driver::State(const JourneyStep& step) {

@@ -94,6 +94,11 @@ private:
     void Quit(const JourneyStep& step);
     void State(const JourneyStep& step);
     void Expect(const JourneyStep& step);
+    /// While the game is closed, goes on as another device of the same server: its own data folder beside the first,
+    /// with the first's keys.
+    void Device(const JourneyStep& step);
+    /// While the game is closed, the device reports itself as the other phone platform, or as the first again.
+    void SetPlatform(const JourneyStep& step);
 
     // What the steps are made of.
     void RunFrame();
@@ -126,6 +131,11 @@ private:
     Platform::Value StateAt(const JourneyStep& step);
 
     DriveOptions options;
+    /// The first device's folder, whose server every device plays on.
+    std::filesystem::path serverFolder;
+    /// The folders of the further devices, made by the driver, which go with a temporary first folder.
+    std::vector<std::filesystem::path> deviceFolders;
+    std::unique_ptr<LocalServer::CDataFolderLock> deviceLock;
     std::filesystem::path temporaryFolder;
     std::unique_ptr<LocalServer::CDataFolderLock> folderLock;
     std::unique_ptr<Platform::ManualClock> clock;

@@ -50,6 +50,8 @@ const std::vector<StepForm>& Forms() {
         {"stats", {}},
         {"monkey", {Shape::Count}},
         {"allow", {Shape::Text}},
+        {"device", {Shape::Word}},
+        {"platform", {Shape::Word}},
     };
     return forms;
 }

@@ -5,7 +5,6 @@
 #include "game/core/base/CObjectList.h"
 #include "game/core/model/CAuthToken.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
@@ -73,17 +72,7 @@ void CTutorialPlayedBeforeButton::Unsubscribe() {
 }
 
 void CTutorialPlayedBeforeButton::button_Click() {
-    constexpr int id = int(EGlobalMenuId::ServiceLogin);
-    const bool hasMenu =
-        menuManagerGlobal->MenuExists(id) ||
-        std::ranges::any_of(menuManagerGlobal->MenuTemplates(), [](const OrvelEngine::CMenuReference& entry) {
-            return entry.Menu && entry.Menu->GetMenuId() == id;
-        });
-    if (!hasMenu) {
-        NotBuiltYet("sign-in menu");
-        return;
-    }
-    menuManagerGlobal->OpenMenu(id);
+    menuManagerGlobal->OpenMenu(int(EGlobalMenuId::ServiceLogin));
 }
 
 }  // namespace Brinmoor

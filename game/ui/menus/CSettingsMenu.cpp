@@ -11,6 +11,7 @@
 #include "game/ui/menus/CSettingsElements.h"
 #include "game/ui/widgets/CButtonDebugger.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -32,7 +33,8 @@ OrvelEngine::CMenuBase& CSettingsMenu::Init(OrvelEngine::CMenuManagerBase& owner
         CButtonDebugger::OnClickAddListener(*privacyPolicy, {this, &CSettingsMenu::OnPrivacyPolicy});
     if (termsOfService)
         CButtonDebugger::OnClickAddListener(*termsOfService, {this, &CSettingsMenu::OnTermsOfService});
-    // TODO(services): the sign-in service button.
+    for (ISettingsMenuPart* part : Owner().GetAllInChildren<ISettingsMenuPart>(Search::IncludeInactive))
+        part->Init();
     return *this;
 }
 

@@ -23,6 +23,16 @@ class CRemoteConfigQuenta;
 class CServerHits;
 class CSettingsElementBase;
 
+/// A part of the settings that a feature above the menu brings, such as the sign-in row. The menu initialises every
+/// one below it as it initialises itself.
+class ISettingsMenuPart {
+public:
+    virtual void Init() = 0;
+
+protected:
+    ~ISettingsMenuPart() = default;
+};
+
 class CSettingsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never

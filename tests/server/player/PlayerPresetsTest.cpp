@@ -14,6 +14,7 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticMenuTriggers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -305,6 +306,22 @@ TEST(PlayerPresets, CrudeOilReadyCollectsTheContractThatOpensTheOilField) {
     const CHitCollectContractResponse collected = store.Send(CHitCollectContractRequest{.ContractId = contract->Id});
     ASSERT_EQ(collected.Error, EErrorState::Ok);
     EXPECT_THAT(store.State()->StoryContracts->CompletedContracts, testing::Contains(story));
+}
+
+TEST(PlayerPresets, ShoppingCenterReadyCollectsTheContractAfterWhichTheGameAsksToSaveTheProgress) {
+    Testing::CStoredPlayer store = StoredPreset("shopping-center-ready");
+    const EStoryContract story = EStoryContract::Region2_ShoppingCenter;
+    ASSERT_TRUE(CConfigStatic::MenuTriggers().IsReadyToTrigger(story, EMenuTriggers::SaveProgress));
+    const auto stored = store.State();
+    const auto& held = stored->Contracts->Contracts;
+    const auto contract = std::ranges::find_if(held, [&](const CContractItemDto& contract) {
+        return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == story;
+    });
+    ASSERT_NE(contract, held.end());
+    EXPECT_EQ(contract->RemainingMaterialAmount, 0);
+    ASSERT_EQ(store.Send(CHitCollectContractRequest{.ContractId = contract->Id}).Error, EErrorState::Ok);
+    EXPECT_THAT(store.State()->StoryContracts->CompletedContracts, testing::Contains(story));
+    EXPECT_FALSE(store.State()->Profile->SaveProgressDone);
 }
 
 TEST(PlayerPresets, NewHorizonsReadyClaimsTheGoalThatOpensTheSecondRegionAndTheNextOneFollows) {

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TestAdvertCard.h"
 #include "platform/ui/TestPurchaseSheet.h"
+#include "platform/ui/TestSignInSheet.h"
 #include "platform/ui/Text.h"
 #include "tools/content/ContentCheck.h"
 
@@ -20,7 +21,7 @@ bool DrawnWithoutTheGame(Node& node) {
     if (node.Root().name == "KitSample")
         return true;
     for (const Node* at = &node; at; at = at->Parent())
-        if (at->Get<TestAdvertCard>() || at->Get<TestPurchaseSheet>())
+        if (at->Get<TestAdvertCard>() || at->Get<TestPurchaseSheet>() || at->Get<TestSignInSheet>())
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/net/Cipher.h"
 #include "platform/services/Services.h"
+#include "platform/services/TestSignIn.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -23,27 +24,48 @@ protected:
     Platform::DataFolder dataFolder{folder.Path()};
 };
 
-TEST_F(SignInTest, TheGamesSignInGivesATestAccountWhoseTokenTheServerCanCheck) {
+TEST_F(SignInTest, TheGamesSignInGivesTheAccountNamedOnTheSheetWithATokenThatNamesIt) {
+    auto& desktop = dynamic_cast<Platform::TestSignInSheetSource&>(*Platform::Services::Current().gamesSignIn);
     CGooglePlay games;
     EXPECT_FALSE(games.IsValid());
     const auto result = games.Login();
+    EXPECT_FALSE(result->IsDone()) << "the sheet waits for the player";
+    ASSERT_TRUE(desktop.Sheet());
+    ASSERT_EQ(desktop.Sheet()->size(), 1u);
+    EXPECT_THAT(desktop.Sheet()->front(), testing::StartsWith("player-")) << "a new device is offered a name";
+    for (const std::string_view refused : {"", "Alice", "al ice", "a-name-longer-than-16"}) {
+        desktop.ConfirmSheet(refused);
+        EXPECT_FALSE(result->IsDone()) << refused;
+    }
+    desktop.ConfirmSheet("alice");
     ASSERT_TRUE(result->IsDone());
     EXPECT_TRUE(result->IsSuccess());
-    ASSERT_TRUE(games.UserId());
-    EXPECT_EQ(games.Token(), Platform::TestAccountToken("shared secret", "gp", *games.UserId()));
-    EXPECT_EQ(games.Token().size(), 64u);
+    EXPECT_FALSE(desktop.Sheet());
+    EXPECT_EQ(games.UserId(), "test-gp-alice");
+    EXPECT_EQ(games.Token(), Platform::TestGamesToken("shared secret", "test-gp-alice"));
     EXPECT_EQ(games.ToString().find(games.Token()), std::string::npos);
     EXPECT_TRUE(games.Login()->IsSuccess()) << "signed in already";
     games.Logout();
     EXPECT_FALSE(games.IsAuthenticated());
+
+    // The names used come first on the next sheet; closing it declines.
+    const auto again = games.Login();
+    ASSERT_TRUE(desktop.Sheet());
+    EXPECT_THAT(*desktop.Sheet(), testing::ElementsAre("alice"));
+    desktop.CancelSheet();
+    ASSERT_TRUE(again->IsDone());
+    EXPECT_FALSE(again->IsSuccess());
 }
 
 TEST_F(SignInTest, TheSocialLoginFailsInTheEditorAndTheOtherPlatformsSignInAlways) {
     EXPECT_FALSE(CFacebookLogin(true).Login()->IsSuccess());
     CFacebookLogin social;
     EXPECT_FALSE(social.Token());
-    EXPECT_TRUE(social.Login()->IsSuccess());
+    const auto result = social.Login();
+    dynamic_cast<Platform::TestSignInSheetSource&>(*Platform::Services::Current().socialSignIn).ConfirmSheet("alice");
+    EXPECT_TRUE(result->IsSuccess());
     EXPECT_TRUE(social.IsValid());
+    EXPECT_EQ(social.Token(), Platform::TestAccountToken("shared secret", "fb", "test-fb-alice"));
     EXPECT_FALSE(CAppleLogin().Login()->IsSuccess());
 }
 
