@@ -204,6 +204,10 @@ struct SOpenPromoCodeClaimMenu
     : SMenuOperation<CMenuManagerGlobal, void(const ServerData::CPromoCodeRewardDto&, const std::string&)> {
     static constexpr std::string_view missing = "promo code claim menu";
 };
+/// The lucky wheel, from its tray icon or a go-to; with the flag, the hint arrow points at the spin button.
+struct SOpenLuckyWheel : SMenuOperation<CMenuManagerGlobal, void(bool)> {
+    static constexpr std::string_view missing = "lucky wheel menu";
+};
 /// The pop-up of the server's offer set that holds the offer `guid`, in the menu of the set's kind: the offers' own
 /// for the plain kinds, a pack's menu for the packs.
 struct SOpenDynamicPopUpOffer : SMenuOperation<CMenuManagerGlobal, void(const std::string&)> {
