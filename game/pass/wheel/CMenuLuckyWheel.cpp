@@ -35,8 +35,7 @@ DEFINE_COMPONENT(CMenuLuckyWheel)
 namespace {
 
 void OpenLuckyWheel(CMenuManagerGlobal& menus, bool pointAtSpinButton) {
-    menus.OpenMenu<CMenuLuckyWheel>(int(EGlobalMenuId::LuckyWheel),
-                                    Unowned([pointAtSpinButton](CMenuLuckyWheel* menu) {
+    menus.OpenMenu<CMenuLuckyWheel>(int(EGlobalMenuId::LuckyWheel), Unowned([pointAtSpinButton](CMenuLuckyWheel* menu) {
                                         if (menu && pointAtSpinButton)
                                             menu->PointAtSpinButton();
                                     }));
@@ -74,7 +73,8 @@ OrvelEngine::CMenuBase& CMenuLuckyWheel::Init(OrvelEngine::CMenuManagerBase& own
         each->Owner().SetActive(false);
     }
     CButtonDebugger::OnClickAddListener(*cancelButton, {this, &CMenuLuckyWheel::OnCancelButtonClick});
-    for (CMenuLuckyWheelRewardBase* found : Owner().GetAllInChildren<CMenuLuckyWheelRewardBase>(Search::IncludeInactive)) {
+    for (CMenuLuckyWheelRewardBase* found :
+         Owner().GetAllInChildren<CMenuLuckyWheelRewardBase>(Search::IncludeInactive)) {
         const ELuckyWheelRewardType type = found->Type();
         if (templates.contains(type))
             continue;
@@ -334,14 +334,13 @@ void CMenuLuckyWheel::OnSpinButtonClick() {
         return;
     }
     SetProcessingState(true);
-    ads->TryPlayAd(
-        EAdUnit::Rewarded,
-        {this,
-         [this] {
-             manager->ProcessAd();
-             StartSpin();
-         }},
-        {this, [this] { SetProcessingState(false); }}, ERewardedVideoSource::LuckyWheel);
+    ads->TryPlayAd(EAdUnit::Rewarded,
+                   {this,
+                    [this] {
+                        manager->ProcessAd();
+                        StartSpin();
+                    }},
+                   {this, [this] { SetProcessingState(false); }}, ERewardedVideoSource::LuckyWheel);
 }
 
 void CMenuLuckyWheel::StartSpin() {
@@ -367,7 +366,7 @@ Routine CMenuLuckyWheel::ClaimSequence() {
     } else {
         won->PlayAnimation(nullptr);
         PlaySound(int(won->Type() == ELuckyWheelRewardType::Boost ? EAudioSound::SpinElectricPrice
-                                                                   : EAudioSound::SpinBasicPrice));
+                                                                  : EAudioSound::SpinBasicPrice));
     }
     co_await WaitSeconds(0.3f);
     manager->ClaimReward(startSpin, spinCount, won ? CParticleSource(&won->RewardSource()) : CParticleSource());

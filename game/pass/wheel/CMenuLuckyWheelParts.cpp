@@ -224,8 +224,9 @@ void CMenuLuckyWheelRewardBase::SetRewardState(bool active, bool forced) {
             SetEnableCanvas(layer, active);
             continue;
         }
-        activeTweens[i] = Tweens::FadeTo(layer, active ? 1.f : 0.f, ScaleDuration)
-                              .OnComplete({this, [this, i, active] { SetEnableCanvas(*activeCanvasGroups[i], active); }});
+        activeTweens[i] =
+            Tweens::FadeTo(layer, active ? 1.f : 0.f, ScaleDuration)
+                .OnComplete({this, [this, i, active] { SetEnableCanvas(*activeCanvasGroups[i], active); }});
     }
 }
 
