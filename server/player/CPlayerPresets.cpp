@@ -26,6 +26,7 @@
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
@@ -36,6 +37,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CServerData.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CCrateWheel.h"
@@ -1103,6 +1105,14 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     SetUpShop(*state, preset.shop, now);
+    // The welcome week opens with its story contract; a preset past it has taken its seven days, the last of them
+    // yesterday, unless it keeps the week open.
+    if (!preset.welcomeWeekOpen && state->DailyRewards && state->StoryContracts &&
+        std::ranges::find(state->StoryContracts->CompletedContracts, EStoryContract::Region1_WaterPurifierUpgrade) !=
+            state->StoryContracts->CompletedContracts.end()) {
+        state->DailyRewards->ClaimedDay = CConfigStatic::DailyRewards().GetRewardsCount() - 1;
+        state->DailyRewards->LastAvailableClaimDay = CServerData::EpochDays(now, timeZoneOffset) - 1;
+    }
     return state;
 }
 

@@ -100,6 +100,9 @@ struct SPlayerPreset {
     /// The level whose story contracts the player stands at, for one whose levels came faster than the story; 0 for
     /// the level itself.
     int storyLevel = 0;
+    /// The welcome week as it opens, no day of it claimed. The other presets past the story contract that opens it
+    /// have taken all seven of its days, as a player who has played a week has.
+    bool welcomeWeekOpen = false;
 };
 
 class CPlayerPresets {
@@ -116,6 +119,13 @@ public:
         // play for what is not about the tutorial.
         {.name = "tutorial-skipped", .level = 1, .tutorialsSkipped = true},
         {"level5", 5},
+        // A player of the fifth level on the first day of the welcome week; `welcome-ready` is one whose story contract
+        // that opens the week is all delivered, its rewards to collect.
+        {.name = "welcome", .level = 5, .welcomeWeekOpen = true},
+        {.name = "welcome-ready",
+         .level = 5,
+         .delivered = EStoryContract::Region1_WaterPurifierUpgrade,
+         .welcomeWeekOpen = true},
         // The first day of the shop's best offers, whose tab opens at this level. No story contract opens at it, so the
         // player is still at those of the fifth.
         {.name = "level6", .level = 6, .storyLevel = 5},

@@ -208,6 +208,10 @@ struct SOpenPromoCodeClaimMenu
 struct SOpenLuckyWheel : SMenuOperation<CMenuManagerGlobal, void(bool)> {
     static constexpr std::string_view missing = "lucky wheel menu";
 };
+/// The welcome week's track of daily rewards, which the start-up queue brings once a day.
+struct SOpenWelcomeRewards : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "welcome rewards menu";
+};
 /// The pop-up of the server's offer set that holds the offer `guid`, in the menu of the set's kind: the offers' own
 /// for the plain kinds, a pack's menu for the packs.
 struct SOpenDynamicPopUpOffer : SMenuOperation<CMenuManagerGlobal, void(const std::string&)> {
