@@ -119,13 +119,6 @@ public:
         // play for what is not about the tutorial.
         {.name = "tutorial-skipped", .level = 1, .tutorialsSkipped = true},
         {"level5", 5},
-        // A player of the fifth level on the first day of the welcome week; `welcome-ready` is one whose story contract
-        // that opens the week is all delivered, its rewards to collect.
-        {.name = "welcome", .level = 5, .welcomeWeekOpen = true},
-        {.name = "welcome-ready",
-         .level = 5,
-         .delivered = EStoryContract::Region1_WaterPurifierUpgrade,
-         .welcomeWeekOpen = true},
         // The first day of the shop's best offers, whose tab opens at this level. No story contract opens at it, so the
         // player is still at those of the fifth.
         {.name = "level6", .level = 6, .storyLevel = 5},
@@ -280,6 +273,8 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .shop = EShopPreset::MultiCrates},
+        // A player of the fifth level on the first day of the welcome week.
+        {.name = "welcome", .level = 5, .welcomeWeekOpen = true},
     };
 
     /// Whether a preset has that name.
