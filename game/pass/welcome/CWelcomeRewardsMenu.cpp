@@ -39,6 +39,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 using namespace Platform;
@@ -192,6 +194,7 @@ void CWelcomeRewardsMenuPreview::Init(CWelcomeRewardsMenu& menu, CPlayerDataDail
     playerDataDailyRewardsManager = &dailyRewardsManager;
     gameModeManager = &modes;
     playerDataProfileManager = &profileManager;
+    pictureBox = RewardImageRect().SizeDelta();
     CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CWelcomeRewardsMenuPreview::OnClick});
 }
 
@@ -248,13 +251,13 @@ void CWelcomeRewardsMenuPreview::SetReward() {
         rewardName->SetText(config ? config->LocalizedName().value_or(std::string()) : std::string());
         rewardValueText->SetText(fmt::format("x{}", currency->Value));
         showValue = true;
-        rewardImage->SetNativeSize();
+        NativeSizeWithin();
     } else if (!constant->vehicles.empty()) {
         const EVehicleId vehicle = constant->vehicles.front().vehicleId;
         rewardImage->SetSprite(welcomeRewardsMenu->GetVehicleSprite(vehicle));
         const auto config = resources ? resources->Vehicles().GetConfig(vehicle) : nullptr;
         rewardName->SetText(config ? config->VehicleName() : std::string());
-        rewardImage->SetNativeSize();
+        NativeSizeWithin();
     } else if (!constant->buildings.empty()) {
         const std::shared_ptr<Sprite> picture = welcomeRewardsMenu->GetBuildingSprite();
         rewardImage->SetSprite(picture);
@@ -268,6 +271,16 @@ void CWelcomeRewardsMenuPreview::SetReward() {
         image.SetAnchoredPosition({0, 0});
     }
     rewardValueBgObject->SetActive(showValue);
+}
+
+void CWelcomeRewardsMenuPreview::NativeSizeWithin() {
+    rewardImage->SetNativeSize();
+    RectTransform& image = RectTransform::Of(rewardImage->Owner());
+    const Vec2 side = image.SizeDelta();
+    if (side.x <= 0 || side.y <= 0 || pictureBox.x <= 0 || pictureBox.y <= 0)
+        return;
+    const float fit = std::min({1.f, pictureBox.x / side.x, pictureBox.y / side.y});
+    image.SetSizeDelta(side * fit);
 }
 
 void CWelcomeRewardsMenuPreview::SetButton() {

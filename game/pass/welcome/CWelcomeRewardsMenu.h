@@ -132,6 +132,8 @@ private:
     void FadeInNewReward(bool afterCrateOpening, bool showOpensTomorrow);
     void OnGameModeChanged(EGameMode mode);
     void StopListening();
+    /// The picture at its own size, made smaller to fit the place that the preview has for it.
+    void NativeSizeWithin();
     Platform::Routine CloseAfterLastDay();
     /// Fades `group` to `alpha` from `at`, rising by `rise` units on the way.
     void AddFade(Platform::Sequence& sequence, float at, Platform::CanvasGroup& group, float alpha, float rise);
@@ -159,6 +161,8 @@ private:
     bool rewardClaimed = false;
     bool isProcessingButtonAction = false;
     bool listeningToModes = false;
+    /// The picture's place as the template has it.
+    Platform::Vec2 pictureBox{0};
     Platform::Sequence fadeOutSequence;
     Platform::Sequence fadeInSequence;
 };
