@@ -16,7 +16,7 @@ void CLuckyWheelDial::Reset() {
 void CLuckyWheelDial::Idle() {
     phase = EPhase::Idle;
     phaseTime = 0;
-    passiveSpeed = 0;
+    currentPassiveSpeed = 0;
 }
 
 void CLuckyWheelDial::StartSpin(int slot, float offset) {
@@ -33,8 +33,8 @@ CLuckyWheelDial::SFrame CLuckyWheelDial::Advance(float seconds, const Platform::
     phaseTime += seconds;
     switch (phase) {
     case EPhase::Idle:
-        passiveSpeed = std::min(passiveSpeed + PassiveAcceleration * seconds, PassiveSpeed);
-        frame.slotsPassed = Turn(passiveSpeed * seconds);
+        currentPassiveSpeed = std::min(currentPassiveSpeed + PassiveAcceleration * seconds, PassiveSpeed);
+        frame.slotsPassed = Turn(currentPassiveSpeed * seconds);
         break;
     case EPhase::Starting: {
         const float t = std::clamp(phaseTime / StartDuration, 0.f, 1.f);

@@ -68,7 +68,7 @@ private:
     float eulerRotation = 0;
     float segmentRotation = StartSegmentRotation;
     float requiredRotation = 0;
-    float passiveSpeed = 0;
+    float currentPassiveSpeed = 0;
     int rewardIndex = 0;
 };
 

@@ -24,8 +24,8 @@ using testing::ElementsAreArray;
 /// The rows of each list that no feature fills yet.
 const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::Base,
-     {"CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CSaveProgressTrigger",
-      "CWeekendMiniEventTrigger", "CPlayerActivityChecker", "CAccountMigration", "CTutorialControllerLeagues"}},
+     {"CCameraSpaceCanvas", "CSaveProgressTrigger", "CWeekendMiniEventTrigger", "CPlayerActivityChecker",
+      "CAccountMigration", "CTutorialControllerLeagues"}},
     {&SceneLists::City, {"CTutorialControllerTransportPassCity"}},
     {&SceneLists::World, {"CTutorialControllerTransportPassWorld"}},
     {&SceneLists::Continent, {}},
