@@ -94,6 +94,7 @@ public:
         PlayStory();
         OpenStory();
         Deliver(preset.delivered);
+        DeliverAfterItsChain(preset.deliveredAfterItsChain);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
         StandAtGoal(preset.goal, preset.goalReached);
@@ -195,6 +196,23 @@ private:
         });
         if (held == open.end())
             throw std::logic_error(fmt::format("{} is not on offer at level {}", Platform::EnumName(id), level));
+        DeliverHeld(id, held);
+    }
+
+    /// A story contract of the level's own story whose chain is still to play: the chain is played first, and the
+    /// contract taken on.
+    void DeliverAfterItsChain(EStoryContract id) {
+        if (id == EStoryContract::None)
+            return;
+        const StoryItem& story = *CConfigStatic::StoryContracts().GetStoryContract(id);
+        if (story.DependsOnContract != EStoryContract::None)
+            Finish(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract));
+        state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
+        OpenStory();
+        Deliver(id);
+    }
+
+    void DeliverHeld(EStoryContract id, std::vector<CContractItemDto>::iterator held) {
         const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
         const StoryItem& story = *stories.GetStoryContract(id);
         for (int task = story.GetFirstTask(); task < story.GetLastTask(); ++task)
