@@ -26,6 +26,7 @@
 #include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
+#include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
@@ -36,6 +37,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleUpgrades.h"
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CServerData.h"
 #include "serverdata/rules/CCityEconomy.h"
 #include "serverdata/rules/CCityGround.h"
 #include "serverdata/rules/CCrateWheel.h"
@@ -92,6 +94,7 @@ public:
         PlayStory();
         OpenStory();
         Deliver(preset.delivered);
+        DeliverAfterItsChain(preset.deliveredAfterItsChain);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
         StandAtGoal(preset.goal, preset.goalReached);
@@ -203,6 +206,23 @@ private:
         }
         if (held == open.end())
             throw std::logic_error(fmt::format("{} is not on offer at level {}", Platform::EnumName(id), level));
+        DeliverHeld(id, held);
+    }
+
+    /// A story contract of the level's own story whose chain is still to play: the chain is played first, and the
+    /// contract taken on.
+    void DeliverAfterItsChain(EStoryContract id) {
+        if (id == EStoryContract::None)
+            return;
+        const StoryItem& story = *CConfigStatic::StoryContracts().GetStoryContract(id);
+        if (story.DependsOnContract != EStoryContract::None)
+            Finish(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract));
+        state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
+        OpenStory();
+        Deliver(id);
+    }
+
+    void DeliverHeld(EStoryContract id, std::vector<CContractItemDto>::iterator held) {
         const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
         const StoryItem& story = *stories.GetStoryContract(id);
         for (int task = story.GetFirstTask(); task < story.GetLastTask(); ++task)
@@ -1113,6 +1133,14 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     SetUpShop(*state, preset.shop, now);
+    // The welcome week opens with its story contract; a preset past it has taken its seven days, the last of them
+    // yesterday, unless it keeps the week open.
+    if (!preset.welcomeWeekOpen && state->DailyRewards && state->StoryContracts &&
+        std::ranges::find(state->StoryContracts->CompletedContracts, EStoryContract::Region1_WaterPurifierUpgrade) !=
+            state->StoryContracts->CompletedContracts.end()) {
+        state->DailyRewards->ClaimedDay = CConfigStatic::DailyRewards().GetRewardsCount() - 1;
+        state->DailyRewards->LastAvailableClaimDay = CServerData::EpochDays(now, timeZoneOffset) - 1;
+    }
     return state;
 }
 

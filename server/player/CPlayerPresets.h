@@ -100,6 +100,12 @@ struct SPlayerPreset {
     /// The level whose story contracts the player stands at, for one whose levels came faster than the story; 0 for
     /// the level itself.
     int storyLevel = 0;
+    /// Like `delivered`, for a story contract that the level's story has not reached: the contracts that it waits for
+    /// are finished first.
+    EStoryContract deliveredAfterItsChain = EStoryContract::None;
+    /// The welcome week as it opens, no day of it claimed. The other presets past the story contract that opens it
+    /// have taken all seven of its days, as a player who has played a week has.
+    bool welcomeWeekOpen = false;
 };
 
 class CPlayerPresets {
@@ -287,6 +293,15 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .shop = EShopPreset::MultiCrates},
+        // A player of the fifth level on the first day of the welcome week; `welcome-ready` is one of the fourth level,
+        // still in the story of the first, whose story contract that opens the week is all delivered, its rewards to
+        // collect.
+        {.name = "welcome", .level = 5, .welcomeWeekOpen = true},
+        {.name = "welcome-ready",
+         .level = 4,
+         .storyLevel = 1,
+         .deliveredAfterItsChain = EStoryContract::Region1_WaterPurifierUpgrade,
+         .welcomeWeekOpen = true},
     };
 
     /// Whether a preset has that name.

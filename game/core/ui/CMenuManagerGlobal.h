@@ -13,6 +13,7 @@
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/Materials.h"
 #include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/StoryContracts.h"
 #include "serverdata/config/ids/Vehicles.h"
 
 #include <cstdint>
@@ -203,6 +204,18 @@ struct SOpenPromoCodeInputMenu : SMenuOperation<CMenuManagerGlobal, void()> {
 struct SOpenPromoCodeClaimMenu
     : SMenuOperation<CMenuManagerGlobal, void(const ServerData::CPromoCodeRewardDto&, const std::string&)> {
     static constexpr std::string_view missing = "promo code claim menu";
+};
+/// The lucky wheel, from its tray icon or a go-to; with the flag, the hint arrow points at the spin button.
+struct SOpenLuckyWheel : SMenuOperation<CMenuManagerGlobal, void(bool)> {
+    static constexpr std::string_view missing = "lucky wheel menu";
+};
+/// The welcome week's track of daily rewards, which the start-up queue brings once a day.
+struct SOpenWelcomeRewards : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "welcome rewards menu";
+};
+/// The prompt to rate the game, for the story contract that brought it.
+struct SOpenRateUsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EStoryContract)> {
+    static constexpr std::string_view missing = "rate-us menu";
 };
 /// The pop-up of the server's offer set that holds the offer `guid`, in the menu of the set's kind: the offers' own
 /// for the plain kinds, a pack's menu for the packs.

@@ -2,7 +2,6 @@
 
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/model/CGoToData.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -140,7 +139,7 @@ void CGoToHandlerChallenges::ProcessAction(std::shared_ptr<const IGoToData> data
         return;
     case EWay::LuckyWheel:
         CloseCityMenus();
-        NotBuiltYet("lucky wheel menu");
+        goToController->MenuManagerGlobal().Open<SOpenLuckyWheel>(true);
         InvokeOnCompleteAction(EGoToActionSpecialResult::None);
         return;
     case EWay::Refuse:

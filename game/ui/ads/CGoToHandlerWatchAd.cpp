@@ -81,7 +81,7 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
     // This request ends here; the place's own runs as a request of its own, with its own sound.
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
     switch (target) {
-    case EAdType::LuckyWheel: NotBuiltYet("lucky wheel menu"); return;
+    case EAdType::LuckyWheel: goToController->MenuManagerGlobal().Open<SOpenLuckyWheel>(true); return;
     case EAdType::TransportPassDoubleReward:
         if (CMenuManagerCity* const city = FindInCity<CMenuManagerCity>())
             city->Open<SOpenTransportPassOnFirstAd>();

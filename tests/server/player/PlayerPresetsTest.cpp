@@ -21,6 +21,7 @@
 #include "serverdata/config/vehicles/CConfigStaticVehicleEvolution.h"
 #include "serverdata/config/world/CConfigStaticHyperloop.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Contracts.h"
@@ -68,7 +69,7 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
-        GetParam().shop == EShopPreset::None)
+        GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -855,6 +856,19 @@ TEST(PlayerPresets, CityFogHasNotBegunTheCityAndLevel350Pollutes) {
     EXPECT_EQ(CCityEconomy(level5->City->Buildings).Statistics(now).Pollution, 0);
     const std::shared_ptr<CTransportUserInfoDto> level350 = CPlayerPresets::Make("level350", player, 0, now);
     EXPECT_GT(CCityEconomy(level350->City->Buildings).Statistics(now).Pollution, 0);
+}
+
+/// A preset past the story contract that opens the welcome week has taken its seven days, the last yesterday, so that
+/// no journey meets the week's pop-up but those that start from `welcome`, whose week is untouched.
+TEST(PlayerPresets, PastTheWelcomeWeeksContractTheWeekIsTakenButForTheWelcomePreset) {
+    const int today = ServerData::CServerData::EpochDays(now, 0);
+    const std::shared_ptr<CTransportUserInfoDto> level5 = CPlayerPresets::Make("level5", player, 0, now);
+    EXPECT_EQ(level5->DailyRewards->ClaimedDay, 6);
+    EXPECT_EQ(level5->DailyRewards->LastAvailableClaimDay, today - 1);
+    const std::shared_ptr<CTransportUserInfoDto> welcome = CPlayerPresets::Make("welcome", player, 0, now);
+    EXPECT_EQ(welcome->DailyRewards->ClaimedDay, -1);
+    EXPECT_EQ(welcome->Progress->Level, 5);
+    EXPECT_EQ(CPlayerPresets::Make("tutorial-skipped", player, 0, now)->DailyRewards->ClaimedDay, -1);
 }
 
 }  // namespace

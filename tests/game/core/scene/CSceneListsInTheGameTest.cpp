@@ -24,8 +24,7 @@ using testing::ElementsAreArray;
 /// The rows of each list that no feature fills yet.
 const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
     {&SceneLists::Base,
-     {"CCameraSpaceCanvas", "CWelcomeRewardsTrigger", "CRateUsTrigger", "CWeekendMiniEventTrigger",
-      "CPlayerActivityChecker", "CTutorialControllerLeagues"}},
+     {"CCameraSpaceCanvas", "CWeekendMiniEventTrigger", "CPlayerActivityChecker", "CTutorialControllerLeagues"}},
     {&SceneLists::City, {}},
     {&SceneLists::World, {}},
     {&SceneLists::Continent, {}},
