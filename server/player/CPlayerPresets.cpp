@@ -1099,7 +1099,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
     LiveEvents::AssignIfDue(*state, now);
-    // The offers of the day, for the level.
+    // The deals and offers of the day, for the level and the region that the player stands at.
+    CNewPlayer::DrawDailyDeals(*state);
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     SetUpShop(*state, preset.shop, now);
