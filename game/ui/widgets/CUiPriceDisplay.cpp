@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiPriceDisplay)
@@ -52,10 +54,24 @@ bool CUiPriceDisplay::HasEnough() const {
 }
 
 void CUiPriceDisplay::Refresh() {
-    Platform::Color color = Platform::Color::white;
-    if (!HasEnough() && resources && resources->ConfigColors())
-        color = resources->ConfigColors()->InsufficientAmount().Color();
-    text->SetColor(color);
+    // A price stands in white on the coloured face of its button or card. Turned red, a short price would melt into
+    // a green or orange face; it stays white and is ringed in the warning colour instead.
+    if (!templateOutline)
+        templateOutline = std::pair(text->style.outlineWidth, text->style.outlineColor);
+    const bool shortOf = !HasEnough() && resources && resources->ConfigColors();
+    const float width = shortOf ? std::max(templateOutline->first, shortOutlineWidth) : templateOutline->first;
+    const Platform::Color outline =
+        shortOf ? resources->ConfigColors()->InsufficientAmount().Color() : templateOutline->second;
+    if (text->style.outlineWidth != width || !(text->style.outlineColor == outline)) {
+        text->style.outlineWidth = width;
+        text->style.outlineColor = outline;
+        text->SetVerticesDirty();
+    }
+    text->SetColor(Platform::Color::white);
+}
+
+bool CUiPriceDisplay::ShowsShort() const {
+    return templateOutline && text->style.outlineWidth > templateOutline->first;
 }
 
 void CUiPriceDisplay::RegisterRefresh() {

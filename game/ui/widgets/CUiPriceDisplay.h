@@ -1,4 +1,4 @@
-/// A price beside its currency's icon, shown in the warning colour while the player cannot afford it.
+/// A price beside its currency's icon, ringed in the warning colour while the player cannot afford it.
 #pragma once
 
 #include "engine/base/CListening.h"
@@ -6,7 +6,9 @@
 #include "platform/scene/Node.h"
 #include "serverdata/config/values/Amounts.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Platform {
 class Image;
@@ -30,6 +32,8 @@ public:
     void SetText(std::string_view value);
     void Refresh();
     bool HasEnough() const;
+    /// Whether it shows the player short of the price, as the last refresh found.
+    bool ShowsShort() const;
     /// Follows the player's amount of the price's currency, also after `SetPrice` names another one.
     void RegisterRefresh();
     void UnregisterRefresh();
@@ -49,6 +53,9 @@ private:
     COMPONENT(CUiPriceDisplay, Platform::Component, text, currencyType, unitIcon, includeX, iconSize)
 
     int value = 0;
+    /// The outline that the template gave the text, which an affordable price keeps.
+    std::optional<std::pair<float, Platform::Color>> templateOutline;
+    static constexpr float shortOutlineWidth = 5;
     CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
     CResources* resources = nullptr;
     OrvelEngine::CListening listening;
