@@ -54,24 +54,24 @@ bool CUiPriceDisplay::HasEnough() const {
 }
 
 void CUiPriceDisplay::Refresh() {
-    // A price stands in white on the coloured face of its button or card. Turned red, a short price would melt into
-    // a green or orange face; it stays white and is ringed in the warning colour instead.
-    if (!templateOutline)
-        templateOutline = std::pair(text->style.outlineWidth, text->style.outlineColor);
+    // A price keeps the colour that its template gave it: white on a button's face, ink on paper. Turned red, a short
+    // price would melt into a green or orange face; it keeps its colour and is ringed in the warning colour instead.
+    if (!plain)
+        plain = SPlainLook{text->GetColor(), text->style.outlineWidth, text->style.outlineColor};
     const bool shortOf = !HasEnough() && resources && resources->ConfigColors();
-    const float width = shortOf ? std::max(templateOutline->first, shortOutlineWidth) : templateOutline->first;
+    const float width = shortOf ? std::max(plain->outlineWidth, shortOutlineWidth) : plain->outlineWidth;
     const Platform::Color outline =
-        shortOf ? resources->ConfigColors()->InsufficientAmount().Color() : templateOutline->second;
-    if (text->style.outlineWidth != width || !(text->style.outlineColor == outline)) {
+        shortOf ? resources->ConfigColors()->InsufficientAmount().Color() : plain->outlineColor;
+    if (text->style.outlineWidth != width || text->style.outlineColor != outline) {
         text->style.outlineWidth = width;
         text->style.outlineColor = outline;
         text->SetVerticesDirty();
     }
-    text->SetColor(Platform::Color::white);
+    text->SetColor(plain->color);
 }
 
 bool CUiPriceDisplay::ShowsShort() const {
-    return templateOutline && text->style.outlineWidth > templateOutline->first;
+    return plain && text->style.outlineWidth > plain->outlineWidth;
 }
 
 void CUiPriceDisplay::RegisterRefresh() {

@@ -8,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace Platform {
 class Image;
@@ -53,8 +52,13 @@ private:
     COMPONENT(CUiPriceDisplay, Platform::Component, text, currencyType, unitIcon, includeX, iconSize)
 
     int value = 0;
-    /// The outline that the template gave the text, which an affordable price keeps.
-    std::optional<std::pair<float, Platform::Color>> templateOutline;
+    /// How the template drew the text, which an affordable price keeps.
+    struct SPlainLook {
+        Platform::Color color;
+        float outlineWidth = 0;
+        Platform::Color outlineColor;
+    };
+    std::optional<SPlainLook> plain;
     static constexpr float shortOutlineWidth = 5;
     CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
     CResources* resources = nullptr;

@@ -22,7 +22,7 @@ protected:
                                         R"({"type": "CConfigColors", "insufficientAmount": {"color": "#D2493F"}})");
         resources = &Make<CResources>(R"({"CResources": {"configColors": "Colors"}})");
         price = &Make<CUiPriceDisplay>(
-            R"({"RectTransform": {}, "Text": {"style": {"outlineWidth": 3, "outlineColor": "#1F3A56"}},
+            R"({"RectTransform": {}, "Text": {"color": "#1F3A56", "style": {"outlineWidth": 3, "outlineColor": "#1F3A56"}},
                 "CUiPriceDisplay": {"text": "."}})");
         price->Construct(currencies, resources);
         Own(ECurrency::SoftCurrency, 500);
@@ -35,7 +35,7 @@ protected:
 
     /// Short of it: white on its face, ringed in the warning colour; otherwise as the template wrote it.
     bool Ringed() const {
-        EXPECT_EQ(price->text->GetColor(), Platform::Color::white) << "the text itself never turns red";
+        EXPECT_EQ(price->text->GetColor(), ink) << "the text keeps its template's colour";
         const bool ringed = price->text->style.outlineColor == warning && price->text->style.outlineWidth > 3;
         EXPECT_EQ(ringed, price->ShowsShort());
         if (!ringed) {
