@@ -108,7 +108,8 @@ public:
     void Set(const std::string& guid);
     /// Buys offer `index` of the set shown. A sold-out offer, or a set that is gone, buys nothing.
     void OnBuy(size_t index);
-    /// Flies into the set's tray icon when it has one, then closes.
+    /// Flies into the set's tray icon when it has one, or had one until the purchase that bought the set out, then
+    /// closes.
     void OnClose();
     /// A purchase that the server granted.
     void ValidatePurchase(const ServerData::CValidatePurchaseResponse& response, size_t productIndex);
@@ -122,6 +123,8 @@ public:
     bool IsFlyingOut() const { return flyOut.IsActive(); }
 
 protected:
+    /// Where the set's tray icon stands, when it has one.
+    std::optional<Platform::Vec3> TrayIconPlace() const;
     void MenuOpenStart() override;
     void MenuCloseEnd() override;
     void OnDestroy() override;
@@ -173,6 +176,8 @@ private:
     bool waitingForBackgroundSprite = false;
     bool internalPurchasePending = false;
     Platform::Sequence flyOut;
+    /// Where the tray icon stood as the last purchase took it away, for the close that follows.
+    std::optional<Platform::Vec3> iconPlace;
 };
 
 }  // namespace Brinmoor
