@@ -1028,6 +1028,13 @@ void SetUpShop(CTransportUserInfoDto& state, EShopPreset preset, int64_t now) {
                                                                 ? EProductId::ScrewSmallPackEpic
                                                                 : EProductId::SpecialOffer_VehicleCrateSmall);
         return;
+    case EShopPreset::DealsBox:
+        for (const CDailyDealDto& deal : state.DailyDeals->DailyDeals)
+            if (deal.DealType == EDailyDealType::VehicleBox && !deal.Price.empty())
+                SetBalance(
+                    state, deal.Price.front().Id,
+                    std::max(Balance(state, deal.Price.front().Id), deal.Price.front().Value * deal.RemainingCount));
+        return;
     case EShopPreset::OfferOverride: break;
     }
     for (CSpecialOfferDto& offer : state.StoreSortiment->SpecialOffers->SpecialOffers) {

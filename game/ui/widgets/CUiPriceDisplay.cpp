@@ -53,25 +53,37 @@ bool CUiPriceDisplay::HasEnough() const {
     return playerDataCurrencyManager->GetCurrencyAmount(currencyType, EPlayerDataType::Local) >= value;
 }
 
-void CUiPriceDisplay::Refresh() {
-    // A price keeps the colour that its template gave it: white on a button's face, ink on paper. Turned red, a short
-    // price would melt into a green or orange face; it keeps its colour and is ringed in the warning colour instead.
+void CShortPriceLook::Show(Platform::Text& text, bool shortOf, const CResources* resources) {
     if (!plain)
-        plain = SPlainLook{text->GetColor(), text->style.outlineWidth, text->style.outlineColor};
-    const bool shortOf = !HasEnough() && resources && resources->ConfigColors();
+        plain = SPlainLook{text.GetColor(), text.style.outlineWidth, text.style.outlineColor};
+    const std::shared_ptr<CConfigColors> colors = resources ? resources->ConfigColors() : nullptr;
     const float width = shortOf ? std::max(plain->outlineWidth, shortOutlineWidth) : plain->outlineWidth;
-    const Platform::Color outline =
-        shortOf ? resources->ConfigColors()->InsufficientAmount().Color() : plain->outlineColor;
-    if (text->style.outlineWidth != width || text->style.outlineColor != outline) {
-        text->style.outlineWidth = width;
-        text->style.outlineColor = outline;
-        text->SetVerticesDirty();
+    const Platform::Color outline = !shortOf ? plain->outlineColor
+                                    : colors ? colors->InsufficientAmount().Color()
+                                             : WarningColour();
+    if (text.style.outlineWidth != width || text.style.outlineColor != outline) {
+        text.style.outlineWidth = width;
+        text.style.outlineColor = outline;
+        text.SetVerticesDirty();
     }
-    text->SetColor(plain->color);
+    text.SetColor(plain->color);
+}
+
+Platform::Color CShortPriceLook::WarningColour() {
+    static const Platform::Color warning = Platform::Color::Parse("#D2493F").value_or(Platform::Color::white);
+    return warning;
+}
+
+bool CShortPriceLook::IsShort(const Platform::Text& text) const {
+    return plain && text.style.outlineWidth > plain->outlineWidth;
+}
+
+void CUiPriceDisplay::Refresh() {
+    look.Show(*text, !HasEnough(), resources);
 }
 
 bool CUiPriceDisplay::ShowsShort() const {
-    return plain && text->style.outlineWidth > plain->outlineWidth;
+    return look.IsShort(*text);
 }
 
 void CUiPriceDisplay::RegisterRefresh() {
