@@ -8,10 +8,14 @@
 #include "game/shop/ui/CShopMenu.h"
 #include "game/shop/ui/CShopMenuDailyDealItems.h"
 #include "game/shop/ui/CShopMenuDailyDealsContent.h"
+#include "game/shop/ui/CShopMenuMultiofferParts.h"
+#include "game/shop/ui/CShopMenuSpecialMultioffer.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "platform/base/Lifetime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/Purchasing.h"
+#include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -54,6 +58,41 @@ TEST(ShopInTheGame, EveryTabShowsAndTheHudsBadgeCountsDealsOffersAndCrates) {
         EXPECT_TRUE(tab->Owner().IsActive()) << Platform::EnumName(tab->Tab());
     for (const char* name : {"Best offer", "Daily deals", "Vehicles", "Coins"})
         EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("see \"{}\"\n", name), size)) << name;
+}
+
+/// A crate part of a multi-offer, paid by the desktop store's test sheet: sold out, it takes no second payment, and
+/// its card stays frozen as it was, the bought part in its place, until the crate opening of its crates begins.
+TEST(ShopInTheGame, ACratePartFreezesItsMultiOfferUntilItsCratesOpenAndIsPaidOnce) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(
+        Testing::PlayIn(driver, "start multi-crates\ntap Currencies/Shop\nsee MultiCrates/Small/Buy\nwait 2\n", size));
+    constexpr ServerData::EProductId small = ServerData::EProductId::SpecialOffer_VehicleCrateSmall;
+    CShopMenuSpecialMultioffer* card = nullptr;
+    for (CShopMenuSpecialMultioffer* each :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMenuSpecialMultioffer>())
+        if (each->HasOffer(small))
+            card = each;
+    ASSERT_NE(card, nullptr);
+    CShopMenuMultiofferPartBase* part = nullptr;
+    for (const Platform::Ref<CShopMenuSpecialOfferItemBase>& each : card->Partials())
+        if (each && each->GetId() == small)
+            part = dynamic_cast<CShopMenuMultiofferPartBase*>(each.Get());
+    ASSERT_NE(part, nullptr);
+    Platform::PurchasingService& desk = *Platform::Services::Current().purchasing;
+
+    part->OnBuyButton();
+    ASSERT_TRUE(desk.Sheet());
+    desk.ConfirmSheet();
+    ASSERT_TRUE(Testing::PlayIn(driver, "gone \"Test purchase\"\nwait 0.5\n", size));
+    EXPECT_FALSE(Service<CPlayerDataStoreManager>().IsSpecialOfferAvailable(small));
+    EXPECT_TRUE(card->IsWaitingForSpin());
+    EXPECT_TRUE(part->Owner().IsActive()) << "the bought part keeps its place while the card is frozen";
+    part->OnBuyButton();
+    EXPECT_FALSE(desk.Sheet()) << "sold out, it asks for no second payment";
+
+    ASSERT_TRUE(Testing::PlayIn(driver, "see Claim/Button\nwait 1\n", size));
+    EXPECT_FALSE(card->IsWaitingForSpin()) << "its crates' opening has begun";
 }
 
 CShopMenu* Shop() {
