@@ -66,7 +66,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     TransportPass::StartSeasonIfDue(*state, now);
     Challenges::Renew(*state, now);
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
-    state->DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(*state, SeedOf(seed, ESeedOf::ShopDay)));
+    DrawDailyDeals(*state);
     LiveEvents::AssignIfDue(*state, now);
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
@@ -74,6 +74,11 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->DailyBuildings =
         std::make_shared<CDailyBuildingsDto>(MakeDailyBuildings(*state, SeedOf(seed, ESeedOf::CityDay), now));
     return state;
+}
+
+void CNewPlayer::DrawDailyDeals(CTransportUserInfoDto& state) {
+    const int32_t seed = state.Profile ? state.Profile->GlobalSeed : 0;
+    state.DailyDeals = std::make_shared<CDailyDealsDto>(MakeDailyDeals(state, SeedOf(seed, ESeedOf::ShopDay)));
 }
 
 std::vector<EDispatcher> CNewPlayer::FreeDispatchers(int level) {

@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<CTransportUserInfoDto> Make(const SPlayer& player, int64_t timeZoneOffset, int64_t now,
                                                        bool tutorialsSkipped = false);
 
+    /// Draws the first day's deals of the shop for the player's level and highest region, from the player's seed.
+    static void DrawDailyDeals(CTransportUserInfoDto& state);
     /// The permanent dispatchers that are had for nothing by this level, which waits for nobody else and is not a
     /// league's prize.
     static std::vector<EDispatcher> FreeDispatchers(int level);

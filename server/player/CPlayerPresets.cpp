@@ -1058,6 +1058,13 @@ void SetUpShop(CTransportUserInfoDto& state, EShopPreset preset, int64_t now) {
                                                                 ? EProductId::ScrewSmallPackEpic
                                                                 : EProductId::SpecialOffer_VehicleCrateSmall);
         return;
+    case EShopPreset::DealsBox:
+        for (const CDailyDealDto& deal : state.DailyDeals->DailyDeals)
+            if (deal.DealType == EDailyDealType::VehicleBox && !deal.Price.empty())
+                SetBalance(
+                    state, deal.Price.front().Id,
+                    std::max(Balance(state, deal.Price.front().Id), deal.Price.front().Value * deal.RemainingCount));
+        return;
     case EShopPreset::OfferOverride: break;
     }
     for (CSpecialOfferDto& offer : state.StoreSortiment->SpecialOffers->SpecialOffers) {
@@ -1129,7 +1136,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
     LiveEvents::AssignIfDue(*state, now);
-    // The offers of the day, for the level.
+    // The deals and offers of the day, for the level and the region that the player stands at.
+    CNewPlayer::DrawDailyDeals(*state);
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));
     state->DynamicOffers = std::make_shared<CPlayerDataDynamicOffersDto>(DynamicOffers::OfTheDay(*state, now));
     SetUpShop(*state, preset.shop, now);

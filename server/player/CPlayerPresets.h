@@ -49,7 +49,7 @@ enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
 /// What a preset changes of the shop's offers after its level has been played: a fresh reward pack of that kind, its
 /// first day to claim; or the day's region packs under the server's override, at a dearer price crossed out, with
 /// extra coins and gold.
-enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, MultiScrews, MultiCrates };
+enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, MultiScrews, MultiCrates, DealsBox };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -293,6 +293,12 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .shop = EShopPreset::MultiCrates},
+        // A level 30 player with the silver for every buy of the day's vehicle crate deal.
+        {.name = "deals-box",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .cityUpgrades = true,
+         .shop = EShopPreset::DealsBox},
         // A player of the fifth level on the first day of the welcome week; `welcome-ready` is one of the fourth level,
         // still in the story of the first, whose story contract that opens the week is all delivered, its rewards to
         // collect.

@@ -193,20 +193,28 @@ void CPlayerDataBuilding::UpdateBonusData(EBuildingReward kind, int percent, int
 }
 
 CPlayerDataBuildingDto CPlayerDataBuilding::Local() const {
-    CPlayerDataBuildingDto local{.Position2D = Position2D.LocalValue,
-                                 .RotationY = RotationY.LocalValue,
-                                 .CityBuildingId = CityBuildingId,
-                                 .CityBuildingVariantId = CityBuildingVariantId,
-                                 .BuildingId = BuildingId,
-                                 .Level = Level.LocalValue,
-                                 .PlayerLevelWhileBuildingUpgradeBecomesAvailable =
-                                     PlayerLevelWhileBuildingUpgradeBecomesAvailable.LocalValue,
-                                 .UpgradeCompleteTime = UpgradeCompleteTime.LocalValue.value_or(-1),
-                                 .IsInStash = IsInStash.LocalValue,
-                                 .IsConnectedToHighway = IsConnectedToHighway.LocalValue};
-    for (const CBuildingBonus& bonus : Bonuses.Collection)
-        local.Bonusses.push_back(bonus.Local());
+    CPlayerDataBuildingDto local;
+    LocalInto(local);
     return local;
+}
+
+void CPlayerDataBuilding::LocalInto(CPlayerDataBuildingDto& local) const {
+    std::vector<CBuildingBonusDataDto> bonuses = std::move(local.Bonusses);
+    bonuses.clear();
+    local = CPlayerDataBuildingDto{.Position2D = Position2D.LocalValue,
+                                   .RotationY = RotationY.LocalValue,
+                                   .CityBuildingId = CityBuildingId,
+                                   .CityBuildingVariantId = CityBuildingVariantId,
+                                   .BuildingId = BuildingId,
+                                   .Level = Level.LocalValue,
+                                   .PlayerLevelWhileBuildingUpgradeBecomesAvailable =
+                                       PlayerLevelWhileBuildingUpgradeBecomesAvailable.LocalValue,
+                                   .UpgradeCompleteTime = UpgradeCompleteTime.LocalValue.value_or(-1),
+                                   .IsInStash = IsInStash.LocalValue,
+                                   .IsConnectedToHighway = IsConnectedToHighway.LocalValue};
+    for (const CBuildingBonus& bonus : Bonuses.Collection)
+        bonuses.push_back(bonus.Local());
+    local.Bonusses = std::move(bonuses);
 }
 
 void CPlayerDataBuilding::ApplyLocalBonuses(const CPlayerDataBuildingDto& changed) {

@@ -75,6 +75,8 @@ public:
 
     /// The local copies, as the shared rules take them.
     ServerData::CPlayerDataBuildingDto Local() const;
+    /// The same into `local`, whose list of bonuses keeps its room: a caller that asks every frame allocates nothing.
+    void LocalInto(ServerData::CPlayerDataBuildingDto& local) const;
     /// Takes back the records that the rules changed or made, as local values; made ones count for the server too.
     void ApplyLocalBonuses(const ServerData::CPlayerDataBuildingDto& changed);
     bool IsConsistent(bool debug, bool logErrors) const;

@@ -944,7 +944,11 @@ void CPlayerDataCityManager::RefreshCityData(int pModifiedBuildingId, bool pInit
 
 int CPlayerDataCityManager::GetTaxRate() const {
     const CPlayerDataBuildingDecorator* hall = GetBuilding(ECityBuildingId::CityHall);
-    return hall ? CCityBuildingRules::Reward(hall->Building->Local(), EBuildingReward::TaxRate) : 0;
+    if (!hall)
+        return 0;
+    // Asked every frame by the city hall's arrow: the copy keeps its room from one frame to the next.
+    hall->Building->LocalInto(cityHallScratch);
+    return CCityBuildingRules::Reward(cityHallScratch, EBuildingReward::TaxRate);
 }
 
 SCityHallIncomeInputs CPlayerDataCityManager::IncomeInputs() const {

@@ -272,6 +272,8 @@ public:
     OrvelEngine::CEvent<bool> OnCityHallCoinStateChange;
 
 private:
+    /// The city hall as its local values stand, for the tax rate's frame-by-frame reading.
+    mutable ServerData::CPlayerDataBuildingDto cityHallScratch;
     void AddBuildingInternal(std::unique_ptr<CPlayerDataBuildingDecorator> decorator);
     void ForwardUpgradeStatus(CPlayerDataBuildingDecorator& decorator) {
         OnBuildingUpgradeStateChange.Invoke(decorator);

@@ -174,6 +174,9 @@ public:
     /// What a crate's opening gives; not one of the list's managers.
     CCrateOpeningRewards crateOpening;
 
+    /// What the passes can pay out, as the shop's go-tos ask it.
+    IPassPayouts& PassPayouts() { return passPayouts; }
+
 private:
     // Each manager's peers, one overload per class; called in the list's order, before any manager is initialised.
 #define BIND_PLAYER_DATA_MANAGER(Manager, member, ...) void Bind(Manager& manager);
@@ -208,6 +211,7 @@ private:
     CWeekendBonusesAdapter weekendBonuses{weekendMiniEvent};
     CDailyRewardAdapter dailyRewardPeers;
     CStorePeersAdapter storePeers{vehicles, liveEvents};
+    CPassPayoutsAdapter passPayouts{transportPass, liveEvents};
     CWasteContainerAdapter containerPeers;
     CQueuedRewardsAdapter rewardPeers{purchases, transportPass, liveEvents, pityGatcha, vehicles, store};
     CLevelClaimAdapter levelClaim{contracts,        hyperloop,          store, league, dispatchers,

@@ -28,6 +28,7 @@
 #include "game/production/model/IProductionPeers.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/IPassPayouts.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/model/IVehiclePeers.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
@@ -370,6 +371,26 @@ public:
 
 private:
     const CPlayerDataVehiclesManager& vehicles;
+    const CPlayerDataLiveEventsManager& liveEvents;
+};
+
+/// The transport pass and the live event's pass, as the shop's go-tos ask whether one of them pays out a reward.
+class CPassPayoutsAdapter final : public IPassPayouts {
+public:
+    CPassPayoutsAdapter(const CPlayerDataTransportPassManager& transportPass,
+                        const CPlayerDataLiveEventsManager& liveEvents)
+        : transportPass(transportPass), liveEvents(liveEvents) {}
+
+    EPass PassThatPaysOut(std::span<const ServerData::ERewardId> rewards) const override {
+        if (transportPass.CanClaimRewards(rewards))
+            return EPass::TransportPass;
+        if (liveEvents.IsEventRunningAndUnlocked() && liveEvents.CanClaimRewards(rewards))
+            return EPass::LiveEventPass;
+        return EPass::None;
+    }
+
+private:
+    const CPlayerDataTransportPassManager& transportPass;
     const CPlayerDataLiveEventsManager& liveEvents;
 };
 

@@ -165,13 +165,10 @@ void CMenuWheelBase::UpdateCurrencyGraphics(SCurrency price) {
     if (shortOfShown) {
         if (claimButtonTween)
             claimButtonTween->Stop();
-        const std::shared_ptr<CConfigColors> colors = GetColorsConfig();
-        rewardCurrencyText->SetColor(colors ? colors->InsufficientAmount().Color() : *Color::Parse("#D2493F"));
-    } else {
-        if (claimButtonTween && !claimButtonTween->IsTweening())
-            claimButtonTween->Tween();
-        rewardCurrencyText->SetColor(Color::white);
+    } else if (claimButtonTween && !claimButtonTween->IsTweening()) {
+        claimButtonTween->Tween();
     }
+    priceLook.Show(*rewardCurrencyText, shortOfShown, CResources::Instance());
     if (shown.Id == ECurrency::HardCurrency && crateOpeningManager->IsTutorial && buttonCanvases.size() > 1)
         OrvelEngine::CExtension::SetEnableCanvas(*buttonCanvases[1], false);
 }
@@ -394,11 +391,6 @@ std::shared_ptr<CConfigCrate> CMenuWheelBase::GetCrateConfig(ERewardId crate) {
 std::shared_ptr<CConfigRarity> CMenuWheelBase::GetRarityConfig(ERarity rarity) {
     const CResources* const resources = CResources::Instance();
     return resources ? resources->Rarity().GetConfig(rarity) : nullptr;
-}
-
-std::shared_ptr<CConfigColors> CMenuWheelBase::GetColorsConfig() {
-    const CResources* const resources = CResources::Instance();
-    return resources ? resources->ConfigColors() : nullptr;
 }
 
 }  // namespace Brinmoor

@@ -10,6 +10,7 @@
 #include "game/crates/ui/CCrateOpeningWheelParts.h"
 #include "game/ui/tutorial/CHintButton.h"
 #include "game/ui/widgets/CMultiImage.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/base/Callback.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -95,7 +96,6 @@ public:
     CPlayerDataPityGatchaManager& PityGatchaManager() const { return *pityGatchaManager; }
     static std::shared_ptr<CConfigCrate> GetCrateConfig(ServerData::ERewardId crate);
     static std::shared_ptr<CConfigRarity> GetRarityConfig(ServerData::ERarity rarity);
-    static std::shared_ptr<CConfigColors> GetColorsConfig();
 
 protected:
     void OnDestroy() override;
@@ -148,6 +148,9 @@ protected:
               buttonCanvases, crateIcon, rewardIcon, rewardName, currencyIcons, rewardCurrencyText, currencyDisplay,
               playerCurrencyCanvasGroup, currencySource, claimButtonTween, availableLabel, availableCanvasGroup,
               confirm, buttonInfo)
+
+    /// The claim button's price, ringed while the player is short of it.
+    CShortPriceLook priceLook;
 
 protected:
     CCrateOpeningManager* crateOpeningManager = nullptr;

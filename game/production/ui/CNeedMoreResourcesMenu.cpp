@@ -110,8 +110,6 @@ OrvelEngine::CMenuBase& CNeedMoreResourcesMenu::Init(OrvelEngine::CMenuManagerBa
         specialItemsButton->Clicked.Add(this, &CNeedMoreResourcesMenu::GoToSpecialItemSource);
     if (specialButtonMi)
         specialButtonMi->Init();
-    if (hcValueText)
-        affordablePriceColor = hcValueText->GetColor();
     if (goTo)
         goTo->AddHandler<CGotoMissingMaterial>(std::make_unique<CGoToHandlerMissingMaterial>(*goTo, *menus));
     return CMenuQuentaBase::Init(owner);
@@ -234,10 +232,7 @@ void CNeedMoreResourcesMenu::SetPayWithHcButton() {
     if (!hcValueText)
         return;
     hcValueText->SetText(std::to_string(price));
-    const CResources* resources = CResources::Instance();
-    CConfigColors* colors = resources ? resources->ConfigColors().get() : nullptr;
-    // An affordable price keeps the button's own text colour, which stands out on its gold.
-    hcValueText->SetColor(hasEnoughHc || !colors ? affordablePriceColor : colors->InsufficientAmount().Color());
+    hcPriceLook.Show(*hcValueText, !hasEnoughHc, CResources::Instance());
 }
 
 RectTransform* CNeedMoreResourcesMenu::GoToFactoryButton() const {

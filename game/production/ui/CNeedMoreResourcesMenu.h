@@ -9,6 +9,7 @@
 #include "game/core/ui/CMenuUnderlay.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/base/Math.h"
 #include "serverdata/config/ids/Materials.h"
 
@@ -131,7 +132,8 @@ private:
     int price = 0;
     Platform::Action onMoveToOtherScene;
     bool hasEnoughHc = false;
-    Platform::Color affordablePriceColor = Platform::Color::white;
+    /// The price in hard currency on its gold button, ringed while the player is short of it.
+    CShortPriceLook hcPriceLook;
     bool isProcessingAction = false;
     OrvelEngine::CListening listening;
     std::optional<CTargetBuilding> targetBuildingData;

@@ -186,6 +186,9 @@ void CDispatcherShopItemBase::AnimateFadeIn(int index) {
     Platform::RectTransform& rect = RectTransform();
     const Vec2 rest = rect.AnchoredPosition();
     const float alpha = canvasGroup->Alpha();
+    // Until it has come to rest the card takes no taps.
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetBlocksRaycasts(false);
     fadeInTween = Sequence(Owner())
                       .AppendInterval(float(index) * 0.025f)
                       .AppendCallback(Unowned([this, &rect, rest] {

@@ -42,6 +42,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Brinmoor {
 
@@ -408,12 +409,16 @@ void CDynamicPopUpOfferMenu::ValidatePurchase(const CValidatePurchaseResponse& r
         !response.ModifiedData->Buildings.front().Item.Bonusses.empty())
         buildingChangeTime = response.ModifiedData->Buildings.front().Item.Bonusses.front().LastChangeTime;
     bool hasCrate = false;
+    bool boughtSlotHasCrate = false;
     const Action closeAfterCrate{this, [this] { OnClose(); }};
     if (guid.size() == 1 && rewardsLayoutSingle->TotalRewards() > 0) {
-        hasCrate = rewardsLayoutSingle->HasCrate();
+        hasCrate = boughtSlotHasCrate = rewardsLayoutSingle->HasCrate();
         rewardsLayoutSingle->ApplyRewards(buildingChangeTime, closeAfterCrate);
     } else if (rewardsLayoutMultiple->TotalRewards() > 0) {
+        // While a slot of the set holds a crate, the menu stays open after a purchase for the others.
         hasCrate = rewardsLayoutMultiple->HasCrate();
+        const auto& partials = rewardsLayoutMultiple->Partials();
+        boughtSlotHasCrate = productIndex < partials.size() && partials[productIndex]->HasCrate();
         rewardsLayoutMultiple->ApplyRewards(productIndex, buildingChangeTime, closeAfterCrate);
     }
     // Dispatchers are hired into the delta, not queued.
@@ -430,30 +435,40 @@ void CDynamicPopUpOfferMenu::ValidatePurchase(const CValidatePurchaseResponse& r
     }
     queuedRewardsManager->SetLastSource({{ECurrency::None, CParticleSource(&RectTransform::Of(Owner()))}});
     queuedRewardsManager->InsertDelay(crateDelaySeconds);
+    // The last purchase of a set takes its tray icon away; the menu still flies to where it stood.
+    iconPlace = TrayIconPlace();
     store->SetDynamicPopUpOfferBought(guid[productIndex]);
     if (response.ModifiedSpecialOffers)
         store->ReplaceSpecialOffers(*response.ModifiedSpecialOffers, EPlayerDataType::All);
     // What is left of the set shows as it now stands: a sold-out slot loses its buy button.
-    if (const CDataDynamicOfferSet* left = store->GetDynamicPopUpOffer(guid.front()); left && left->Offers.size() > 1)
+    const CDataDynamicOfferSet* left = store->GetDynamicPopUpOffer(guid.front());
+    if (left && left->Offers.size() > 1)
         rewardsLayoutMultiple->Set(left);
-    if (!hasCrate)
+    // The crate of the bought slot closes the menu as it opens. Without one the menu closes now, unless another slot
+    // of the set still holds a crate to buy: a set bought out leaves nothing to stay open for.
+    if (!boughtSlotHasCrate && (!hasCrate || !left))
         OnClose();
     if (!storeId)
         queuedRewardsManager->HandlePurchase(response, true);
 }
 
+std::optional<Vec3> CDynamicPopUpOfferMenu::TrayIconPlace() const {
+    CTrayIconBar* bar = mainMenu->ButtonsLayout().TrayIconBar();
+    CDynamicPopUpOfferTrayIcon* icon = bar && !guid.empty() ? bar->GetDynamicTrayIcon(guid.front()) : nullptr;
+    return icon ? std::optional(icon->Owner().Position()) : std::nullopt;
+}
+
 void CDynamicPopUpOfferMenu::OnClose() {
     if (flyOut.IsActive())
         return;
-    CTrayIconBar* bar = mainMenu->ButtonsLayout().TrayIconBar();
-    CDynamicPopUpOfferTrayIcon* icon = bar && !guid.empty() ? bar->GetDynamicTrayIcon(guid.front()) : nullptr;
-    if (!icon) {
+    const std::optional<Vec3> place = TrayIconPlace() ? TrayIconPlace() : std::exchange(iconPlace, std::nullopt);
+    if (!place) {
         QueuCloseThisMenu();
         return;
     }
     flyOut = Sequence(*this)
                  .Append(Tweens::Scale(*menuHolder, Vec3(0, 0, 1), flyOutSeconds))
-                 .Join(Tweens::Move(*menuHolder, icon->Owner().Position(), flyOutSeconds))
+                 .Join(Tweens::Move(*menuHolder, *place, flyOutSeconds))
                  .AppendCallback({this, [this] { QueuCloseThisMenu(); }});
 }
 

@@ -109,7 +109,8 @@ public:
     void Set(const std::string& guid);
     /// Buys offer `index` of the set shown. A sold-out offer, or a set that is gone, buys nothing.
     void OnBuy(size_t index);
-    /// Flies into the set's tray icon when it has one, then closes.
+    /// Flies into the set's tray icon when it has one, or had one until the purchase that bought the set out, then
+    /// closes.
     void OnClose();
     /// A purchase that the server granted.
     void ValidatePurchase(const ServerData::CValidatePurchaseResponse& response, size_t productIndex);
@@ -123,6 +124,8 @@ public:
     bool IsFlyingOut() const { return flyOut.IsActive(); }
 
 protected:
+    /// Where the set's tray icon stands, when it has one.
+    std::optional<Platform::Vec3> TrayIconPlace() const;
     void MenuOpenStart() override;
     void MenuCloseEnd() override;
     void OnDestroy() override;
@@ -175,6 +178,8 @@ private:
     bool waitingForBackgroundSprite = false;
     bool internalPurchasePending = false;
     Platform::Sequence flyOut;
+    /// Where the tray icon stood as the last purchase took it away, for the close that follows.
+    std::optional<Platform::Vec3> iconPlace;
 };
 
 }  // namespace Brinmoor

@@ -11,12 +11,15 @@
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/IPassPayouts.h"
 #include "game/shop/ui/CShopMenu.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/shop/CProductBase.h"
+
+#include <array>
 
 namespace Brinmoor {
 
@@ -130,8 +133,7 @@ bool CGoToHandlerShop::CanPay(ServerData::EProductId product, bool mustHaveCurre
 void CGoToHandlerShopHiddenOffer::ProcessAction(std::shared_ptr<const IGoToData> data,
                                                 Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    // A shop without its best-offer tab holds no offer to clear.
-    if (IsShopTabBuilt(EShopMenuTab::BestOffer) && store && !store->AllSpecialOffersSeen()) {
+    if (store && !store->AllSpecialOffersSeen()) {
         goToController->MenuManagerGlobal().OpenShop(EShopMenuTab::BestOffer);
         // A shop that was open already only switches its tab, and ends no opening: then this runs at once.
         shopMenu->RunWhenOpened([this] {
@@ -175,16 +177,22 @@ void CGoToHandlerShopAnyScrewBox::ProcessAction(std::shared_ptr<const IGoToData>
             return;
         }
         if (state != ServerData::EScrewBoxState::ForAd) {
-            // A screw box that the pass pays out now comes before the big box.
-            static constexpr ServerData::ERewardId screwBoxes[] = {ServerData::ERewardId::ScrewBox,
-                                                                   ServerData::ERewardId::AdvancedScrewBox};
-            if (const CPlayerDataTransportPassManager* pass = goToController->TransportPassManager();
-                pass && pass->CanClaimRewards(screwBoxes)) {
-                BackToGoToController(std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetClaimReward(
-                    std::vector<ServerData::ERewardId>(std::begin(screwBoxes), std::end(screwBoxes)))));
+            // A screw box that a pass holds ready costs nothing, so it comes before the big box, which costs gold.
+            static constexpr std::array screwBoxes{ServerData::ERewardId::ScrewBox,
+                                                   ServerData::ERewardId::AdvancedScrewBox};
+            const IPassPayouts* passes = goToController->Find<IPassPayouts>();
+            const IPassPayouts::EPass pass = passes ? passes->PassThatPaysOut(screwBoxes) : IPassPayouts::EPass::None;
+            const std::vector<ServerData::ERewardId> rewards(screwBoxes.begin(), screwBoxes.end());
+            if (pass == IPassPayouts::EPass::TransportPass) {
+                BackToGoToController(
+                    std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetClaimReward(rewards)));
                 return;
             }
-            // TODO(events): the live event's pass comes next, once its menu leads there.
+            if (pass == IPassPayouts::EPass::LiveEventPass) {
+                BackToGoToController(
+                    std::make_shared<CGoToLiveEventPass>(CGoToLiveEventPass().SetClaimReward(rewards)));
+                return;
+            }
             flag = Flag::ShowBigScrewBox;
         }
     }
@@ -193,7 +201,7 @@ void CGoToHandlerShopAnyScrewBox::ProcessAction(std::shared_ptr<const IGoToData>
 
 bool CGoToHandlerShopAnyScrewBox::HasAdvancedScrewBoxDeal() const {
     const auto* deals = goToController->DailyDealsManager();
-    if (!deals || !IsShopTabBuilt(EShopMenuTab::DailyDeals))
+    if (!deals)
         return false;
     for (int index = 0; const std::shared_ptr<CDailyDeal> deal = deals->GetDeal(index); ++index)
         if (deal->DealType == ServerData::EDailyDealType::AdvancedScrewBox)

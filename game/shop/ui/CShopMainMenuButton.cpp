@@ -8,7 +8,6 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
-#include "game/shop/ui/ShopTabs.h"
 #include "game/shop/ui/ShopUiText.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
@@ -62,14 +61,7 @@ void CShopMainMenuButton::Dispose() {
 int CShopMainMenuButton::MarkerValue() const {
     if (progress->TutorialState() < ServerData::ETutorialState::TrainClaimed)
         return 0;
-    int value = 0;
-    if (IsShopTabBuilt(EShopMenuTab::DailyDeals))
-        value += dailyDeals->DailyDealsMarkerValue();
-    if (IsShopTabBuilt(EShopMenuTab::Vehicles))
-        value += store->CratesMarkerValue();
-    if (IsShopTabBuilt(EShopMenuTab::BestOffer))
-        value += store->SpecialOffersMarkerValue();
-    return value;
+    return dailyDeals->DailyDealsMarkerValue() + store->CratesMarkerValue() + store->SpecialOffersMarkerValue();
 }
 
 void CShopMainMenuButton::Refresh() {

@@ -3,7 +3,6 @@
 #include "engine/ui/CMenuManagerBase.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/CConfigDebug.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuUnderlay.h"
@@ -40,15 +39,6 @@ namespace {
 void OpenShop(CMenuManagerGlobal& menus, EShopMenuTab tab) {
     menus.Open<SCloseWarehouseMenu>();
     CShopMenu* existing = menus.GetExistingMenu<CShopMenu>(int(EGlobalMenuId::Shop));
-    if (tab != EShopMenuTab::None && existing) {
-        const auto* button = existing->Tabs().size() > size_t(tab)
-                                 ? dynamic_cast<const CShopTabButton*>(existing->Tabs()[size_t(tab)].Button.Get())
-                                 : nullptr;
-        if (!button || !button->IsBuilt()) {
-            NotBuiltYet(std::string("shop tab ") + EnumName(tab));
-            return;
-        }
-    }
     if (existing && existing->IsActive()) {
         if (tab != EShopMenuTab::None)
             existing->SwitchTab(int(tab));
@@ -88,13 +78,6 @@ int CShopTabButton::UnlockLevel(EShopMenuTab tab) {
     }
 }
 
-void CShopTabButton::Init(CTabMenuBase& menu, int index) {
-    CTabButton::Init(menu, index);
-    // A tab without its page is not offered at all; its padlock follows the level all the same.
-    Owner().SetActive(IsBuilt());
-    InitLock();
-}
-
 ServerData::ECustomPlayerData CShopTabButton::TabUnlockSeenFlag() const {
     switch (tab) {
     case EShopMenuTab::BestOffer: return ServerData::ECustomPlayerData::SpecialOffersUnlockSeen;
@@ -107,14 +90,6 @@ void CShopTabButton::SetState(ETabMenuState state) {
     CLockedTabButton::SetState(state);
     if (tab != EShopMenuTab::None && Owner().SiblingIndex() != int(tab))
         Owner().SetSiblingIndex(int(tab));
-}
-
-void CShopTabButton::OnClick() {
-    if (!IsBuilt() && !isLocked) {
-        NotBuiltYet(notBuiltName);
-        return;
-    }
-    CTabButton::OnClick();
 }
 
 // --- menu
@@ -185,11 +160,10 @@ void CShopMenu::OnDisable() {
 }
 
 EShopMenuTab CShopMenu::GetAppropriateDefaultTab() const {
-    // A tab that is not built yet gives way to the next.
     for (const EShopMenuTab tab : {EShopMenuTab::BestOffer, EShopMenuTab::DailyDeals}) {
         const auto* button =
             tabs.size() > size_t(tab) ? dynamic_cast<const CShopTabButton*>(tabs[size_t(tab)].Button.Get()) : nullptr;
-        if (button && !button->IsLocked() && button->IsBuilt())
+        if (button && !button->IsLocked())
             return tab;
     }
     return EShopMenuTab::Vehicles;

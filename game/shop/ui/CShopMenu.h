@@ -10,7 +10,6 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuUnderlay.h"
-#include "game/shop/ui/ShopTabs.h"
 #include "game/ui/tabs/CLockedTabButton.h"
 #include "serverdata/config/ids/Currencies.h"
 #include "serverdata/config/ids/CustomPlayerData.h"
@@ -53,13 +52,9 @@ public:
     /// The level from which `tab` opens; 0 for one that is always open.
     static int UnlockLevel(EShopMenuTab tab);
 
-    void Init(CTabMenuBase& menu, int index) override;
-    void OnClick() override;
     /// The active tab keeps its place in the row of tabs, which lines them up side by side.
     void SetState(ETabMenuState state) override;
     EShopMenuTab Tab() const { return tab; }
-    /// Whether the tab's panel exists yet: by the shop's list of built tabs, or because the scene says so.
-    bool IsBuilt() const { return built || IsShopTabBuilt(tab); }
 
 protected:
     int TabUnlockLevel() const override { return UnlockLevel(tab); }
@@ -68,10 +63,7 @@ protected:
 
 private:
     EShopMenuTab tab = EShopMenuTab::None;
-    bool built = false;
-    /// What the player is told when the tab is not built yet.
-    std::string notBuiltName;
-    COMPONENT(CShopTabButton, CLockedTabButton, tab, built, notBuiltName)
+    COMPONENT(CShopTabButton, CLockedTabButton, tab)
 };
 
 class CShopMenu final : public CTabMenuBase, public CMenuUnderlay::IUnderlayMenu {
@@ -88,8 +80,7 @@ public:
     int GetPreloadLevel() const override { return AlwaysPreloadMenu; }
     bool CanBeClosedByEscape() const override;
 
-    /// Best offer, else daily deals, else vehicles, by which of them the player's level has opened; a tab that is not
-    /// built yet gives way to the next.
+    /// Best offer, else daily deals, else vehicles, by which of them the player's level has opened.
     EShopMenuTab GetAppropriateDefaultTab() const;
 
     /// Switches to the dispatchers and pulses the cards that sell `dispatchers`: at once when the shop is open,

@@ -6,7 +6,6 @@
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
 #include "game/shop/model/CPlayerDataStore.h"
-#include "game/shop/ui/ShopTabs.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CUiMarker.h"
 #include "platform/scene/ComponentType.h"
@@ -63,30 +62,25 @@ void CShopMenuMarkersController::SetMarkers(bool state) {
         Platform::OptionalRef<Platform::Node>& holder;
         CUiMarker*& marker;
         int (CShopMenuMarkersController::*value)() const;
-        EShopMenuTab tab;
         EUiMarkerType type;
         EUiMarkerTextType text;
     };
     using Self = CShopMenuMarkersController;
     const SBadge badges[] = {
-        {dailyDealsMarkerHolder, dailyDealsMarker, &Self::DailyDealsValue, EShopMenuTab::DailyDeals,
-         EUiMarkerType::Critical, EUiMarkerTextType::Number},
-        {boxMarkerHolder, boxMarker, &Self::BoxValue, EShopMenuTab::Vehicles, EUiMarkerType::Critical,
+        {dailyDealsMarkerHolder, dailyDealsMarker, &Self::DailyDealsValue, EUiMarkerType::Critical,
          EUiMarkerTextType::Number},
-        {boxInfoMarkerHolder, boxInfoMarker, &Self::BoxInfoValue, EShopMenuTab::Vehicles, EUiMarkerType::Info,
+        {boxMarkerHolder, boxMarker, &Self::BoxValue, EUiMarkerType::Critical, EUiMarkerTextType::Number},
+        {boxInfoMarkerHolder, boxInfoMarker, &Self::BoxInfoValue, EUiMarkerType::Info,
          EUiMarkerTextType::ExclamationMark},
-        {dispatcherMarkerHolder, dispatcherMarker, &Self::DispatcherValue, EShopMenuTab::Dispatchers,
-         EUiMarkerType::Info, EUiMarkerTextType::ExclamationMark},
-        {specialOffersMarkerHolder, specialOffersMarker, &Self::SpecialOffersValue, EShopMenuTab::BestOffer,
-         EUiMarkerType::Critical, EUiMarkerTextType::Number},
+        {dispatcherMarkerHolder, dispatcherMarker, &Self::DispatcherValue, EUiMarkerType::Info,
+         EUiMarkerTextType::ExclamationMark},
+        {specialOffersMarkerHolder, specialOffersMarker, &Self::SpecialOffersValue, EUiMarkerType::Critical,
+         EUiMarkerTextType::Number},
     };
     for (const SBadge& badge : badges)
         if (badge.holder)
-            mainMenu->MarkerManager().SetMarker(
-                [this, value = badge.value, built = IsShopTabBuilt(badge.tab)] {
-                    return active && built ? (this->*value)() : 0;
-                },
-                badge.marker, *badge.holder, badge.type, badge.text);
+            mainMenu->MarkerManager().SetMarker([this, value = badge.value] { return active ? (this->*value)() : 0; },
+                                                badge.marker, *badge.holder, badge.type, badge.text);
 }
 
 bool CShopMenuMarkersController::PastFirstTrain() const {

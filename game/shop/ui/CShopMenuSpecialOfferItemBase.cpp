@@ -149,19 +149,22 @@ void CShopMenuSpecialOfferItemBase::AnimateFadeIn(int index) {
     if (!ShouldBeVisible() || !isInWindow || !canvasGroup)
         return;
     fadeInTween.Kill();
-    canvasGroup->SetAlpha(0);
+    // Until it has come to rest the card takes no taps: a tap on a card still falling in would buy what the player
+    // has not seen yet.
+    EnableCanvas(false);
     isFadingIn = true;
     SetVisible(false, false);
     Platform::RectTransform& rect = RectTransform();
     fadeInTween = Sequence(Owner()).AppendInterval(float(index) * 0.05f).AppendCallback(Unowned([this, &rect] {
         isFadingIn = false;
         SetVisible(false, false);
-        canvasGroup->SetAlpha(0);
+        EnableCanvas(false);
         const Vec2 home = rect.AnchoredPosition();
         rect.SetAnchoredPosition(home + Vec2(0, 100));
         Tweens::MoveAnchored(rect, home, 0.2f);
         Tweens::FadeTo(*canvasGroup, 1, 0.2f).OnComplete(Unowned([this] {
-            EnableCanvas(true);
+            // A card that left the window or its offer while it fell in stays hidden.
+            EnableCanvas(ShouldBeVisible() && isInWindow);
             fadeInTween = {};
         }));
     }));

@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 DEFINE_COMPONENT(CUiPriceDisplay)
@@ -51,11 +53,37 @@ bool CUiPriceDisplay::HasEnough() const {
     return playerDataCurrencyManager->GetCurrencyAmount(currencyType, EPlayerDataType::Local) >= value;
 }
 
+void CShortPriceLook::Show(Platform::Text& text, bool shortOf, const CResources* resources) {
+    if (!plain)
+        plain = SPlainLook{text.GetColor(), text.style.outlineWidth, text.style.outlineColor};
+    const std::shared_ptr<CConfigColors> colors = resources ? resources->ConfigColors() : nullptr;
+    const float width = shortOf ? std::max(plain->outlineWidth, shortOutlineWidth) : plain->outlineWidth;
+    const Platform::Color outline = !shortOf ? plain->outlineColor
+                                    : colors ? colors->InsufficientAmount().Color()
+                                             : WarningColour();
+    if (text.style.outlineWidth != width || text.style.outlineColor != outline) {
+        text.style.outlineWidth = width;
+        text.style.outlineColor = outline;
+        text.SetVerticesDirty();
+    }
+    text.SetColor(plain->color);
+}
+
+Platform::Color CShortPriceLook::WarningColour() {
+    static const Platform::Color warning = Platform::Color::Parse("#D2493F").value_or(Platform::Color::white);
+    return warning;
+}
+
+bool CShortPriceLook::IsShort(const Platform::Text& text) const {
+    return plain && text.style.outlineWidth > plain->outlineWidth;
+}
+
 void CUiPriceDisplay::Refresh() {
-    Platform::Color color = Platform::Color::white;
-    if (!HasEnough() && resources && resources->ConfigColors())
-        color = resources->ConfigColors()->InsufficientAmount().Color();
-    text->SetColor(color);
+    look.Show(*text, !HasEnough(), resources);
+}
+
+bool CUiPriceDisplay::ShowsShort() const {
+    return look.IsShort(*text);
 }
 
 void CUiPriceDisplay::RegisterRefresh() {

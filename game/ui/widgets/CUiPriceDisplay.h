@@ -1,4 +1,5 @@
-/// A price beside its currency's icon, shown in the warning colour while the player cannot afford it.
+/// A price beside its currency's icon, ringed in the warning colour while the player cannot afford it, and the rule of
+/// that look.
 #pragma once
 
 #include "engine/base/CListening.h"
@@ -6,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "serverdata/config/values/Amounts.h"
 
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -17,6 +19,27 @@ namespace Brinmoor {
 
 class CPlayerDataCurrencyManager;
 class CResources;
+
+/// How a price on a button or a card shows that the player is short of it, one rule for every price of the game: it
+/// keeps the colour that its template gave it (white on a button's face, ink on paper) and is ringed in the warning
+/// colour. A price turned red would melt into a green or orange face.
+class CShortPriceLook {
+public:
+    /// The ring takes the colours' table's warning colour, or the theme's where the table is missing.
+    void Show(Platform::Text& text, bool shortOf, const CResources* resources);
+    bool IsShort(const Platform::Text& text) const;
+    static Platform::Color WarningColour();
+
+private:
+    /// How the template drew the text, taken at the first showing.
+    struct SPlainLook {
+        Platform::Color color;
+        float outlineWidth = 0;
+        Platform::Color outlineColor;
+    };
+    std::optional<SPlainLook> plain;
+    static constexpr float shortOutlineWidth = 5;
+};
 
 class CUiPriceDisplay : public Platform::Component {
 public:
@@ -30,6 +53,8 @@ public:
     void SetText(std::string_view value);
     void Refresh();
     bool HasEnough() const;
+    /// Whether it shows the player short of the price, as the last refresh found.
+    bool ShowsShort() const;
     /// Follows the player's amount of the price's currency, also after `SetPrice` names another one.
     void RegisterRefresh();
     void UnregisterRefresh();
@@ -49,6 +74,7 @@ private:
     COMPONENT(CUiPriceDisplay, Platform::Component, text, currencyType, unitIcon, includeX, iconSize)
 
     int value = 0;
+    CShortPriceLook look;
     CPlayerDataCurrencyManager* playerDataCurrencyManager = nullptr;
     CResources* resources = nullptr;
     OrvelEngine::CListening listening;

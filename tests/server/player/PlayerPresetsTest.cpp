@@ -14,6 +14,7 @@
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/shop/CConfigStaticDailyDeals.h"
 #include "serverdata/config/shop/CConfigStaticMenuTriggers.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/config/vehicles/CConfigStaticMerging.h"
@@ -28,6 +29,7 @@
 #include "serverdata/protocol/messages/Production.h"
 #include "serverdata/protocol/messages/Profile.h"
 #include "serverdata/protocol/messages/Rewards.h"
+#include "serverdata/protocol/messages/Shop.h"
 #include "serverdata/protocol/messages/Vehicles.h"
 #include "serverdata/protocol/messages/World.h"
 #include "serverdata/rules/CCityEconomy.h"
@@ -101,6 +103,15 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         EXPECT_GE(currency.Value, 0) << EnumName(currency.Id);
     for (const CMaterialItemDto& material : *state->Materials)
         EXPECT_GE(material.Amount, 0) << EnumName(material.Id);
+
+    // The day's deals are drawn for the level and region that the player stands at, not for a new player's.
+    ASSERT_TRUE(state->DailyDeals);
+    ASSERT_FALSE(state->DailyDeals->DailyDeals.empty());
+    for (const CDailyDealDto& deal : state->DailyDeals->DailyDeals)
+        EXPECT_EQ(deal.DealRegion, region) << EnumName(deal.DealType);
+    EXPECT_EQ(
+        std::ranges::count(state->DailyDeals->DailyDeals, EDailyDealType::ScrewExchange, &CDailyDealDto::DealType),
+        state->Progress->Level >= CConfigStaticDailyDeals::ScrewsExchangeUnlockLevel ? 1 : 0);
 }
 
 TEST_P(PlayerPresets, FinishedTheStoryInOrderAndHoldTheContractsThatFollow) {

@@ -419,25 +419,8 @@ void CPlayBot::AddCrates(std::vector<SAction>& actions) {
 }
 
 bool CPlayBot::BuyVehicleBox(const CProductInternalStore& box) {
-    // TODO(shop): buy through the shop's own operation once its menu is built; this sends what that menu sends.
     CPlayerDataManagers& managers = client->managers;
-    managers.currencies.SpendCurrency(box.price.Id, box.price.Value);
-    managers.progress.SetAllCratesOpenedByKeyCount(managers.progress.AllCratesOpenedByKeyCount() + 1,
-                                                   EPlayerDataType::Local);
-    CValidatePurchaseRequest request;
-    request.RewardGenerationSeed = -1;
-    request.OverrideRegion = managers.progress.HighestUnlockedRegion();
-    request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
-        CAppSpecificPurchaseDataDto{.ProductId = box.id, .InternalProductId = box.id});
-    game.Hits()
-        .Hit(std::move(request), false)
-        .SuccessCallback({&managers.queuedRewards,
-                          [&managers](const CValidatePurchaseResponse& response) {
-                              managers.progress.SetAllCratesOpenedByKeyCount(response.AllCratesOpenedByKeyCount,
-                                                                             EPlayerDataType::Remote);
-                              managers.queuedRewards.HandlePurchase(response, true);
-                          }})
-        .Go();
+    managers.store.BuyCrate(box.id, managers.progress.HighestUnlockedRegion(), false);
     return true;
 }
 

@@ -90,10 +90,9 @@ TEST_F(PresentationRowsTest, EveryIdentifierNeedsItsRowAndOnlyOne) {
                                                    "CConfigMaterial have one identifier")));
 }
 
-TEST_F(PresentationRowsTest, SetsOfRaritiesAndTablesThatWaitForTheirFeatureNeedNoRows) {
+TEST_F(PresentationRowsTest, SetsOfRaritiesNeedNoRows) {
     RemoveRow("CConfigRarity", "All");
     RemoveRow("CConfigRarity", "Top2");
-    Edit("CConfigCrate", [](std::string& text) { text = text.substr(0, text.find("  rows:")) + "  rows: []\n"; });
     EXPECT_THAT(Problems(), IsEmpty());
     RemoveRow("CConfigRarity", "Legendary");
     EXPECT_THAT(Problems(), ElementsAre(StartsWith("content/config/CConfigRarity.data.yaml:1: the ERarity Legendary "
@@ -118,6 +117,22 @@ TEST_F(PresentationRowsTest, EverySpecialOfferHasItsRowAndOtherProductsNeedNone)
     RemoveRow("CConfigSpecialOffer", "SpecialOffer_Titanic");
     EXPECT_THAT(Problems(), ElementsAre(StartsWith("content/config/CConfigSpecialOffer.data.yaml:1: the EProductId "
                                                    "SpecialOffer_Titanic has no row of CConfigSpecialOffer")));
+}
+
+/// The crates' table needs a row for every crate that the shop sells or one of its packs gives, and for no reward
+/// that pays out what it holds.
+TEST_F(PresentationRowsTest, EveryCrateOfTheShopHasItsRowAndOtherRewardsNeedNone) {
+    RemoveRow("CConfigCrate", "MicroGoldPack");
+    RemoveRow("CConfigCrate", "TransportPassVehiclePrincess");  // the pass's, shown by the pass
+    EXPECT_THAT(Problems(), IsEmpty());
+    for (const char* crate : {"LegendaryVehicleBox", "AdvancedScrewBox"}) {
+        SCOPED_TRACE(crate);
+        RemoveRow("CConfigCrate", crate);
+        EXPECT_THAT(Problems(), ElementsAre(StartsWith(fmt::format(
+                                    "content/config/CConfigCrate.data.yaml:1: the ERewardId {} has no row", crate))));
+        Edit("CConfigCrate",
+             [&](std::string& text) { text += fmt::format("    - {{type: CConfigCrate, id: {}}}\n", crate); });
+    }
 }
 
 TEST_F(PresentationRowsTest, ALinkMustNameAnAssetOfABundleThatTheGameKnows) {

@@ -8,7 +8,10 @@
 #include "platform/scene/AssetType.h"
 #include "platform/scene/Prefab.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/shop/CProductBase.h"
 #include "tools/content/ContentCheck.h"
 
 #include <bit>
@@ -21,14 +24,6 @@ using namespace Brinmoor;
 constexpr std::string_view tablesName = "Configs/ConfigsDb";
 constexpr std::string_view bundleManagerName = "Singletons/_BundleManager";
 
-/// Tables whose rows come with the features that draw their pictures.
-bool Waits(std::string_view asset) {
-    // TODO(shop): the rewards that the shop's packs give, whose rows share the crates' table (every crate has its row
-    // and icon now).
-    static constexpr std::string_view waiting[] = {"CConfigCrate"};
-    return std::ranges::find(waiting, asset) != std::end(waiting);
-}
-
 /// A product that some set of special offers holds: only those have cards, and so rows.
 bool IsSpecialOffer(ServerData::EProductId id) {
     const auto& sets = ServerData::CConfigStatic::SpecialOffers();
@@ -39,11 +34,30 @@ bool IsSpecialOffer(ServerData::EProductId id) {
     return false;
 }
 
+/// A crate that the shop sells or a pack of it gives, whose contents are drawn as it opens: its card shows the
+/// crate's picture from its row. A vehicle or a set of rewards that comes whole shows what it holds instead.
+bool IsShopCrate(ServerData::ERewardId id) {
+    const auto& rewards = ServerData::CConfigStatic::Rewards();
+    if (!rewards.IsRewardDefined(id) || !rewards.Get<ServerData::CRewardGenerated>(id))
+        return false;
+    for (const auto& [productId, product] : ServerData::CConfigStatic::StoreSortiment().Products)
+        if (product && product->ContainsReward(id))
+            return true;
+    for (const ServerData::ESpecialRewardPack kind : EnumValues<ServerData::ESpecialRewardPack>())
+        if (const ServerData::CConfigSpecialRewardPack* pack = rewards.GetSpecialRewardPack(kind))
+            for (const ServerData::CConfigSpecialRewardPackReward& step : pack->RewardIds)
+                if (std::ranges::find(step.RewardIds, id) != step.RewardIds.end())
+                    return true;
+    return false;
+}
+
 /// An identifier that stands for a thing, not for none of them or a set of them.
 template <class Key>
 bool IsShown(Key id) {
     if constexpr (std::same_as<Key, ServerData::EProductId>)
         return IsSpecialOffer(id);
+    if constexpr (std::same_as<Key, ServerData::ERewardId>)
+        return IsShopCrate(id);
     const auto value = static_cast<uint32_t>(id);
     if constexpr (std::same_as<Key, ServerData::ERarity> || std::same_as<Key, ServerData::ETransportType>)
         return std::has_single_bit(value);
@@ -92,11 +106,10 @@ private:
         } catch (const std::invalid_argument&) {
             throw DataError(fmt::format("two rows of {} have one identifier", assetName), origin);
         }
-        if (!Waits(assetName))
-            for (const Key id : EnumValues<Key>())
-                if (IsShown(id) && std::ranges::none_of(rows, [&](const auto& row) { return row->Id() == id; }))
-                    throw DataError(fmt::format("the {} {} has no row of {}", DescribeEnum(id).Name(), id, assetName),
-                                    origin);
+        for (const Key id : EnumValues<Key>())
+            if (IsShown(id) && std::ranges::none_of(rows, [&](const auto& row) { return row->Id() == id; }))
+                throw DataError(fmt::format("the {} {} has no row of {}", DescribeEnum(id).Name(), id, assetName),
+                                origin);
         for (const std::shared_ptr<Asset>& row : rows)
             CheckLinks(*row, origin);
     }

@@ -136,6 +136,7 @@ void CInstallerBase::GetObjectsToBind(CObjectList& list) {
             .notificationsSetting = game.Settings().Notifications.dispatcherIsAvailable,
             .gameModeName = [modes] { return GameModeName(modes ? modes->ActiveGameMode() : EGameMode::None); }});
     services.Bind<CCrateOpeningRewards>(managers.crateOpening);
+    services.Bind<IPassPayouts>(managers.PassPayouts());
     dailyRewardScreens.SetStandIn(managers.vehicles);
     contractsScreens.SetStandIn(managers.vehicles);
 

@@ -189,6 +189,12 @@ protected:
     static std::string TextOf(const OrvelEngine::CMenuBase& menu, std::string_view part) {
         return std::string(menu.Owner().Find(part)->Require<Text>().GetText());
     }
+    /// The claim's price shows the player short of it: white still, ringed in the warning colour.
+    static bool PriceRinged(const OrvelEngine::CMenuBase& menu) {
+        const Text& price = menu.Owner().Find("Claim/Button/Price")->Require<Text>();
+        EXPECT_EQ(price.GetColor(), Color::white);
+        return price.style.outlineColor == CShortPriceLook::WarningColour() && price.style.outlineWidth > 0;
+    }
 
     ::Testing::InlineAssets& assets = ::Testing::InlineAssets::Install();
     /// Not started: it only takes the wheel's call for the exchange.
@@ -278,8 +284,7 @@ TEST_F(WheelMenu, ThePriceAndBalanceFollowWhatThePlayerHolds) {
         EXPECT_EQ(menu.HardCurrencyShown(), test.goldShown);
         if (test.balanceShown)
             EXPECT_EQ(TextOf(menu, "Balance/Amount"), fmt::format("{}", test.keysHeld));
-        EXPECT_EQ(menu.Owner().Find("Claim/Button/Price")->Require<Text>().GetColor() == Color::white,
-                  Held(test.shown.Id) >= test.shown.Value);
+        EXPECT_EQ(PriceRinged(menu), Held(test.shown.Id) < test.shown.Value);
     }
 }
 
@@ -349,7 +354,7 @@ TEST_F(WheelMenu, TooLittleGoldOpensTheExchangeAndItsCloseRereadsTheBalance) {
     Hold(ECurrency::HardCurrency, 10);
     CMenuWheelVehicle& menu = OpenVehicleCrate({ECurrency::HardCurrency, 50});
     EXPECT_EQ(TextOf(menu, "Balance/Amount"), "10");
-    EXPECT_NE(menu.Owner().Find("Claim/Button/Price")->Require<Text>().GetColor(), Color::white);
+    EXPECT_TRUE(PriceRinged(menu));
     {
         // The exchange goes to the mode's own manager, which this scene leaves without menus.
         const ::Testing::LogCapture log;
@@ -364,7 +369,7 @@ TEST_F(WheelMenu, TooLittleGoldOpensTheExchangeAndItsCloseRereadsTheBalance) {
     CCurrencyExchangeMenu& exchange = Make<CCurrencyExchangeMenu>();
     menu.OnOtherMenuClosed(exchange);
     EXPECT_EQ(TextOf(menu, "Balance/Amount"), "80");
-    EXPECT_EQ(menu.Owner().Find("Claim/Button/Price")->Require<Text>().GetColor(), Color::white);
+    EXPECT_FALSE(PriceRinged(menu));
     menu.OnClaimButtonClick();
     RunSeconds(1);
     EXPECT_TRUE(Shown(menu, "Claim/Confirm")) << "now the gold is enough, the second tap is asked";

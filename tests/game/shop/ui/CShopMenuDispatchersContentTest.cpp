@@ -134,6 +134,23 @@ TEST_F(DispatchersTab, MovesCardsToTheirNewPlacesOnlyAfterAShortWaitWhileShown) 
     EXPECT_FLOAT_EQ(LeftEdge(2), 480 + 120) << "the advert card slides up behind the pack and the divider";
 }
 
+TEST_F(DispatchersTab, ACardTakesNoTapsUntilItHasFallenIn) {
+    tab->UpdateLayout(true);
+    const auto takesTaps = [this](int card) {
+        const auto& group = cards[card]->Owner().Require<Platform::CanvasGroup>();
+        return group.IsInteractable() || group.BlocksRaycasts();
+    };
+    ASSERT_TRUE(takesTaps(0) && takesTaps(3));
+    cards[0]->AnimateFadeIn(0);
+    cards[3]->AnimateFadeIn(3);
+    EXPECT_FALSE(takesTaps(0) || takesTaps(3));
+    RunSeconds(0.15f);
+    EXPECT_FALSE(takesTaps(0) || takesTaps(3)) << "both on their way down";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(takesTaps(0) && takesTaps(3)) << "at rest";
+    EXPECT_FLOAT_EQ(cards[3]->Owner().Require<Platform::CanvasGroup>().Alpha(), 1);
+}
+
 TEST_F(DispatchersTab, APulseScrollsToTheLastPulsedCard) {
     tab->UpdateLayout(true);
     Scroll().SetHorizontalNormalizedPosition(0.8f);

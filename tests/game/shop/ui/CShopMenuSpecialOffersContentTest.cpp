@@ -201,18 +201,26 @@ TEST_F(SpecialOffersTab, OpeningFadesInOnlyTheShownCardsInTheWindowOneAfterTheOt
     for (size_t slot = 0; slot < 4; ++slot)
         Card(slot).order = int(slot);
     Card(1).visible = false;
+    const auto takesTaps = [this](size_t slot) {
+        const auto& group = Card(slot).Owner().Require<Platform::CanvasGroup>();
+        return group.IsInteractable() || group.BlocksRaycasts();
+    };
     tab->SetActive(true);
     // The window is 1000 wide: the first two shown cards lie in it, the third starts at 920 and reaches in.
     EXPECT_TRUE(Card(0).IsFadingIn());
     EXPECT_FALSE(Card(1).IsFadingIn()) << "not shown";
     EXPECT_TRUE(Card(2).IsInWindow());
+    EXPECT_FALSE(takesTaps(0) || takesTaps(2)) << "waiting to fall in";
     RunSeconds(0.02f);
     EXPECT_FALSE(Card(0).IsFadingIn()) << "the first starts at once";
     EXPECT_TRUE(Card(2).IsFadingIn()) << "the second 0.05 s later";
+    EXPECT_FALSE(takesTaps(0)) << "falling in, the first is shown but takes no taps";
     RunSeconds(0.05f);
     EXPECT_FALSE(Card(2).IsFadingIn());
+    EXPECT_FALSE(takesTaps(2));
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(Card(0).Owner().Require<Platform::CanvasGroup>().Alpha(), 1);
+    EXPECT_TRUE(takesTaps(0) && takesTaps(2)) << "at rest";
 }
 
 TEST_F(SpecialOffersTab, GoTosScrollToTheirCardOrLeaveTheStripAlone) {

@@ -1,11 +1,10 @@
-/// The shop's frame on the managers of a player of the local server, with every tab built as plain panels: the tab it
+/// The shop's frame on the managers of a player of the local server, with every tab as a plain panel: the tab it
 /// opens on by the player's level, the padlock that opens once, and the requests that wait for the end of its opening.
 #include "game/shop/ui/CShopMenu.h"
 
 #include "engine/ui/CTranslation.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/shop/ui/ShopTabs.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/assets/TextAsset.h"
@@ -30,26 +29,23 @@ using ServerData::ECustomPlayerData;
 constexpr int shopId = int(EGlobalMenuId::Shop);
 constexpr std::array tabNames{"BestOffer", "DailyDeals", "Vehicles", "DollarsAndCoins", "Dispatchers"};
 
-/// A tab button, with a padlock for the two tabs that open with a level. The dispatchers' tab is built by the shop's
-/// own list of built tabs, as in the game's prefab; the scene says so of the others, unless `offersBuilt` is false,
-/// when the best offer's and the daily deals' tabs are built only as far as that list says.
-std::string TabJson(int index, bool offersBuilt) {
+/// A tab button, with a padlock for the two tabs that open with a level.
+std::string TabJson(int index) {
     const bool locks = index < 2;
-    const bool listed = IsShopTabBuilt(EShopMenuTab(index)) || (index < 2 && !offersBuilt);
-    return fmt::format(
-        R"({{"Button": {{}}, "CShopTabButton": {{"tab": "{0}"{1}{2}}}{3}}})", tabNames[size_t(index)],
-        listed ? "" : R"(, "built": true)", locks ? R"(, "lockedCG": "Lock", "lockedText": "Lock/Text")" : "",
-        locks ? R"(, "children": {"Lock": {"CanvasGroup": {}, "children": {"Text": {"Text": {}}}}})" : "");
+    return fmt::format(R"({{"Button": {{}}, "CShopTabButton": {{"tab": "{0}"{1}}}{2}}})", tabNames[size_t(index)],
+                       locks ? R"(, "lockedCG": "Lock", "lockedText": "Lock/Text")" : "",
+                       locks ? R"(, "children": {"Lock": {"CanvasGroup": {}, "children": {"Text": {"Text": {}}}}})"
+                             : "");
 }
 
-std::string ShopJson(bool offersBuilt) {
+std::string ShopJson() {
     std::string tabs;
     std::string buttons;
     std::string pages;
     for (int index = 0; index < 5; ++index) {
         const std::string_view name = tabNames[size_t(index)];
         tabs += fmt::format(R"({0}{{"Button": "Tabs/{1}", "Content": "Pages/{1}"}})", index ? ", " : "", name);
-        buttons += fmt::format(R"({0}"{1}": {2})", index ? ", " : "", name, TabJson(index, offersBuilt));
+        buttons += fmt::format(R"({0}"{1}": {2})", index ? ", " : "", name, TabJson(index));
         pages += fmt::format(R"({0}"{1}": {{"CanvasGroup": {{}}, "CTabContent": {{}}}})", index ? ", " : "", name);
     }
     return fmt::format(R"({{"CTestMenus": {{"inGameMenus": ["Shop"]}}, "children": {{"Shop": {{
@@ -64,14 +60,14 @@ std::string ShopJson(bool offersBuilt) {
 class ShopMenu : public ::Testing::StageTest {
 protected:
     /// A new player of `preset`; the shop of the last one goes first, while its managers still stand.
-    void Start(const std::string& preset, bool offersBuilt = true) {
+    void Start(const std::string& preset) {
         if (root) {
             root->Destroy();
             RunFrames(1);
         }
         game.emplace(preset);
         core.emplace(*game);
-        root = &Instantiate(assets.AddPrefab(fmt::format("Shop.{}.{}", preset, offersBuilt), ShopJson(offersBuilt)));
+        root = &Instantiate(assets.AddPrefab("Shop." + preset, ShopJson()));
         shop = &root->Find("Shop")->Require<CShopMenu>();
         CGoToController& goTo = Make<CGoToController>();
         goTo.Construct(modes, nullptr, globalMenus, arrows);
@@ -165,7 +161,7 @@ TEST_F(ShopMenu, ATabsPadlockOpensAtTheFirstOpeningAfterItsLevelAndNeverAgain) {
     EXPECT_FALSE(LockShown("BestOffer")) << "seen once, it does not play again";
 }
 
-TEST_F(ShopMenu, ATapOnATabSwitchesToItWhetherTheSceneOrTheShopsListCallsItBuilt) {
+TEST_F(ShopMenu, ATapOnAnOpenTabSwitchesToIt) {
     Start("level12");
     Open();
     for (const EShopMenuTab tab : {EShopMenuTab::Vehicles, EShopMenuTab::Dispatchers, EShopMenuTab::BestOffer}) {

@@ -6,6 +6,7 @@
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CDynamicPopUpOfferMenu.h"
 #include "game/ui/hud/CTrayIconBar.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -56,6 +57,36 @@ TEST(DynamicOffersInTheGame, AnOfferOfASetIsPaidOnceAndTheOthersStayOnSale) {
     EXPECT_FALSE(partials[0]->CanBuy());
     EXPECT_TRUE(partials[1]->CanBuy());
     EXPECT_TRUE(Only<CTrayIconBar>().GetDynamicTrayIcon(menu.Guids().front())) << "the set is still on sale";
+}
+
+/// A slot's price follows the wallet: while the player can pay it, it shows plain; short of it, it is ringed, and a buy
+/// opens the exchange and sends nothing.
+TEST(DynamicOffersInTheGame, ASlotsPriceShowsWhetherThePlayerCanPayIt) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
+    CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
+    const auto& partials = menu.Multiple().Partials();
+    ASSERT_EQ(partials.size(), 3u);
+    const auto price = [&partials](size_t slot) -> const CUiPriceDisplay& {
+        return *partials[slot]->Owner().GetInChildren<CUiPriceDisplay>(Platform::Search::IncludeInactive);
+    };
+    // 40 gold: the coins for 20 and the screw box for 30 can each be paid.
+    for (const size_t slot : {0u, 1u, 2u})
+        EXPECT_FALSE(price(slot).ShowsShort()) << slot;
+
+    menu.OnBuy(1);
+    ASSERT_TRUE(Testing::PlayIn(driver, "see Slots/Second/Sold\nwait 1\nexpect /Currencies/0/Value 20\n", size));
+    EXPECT_TRUE(price(2).ShowsShort()) << "30 gold against the 20 left";
+    EXPECT_FALSE(price(0).ShowsShort()) << "silver is not touched";
+
+    menu.OnBuy(2);
+    EXPECT_TRUE(Testing::PlayIn(driver,
+                                "see CurrencyExchangeMenu/Window\nwait 1\n"
+                                "expect /DynamicOffers/OffersSets/0/Offers/2/RemainingBuysCount 1\n"
+                                "expect /Currencies/0/Value 20\n",
+                                size));
+    EXPECT_TRUE(partials[2]->CanBuy());
 }
 
 /// A smaller set after a larger one hides the slots that it does not fill, so that none sells the other's offers.

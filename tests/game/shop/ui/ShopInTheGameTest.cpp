@@ -1,6 +1,5 @@
-/// The shop of the running game while only some of its pages are there: the other tabs stay out of sight, and the
-/// offers that they would hold count on no badge, the HUD's shop button included; the free screw box of the vehicles
-/// tab and the free daily deal do.
+/// The shop of the running game: its five tabs, the badges that count its deals, offers and crates, the HUD's shop
+/// button included, and the go-tos that point into its tabs.
 #include "game/city/ui/buildings/CBuildingsMenu.h"
 #include "game/core/model/CGoToData.h"
 #include "game/shop/model/CPlayerDataDailyDeals.h"
@@ -9,11 +8,14 @@
 #include "game/shop/ui/CShopMenu.h"
 #include "game/shop/ui/CShopMenuDailyDealItems.h"
 #include "game/shop/ui/CShopMenuDailyDealsContent.h"
-#include "game/shop/ui/ShopTabs.h"
+#include "game/shop/ui/CShopMenuMultiofferParts.h"
+#include "game/shop/ui/CShopMenuSpecialMultioffer.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "platform/base/Lifetime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/Purchasing.h"
+#include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -26,12 +28,12 @@ namespace {
 
 constexpr Platform::Int2 size{1280, 720};
 
-using Testing::Service;
 using ServerData::CConfigStatic;
 using ServerData::CStaticSpecialOffer;
 using ServerData::CStaticSpecialOffersSet;
+using Testing::Service;
 
-TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
+TEST(ShopInTheGame, EveryTabShowsAndTheHudsBadgeCountsDealsOffersAndCrates) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\n", size));
@@ -45,8 +47,7 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
     const std::vector<CShopMainMenuButton*> hud =
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMainMenuButton>();
     ASSERT_EQ(hud.size(), 1u);
-    EXPECT_EQ(hud.front()->MarkerValue(), crates + (IsShopTabBuilt(EShopMenuTab::DailyDeals) ? deals : 0) +
-                                              (IsShopTabBuilt(EShopMenuTab::BestOffer) ? offers : 0));
+    EXPECT_EQ(hud.front()->MarkerValue(), crates + deals + offers);
 
     ASSERT_TRUE(
         Testing::PlayIn(driver, "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\nsee \"Dispatchers\"\n", size));
@@ -54,13 +55,44 @@ TEST(ShopInTheGame, OnlyTheBuiltTabsShowAndTheOthersCountOnNoBadge) {
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopTabButton>(Platform::Search::IncludeInactive);
     ASSERT_EQ(tabs.size(), 5u);
     for (const CShopTabButton* tab : tabs)
-        EXPECT_EQ(tab->Owner().IsActive(), IsShopTabBuilt(tab->Tab())) << Platform::EnumName(tab->Tab());
-    const std::pair<EShopMenuTab, const char*> names[] = {{EShopMenuTab::BestOffer, "Best offer"},
-                                                          {EShopMenuTab::DailyDeals, "Daily deals"},
-                                                          {EShopMenuTab::DollarsAndCoins, "Coins"}};
-    for (const auto& [tab, name] : names)
-        if (!IsShopTabBuilt(tab))
-            EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("gone \"{}\"\n", name), size)) << name;
+        EXPECT_TRUE(tab->Owner().IsActive()) << Platform::EnumName(tab->Tab());
+    for (const char* name : {"Best offer", "Daily deals", "Vehicles", "Coins"})
+        EXPECT_TRUE(Testing::PlayIn(driver, fmt::format("see \"{}\"\n", name), size)) << name;
+}
+
+/// A crate part of a multi-offer, paid by the desktop store's test sheet: sold out, it takes no second payment, and
+/// its card stays frozen as it was, the bought part in its place, until the crate opening of its crates begins.
+TEST(ShopInTheGame, ACratePartFreezesItsMultiOfferUntilItsCratesOpenAndIsPaidOnce) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(
+        Testing::PlayIn(driver, "start multi-crates\ntap Currencies/Shop\nsee MultiCrates/Small/Buy\nwait 2\n", size));
+    constexpr ServerData::EProductId small = ServerData::EProductId::SpecialOffer_VehicleCrateSmall;
+    CShopMenuSpecialMultioffer* card = nullptr;
+    for (CShopMenuSpecialMultioffer* each :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CShopMenuSpecialMultioffer>())
+        if (each->HasOffer(small))
+            card = each;
+    ASSERT_NE(card, nullptr);
+    CShopMenuMultiofferPartBase* part = nullptr;
+    for (const Platform::Ref<CShopMenuSpecialOfferItemBase>& each : card->Partials())
+        if (each && each->GetId() == small)
+            part = dynamic_cast<CShopMenuMultiofferPartBase*>(each.Get());
+    ASSERT_NE(part, nullptr);
+    Platform::PurchasingService& desk = *Platform::Services::Current().purchasing;
+
+    part->OnBuyButton();
+    ASSERT_TRUE(desk.Sheet());
+    desk.ConfirmSheet();
+    ASSERT_TRUE(Testing::PlayIn(driver, "gone \"Test purchase\"\nwait 0.5\n", size));
+    EXPECT_FALSE(Service<CPlayerDataStoreManager>().IsSpecialOfferAvailable(small));
+    EXPECT_TRUE(card->IsWaitingForSpin());
+    EXPECT_TRUE(part->Owner().IsActive()) << "the bought part keeps its place while the card is frozen";
+    part->OnBuyButton();
+    EXPECT_FALSE(desk.Sheet()) << "sold out, it asks for no second payment";
+
+    ASSERT_TRUE(Testing::PlayIn(driver, "see Claim/Button\nwait 1\n", size));
+    EXPECT_FALSE(card->IsWaitingForSpin()) << "its crates' opening has begun";
 }
 
 CShopMenu* Shop() {

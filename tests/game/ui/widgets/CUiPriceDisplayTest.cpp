@@ -21,7 +21,9 @@ protected:
         assets.Add<Platform::DataAsset>("Colors",
                                         R"({"type": "CConfigColors", "insufficientAmount": {"color": "#D2493F"}})");
         resources = &Make<CResources>(R"({"CResources": {"configColors": "Colors"}})");
-        price = &Make<CUiPriceDisplay>(R"({"RectTransform": {}, "Text": {}, "CUiPriceDisplay": {"text": "."}})");
+        price = &Make<CUiPriceDisplay>(
+            R"({"RectTransform": {}, "Text": {"color": "#1F3A56", "style": {"outlineWidth": 3, "outlineColor": "#1F3A56"}},
+                "CUiPriceDisplay": {"text": "."}})");
         price->Construct(currencies, resources);
         Own(ECurrency::SoftCurrency, 500);
         Own(ECurrency::HardCurrency, 20);
@@ -31,19 +33,30 @@ protected:
         currencies.AddCurrencyAmount(currency, amount - currencies.GetCurrencyAmount(currency, EPlayerDataType::Local));
     }
 
-    Platform::Color Shown() const { return price->text->GetColor(); }
+    /// Short of it: white on its face, ringed in the warning colour; otherwise as the template wrote it.
+    bool Ringed() const {
+        EXPECT_EQ(price->text->GetColor(), ink) << "the text keeps its template's colour";
+        const bool ringed = price->text->style.outlineColor == warning && price->text->style.outlineWidth > 3;
+        EXPECT_EQ(ringed, price->ShowsShort());
+        if (!ringed) {
+            EXPECT_EQ(price->text->style.outlineColor, ink);
+            EXPECT_EQ(price->text->style.outlineWidth, 3);
+        }
+        return ringed;
+    }
 
     CResources* resources = nullptr;
     CUiPriceDisplay* price = nullptr;
     const Platform::Color warning = Platform::Color::Parse("#D2493F").value();
+    const Platform::Color ink = Platform::Color::Parse("#1F3A56").value();
 };
 
-TEST_F(CUiPriceDisplayTest, TurnsToTheWarningColourOneUnitPastWhatThePlayerHas) {
+TEST_F(CUiPriceDisplayTest, IsRingedInTheWarningColourOneUnitPastWhatThePlayerHas) {
     price->SetPrice(500);
     EXPECT_EQ(price->text->GetText(), "500");
-    EXPECT_EQ(Shown(), Platform::Color::white);
+    EXPECT_FALSE(Ringed());
     price->SetPrice(501);
-    EXPECT_EQ(Shown(), warning);
+    EXPECT_TRUE(Ringed());
     EXPECT_FALSE(price->HasEnough());
 
     price->includeX = true;
@@ -51,31 +64,31 @@ TEST_F(CUiPriceDisplayTest, TurnsToTheWarningColourOneUnitPastWhatThePlayerHas) 
     EXPECT_EQ(price->text->GetText(), "x12000");
     // Any text stands for no price at all.
     price->SetText("Free");
-    EXPECT_EQ(Shown(), Platform::Color::white);
+    EXPECT_FALSE(Ringed());
 }
 
 TEST_F(CUiPriceDisplayTest, FollowsTheAmountOfTheCurrencyItShowsNow) {
     price->SetPrice(600);
     price->RegisterRefresh();
     price->RegisterRefresh();
-    EXPECT_EQ(Shown(), warning);
+    EXPECT_TRUE(Ringed());
     Own(ECurrency::SoftCurrency, 600);
-    EXPECT_EQ(Shown(), Platform::Color::white);
+    EXPECT_FALSE(Ringed());
 
     // Another currency takes the listener along: soft currency no longer repaints a hard-currency price.
     price->SetPrice(ECurrency::HardCurrency, 30);
-    EXPECT_EQ(Shown(), warning);
+    EXPECT_TRUE(Ringed());
     Own(ECurrency::SoftCurrency, 0);
     Own(ECurrency::SoftCurrency, 600);
     Own(ECurrency::HardCurrency, 30);
-    EXPECT_EQ(Shown(), Platform::Color::white);
+    EXPECT_FALSE(Ringed());
     price->SetPrice(31);
     Own(ECurrency::SoftCurrency, 10000);
-    EXPECT_EQ(Shown(), warning);
+    EXPECT_TRUE(Ringed());
 
     price->UnregisterRefresh();
     Own(ECurrency::HardCurrency, 100);
-    EXPECT_EQ(Shown(), warning);
+    EXPECT_TRUE(Ringed());
 }
 
 TEST_F(CUiPriceDisplayTest, ACurrencyWithoutItsPictureStillShowsThePrice) {
@@ -98,10 +111,10 @@ TEST_F(CUiPriceDisplayTest, APriceButtonPassesItsPriceAndClicksThrough) {
     EXPECT_EQ(price->text->GetText(), "700");
     priceButton.EnableRefresh(true);
     Own(ECurrency::SoftCurrency, 700);
-    EXPECT_EQ(Shown(), Platform::Color::white);
+    EXPECT_FALSE(Ringed());
     priceButton.EnableRefresh(false);
     Own(ECurrency::SoftCurrency, 10);
-    EXPECT_EQ(Shown(), Platform::Color::white);
+    EXPECT_FALSE(Ringed());
 
     struct SCounter : Platform::Tracked {
         void Count() { ++clicks; }
