@@ -52,10 +52,11 @@ const Tooltip moveToWarehouse{"Tutorial.Arrow.MoveMaterialToWarehouse",      tru
                               ETutorialVoice::TooltipMoveMaterialToWarehouse};
 const Tooltip backToCity{"Tutorial.Arrow.GoBackToCity",      true, {-590, -350}, {55, -25}, 180,
                          ETutorialVoice::TooltipGoBackToCity};
-// The HUD's buttons sit at the bottom of the screen: the caption goes above the button, on the screen.
-const Tooltip allContracts{"Tutorial.Arrow.AllContracts",      true, {130, 220}, {-50, 40}, 0,
+// The HUD's buttons sit at the bottom of the screen: the caption goes above the button, clear of it, on the screen.
+const Tooltip allContracts{"Tutorial.Arrow.AllContracts",      true, {130, 350}, {-50, 40}, 0,
                            ETutorialVoice::TooltipAllContracts};
-const Tooltip firstContract{"Tutorial.Arrow.ClickOnContract",      true, {240, 100}, {-50, -260}, 0,
+// Our cards are large: the caption goes beside the card rather than over its contents.
+const Tooltip firstContract{"Tutorial.Arrow.ClickOnContract",      true, {500, 100}, {-50, -260}, 0,
                             ETutorialVoice::TooltipClickOnContract};
 
 void Report(EFirstTimeGameProgress step) {
@@ -270,7 +271,8 @@ void CTutorialPhaseCity1::PointAtContractsButton() {
                 return;
             const float delay = std::max(0.0f, firstContractDelaySeconds - (Platform::Time::Now() - openedAt));
             // It stays on the card until a load: the card's tap takes the player to the map.
-            ShowTutorialHighlight(card, {400, 600}, delay);
+            // The frame hugs the card: grown any further, it would reach past the screen's edges.
+            ShowTutorialHighlight(card, {40, 40}, delay);
             if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
                 tooltips->AddTextTooltip(firstContract, *card, delay);
         });

@@ -36,6 +36,10 @@ float CTutorialTextTooltip::Alpha() const {
     return canvasGroup ? canvasGroup->Alpha() : 0;
 }
 
+const Platform::RectTransform& CTutorialTextTooltip::Bubble() const {
+    return Platform::RectTransform::Of(*textHolderGraphics);
+}
+
 const std::string& CTutorialTextTooltip::ShownText() const {
     return text->GetText();
 }

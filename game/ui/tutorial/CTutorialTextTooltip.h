@@ -72,6 +72,8 @@ public:
 
     float Alpha() const;
     const std::string& ShownText() const;
+    /// The caption's box, which holds the text.
+    const Platform::RectTransform& Bubble() const;
     /// The bars under the lines of the text shown now.
     const std::vector<CTutorialTextTooltipUnderline*>& Underlines() const { return underLinesPool->UsedItems(); }
 
