@@ -46,7 +46,7 @@ const Tooltip startProduction{"Tutorial.Arrow.StartFactoryProduction",      true
                               ETutorialVoice::TooltipStartFactoryProduction};
 const Tooltip confirmProduction{"", true, {0, 0}, {-48, 25}, 0, ETutorialVoice::None};
 // Our status window sits low in the factory: the caption goes beside the button rather than under it, on the screen.
-const Tooltip speedUp{"Tutorial.Arrow.SpeedupFactoryProduction",      true, {-560, -120}, {-70, -51}, 90,
+const Tooltip speedUp{"Tutorial.Arrow.SpeedupFactoryProduction",      true, {-560, -120}, {-85, -57}, 180,
                       ETutorialVoice::TooltipSpeedupFactoryProduction};
 const Tooltip moveToWarehouse{"Tutorial.Arrow.MoveMaterialToWarehouse",      true, {-500, 100}, {-43, 0}, 20,
                               ETutorialVoice::TooltipMoveMaterialToWarehouse};
@@ -195,7 +195,7 @@ void CTutorialPhaseCity1::StartPhase() {
     }
     if (CUiMenuFactory* menu = FactoryMenu(); menu && menu->SpeedupButtonTransform()) {
         Platform::RectTransform* speedUpButton = menu->SpeedupButtonTransform();
-        ShowTutorialHighlight(speedUpButton, {130, 130}, 2.5f);
+        ShowTutorialHighlight(speedUpButton, {24, 60}, 2.5f);
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(speedUp, *speedUpButton, 2.5f);
     }
