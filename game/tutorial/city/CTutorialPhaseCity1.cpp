@@ -50,7 +50,8 @@ const Tooltip speedUp{"Tutorial.Arrow.SpeedupFactoryProduction",      true, {-56
                       ETutorialVoice::TooltipSpeedupFactoryProduction};
 const Tooltip moveToWarehouse{"Tutorial.Arrow.MoveMaterialToWarehouse",      true, {-500, 100}, {-43, 0}, 20,
                               ETutorialVoice::TooltipMoveMaterialToWarehouse};
-const Tooltip backToCity{"Tutorial.Arrow.GoBackToCity",      true, {-590, -350}, {55, -25}, 180,
+// The way out sits in the window's top right corner, at the screen's edge: the arrow goes under it, pointing up.
+const Tooltip backToCity{"Tutorial.Arrow.GoBackToCity",      true, {-590, -350}, {-6, -80}, 180,
                          ETutorialVoice::TooltipGoBackToCity};
 // The HUD's buttons sit at the bottom of the screen: the caption goes above the button, clear of it, on the screen.
 const Tooltip allContracts{"Tutorial.Arrow.AllContracts",      true, {130, 350}, {-50, 40}, 0,
@@ -218,7 +219,8 @@ void CTutorialPhaseCity1::ClaimMaterial() {
         Platform::RectTransform* slot = menu ? menu->GetFirstCompletedMaterial() : nullptr;
         if (!slot)
             return;
-        ShowTutorialHighlight(slot, {280, 280}, 1.2f);
+        // The slot is small and lies near the screen's edge: the frame stays close around it.
+        ShowTutorialHighlight(slot, {80, 80}, 1.2f);
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(moveToWarehouse, *slot, 1.2f);
     });
@@ -231,7 +233,7 @@ void CTutorialPhaseCity1::OnMaterialClaimed() {
     if (!menu)
         return;
     Platform::RectTransform& exit = menu->ExitButton();
-    ShowTutorialHighlight(&exit, {90, 90}, 2);
+    ShowTutorialHighlight(&exit, {30, 30}, 2);
     if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
         tooltips->AddTextTooltip(backToCity, exit, 2);
     ListenOnce(menu->OnMenuCloseStart, [this] {

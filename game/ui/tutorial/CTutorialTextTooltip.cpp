@@ -40,6 +40,10 @@ const Platform::RectTransform& CTutorialTextTooltip::Bubble() const {
     return Platform::RectTransform::Of(*textHolderGraphics);
 }
 
+const Platform::RectTransform& CTutorialTextTooltip::Pointer() const {
+    return Platform::RectTransform::Of(*arrow);
+}
+
 const std::string& CTutorialTextTooltip::ShownText() const {
     return text->GetText();
 }

@@ -35,7 +35,7 @@ inline Platform::Rect ScreenBounds(const Platform::RectTransform& rect) {
     return Platform::Rect::FromCorners(min, max);
 }
 
-/// Every caption that shows lies wholly on the screen and leaves `target` uncovered.
+/// Every caption that shows, and its arrow, lie wholly on the screen, and the caption leaves `target` uncovered.
 inline ::testing::AssertionResult CaptionsLeaveClear(const Platform::RectTransform& target, Platform::Int2 size) {
     const Platform::Rect covered = ScreenBounds(target);
     int shown = 0;
@@ -44,9 +44,15 @@ inline ::testing::AssertionResult CaptionsLeaveClear(const Platform::RectTransfo
         if (tooltip->Alpha() <= 0 || tooltip->ShownText().empty())
             continue;
         ++shown;
+        const auto onScreen = [size](const Platform::Rect& box) {
+            return box.Min().x >= 0 && box.Min().y >= 0 && box.Max().x <= float(size.x) && box.Max().y <= float(size.y);
+        };
         const Platform::Rect box = ScreenBounds(tooltip->Bubble());
-        if (box.Min().x < 0 || box.Min().y < 0 || box.Max().x > float(size.x) || box.Max().y > float(size.y))
+        if (!onScreen(box))
             return ::testing::AssertionFailure() << "\"" << tooltip->ShownText() << "\" reaches off the screen";
+        if (!onScreen(ScreenBounds(tooltip->Pointer())))
+            return ::testing::AssertionFailure()
+                   << "the arrow of \"" << tooltip->ShownText() << "\" reaches off the screen";
         const bool apart = box.Max().x <= covered.Min().x || covered.Max().x <= box.Min().x ||
                            box.Max().y <= covered.Min().y || covered.Max().y <= box.Min().y;
         if (!apart)
