@@ -28,8 +28,12 @@ void CCollisionDetectionBase::Construct(CCameraController& camera, CInputControl
 }
 
 void CCollisionDetectionBase::Tick() {
-    if (IsEnabled())
+    if (IsEnabled()) {
         UpdateInput();
+        return;
+    }
+    // A press that began while the detector was held is no tap, even if it is let go once the hold is gone.
+    pressBeganFree = false;
 }
 
 void CCollisionDetectionBase::UpdateInput() {
@@ -45,6 +49,15 @@ void CCollisionDetectionBase::UpdateInput() {
     if (pointerKey.IsDown()) {
         movementDelta = 0;
         timer = 0;
+        // A press that begins on a menu, or while the scene's taps are held back, stays out of the scene: what it
+        // pressed may change or go as it is let go (a commentator's bubble turning to its next text), and the
+        // release would then reach whatever lies beneath.
+        pressBeganFree = !IsPointerBlocked();
+    }
+    if (!pressBeganFree) {
+        isHold = false;
+        timer = 0;
+        return;
     }
     if (pointerKey.IsPressed())
         timer += Time::Delta();

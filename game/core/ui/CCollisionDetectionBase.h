@@ -61,6 +61,8 @@ private:
     float movementDelta = 0;
     float timer = 0;
     bool isHold = false;
+    /// Whether the pointer's press began while nothing held it from the scene.
+    bool pressBeganFree = false;
 };
 
 }  // namespace Brinmoor

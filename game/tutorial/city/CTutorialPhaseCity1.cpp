@@ -46,16 +46,18 @@ const Tooltip startProduction{"Tutorial.Arrow.StartFactoryProduction",      true
                               ETutorialVoice::TooltipStartFactoryProduction};
 const Tooltip confirmProduction{"", true, {0, 0}, {-48, 25}, 0, ETutorialVoice::None};
 // Our status window sits low in the factory: the caption goes beside the button rather than under it, on the screen.
-const Tooltip speedUp{"Tutorial.Arrow.SpeedupFactoryProduction",      true, {-560, -120}, {-70, -51}, 90,
+const Tooltip speedUp{"Tutorial.Arrow.SpeedupFactoryProduction",      true, {-560, -120}, {-85, -57}, 180,
                       ETutorialVoice::TooltipSpeedupFactoryProduction};
 const Tooltip moveToWarehouse{"Tutorial.Arrow.MoveMaterialToWarehouse",      true, {-500, 100}, {-43, 0}, 20,
                               ETutorialVoice::TooltipMoveMaterialToWarehouse};
-const Tooltip backToCity{"Tutorial.Arrow.GoBackToCity",      true, {-590, -350}, {55, -25}, 180,
+// The way out sits in the window's top right corner, at the screen's edge: the arrow goes under it, pointing up.
+const Tooltip backToCity{"Tutorial.Arrow.GoBackToCity",      true, {-590, -350}, {-6, -80}, 180,
                          ETutorialVoice::TooltipGoBackToCity};
-// The HUD's buttons sit at the bottom of the screen: the caption goes above the button, on the screen.
-const Tooltip allContracts{"Tutorial.Arrow.AllContracts",      true, {130, 220}, {-50, 40}, 0,
+// The HUD's buttons sit at the bottom of the screen: the caption goes above the button, clear of it, on the screen.
+const Tooltip allContracts{"Tutorial.Arrow.AllContracts",      true, {130, 350}, {-50, 40}, 0,
                            ETutorialVoice::TooltipAllContracts};
-const Tooltip firstContract{"Tutorial.Arrow.ClickOnContract",      true, {240, 100}, {-50, -260}, 0,
+// Our cards are large: the caption goes beside the card rather than over its contents.
+const Tooltip firstContract{"Tutorial.Arrow.ClickOnContract",      true, {500, 100}, {-50, -260}, 0,
                             ETutorialVoice::TooltipClickOnContract};
 
 void Report(EFirstTimeGameProgress step) {
@@ -194,7 +196,7 @@ void CTutorialPhaseCity1::StartPhase() {
     }
     if (CUiMenuFactory* menu = FactoryMenu(); menu && menu->SpeedupButtonTransform()) {
         Platform::RectTransform* speedUpButton = menu->SpeedupButtonTransform();
-        ShowTutorialHighlight(speedUpButton, {130, 130}, 2.5f);
+        ShowTutorialHighlight(speedUpButton, {24, 60}, 2.5f);
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(speedUp, *speedUpButton, 2.5f);
     }
@@ -217,7 +219,8 @@ void CTutorialPhaseCity1::ClaimMaterial() {
         Platform::RectTransform* slot = menu ? menu->GetFirstCompletedMaterial() : nullptr;
         if (!slot)
             return;
-        ShowTutorialHighlight(slot, {280, 280}, 1.2f);
+        // The slot is small and lies near the screen's edge: the frame stays close around it.
+        ShowTutorialHighlight(slot, {80, 80}, 1.2f);
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(moveToWarehouse, *slot, 1.2f);
     });
@@ -230,7 +233,7 @@ void CTutorialPhaseCity1::OnMaterialClaimed() {
     if (!menu)
         return;
     Platform::RectTransform& exit = menu->ExitButton();
-    ShowTutorialHighlight(&exit, {90, 90}, 2);
+    ShowTutorialHighlight(&exit, {30, 30}, 2);
     if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
         tooltips->AddTextTooltip(backToCity, exit, 2);
     ListenOnce(menu->OnMenuCloseStart, [this] {
@@ -270,7 +273,8 @@ void CTutorialPhaseCity1::PointAtContractsButton() {
                 return;
             const float delay = std::max(0.0f, firstContractDelaySeconds - (Platform::Time::Now() - openedAt));
             // It stays on the card until a load: the card's tap takes the player to the map.
-            ShowTutorialHighlight(card, {400, 600}, delay);
+            // The frame hugs the card: grown any further, it would reach past the screen's edges.
+            ShowTutorialHighlight(card, {40, 40}, delay);
             if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
                 tooltips->AddTextTooltip(firstContract, *card, delay);
         });

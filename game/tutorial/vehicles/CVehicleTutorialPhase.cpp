@@ -178,8 +178,9 @@ void CVehicleTutorialPhase::ShowBubble() {
                     controller.PlayerDataVehiclesManager().GetAvailableUpgradesCount(detail->InspectedVehicle()));
             }));
     if (button) {
-        // The frame reaches left over the step's prices, so that its edge cuts through none of them.
-        ShowTutorialHighlight(button, {700, 300}, 0.6f, {-150, 0});
+        // The frame reaches left over the step's prices, so that its edge cuts through none of them, and stays
+        // between the capacity's row and the caption of the next upgrade above them.
+        ShowTutorialHighlight(button, {700, 170}, 0.6f, {-150, 5});
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(upgradeButton, *button, 0.9f);
     }

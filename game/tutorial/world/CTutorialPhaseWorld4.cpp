@@ -18,8 +18,10 @@ TUTORIAL_STEP(CTutorialPhaseWorld4, GoToCity);
 
 namespace {
 
+// The way into the city sits in the screen's bottom right corner: the caption goes above it and to its left, clear of
+// the button and on the screen.
 const CTutorialTextTooltip::STutorialTooltipData goToCity{
-    "Tutorial.Arrow.GoToCity", true, {120, -30}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
+    "Tutorial.Arrow.GoToCity", true, {-300, 340}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
 
 }  // namespace
 

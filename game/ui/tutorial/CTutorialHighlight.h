@@ -40,6 +40,8 @@ public:
     bool IsActive() const override { return IsEnabled(); }
     /// What the frame goes around; null while it takes every touch.
     const Platform::RectTransform* Target() const { return target.Get(); }
+    /// The frame itself, as it is drawn.
+    const Platform::RectTransform& Frame() const { return Platform::RectTransform::Of(*highlightRect); }
     float Alpha() const;
     /// True takes the touch, false lets it through to what lies below.
     bool IsRaycastLocationValid(Platform::Vec2 localPoint) const override;

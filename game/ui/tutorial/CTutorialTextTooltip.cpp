@@ -36,6 +36,14 @@ float CTutorialTextTooltip::Alpha() const {
     return canvasGroup ? canvasGroup->Alpha() : 0;
 }
 
+const Platform::RectTransform& CTutorialTextTooltip::Bubble() const {
+    return Platform::RectTransform::Of(*textHolderGraphics);
+}
+
+const Platform::RectTransform& CTutorialTextTooltip::Pointer() const {
+    return Platform::RectTransform::Of(*arrow);
+}
+
 const std::string& CTutorialTextTooltip::ShownText() const {
     return text->GetText();
 }

@@ -75,6 +75,10 @@ public:
 
     float Alpha() const;
     const std::string& ShownText() const;
+    /// The caption's box, which holds the text.
+    const Platform::RectTransform& Bubble() const;
+    /// The arrow at its target.
+    const Platform::RectTransform& Pointer() const;
     /// The bars under the lines of the text shown now.
     const std::vector<CTutorialTextTooltipUnderline*>& Underlines() const { return underLinesPool->UsedItems(); }
 

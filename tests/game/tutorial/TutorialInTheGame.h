@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/ui/tutorial/CTutorialHighlight.h"
+#include "game/ui/tutorial/CTutorialTextTooltip.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -21,6 +22,45 @@ template <class T>
 T* FindInScenes() {
     const auto found = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>(Platform::Search::IncludeInactive);
     return found.empty() ? nullptr : found.front();
+}
+
+/// The screen rectangle of a transform in the overlay, from its corners.
+inline Platform::Rect ScreenBounds(const Platform::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    Platform::Vec2 min(corners[0]), max(corners[0]);
+    for (const Platform::Vec3& corner : corners) {
+        min = glm::min(min, Platform::Vec2(corner));
+        max = glm::max(max, Platform::Vec2(corner));
+    }
+    return Platform::Rect::FromCorners(min, max);
+}
+
+/// Every caption that shows, and its arrow, lie wholly on the screen, and the caption leaves `target` uncovered.
+inline ::testing::AssertionResult CaptionsLeaveClear(const Platform::RectTransform& target, Platform::Int2 size) {
+    const Platform::Rect covered = ScreenBounds(target);
+    int shown = 0;
+    for (const CTutorialTextTooltip* tooltip :
+         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CTutorialTextTooltip>()) {
+        if (tooltip->Alpha() <= 0 || tooltip->ShownText().empty())
+            continue;
+        ++shown;
+        const auto onScreen = [size](const Platform::Rect& box) {
+            return box.Min().x >= 0 && box.Min().y >= 0 && box.Max().x <= float(size.x) && box.Max().y <= float(size.y);
+        };
+        const Platform::Rect box = ScreenBounds(tooltip->Bubble());
+        if (!onScreen(box))
+            return ::testing::AssertionFailure() << "\"" << tooltip->ShownText() << "\" reaches off the screen";
+        if (!onScreen(ScreenBounds(tooltip->Pointer())))
+            return ::testing::AssertionFailure()
+                   << "the arrow of \"" << tooltip->ShownText() << "\" reaches off the screen";
+        const bool apart = box.Max().x <= covered.Min().x || covered.Max().x <= box.Min().x ||
+                           box.Max().y <= covered.Min().y || covered.Max().y <= box.Min().y;
+        if (!apart)
+            return ::testing::AssertionFailure() << "\"" << tooltip->ShownText() << "\" covers its target";
+    }
+    if (shown == 0)
+        return ::testing::AssertionFailure() << "no caption shows";
+    return ::testing::AssertionSuccess();
 }
 
 class TutorialInTheGame : public ::testing::Test {

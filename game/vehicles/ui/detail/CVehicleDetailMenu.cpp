@@ -73,8 +73,9 @@ OrvelEngine::CMenuBase& CVehicleDetailMenu::Init(OrvelEngine::CMenuManagerBase& 
 }
 
 bool CVehicleDetailMenu::CanBeClosedByEscape() const {
+    // Held while the upgrade tutorial runs, as the vehicles menu is.
     return CMenuQuentaBase::CanBeClosedByEscape() &&
-           progressManager->TutorialStateStateVehicleUpgrade() >= ServerData::ETutorialStateVehicleUpgrade::Done;
+           progressManager->TutorialStateStateVehicleUpgrade() != ServerData::ETutorialStateVehicleUpgrade::Started;
 }
 
 CVehicleDetailItemTemplate* CVehicleDetailMenu::ActiveTemplate() const {

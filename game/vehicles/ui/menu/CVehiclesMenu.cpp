@@ -193,8 +193,9 @@ void CVehiclesMenu::MakeMissingTabs() {
 }
 
 bool CVehiclesMenu::CanBeClosedByEscape() const {
+    // The upgrade tutorial holds the menu while it runs; before it has begun the back key closes the menu as ever.
     return CTabMenuBase::CanBeClosedByEscape() && !IsDetailMenuActive() &&
-           progress->TutorialStateStateVehicleUpgrade() == ETutorialStateVehicleUpgrade::Done;
+           progress->TutorialStateStateVehicleUpgrade() != ETutorialStateVehicleUpgrade::Started;
 }
 
 bool CVehiclesMenu::IsDetailMenuActive() const {

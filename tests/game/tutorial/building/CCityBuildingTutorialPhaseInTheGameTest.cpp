@@ -203,5 +203,30 @@ TEST_F(CityBuildingTutorialInTheGame, OnTheMapItFramesTheGoToCityButtonUntilTheL
     EXPECT_FALSE(Highlight().IsActive());
 }
 
+/// The map's pointer at the way into the city, at each screen: the caption leaves the button in sight, on the screen.
+class CityBuildingTutorialSizes : public CityBuildingTutorialInTheGame,
+                                  public ::testing::WithParamInterface<Platform::Int2> {};
+
+TEST_P(CityBuildingTutorialSizes, TheMapsPointerLeavesTheGoToCityButtonInSight) {
+    size = GetParam();
+    StartEdited("level12", [](CTransportUserInfoDto&) {}, "start\nwait 2\ntap Hud/Bottom/World\nwait 4\n");
+    ASSERT_EQ(Mode(), EGameMode::World);
+    auto* world = FindInScenes<CTutorialControllerCityBuildingWorld>();
+    ASSERT_NE(world, nullptr);
+    Progress().SetTutorialStateCityBuilding(ETutorialStateCityBuilding::None);
+    world->ProcessTutorialState(false);
+    ASSERT_TRUE(Play("wait 1\nshot city-building-world-pointer\n"));
+    auto& materials = *world->MenuManagerWorld().GetMenu<CMaterialMenu>(int(EWorldMenuId::Materials));
+    const auto* button = materials.GoToCityButtonTransform().Get<Platform::RectTransform>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(Highlight().Target(), button);
+    EXPECT_TRUE(CaptionsLeaveClear(*button, size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CityBuildingTutorialSizes,
+                         ::testing::Values(Platform::Int2{1280, 720}, Platform::Int2{2400, 1080},
+                                           Platform::Int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 }  // namespace
 }  // namespace Brinmoor::Testing

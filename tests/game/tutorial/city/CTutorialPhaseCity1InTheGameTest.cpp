@@ -177,5 +177,47 @@ TEST_F(TutorialPhaseCity1InTheGame, AtTheSecondStateAFinishedMaterialIsClaimedWi
     EXPECT_EQ(Progress().TutorialState(), ETutorialState::Done);
 }
 
+/// The end of the first production at each screen: the captions of the finished steel, the way out, the contracts'
+/// button and the first contract card leave their targets in sight, on the screen.
+class TutorialPhaseCity1Sizes : public TutorialPhaseCity1InTheGame,
+                                public ::testing::WithParamInterface<Platform::Int2> {};
+
+TEST_P(TutorialPhaseCity1Sizes, TheLastCaptionsLeaveTheirTargetsInSight) {
+    size = GetParam();
+    StartAt(ETutorialState::MaterialInProduction, [](CTransportUserInfoDto& stored) {
+        auto smelter = std::ranges::find(*stored.Factories, EFactoryBuildingId::SmeltFactory,
+                                         &ServerData::CFactoryItemDto::Factory);
+        ASSERT_NE(smelter, stored.Factories->end());
+        smelter->MaterialsInFinalState = {{.MaterialGuid = "c1a2b3d4",
+                                           .MaterialProductionStartLevel = stored.Progress->LastSeenLevel,
+                                           .MaterialId = FirstRecipe()}};
+    });
+    ASSERT_TRUE(TapTarget(1.5f));
+    ASSERT_TRUE(Play("wait 1.5\n"));
+    ASSERT_EQ(Highlight().Target(), FactoryMenu().GetFirstCompletedMaterial());
+    ASSERT_NE(Highlight().Target(), nullptr);
+    EXPECT_TRUE(CaptionsLeaveClear(*Highlight().Target(), size));
+    ASSERT_TRUE(TapTarget(1));
+    ASSERT_TRUE(Play("wait 2\n"));
+    ASSERT_EQ(Highlight().Target(), &FactoryMenu().ExitButton());
+    EXPECT_TRUE(CaptionsLeaveClear(FactoryMenu().ExitButton(), size));
+    ASSERT_TRUE(TapTarget(1.5f));
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 4\ntap TutorialCommentatorRight/Bubble\nwait 1\n"));
+    ASSERT_NE(Highlight().Target(), nullptr);
+    EXPECT_TRUE(CaptionsLeaveClear(*Highlight().Target(), size));
+    ASSERT_TRUE(TapTarget(3));
+    const auto* contracts =
+        Service<CMenuManagerGlobal>().GetExistingMenu<CContractsMenu>(int(EGlobalMenuId::Contracts));
+    ASSERT_NE(contracts, nullptr);
+    ASSERT_EQ(Highlight().Target(), contracts->GetFirstContractTransform());
+    ASSERT_NE(Highlight().Target(), nullptr);
+    EXPECT_TRUE(CaptionsLeaveClear(*Highlight().Target(), size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialPhaseCity1Sizes,
+                         ::testing::Values(Platform::Int2{1280, 720}, Platform::Int2{2400, 1080},
+                                           Platform::Int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 }  // namespace
 }  // namespace Brinmoor::Testing

@@ -59,6 +59,26 @@ TEST_F(VehicleTutorialInTheGame, LeadsToTheFirstVehiclesUpgradesAndEndsWhenNoneI
     ASSERT_NE(Bubble(), nullptr);
     ASSERT_TRUE(Bubble()->IsActive());
     ASSERT_TRUE(Play("shot vehicle-tutorial-bubble\n"));
+    // The frame goes around the next upgrade's caption, prices and button, and its edge stays below the capacity's
+    // row, cutting through none of them.
+    {
+        const auto part = [&](const char* path) {
+            Platform::Node* node = detail->Owner().Find(path);
+            EXPECT_NE(node, nullptr) << path;
+            return node ? ScreenBounds(Platform::RectTransform::Of(*node)) : Platform::Rect{};
+        };
+        const Platform::Rect frame = ScreenBounds(Highlight().Frame());
+        for (const char* above :
+             {"Window/Cards/VehicleDetailCard/Capacity/Holder", "Window/Cards/VehicleDetailCard/Capacity/Bar"})
+            EXPECT_LE(frame.Max().y, part(above).Min().y) << above;
+        for (const char* inside :
+             {"Window/Cards/VehicleDetailCard/Upgrade/Caption", "Window/Cards/VehicleDetailCard/Upgrade/Prices"}) {
+            const Platform::Rect framed = part(inside);
+            EXPECT_TRUE(frame.Min().x <= framed.Min().x && framed.Max().x <= frame.Max().x &&
+                        frame.Min().y <= framed.Min().y && framed.Max().y <= frame.Max().y)
+                << inside;
+        }
+    }
     const auto& vehicles = Service<CPlayerDataVehiclesManager>();
     int count = vehicles.GetAvailableUpgradesCount(detail->InspectedVehicle());
     ASSERT_GT(count, 0);

@@ -12,6 +12,8 @@
 #include "game/tutorial/world/CTutorialPhaseWorld2.h"
 #include "game/tutorial/world/CTutorialPhaseWorld3.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
+#include "game/world/ui/CMaterialMenu.h"
+#include "tests/game/tutorial/TutorialInTheGame.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -19,12 +21,6 @@ namespace Brinmoor::Testing {
 namespace {
 
 using ServerData::ETutorialState;
-
-template <class T>
-T* FindInScenes() {
-    const auto found = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<T>(Platform::Search::IncludeInactive);
-    return found.empty() ? nullptr : found.front();
-}
 
 class WorldTutorialInTheGame : public ::testing::Test {
 protected:
@@ -263,6 +259,26 @@ TEST_F(WorldTutorialInTheGame, TheCitysTutorialTakesItsFirstTapAfterTheLastDialo
         Play(fmt::format("shot city-first-tap\ntap {},{}\nwait 3\n", int(middle.x), int(float(size.y) - middle.y))));
     EXPECT_NE(highlight.Target(), first) << "the tap on the smelter's tag led on";
 }
+
+/// The way into the city at each screen: its caption leaves the button in sight, on the screen.
+class WorldTutorialSizes : public WorldTutorialInTheGame, public ::testing::WithParamInterface<Platform::Int2> {};
+
+TEST_P(WorldTutorialSizes, TheGoToCityCaptionLeavesTheButtonInSight) {
+    size = GetParam();
+    StartAt(ETutorialState::GoToCity);
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\n" + Continue(2) + "wait 2\n"));
+    auto* materials = World()->MenuManagerWorld().GetMenu<CMaterialMenu>(int(EWorldMenuId::Materials));
+    ASSERT_NE(materials, nullptr);
+    const auto* button = materials->GoToCityButtonTransform().Get<Platform::RectTransform>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(FindInScenes<CTutorialHighlight>()->Target(), button);
+    EXPECT_TRUE(CaptionsLeaveClear(*button, size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorldTutorialSizes,
+                         ::testing::Values(Platform::Int2{1280, 720}, Platform::Int2{2400, 1080},
+                                           Platform::Int2{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace Brinmoor::Testing
