@@ -91,9 +91,83 @@ std::vector<std::string> StoreProductsFor(const CTransportUserInfoDto& state, co
     return ids;
 }
 
-/// The extra currencies of the player's override of the product, when the payment is the override's price: each as
-/// the player's highest region scales it, as the offer showed it.
-bool CreditOverrideExtras(CPlayerSession& session, const CSpecialOfferDto* offer, const std::string& storeProduct) {
+/// Whether a special offer's currencies come through the queue, as its card announces them: the screw offers', and
+/// the small screw packs' of a multi-offer, whose rewards are currencies alone. A crate part credits its own gold.
+bool QueuesCurrencies(const CStaticSpecialOffersSet* set, const std::vector<ERewardId>& rewards) {
+    if (!set)
+        return false;
+    if (set->Type == ESpecialOfferType::Screw)
+        return true;
+    return set->Type == ESpecialOfferType::Smart && !rewards.empty() &&
+           std::ranges::all_of(rewards, [](ERewardId reward) {
+               return CConfigStatic::Rewards().IsRewardDefined(reward) &&
+                      dynamic_cast<const CRewardConstant*>(&CConfigStatic::Rewards()[reward]);
+           });
+}
+
+/// The currency lines of the best-offer tab's monthly and region-pack cards.
+constexpr size_t packCurrencyLines = 3;
+
+const CRewardConstant* CurrencyRewardOf(ERewardId reward) {
+    if (!CConfigStatic::Rewards().IsRewardDefined(reward))
+        return nullptr;
+    const CRewardDataBase& config = CConfigStatic::Rewards()[reward];
+    return config.rewardVisual != ERewardVisualId::Crate ? dynamic_cast<const CRewardConstant*>(&config) : nullptr;
+}
+
+/// The override's extras that the offer's card shows, and so credits: a line of a currency of the rewards takes the
+/// first extra of its currency, the extras of other currencies take the free lines left, in order. The monthly card
+/// lines up every currency of its rewards, the region pack those of its last currency reward, and the live event's
+/// pack and the multi-offer's crate part the first currency of their last currency reward on their one line. The
+/// other cards show every extra.
+std::vector<SCurrency> ShownExtras(const CStaticSpecialOffersSet* set, std::vector<ERewardId> rewards,
+                                   const std::vector<SCurrency>& extras) {
+    const ESpecialOfferType type = set ? set->Type : ESpecialOfferType::None;
+    const bool cratePart = type == ESpecialOfferType::Smart && !QueuesCurrencies(set, rewards);
+    if (type != ESpecialOfferType::Monthly && type != ESpecialOfferType::RegionPack &&
+        type != ESpecialOfferType::LiveEventPack && !cratePart)
+        return extras;
+    const size_t maxLines =
+        type == ESpecialOfferType::Monthly || type == ESpecialOfferType::RegionPack ? packCurrencyLines : 1;
+    if (type == ESpecialOfferType::Monthly || type == ESpecialOfferType::LiveEventPack)
+        std::ranges::sort(rewards);
+    std::vector<ECurrency> lines;
+    for (const ERewardId reward : rewards) {
+        const CRewardConstant* constant = CurrencyRewardOf(reward);
+        if (!constant || constant->reward.empty())
+            continue;
+        if (type == ESpecialOfferType::Monthly) {
+            for (const SCurrencyReward& currency : constant->reward)
+                if (lines.size() < maxLines)
+                    lines.push_back(currency.currency);
+        } else if (type == ESpecialOfferType::RegionPack) {
+            if (CConfigStatic::Rewards()[reward].rewardVisual != ERewardVisualId::CurrencyGain)
+                continue;
+            lines.clear();
+            for (const SCurrencyReward& currency : constant->reward)
+                if (lines.size() < maxLines)
+                    lines.push_back(currency.currency);
+        } else {
+            lines = {constant->reward.front().currency};
+        }
+    }
+    std::vector<SCurrency> shown;
+    for (const ECurrency line : lines)
+        if (const auto extra = std::ranges::find(extras, line, &SCurrency::Id); extra != extras.end())
+            shown.push_back(*extra);
+    size_t used = lines.size();
+    for (const SCurrency& extra : extras)
+        if (std::ranges::count(lines, extra.Id) == 0 && used < maxLines) {
+            shown.push_back(extra);
+            ++used;
+        }
+    return shown;
+}
+
+/// The extra currencies of the player's override of the product that its card shows, when the payment is the
+/// override's price: each as the player's highest region scales it, as the offer showed it.
+bool CreditOverrideExtras(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto* offer,
+                          const std::string& storeProduct) {
     const CProductOverrideDto* const productOverride = offer ? offer->ProductOverride.get() : nullptr;
     if (!productOverride || !productOverride->ProductInfo || !productOverride->Reward)
         return true;
@@ -104,7 +178,10 @@ bool CreditOverrideExtras(CPlayerSession& session, const CSpecialOfferDto* offer
     if (pricer.GetPrice(productOverride->ProductInfo->PriceId) != storeProduct)
         return true;
     const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
-    for (const SCurrency& extra : productOverride->Reward->Currencies)
+    const CProductOverrideRewardDto& reward = *productOverride->Reward;
+    const std::vector<ERewardId>& rewards = reward.RewardIds.empty() ? product.rewards : reward.RewardIds;
+    for (const SCurrency& extra :
+         ShownExtras(CConfigStatic::SpecialOffers().GetOfferConfig(product.id), rewards, reward.Currencies))
         if (!session.Credit({extra.Id, SCurrencyReward(extra).GetCurrency(highest, true).Value()},
                             ESpendCurrencySource::None))
             return false;
@@ -119,20 +196,6 @@ bool GrantProduct(CPlayerSession& session, const CProductBase& product, ERegion 
             return false;
     queue.RevealNext();
     return true;
-}
-
-/// Whether a special offer's currencies come through the queue, as its card announces them: the screw offers', and
-/// the small screw packs' of a multi-offer, whose rewards are currencies alone. A crate part credits its own gold.
-bool QueuesCurrencies(const CStaticSpecialOffersSet* set, const std::vector<ERewardId>& rewards) {
-    if (!set)
-        return false;
-    if (set->Type == ESpecialOfferType::Screw)
-        return true;
-    return set->Type == ESpecialOfferType::Smart && !rewards.empty() &&
-           std::ranges::all_of(rewards, [](ERewardId reward) {
-               return CConfigStatic::Rewards().IsRewardDefined(reward) &&
-                      dynamic_cast<const CRewardConstant*>(&CConfigStatic::Rewards()[reward]);
-           });
 }
 
 /// A special offer's rewards, as its card shows and credits them: the override's own list where it has one, else the
@@ -306,7 +369,7 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         // pass's premium bought as its season or event ended.
         const bool granted = isSpecialOffer ? GrantSpecialOffer(session, *product, *offer)
                                             : GrantProduct(session, *product, RegionOf(state, request, *product));
-        if (!granted || !CreditOverrideExtras(session, offer, payment->storeProduct) ||
+        if (!granted || !CreditOverrideExtras(session, *product, offer, payment->storeProduct) ||
             (!TransportPass::GrantPremium(session, product->id) && TransportPass::OpensPremium(product->id)))
             return session.Refuse(EErrorState::InternalHitError);
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace LocalServer {
 namespace {
@@ -425,6 +426,88 @@ TEST_F(PurchaseHandlers, ASpecialOfferGrantsWhatItsCardShows) {
         EXPECT_EQ(queued(), queuedBefore + each.queuedMore) << order;
         if (!each.overrideRewards.empty())
             EXPECT_EQ(amount(ECurrency::EpicScrew), epicBefore) << "the product's own reward is not given";
+    }
+}
+
+/// An override's extras are credited as its card shows them: a line of a currency of the rewards takes its extra, and
+/// the other extras only the lines left free, which the live event's pack and the crate part do not have.
+TEST_F(PurchaseHandlers, AnOverridesExtrasAreCreditedAsTheirCardShowsThem) {
+    const auto hold = [this](EProductId id, const std::vector<SCurrency>& extras) {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        if (!state->StoreSortiment->SpecialOffers)
+            state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+        CSpecialOfferDto offer{.Id = id, .RemainingCount = 1};
+        if (!extras.empty()) {
+            offer.ProductOverride = std::make_shared<CProductOverrideDto>();
+            offer.ProductOverride->ProductInfo = std::make_shared<CProductOverrideInfoDto>();
+            offer.ProductOverride->ProductInfo->PriceId =
+                CConfigStatic::StoreSortiment().GetProduct<CProductStore>(id)->priceId;
+            offer.ProductOverride->Reward = std::make_shared<CProductOverrideRewardDto>();
+            offer.ProductOverride->Reward->Currencies = extras;
+        }
+        state->StoreSortiment->SpecialOffers->SpecialOffers = {offer};
+        CPlayerStates(database).Save(player.id, *state);
+    };
+    const ECurrency kinds[] = {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::RareScrew,
+                               ECurrency::EpicScrew};
+    const auto balances = [&] {
+        const std::shared_ptr<CTransportUserInfoDto> held = CPlayerStates(database).Find(player.id);
+        std::map<ECurrency, int> amounts;
+        for (const ECurrency kind : kinds)
+            amounts[kind] = 0;
+        for (const SCurrency& currency : *held->Currencies)
+            amounts[currency.Id] = currency.Value;
+        return amounts;
+    };
+    const ERegion region = CPlayerStates(database).Find(player.id)->Progress->HighestUnlockedRegion;
+    const auto shown = [region](ECurrency id, int value) {
+        return ServerData::SCurrencyReward(id, value).GetCurrency(region, true).Value();
+    };
+    const std::vector<SCurrency> extras = {{ECurrency::SoftCurrency, 5000},
+                                           {ECurrency::HardCurrency, 100},
+                                           {ECurrency::RareScrew, 30},
+                                           {ECurrency::EpicScrew, 20}};
+    struct SCase {
+        EProductId product;
+        std::string storeProduct;
+        /// Of `extras`, in the order of `kinds`.
+        std::vector<bool> credited;
+    };
+    const SCase cases[] = {
+        // Gold and coins on their lines, the rare screws on the free third line, no line for the epic ones.
+        {EProductId::RegionPack1, "brinmoor_usd3", {true, true, true, false}},
+        {EProductId::SpecialOffer_SmartGuyOffer, "brinmoor_usd20", {true, true, true, false}},
+        // One line, of gold.
+        {EProductId::SpecialOffer_HalloweenPack, "brinmoor_usd10", {false, true, false, false}},
+        {EProductId::SpecialOffer_VehicleCrateSmall, "brinmoor_usd5", {false, true, false, false}},
+    };
+    int order = 0;
+    for (const SCase& each : cases) {
+        // The same offer bought without override first: what the product itself credits.
+        hold(each.product, {});
+        std::map<ECurrency, int> before = balances();
+        ASSERT_EQ(
+            Buy({.orderId = fmt::format("TEST.X{}", ++order), .productId = each.storeProduct, .key = key}, each.product)
+                .Error,
+            EErrorState::Ok)
+            << order;
+        std::map<ECurrency, int> own = balances();
+        for (const ECurrency kind : kinds)
+            own[kind] -= before[kind];
+        hold(each.product, extras);
+        before = balances();
+        ASSERT_EQ(
+            Buy({.orderId = fmt::format("TEST.X{}", ++order), .productId = each.storeProduct, .key = key}, each.product)
+                .Error,
+            EErrorState::Ok)
+            << order;
+        const std::map<ECurrency, int> after = balances();
+        for (size_t index = 0; index < extras.size(); ++index) {
+            const ECurrency kind = extras[index].Id;
+            EXPECT_EQ(after.at(kind) - before.at(kind) - own.at(kind),
+                      each.credited[index] ? shown(kind, extras[index].Value) : 0)
+                << each.storeProduct << " " << index;
+        }
     }
 }
 
