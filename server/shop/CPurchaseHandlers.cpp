@@ -32,6 +32,7 @@
 #include "serverdata/protocol/messages/Purchases.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace LocalServer {
 namespace {
@@ -105,6 +106,16 @@ bool QueuesCurrencies(const CStaticSpecialOffersSet* set, const std::vector<ERew
            });
 }
 
+bool IsOverridePrice(const CTransportUserInfoDto& state, const CProductOverrideDto& productOverride,
+                     const std::string& storeProduct) {
+    if (!productOverride.ProductInfo)
+        return false;
+    CInAppPricer pricer;
+    if (state.InAppProducts)
+        pricer.AddPrices(state.InAppProducts->Products);
+    return pricer.GetPrice(productOverride.ProductInfo->PriceId) == storeProduct;
+}
+
 /// The currency lines of the best-offer tab's monthly and region-pack cards.
 constexpr size_t packCurrencyLines = 3;
 
@@ -119,9 +130,11 @@ const CRewardConstant* CurrencyRewardOf(ERewardId reward) {
 /// first extra of its currency, the extras of other currencies take the free lines left, in order. The monthly card
 /// lines up every currency of its rewards, the region pack those of its last currency reward, and the live event's
 /// pack and the multi-offer's crate part the first currency of their last currency reward on their one line. The
-/// other cards show every extra.
+/// screw offers' extras come through the queue with their screws; the other cards show every extra.
 std::vector<SCurrency> ShownExtras(const CStaticSpecialOffersSet* set, std::vector<ERewardId> rewards,
                                    const std::vector<SCurrency>& extras) {
+    if (QueuesCurrencies(set, rewards))
+        return {};
     const ESpecialOfferType type = set ? set->Type : ESpecialOfferType::None;
     const bool cratePart = type == ESpecialOfferType::Smart && !QueuesCurrencies(set, rewards);
     if (type != ESpecialOfferType::Monthly && type != ESpecialOfferType::RegionPack &&
@@ -172,10 +185,7 @@ bool CreditOverrideExtras(CPlayerSession& session, const CProductBase& product, 
     if (!productOverride || !productOverride->ProductInfo || !productOverride->Reward)
         return true;
     const CTransportUserInfoDto& state = session.State();
-    CInAppPricer pricer;
-    if (state.InAppProducts)
-        pricer.AddPrices(state.InAppProducts->Products);
-    if (pricer.GetPrice(productOverride->ProductInfo->PriceId) != storeProduct)
+    if (!IsOverridePrice(state, *productOverride, storeProduct))
         return true;
     const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
     const CProductOverrideRewardDto& reward = *productOverride->Reward;
@@ -200,23 +210,43 @@ bool GrantProduct(CPlayerSession& session, const CProductBase& product, ERegion 
 
 /// A special offer's rewards, as its card shows and credits them: the override's own list where it has one, else the
 /// product's, for the player's highest region; currencies and materials into the delta, but for the offers whose
-/// screws come through the queue as the card announces them; crates and vehicles queued.
-bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto& offer) {
+/// screws come through the queue as the card announces them; crates and vehicles queued. Paid at the override's price,
+/// a screw offer's extras join the queued lines of their currencies as its card adds them, the small screw packs'
+/// without the top screws' modifier; an override that lists no rewards queues its extras alone.
+bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto& offer,
+                       const std::string& storeProduct) {
     const CTransportUserInfoDto& state = session.State();
     const CProductOverrideRewardDto* overrideReward =
         offer.ProductOverride && offer.ProductOverride->Reward ? offer.ProductOverride->Reward.get() : nullptr;
-    const std::vector<ERewardId>& rewards =
+    std::vector<ERewardId> rewards =
         overrideReward && !overrideReward->RewardIds.empty() ? overrideReward->RewardIds : product.rewards;
     const CStaticSpecialOffersSet* set = CConfigStatic::SpecialOffers().GetOfferConfig(product.id);
-    const CRewardQueue::SSource source{.region =
-                                           state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1,
-                                       .product = product.id,
-                                       .specialOffer = true,
-                                       .queueCurrencies = QueuesCurrencies(set, rewards)};
+    const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
+    CRewardQueue::SSource source{.region = highest,
+                                 .product = product.id,
+                                 .specialOffer = true,
+                                 .queueCurrencies = QueuesCurrencies(set, rewards)};
+    std::vector<SCurrency> extras;
+    if (source.queueCurrencies && overrideReward && IsOverridePrice(state, *offer.ProductOverride, storeProduct)) {
+        if (overrideReward->RewardIds.empty())
+            rewards.clear();
+        const bool modifier = set->Type == ESpecialOfferType::Screw;
+        for (const SCurrency& extra : overrideReward->Currencies)
+            if (std::ranges::find(extras, extra.Id, &SCurrency::Id) == extras.end())
+                extras.push_back({extra.Id, SCurrencyReward(extra).GetCurrency(highest, modifier).Value()});
+    }
     CRewardQueue queue(session);
-    for (const ERewardId reward : rewards)
+    if (rewards.empty() && !extras.empty())
+        queue.Add({.CurrencyRewards = std::move(extras),
+                   .Region = highest,
+                   .RewardVisual = ERewardVisualId::CurrencyGain,
+                   .SourceProduct = product.id});
+    for (const ERewardId reward : rewards) {
+        // The card adds the extras to its one reward's lines.
+        source.extras = std::exchange(extras, {});
         if (!queue.Grant(reward, source))
             return false;
+    }
     queue.RevealNext();
     return true;
 }
@@ -367,7 +397,7 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
 
         // The payment stays unconfirmed at the store, so that it is granted once the player can have it: also a
         // pass's premium bought as its season or event ended.
-        const bool granted = isSpecialOffer ? GrantSpecialOffer(session, *product, *offer)
+        const bool granted = isSpecialOffer ? GrantSpecialOffer(session, *product, *offer, payment->storeProduct)
                                             : GrantProduct(session, *product, RegionOf(state, request, *product));
         if (!granted || !CreditOverrideExtras(session, *product, offer, payment->storeProduct) ||
             (!TransportPass::GrantPremium(session, product->id) && TransportPass::OpensPremium(product->id)))

@@ -511,6 +511,79 @@ TEST_F(PurchaseHandlers, AnOverridesExtrasAreCreditedAsTheirCardShowsThem) {
     }
 }
 
+/// A screw offer's override extras come through the queue on the lines of their currencies, as its card shows them:
+/// the screw card's with the top screws' modifier, the small screw pack's without it; nothing goes past the queue.
+TEST_F(PurchaseHandlers, AScrewOffersExtrasJoinItsQueuedLines) {
+    constexpr ERegion region = ERegion::Region2;
+    ASSERT_NE(ServerData::SCurrencyReward(ECurrency::EpicScrew, 100).GetCurrency(region, true).Value(),
+              ServerData::SCurrencyReward(ECurrency::EpicScrew, 100).GetCurrency(region, false).Value())
+        << "the region tells the two modifiers apart";
+    const std::vector<SCurrency> extras = {{ECurrency::SoftCurrency, 1000},
+                                           {ECurrency::EpicScrew, 20},
+                                           {ECurrency::HardCurrency, 50},
+                                           {ECurrency::EpicScrew, 7}};
+    const auto hold = [&](EProductId id, std::vector<ERewardId> overrideRewards) {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        state->Progress->HighestUnlockedRegion = region;
+        state->QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+        if (!state->StoreSortiment->SpecialOffers)
+            state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+        CSpecialOfferDto offer{.Id = id, .RemainingCount = 1};
+        offer.ProductOverride = std::make_shared<CProductOverrideDto>();
+        offer.ProductOverride->ProductInfo = std::make_shared<CProductOverrideInfoDto>();
+        offer.ProductOverride->ProductInfo->PriceId = EInAppPrice::Usd5;
+        offer.ProductOverride->Reward = std::make_shared<CProductOverrideRewardDto>();
+        offer.ProductOverride->Reward->Currencies = extras;
+        offer.ProductOverride->Reward->RewardIds = std::move(overrideRewards);
+        state->StoreSortiment->SpecialOffers->SpecialOffers = {offer};
+        CPlayerStates(database).Save(player.id, *state);
+    };
+    const auto currencies = [this] { return *CPlayerStates(database).Find(player.id)->Currencies; };
+    const auto scaled = [](ECurrency id, int value, bool modifier) {
+        return ServerData::SCurrencyReward(id, value).GetCurrency(region, modifier).Value();
+    };
+    struct SCase {
+        EProductId product;
+        ERewardId reward;
+        /// The card's switch for the extras.
+        bool modifier;
+    };
+    const SCase cases[] = {
+        {EProductId::ScrewSmallPackEpic, ERewardId::ScrewSmallPackEpic, false},
+        {EProductId::SpecialOffer_Screw1, ERewardId::SpecialOffer_Screw1, true},
+    };
+    int order = 0;
+    for (const SCase& each : cases) {
+        hold(each.product, {each.reward});
+        const std::vector<SCurrency> before = currencies();
+        const CValidatePurchaseResponse bought =
+            Buy({.orderId = fmt::format("TEST.Q{}", ++order), .productId = "brinmoor_usd5", .key = key}, each.product);
+        ASSERT_EQ(bought.Error, EErrorState::Ok) << order;
+        EXPECT_EQ(currencies(), before) << "no extra past the queue, " << order;
+        ASSERT_TRUE(bought.QueuedRewards && bought.QueuedRewards->QueuedReward) << order;
+        // Each line of the reward with the first extra of its currency; the gold, which has no line, is not given.
+        std::vector<SCurrency> expected;
+        for (const ServerData::SCurrencyReward& line :
+             CConfigStatic::Rewards().Get<CRewardConstant>(each.reward)->reward) {
+            SCurrency amount = line.GetModifiedCurrency(region, true);
+            if (const auto extra = std::ranges::find(extras, line.currency, &SCurrency::Id); extra != extras.end())
+                amount.Value += scaled(extra->Id, extra->Value, each.modifier);
+            expected.push_back(amount);
+        }
+        EXPECT_EQ(bought.QueuedRewards->QueuedReward->CurrencyRewards, expected) << order;
+    }
+    // An override that lists no rewards shows its extras alone, one of each currency.
+    hold(EProductId::ScrewSmallPackEpic, {});
+    const CValidatePurchaseResponse alone =
+        Buy({.orderId = "TEST.QA", .productId = "brinmoor_usd5", .key = key}, EProductId::ScrewSmallPackEpic);
+    ASSERT_EQ(alone.Error, EErrorState::Ok);
+    ASSERT_TRUE(alone.QueuedRewards && alone.QueuedRewards->QueuedReward);
+    EXPECT_THAT(alone.QueuedRewards->QueuedReward->CurrencyRewards,
+                ElementsAre(SCurrency{ECurrency::SoftCurrency, scaled(ECurrency::SoftCurrency, 1000, false)},
+                            SCurrency{ECurrency::EpicScrew, scaled(ECurrency::EpicScrew, 20, false)},
+                            SCurrency{ECurrency::HardCurrency, 50}));
+}
+
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {
     CHitVehicleFollowRequest follow;
     follow.Vehicle = EVehicleId(1);
