@@ -11,6 +11,7 @@
 #include "serverdata/protocol/messages/Shop.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace LocalServer::SpecialOffers {
 
@@ -164,6 +165,19 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
     const int zone = state.Profile ? static_cast<int>(state.Profile->TimeZoneOffset) : 0;
     offers.RefreshDay = (CDayRefresh::DayOf(state, now) + 1) * secondsPerDay - zone;
     const bool overrideDay = IsOverrideDay(state, now);
+    const CSpecialOffersDto* earlier = state.StoreSortiment ? state.StoreSortiment->SpecialOffers.get() : nullptr;
+    // An event's pack sells its buys over the event: the offers of a day that ended after the event began carry on
+    // what is left of them, down to none.
+    const auto leftOfEvent = [&](const Set& set, EProductId id) -> std::optional<int> {
+        const auto* perEvent = dynamic_cast<const CStaticSpecialOffersSetLiveEvent*>(&set);
+        if (!perEvent || set.MaxDailyBuyCount != SSpecialOffersTerms::noLimit || !earlier || !state.LiveEvents ||
+            earlier->RefreshDay <= state.LiveEvents->EventUnlockTime)
+            return std::nullopt;
+        const auto held = std::ranges::find(earlier->SpecialOffers, id, &CSpecialOfferDto::Id);
+        if (held == earlier->SpecialOffers.end())
+            return std::nullopt;
+        return std::clamp(held->RemainingCount, 0, perEvent->MaxBuyCountPerEvent);
+    };
     int limited = 0;
     for (const Set* set : sets)
         for (const CStaticSpecialOffer& offer : set->Offers) {
@@ -171,13 +185,13 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
                 continue;
             limited += set->GenerateOverMaxOffersLimit ? 0 : 1;
             offers.SpecialOffers.push_back({.Id = offer.ProductId,
-                                            .RemainingCount = BuysOf(*set),
+                                            .RemainingCount = leftOfEvent(*set, offer.ProductId).value_or(BuysOf(*set)),
                                             .SortingOrder = static_cast<int>(offers.SpecialOffers.size())});
             // The region packs and the monthly card are the offers whose cards show an override's crates and coins.
             if (overrideDay && (set->Type == ESpecialOfferType::RegionPack || set->Type == ESpecialOfferType::Monthly))
                 offers.SpecialOffers.back().ProductOverride = OverrideOf(offer.ProductId);
         }
-    if (const CSpecialOffersDto* earlier = state.StoreSortiment ? state.StoreSortiment->SpecialOffers.get() : nullptr) {
+    if (earlier) {
         offers.FollowedVehicles = earlier->FollowedVehicles;
         for (const EProductId seen : earlier->SeenOffers)
             if (std::ranges::find(offers.SpecialOffers, seen, &CSpecialOfferDto::Id) != offers.SpecialOffers.end())

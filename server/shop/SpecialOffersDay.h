@@ -1,9 +1,9 @@
 /// The day's special offers of a player, drawn from the configuration's sets: one vehicle, one of screws and one
 /// smart set and the monthly set by their priority, every region pack that the level allows and the player has not
-/// bought, and the running event's packs, which stand beside the most offers allowed. A vehicle the player owns and a
-/// one-time offer bought are not offered. Now and then a day puts its override on the region packs and the monthly
-/// card: a dearer former price, a crate more and extra coins and gold. What the player followed stays; the marks
-/// of offers seen stay for those offered again.
+/// bought, and the running event's packs, which stand beside the most offers allowed and whose buys count over the
+/// event. A vehicle the player owns and a one-time offer bought are not offered. Now and then a day puts its override
+/// on the region packs and the monthly card: a dearer former price, a crate more and extra coins and gold. What the
+/// player followed stays; the marks of offers seen stay for those offered again.
 #pragma once
 
 #include "server/player/CPlayerSession.h"
