@@ -383,13 +383,18 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr ||
                                     CConfigStatic::SpecialOffers().GetOfferConfig(product->id) != nullptr;
         // Paid on an earlier day, whose offers the day's renewal has replaced since: the offer of the day of the
-        // payment, with its override. On the day itself an offer that is gone or spent was bought out.
+        // payment, with its override, less what was granted for that day's payments already. An event's pack still
+        // held counts its buys over the event. On the day itself an offer that is gone or spent was bought out.
+        const int64_t paidAt = payment->paidAt > 0 ? std::min(payment->paidAt, session.Now()) : session.Now();
+        const int paidDay = CDayRefresh::DayOf(state, paidAt);
         std::optional<CSpecialOfferDto> ofThatDay;
-        if (isSpecialOffer && (!offer || offer->RemainingCount <= 0) && payment->paidAt > 0 &&
-            CDayRefresh::DayOf(state, payment->paidAt) < CDayRefresh::DayOf(state, session.Now())) {
-            for (CSpecialOfferDto& held : SpecialOffers::OfTheDay(state, payment->paidAt).SpecialOffers)
+        if (isSpecialOffer && paidDay < CDayRefresh::DayOf(state, session.Now()) &&
+            !(offer && SpecialOffers::CountsBuysPerEvent(product->id))) {
+            for (CSpecialOfferDto& held : SpecialOffers::OfTheDay(state, paidAt).SpecialOffers)
                 if (held.Id == product->id)
                     ofThatDay = std::move(held);
+            if (ofThatDay)
+                ofThatDay->RemainingCount -= SpecialOffers::BoughtOnDay(context, product->id, paidDay);
             offer = ofThatDay ? &*ofThatDay : nullptr;
         }
         if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
@@ -405,6 +410,7 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
 
         if (isSpecialOffer) {
             --offer->RemainingCount;
+            SpecialOffers::CountBuy(context, product->id, paidDay);
             response.ModifiedSpecialOffers = state.StoreSortiment->SpecialOffers->SpecialOffers;
             if (state.PurchasedOffers)
                 state.PurchasedOffers->PurchasedOffers.push_back(product->id);

@@ -1,6 +1,7 @@
 #include "server/shop/SpecialOffersDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/CDatabase.h"
 #include "server/core/CDayRefresh.h"
 #include "server/events/CServerChallenges.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace LocalServer::SpecialOffers {
 
@@ -170,7 +172,7 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
     // what is left of them, down to none.
     const auto leftOfEvent = [&](const Set& set, EProductId id) -> std::optional<int> {
         const auto* perEvent = dynamic_cast<const CStaticSpecialOffersSetLiveEvent*>(&set);
-        if (!perEvent || set.MaxDailyBuyCount != SSpecialOffersTerms::noLimit || !earlier || !state.LiveEvents ||
+        if (!perEvent || !CountsBuysPerEvent(id) || !earlier || !state.LiveEvents ||
             earlier->RefreshDay <= state.LiveEvents->EventUnlockTime)
             return std::nullopt;
         const auto held = std::ranges::find(earlier->SpecialOffers, id, &CSpecialOfferDto::Id);
@@ -198,6 +200,34 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
                 offers.SeenOffers.push_back(seen);
     }
     return offers;
+}
+
+namespace {
+
+std::string BuysCounter(EProductId id, int day) {
+    return "offer_buys:" + std::to_string(static_cast<int>(id)) + ":" + std::to_string(day);
+}
+
+}  // namespace
+
+bool CountsBuysPerEvent(EProductId id) {
+    const auto* set =
+        dynamic_cast<const CStaticSpecialOffersSetLiveEvent*>(CConfigStatic::SpecialOffers().GetOfferConfig(id));
+    return set && set->MaxDailyBuyCount == SSpecialOffersTerms::noLimit;
+}
+
+int BoughtOnDay(CRequestContext& context, EProductId id, int day) {
+    CStatement bought(context.database, "SELECT value FROM player_counters WHERE player_id = ?1 AND name = ?2");
+    bought.Bind(1, context.player).Bind(2, BuysCounter(id, day));
+    return bought.Step() ? static_cast<int>(bought.Int(0)) : 0;
+}
+
+void CountBuy(CRequestContext& context, EProductId id, int day) {
+    CStatement(context.database, "INSERT INTO player_counters (player_id, name, value) VALUES (?1, ?2, 1) "
+                                 "ON CONFLICT (player_id, name) DO UPDATE SET value = value + 1")
+        .Bind(1, context.player)
+        .Bind(2, BuysCounter(id, day))
+        .Run();
 }
 
 namespace {

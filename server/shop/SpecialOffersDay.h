@@ -13,6 +13,14 @@ namespace LocalServer::SpecialOffers {
 /// The offers of the player's day of `now`, which expire at its end.
 CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now);
 
+/// How many of a special offer the player was granted for payments made on the player's day `day` (as
+/// `CDayRefresh::DayOf` numbers it), which a payment validated later counts against that day's buys.
+int BoughtOnDay(CRequestContext& context, EProductId id, int day);
+/// Counts a grant of the offer for a payment made on the day.
+void CountBuy(CRequestContext& context, EProductId id, int day);
+/// Whether the offer is an event's pack whose buys count over the event rather than a day.
+bool CountsBuysPerEvent(EProductId id);
+
 /// Whether the player's day of `now` puts its override on the offers: one day in four, from level 6, by the day's draw.
 bool IsOverrideDay(const CTransportUserInfoDto& state, int64_t now);
 

@@ -14,6 +14,7 @@
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/dto/Receipts.h"
+#include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "tests/support/TemporaryFolder.h"
@@ -66,7 +67,7 @@ protected:
     template <class Request>
     typename Request::Response Send(Request request) {
         request.CommunicationToken = token;
-        CRequestContext context{database, accounts, options, now};
+        CRequestContext context{database, accounts, options, clock};
         return *handlers.Handle(context, *MakeHit(std::move(request)))->template As<typename Request::Response>();
     }
 
@@ -102,6 +103,8 @@ protected:
     }
 
     static constexpr int64_t now = 1'700'000'000;
+    /// The server's time of the next request.
+    int64_t clock = now;
     Testing::TemporaryFolder folder;
     SServerOptions options{.dataDir = folder.Path()};
     CDatabase database{folder / "server.db"};
@@ -261,6 +264,38 @@ TEST_F(PurchaseHandlers, ASpecialOffersPaymentCountsWhenItWasMadeWithThatDaysOve
         .orderId = "TEST.R2", .productId = "brinmoor_usd3", .key = key, .purchaseTime = paidAt * 1000};
     EXPECT_EQ(Buy(another, EProductId::RegionPack1).Error, EErrorState::InvalidPurchaseValidation)
         << "a bought region pack is never on sale again";
+}
+
+/// The monthly card sells once a day: a second payment of the same day, validated the day after, finds that day's buy
+/// spent, whatever the new day offers; the new day's own buy is the new day's.
+TEST_F(PurchaseHandlers, ASecondPaymentOfADayIsRefusedTheDayAfter) {
+    constexpr int64_t day = 86400;
+    constexpr EProductId monthly = EProductId::SpecialOffer_SmartGuyOffer;
+    const auto monthlyLeft = [this] {
+        const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        for (const CSpecialOfferDto& offer : state->StoreSortiment->SpecialOffers->SpecialOffers)
+            if (offer.Id == monthly)
+                return offer.RemainingCount;
+        return -1;
+    };
+    Send(CHitGetUserInfoComplementRequest{});  // the state's day is known from here on
+    ASSERT_EQ(monthlyLeft(), 1);
+    const SReceipt first{.orderId = "TEST.M1", .productId = "brinmoor_usd20", .key = key, .purchaseTime = now * 1000};
+    ASSERT_EQ(Buy(first, monthly).Error, EErrorState::Ok);
+    EXPECT_EQ(monthlyLeft(), 0);
+
+    // The client turns the day at midnight.
+    clock = now + day;
+    Send(CHitGetUserInfoComplementRequest{});
+    ASSERT_EQ(monthlyLeft(), 1) << "the new day's monthly card";
+    const SReceipt second{
+        .orderId = "TEST.M2", .productId = "brinmoor_usd20", .key = key, .purchaseTime = (now + 60) * 1000};
+    EXPECT_EQ(Buy(second, monthly).Error, EErrorState::InvalidPurchaseValidation) << "the first day's buy was spent";
+    EXPECT_EQ(monthlyLeft(), 1) << "the new day's buy is left";
+    const SReceipt third{
+        .orderId = "TEST.M3", .productId = "brinmoor_usd20", .key = key, .purchaseTime = (now + day) * 1000};
+    EXPECT_EQ(Buy(third, monthly).Error, EErrorState::Ok);
+    EXPECT_EQ(monthlyLeft(), 0);
 }
 
 TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
