@@ -216,6 +216,11 @@ TEST_F(PurchaseHandlers, APopUpOffersPaymentCountsWhenItWasMade) {
     const std::string granted = StoredJson();
     EXPECT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok) << "the same receipt again";
     EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
+    const SReceipt second{
+        .orderId = "TEST.INTIME2", .productId = "brinmoor_usd2", .key = key, .purchaseTime = (now - day + 60) * 1000};
+    EXPECT_EQ(BuyOffer(second, yesterdays).Error, EErrorState::InvalidPurchaseValidation)
+        << "another payment of the same day, whose one buy was spent";
+    EXPECT_EQ(StoredJson(), granted);
 }
 
 /// A region pack paid on an override day, while it was on sale, and validated after the day's renewal took its offer
