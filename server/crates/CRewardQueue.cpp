@@ -401,6 +401,10 @@ bool CRewardQueue::Grant(ERewardId rewardId, const SSource& from) {
                                  .SourceProduct = source.product};
     for (const SCurrencyReward& currency : constant->reward)
         shown.CurrencyRewards.push_back(currency.GetModifiedCurrency(source.region, source.specialOffer));
+    for (const SCurrency& extra : source.extras)
+        if (const auto line = std::ranges::find(shown.CurrencyRewards, extra.Id, &SCurrency::Id);
+            line != shown.CurrencyRewards.end())
+            line->Value += extra.Value;
     for (const CSpecialItem& item : constant->specialItems) {
         CPlayerSpecialItemRewardDto& won =
             shown.SpecialItems.emplace_back(CPlayerSpecialItemRewardDto{.Size = item.Size});

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace LocalServer {
 
@@ -29,6 +30,9 @@ public:
         bool specialOffer = false;
         /// The screw offers' currencies come through the queue nonetheless.
         bool queueCurrencies = false;
+        /// Amounts, already scaled, that join the queued lines of their currencies: an override's extras, which a
+        /// screw offer's card shows on the lines of its screws and coins.
+        std::vector<SCurrency> extras;
     };
 
     explicit CRewardQueue(CPlayerSession& session);

@@ -32,6 +32,7 @@
 #include "serverdata/protocol/messages/Purchases.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace LocalServer {
 namespace {
@@ -91,20 +92,106 @@ std::vector<std::string> StoreProductsFor(const CTransportUserInfoDto& state, co
     return ids;
 }
 
-/// The extra currencies of the player's override of the product, when the payment is the override's price: each as
-/// the player's highest region scales it, as the offer showed it.
-bool CreditOverrideExtras(CPlayerSession& session, const CSpecialOfferDto* offer, const std::string& storeProduct) {
+/// Whether a special offer's currencies come through the queue, as its card announces them: the screw offers', and
+/// the small screw packs' of a multi-offer, whose rewards are currencies alone. A crate part credits its own gold.
+bool QueuesCurrencies(const CStaticSpecialOffersSet* set, const std::vector<ERewardId>& rewards) {
+    if (!set)
+        return false;
+    if (set->Type == ESpecialOfferType::Screw)
+        return true;
+    return set->Type == ESpecialOfferType::Smart && !rewards.empty() &&
+           std::ranges::all_of(rewards, [](ERewardId reward) {
+               return CConfigStatic::Rewards().IsRewardDefined(reward) &&
+                      dynamic_cast<const CRewardConstant*>(&CConfigStatic::Rewards()[reward]);
+           });
+}
+
+bool IsOverridePrice(const CTransportUserInfoDto& state, const CProductOverrideDto& productOverride,
+                     const std::string& storeProduct) {
+    if (!productOverride.ProductInfo)
+        return false;
+    CInAppPricer pricer;
+    if (state.InAppProducts)
+        pricer.AddPrices(state.InAppProducts->Products);
+    return pricer.GetPrice(productOverride.ProductInfo->PriceId) == storeProduct;
+}
+
+/// The currency lines of the best-offer tab's monthly and region-pack cards.
+constexpr size_t packCurrencyLines = 3;
+
+const CRewardConstant* CurrencyRewardOf(ERewardId reward) {
+    if (!CConfigStatic::Rewards().IsRewardDefined(reward))
+        return nullptr;
+    const CRewardDataBase& config = CConfigStatic::Rewards()[reward];
+    return config.rewardVisual != ERewardVisualId::Crate ? dynamic_cast<const CRewardConstant*>(&config) : nullptr;
+}
+
+/// The override's extras that the offer's card shows, and so credits: a line of a currency of the rewards takes the
+/// first extra of its currency, the extras of other currencies take the free lines left, in order. The monthly card
+/// lines up every currency of its rewards, the region pack those of its last currency reward, and the live event's
+/// pack and the multi-offer's crate part the first currency of their last currency reward on their one line. The
+/// screw offers' extras come through the queue with their screws; the other cards show every extra.
+std::vector<SCurrency> ShownExtras(const CStaticSpecialOffersSet* set, std::vector<ERewardId> rewards,
+                                   const std::vector<SCurrency>& extras) {
+    if (QueuesCurrencies(set, rewards))
+        return {};
+    const ESpecialOfferType type = set ? set->Type : ESpecialOfferType::None;
+    const bool cratePart = type == ESpecialOfferType::Smart && !QueuesCurrencies(set, rewards);
+    if (type != ESpecialOfferType::Monthly && type != ESpecialOfferType::RegionPack &&
+        type != ESpecialOfferType::LiveEventPack && !cratePart)
+        return extras;
+    const size_t maxLines =
+        type == ESpecialOfferType::Monthly || type == ESpecialOfferType::RegionPack ? packCurrencyLines : 1;
+    if (type == ESpecialOfferType::Monthly || type == ESpecialOfferType::LiveEventPack)
+        std::ranges::sort(rewards);
+    std::vector<ECurrency> lines;
+    for (const ERewardId reward : rewards) {
+        const CRewardConstant* constant = CurrencyRewardOf(reward);
+        if (!constant || constant->reward.empty())
+            continue;
+        if (type == ESpecialOfferType::Monthly) {
+            for (const SCurrencyReward& currency : constant->reward)
+                if (lines.size() < maxLines)
+                    lines.push_back(currency.currency);
+        } else if (type == ESpecialOfferType::RegionPack) {
+            if (CConfigStatic::Rewards()[reward].rewardVisual != ERewardVisualId::CurrencyGain)
+                continue;
+            lines.clear();
+            for (const SCurrencyReward& currency : constant->reward)
+                if (lines.size() < maxLines)
+                    lines.push_back(currency.currency);
+        } else {
+            lines = {constant->reward.front().currency};
+        }
+    }
+    std::vector<SCurrency> shown;
+    for (const ECurrency line : lines)
+        if (const auto extra = std::ranges::find(extras, line, &SCurrency::Id); extra != extras.end())
+            shown.push_back(*extra);
+    size_t used = lines.size();
+    for (const SCurrency& extra : extras)
+        if (std::ranges::count(lines, extra.Id) == 0 && used < maxLines) {
+            shown.push_back(extra);
+            ++used;
+        }
+    return shown;
+}
+
+/// The extra currencies of the player's override of the product that its card shows, when the payment is the
+/// override's price: each as the player's highest region scales it, as the offer showed it.
+bool CreditOverrideExtras(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto* offer,
+                          const std::string& storeProduct) {
     const CProductOverrideDto* const productOverride = offer ? offer->ProductOverride.get() : nullptr;
     if (!productOverride || !productOverride->ProductInfo || !productOverride->Reward)
         return true;
     const CTransportUserInfoDto& state = session.State();
-    CInAppPricer pricer;
-    if (state.InAppProducts)
-        pricer.AddPrices(state.InAppProducts->Products);
-    if (pricer.GetPrice(productOverride->ProductInfo->PriceId) != storeProduct)
+    if (!IsOverridePrice(state, *productOverride, storeProduct))
         return true;
     const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
-    for (const SCurrency& extra : productOverride->Reward->Currencies)
+    const CProductOverrideRewardDto& reward = *productOverride->Reward;
+    const std::vector<ERewardId>& rewards = reward.RewardIds.empty() ? product.rewards : reward.RewardIds;
+    for (const SCurrency& extra :
+         ShownExtras(CConfigStatic::SpecialOffers().GetOfferConfig(product.id), rewards, reward.Currencies))
         if (!session.Credit({extra.Id, SCurrencyReward(extra).GetCurrency(highest, true).Value()},
                             ESpendCurrencySource::None))
             return false;
@@ -121,39 +208,45 @@ bool GrantProduct(CPlayerSession& session, const CProductBase& product, ERegion 
     return true;
 }
 
-/// Whether a special offer's currencies come through the queue, as its card announces them: the screw offers', and
-/// the small screw packs' of a multi-offer, whose rewards are currencies alone. A crate part credits its own gold.
-bool QueuesCurrencies(const CStaticSpecialOffersSet* set, const std::vector<ERewardId>& rewards) {
-    if (!set)
-        return false;
-    if (set->Type == ESpecialOfferType::Screw)
-        return true;
-    return set->Type == ESpecialOfferType::Smart && !rewards.empty() &&
-           std::ranges::all_of(rewards, [](ERewardId reward) {
-               return CConfigStatic::Rewards().IsRewardDefined(reward) &&
-                      dynamic_cast<const CRewardConstant*>(&CConfigStatic::Rewards()[reward]);
-           });
-}
-
 /// A special offer's rewards, as its card shows and credits them: the override's own list where it has one, else the
 /// product's, for the player's highest region; currencies and materials into the delta, but for the offers whose
-/// screws come through the queue as the card announces them; crates and vehicles queued.
-bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto& offer) {
+/// screws come through the queue as the card announces them; crates and vehicles queued. Paid at the override's price,
+/// a screw offer's extras join the queued lines of their currencies as its card adds them, the small screw packs'
+/// without the top screws' modifier; an override that lists no rewards queues its extras alone.
+bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, const CSpecialOfferDto& offer,
+                       const std::string& storeProduct) {
     const CTransportUserInfoDto& state = session.State();
     const CProductOverrideRewardDto* overrideReward =
         offer.ProductOverride && offer.ProductOverride->Reward ? offer.ProductOverride->Reward.get() : nullptr;
-    const std::vector<ERewardId>& rewards =
+    std::vector<ERewardId> rewards =
         overrideReward && !overrideReward->RewardIds.empty() ? overrideReward->RewardIds : product.rewards;
     const CStaticSpecialOffersSet* set = CConfigStatic::SpecialOffers().GetOfferConfig(product.id);
-    const CRewardQueue::SSource source{.region =
-                                           state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1,
-                                       .product = product.id,
-                                       .specialOffer = true,
-                                       .queueCurrencies = QueuesCurrencies(set, rewards)};
+    const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
+    CRewardQueue::SSource source{.region = highest,
+                                 .product = product.id,
+                                 .specialOffer = true,
+                                 .queueCurrencies = QueuesCurrencies(set, rewards)};
+    std::vector<SCurrency> extras;
+    if (source.queueCurrencies && overrideReward && IsOverridePrice(state, *offer.ProductOverride, storeProduct)) {
+        if (overrideReward->RewardIds.empty())
+            rewards.clear();
+        const bool modifier = set->Type == ESpecialOfferType::Screw;
+        for (const SCurrency& extra : overrideReward->Currencies)
+            if (std::ranges::find(extras, extra.Id, &SCurrency::Id) == extras.end())
+                extras.push_back({extra.Id, SCurrencyReward(extra).GetCurrency(highest, modifier).Value()});
+    }
     CRewardQueue queue(session);
-    for (const ERewardId reward : rewards)
+    if (rewards.empty() && !extras.empty())
+        queue.Add({.CurrencyRewards = std::move(extras),
+                   .Region = highest,
+                   .RewardVisual = ERewardVisualId::CurrencyGain,
+                   .SourceProduct = product.id});
+    for (const ERewardId reward : rewards) {
+        // The card adds the extras to its one reward's lines.
+        source.extras = std::exchange(extras, {});
         if (!queue.Grant(reward, source))
             return false;
+    }
     queue.RevealNext();
     return true;
 }
@@ -290,13 +383,18 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
         const bool isSpecialOffer = dynamic_cast<const CProductSpecialOffer*>(product) != nullptr ||
                                     CConfigStatic::SpecialOffers().GetOfferConfig(product->id) != nullptr;
         // Paid on an earlier day, whose offers the day's renewal has replaced since: the offer of the day of the
-        // payment, with its override. On the day itself an offer that is gone or spent was bought out.
+        // payment, with its override, less what was granted for that day's payments already. An event's pack still
+        // held counts its buys over the event. On the day itself an offer that is gone or spent was bought out.
+        const int64_t paidAt = payment->paidAt > 0 ? std::min(payment->paidAt, session.Now()) : session.Now();
+        const int paidDay = CDayRefresh::DayOf(state, paidAt);
         std::optional<CSpecialOfferDto> ofThatDay;
-        if (isSpecialOffer && (!offer || offer->RemainingCount <= 0) && payment->paidAt > 0 &&
-            CDayRefresh::DayOf(state, payment->paidAt) < CDayRefresh::DayOf(state, session.Now())) {
-            for (CSpecialOfferDto& held : SpecialOffers::OfTheDay(state, payment->paidAt).SpecialOffers)
+        if (isSpecialOffer && paidDay < CDayRefresh::DayOf(state, session.Now()) &&
+            !(offer && SpecialOffers::CountsBuysPerEvent(product->id))) {
+            for (CSpecialOfferDto& held : SpecialOffers::OfTheDay(state, paidAt).SpecialOffers)
                 if (held.Id == product->id)
                     ofThatDay = std::move(held);
+            if (ofThatDay)
+                ofThatDay->RemainingCount -= SpecialOffers::BoughtOnDay(context, product->id, paidDay);
             offer = ofThatDay ? &*ofThatDay : nullptr;
         }
         if (isSpecialOffer && (!offer || offer->RemainingCount <= 0))
@@ -304,14 +402,15 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
 
         // The payment stays unconfirmed at the store, so that it is granted once the player can have it: also a
         // pass's premium bought as its season or event ended.
-        const bool granted = isSpecialOffer ? GrantSpecialOffer(session, *product, *offer)
+        const bool granted = isSpecialOffer ? GrantSpecialOffer(session, *product, *offer, payment->storeProduct)
                                             : GrantProduct(session, *product, RegionOf(state, request, *product));
-        if (!granted || !CreditOverrideExtras(session, offer, payment->storeProduct) ||
+        if (!granted || !CreditOverrideExtras(session, *product, offer, payment->storeProduct) ||
             (!TransportPass::GrantPremium(session, product->id) && TransportPass::OpensPremium(product->id)))
             return session.Refuse(EErrorState::InternalHitError);
 
         if (isSpecialOffer) {
             --offer->RemainingCount;
+            SpecialOffers::CountBuy(context, product->id, paidDay);
             response.ModifiedSpecialOffers = state.StoreSortiment->SpecialOffers->SpecialOffers;
             if (state.PurchasedOffers)
                 state.PurchasedOffers->PurchasedOffers.push_back(product->id);

@@ -1,6 +1,7 @@
 #include "server/shop/DynamicOffersDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/CDatabase.h"
 #include "server/CHttpPictures.h"
 #include "server/city/CCitySession.h"
 #include "server/core/CDayRefresh.h"
@@ -261,18 +262,44 @@ std::optional<CValidatePurchaseResponse> BuyForCurrency(CPlayerSession& session,
     return response;
 }
 
+namespace {
+
+/// The buys paid for an offer for money, which a set that the day's renewal has made again does not remember.
+std::string MoneyBuysCounter(const std::string& offerGuid) {
+    return "dynamic_offer_buys:" + offerGuid;
+}
+
+int MoneyBuysOf(CRequestContext& context, const std::string& offerGuid) {
+    CStatement bought(context.database, "SELECT value FROM player_counters WHERE player_id = ?1 AND name = ?2");
+    bought.Bind(1, context.player).Bind(2, MoneyBuysCounter(offerGuid));
+    return bought.Step() ? static_cast<int>(bought.Int(0)) : 0;
+}
+
+void CountMoneyBuy(CRequestContext& context, const std::string& offerGuid) {
+    CStatement(context.database, "INSERT INTO player_counters (player_id, name, value) VALUES (?1, ?2, 1) "
+                                 "ON CONFLICT (player_id, name) DO UPDATE SET value = value + 1")
+        .Bind(1, context.player)
+        .Bind(2, MoneyBuysCounter(offerGuid))
+        .Run();
+}
+
+}  // namespace
+
 std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, const std::string& offerGuid,
                                                      const std::string& storeProduct, int32_t buildingSeed,
                                                      int64_t paidAt) {
     CPlayerDataDynamicOfferDto* offer = FindOffer(session.State(), offerGuid);
-    // An offer that the day's renewal has taken away since it was paid is the one that the day of the payment made.
-    // Only a later day's renewal: on the day itself an offer that is gone is one that was bought out.
+    // An offer that the day's renewal has taken away since it was paid is the one that the day of the payment made,
+    // less the buys paid for it already. Only a later day's renewal: on the day itself an offer that is gone is one
+    // that was bought out.
     std::optional<CPlayerDataDynamicOfferDto> ofThatDay;
     if (!offer && CDayRefresh::DayOf(session.State(), paidAt) < CDayRefresh::DayOf(session.State(), session.Now())) {
         for (CPlayerDataDynamicOffersSetDto& set : OfTheDay(session.State(), paidAt).OffersSets)
             for (CPlayerDataDynamicOfferDto& held : set.Offers)
                 if (held.OfferGuid == offerGuid)
                     ofThatDay = std::move(held);
+        if (ofThatDay)
+            ofThatDay->RemainingBuysCount -= MoneyBuysOf(session.Context(), offerGuid);
         offer = ofThatDay ? &*ofThatDay : nullptr;
     }
     if (!IsOnSale(offer, paidAt) || offer->Price.PriceId == EInAppPrice::None)
@@ -282,11 +309,14 @@ std::optional<CValidatePurchaseResponse> BuyForMoney(CPlayerSession& session, co
         pricer.AddPrices(session.State().InAppProducts->Products);
     if (pricer.GetPrice(offer->Price.PriceId) != storeProduct)
         return std::nullopt;
-    return Grant(session, *offer,
-                 {.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
-                  .ProductId = storeProduct,
-                  .SourceProductId = EProductId::DynamicOffer},
-                 buildingSeed);
+    std::optional<CValidatePurchaseResponse> granted = Grant(session, *offer,
+                                                             {.SpendMoneySource = ESpendCurrencySource::ShopCurrencies,
+                                                              .ProductId = storeProduct,
+                                                              .SourceProductId = EProductId::DynamicOffer},
+                                                             buildingSeed);
+    if (granted)
+        CountMoneyBuy(session.Context(), offerGuid);
+    return granted;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "server/shop/SpecialOffersDay.h"
 
 #include "engine/base/CRandom.h"
+#include "server/CDatabase.h"
 #include "server/core/CDayRefresh.h"
 #include "server/events/CServerChallenges.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -11,6 +12,8 @@
 #include "serverdata/protocol/messages/Shop.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace LocalServer::SpecialOffers {
 
@@ -164,6 +167,19 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
     const int zone = state.Profile ? static_cast<int>(state.Profile->TimeZoneOffset) : 0;
     offers.RefreshDay = (CDayRefresh::DayOf(state, now) + 1) * secondsPerDay - zone;
     const bool overrideDay = IsOverrideDay(state, now);
+    const CSpecialOffersDto* earlier = state.StoreSortiment ? state.StoreSortiment->SpecialOffers.get() : nullptr;
+    // An event's pack sells its buys over the event: the offers of a day that ended after the event began carry on
+    // what is left of them, down to none.
+    const auto leftOfEvent = [&](const Set& set, EProductId id) -> std::optional<int> {
+        const auto* perEvent = dynamic_cast<const CStaticSpecialOffersSetLiveEvent*>(&set);
+        if (!perEvent || !CountsBuysPerEvent(id) || !earlier || !state.LiveEvents ||
+            earlier->RefreshDay <= state.LiveEvents->EventUnlockTime)
+            return std::nullopt;
+        const auto held = std::ranges::find(earlier->SpecialOffers, id, &CSpecialOfferDto::Id);
+        if (held == earlier->SpecialOffers.end())
+            return std::nullopt;
+        return std::clamp(held->RemainingCount, 0, perEvent->MaxBuyCountPerEvent);
+    };
     int limited = 0;
     for (const Set* set : sets)
         for (const CStaticSpecialOffer& offer : set->Offers) {
@@ -171,19 +187,47 @@ CSpecialOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
                 continue;
             limited += set->GenerateOverMaxOffersLimit ? 0 : 1;
             offers.SpecialOffers.push_back({.Id = offer.ProductId,
-                                            .RemainingCount = BuysOf(*set),
+                                            .RemainingCount = leftOfEvent(*set, offer.ProductId).value_or(BuysOf(*set)),
                                             .SortingOrder = static_cast<int>(offers.SpecialOffers.size())});
             // The region packs and the monthly card are the offers whose cards show an override's crates and coins.
             if (overrideDay && (set->Type == ESpecialOfferType::RegionPack || set->Type == ESpecialOfferType::Monthly))
                 offers.SpecialOffers.back().ProductOverride = OverrideOf(offer.ProductId);
         }
-    if (const CSpecialOffersDto* earlier = state.StoreSortiment ? state.StoreSortiment->SpecialOffers.get() : nullptr) {
+    if (earlier) {
         offers.FollowedVehicles = earlier->FollowedVehicles;
         for (const EProductId seen : earlier->SeenOffers)
             if (std::ranges::find(offers.SpecialOffers, seen, &CSpecialOfferDto::Id) != offers.SpecialOffers.end())
                 offers.SeenOffers.push_back(seen);
     }
     return offers;
+}
+
+namespace {
+
+std::string BuysCounter(EProductId id, int day) {
+    return "offer_buys:" + std::to_string(static_cast<int>(id)) + ":" + std::to_string(day);
+}
+
+}  // namespace
+
+bool CountsBuysPerEvent(EProductId id) {
+    const auto* set =
+        dynamic_cast<const CStaticSpecialOffersSetLiveEvent*>(CConfigStatic::SpecialOffers().GetOfferConfig(id));
+    return set && set->MaxDailyBuyCount == SSpecialOffersTerms::noLimit;
+}
+
+int BoughtOnDay(CRequestContext& context, EProductId id, int day) {
+    CStatement bought(context.database, "SELECT value FROM player_counters WHERE player_id = ?1 AND name = ?2");
+    bought.Bind(1, context.player).Bind(2, BuysCounter(id, day));
+    return bought.Step() ? static_cast<int>(bought.Int(0)) : 0;
+}
+
+void CountBuy(CRequestContext& context, EProductId id, int day) {
+    CStatement(context.database, "INSERT INTO player_counters (player_id, name, value) VALUES (?1, ?2, 1) "
+                                 "ON CONFLICT (player_id, name) DO UPDATE SET value = value + 1")
+        .Bind(1, context.player)
+        .Bind(2, BuysCounter(id, day))
+        .Run();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 #include "serverdata/protocol/dto/Profile.h"
 #include "serverdata/protocol/dto/Receipts.h"
+#include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "tests/support/TemporaryFolder.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace LocalServer {
 namespace {
@@ -65,7 +67,7 @@ protected:
     template <class Request>
     typename Request::Response Send(Request request) {
         request.CommunicationToken = token;
-        CRequestContext context{database, accounts, options, now};
+        CRequestContext context{database, accounts, options, clock};
         return *handlers.Handle(context, *MakeHit(std::move(request)))->template As<typename Request::Response>();
     }
 
@@ -101,6 +103,8 @@ protected:
     }
 
     static constexpr int64_t now = 1'700'000'000;
+    /// The server's time of the next request.
+    int64_t clock = now;
     Testing::TemporaryFolder folder;
     SServerOptions options{.dataDir = folder.Path()};
     CDatabase database{folder / "server.db"};
@@ -212,6 +216,11 @@ TEST_F(PurchaseHandlers, APopUpOffersPaymentCountsWhenItWasMade) {
     const std::string granted = StoredJson();
     EXPECT_EQ(BuyOffer(intime, yesterdays).Error, EErrorState::Ok) << "the same receipt again";
     EXPECT_EQ(StoredJson(), granted) << "nothing granted twice";
+    const SReceipt second{
+        .orderId = "TEST.INTIME2", .productId = "brinmoor_usd2", .key = key, .purchaseTime = (now - day + 60) * 1000};
+    EXPECT_EQ(BuyOffer(second, yesterdays).Error, EErrorState::InvalidPurchaseValidation)
+        << "another payment of the same day, whose one buy was spent";
+    EXPECT_EQ(StoredJson(), granted);
 }
 
 /// A region pack paid on an override day, while it was on sale, and validated after the day's renewal took its offer
@@ -260,6 +269,38 @@ TEST_F(PurchaseHandlers, ASpecialOffersPaymentCountsWhenItWasMadeWithThatDaysOve
         .orderId = "TEST.R2", .productId = "brinmoor_usd3", .key = key, .purchaseTime = paidAt * 1000};
     EXPECT_EQ(Buy(another, EProductId::RegionPack1).Error, EErrorState::InvalidPurchaseValidation)
         << "a bought region pack is never on sale again";
+}
+
+/// The monthly card sells once a day: a second payment of the same day, validated the day after, finds that day's buy
+/// spent, whatever the new day offers; the new day's own buy is the new day's.
+TEST_F(PurchaseHandlers, ASecondPaymentOfADayIsRefusedTheDayAfter) {
+    constexpr int64_t day = 86400;
+    constexpr EProductId monthly = EProductId::SpecialOffer_SmartGuyOffer;
+    const auto monthlyLeft = [this] {
+        const std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        for (const CSpecialOfferDto& offer : state->StoreSortiment->SpecialOffers->SpecialOffers)
+            if (offer.Id == monthly)
+                return offer.RemainingCount;
+        return -1;
+    };
+    Send(CHitGetUserInfoComplementRequest{});  // the state's day is known from here on
+    ASSERT_EQ(monthlyLeft(), 1);
+    const SReceipt first{.orderId = "TEST.M1", .productId = "brinmoor_usd20", .key = key, .purchaseTime = now * 1000};
+    ASSERT_EQ(Buy(first, monthly).Error, EErrorState::Ok);
+    EXPECT_EQ(monthlyLeft(), 0);
+
+    // The client turns the day at midnight.
+    clock = now + day;
+    Send(CHitGetUserInfoComplementRequest{});
+    ASSERT_EQ(monthlyLeft(), 1) << "the new day's monthly card";
+    const SReceipt second{
+        .orderId = "TEST.M2", .productId = "brinmoor_usd20", .key = key, .purchaseTime = (now + 60) * 1000};
+    EXPECT_EQ(Buy(second, monthly).Error, EErrorState::InvalidPurchaseValidation) << "the first day's buy was spent";
+    EXPECT_EQ(monthlyLeft(), 1) << "the new day's buy is left";
+    const SReceipt third{
+        .orderId = "TEST.M3", .productId = "brinmoor_usd20", .key = key, .purchaseTime = (now + day) * 1000};
+    EXPECT_EQ(Buy(third, monthly).Error, EErrorState::Ok);
+    EXPECT_EQ(monthlyLeft(), 0);
 }
 
 TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
@@ -426,6 +467,161 @@ TEST_F(PurchaseHandlers, ASpecialOfferGrantsWhatItsCardShows) {
         if (!each.overrideRewards.empty())
             EXPECT_EQ(amount(ECurrency::EpicScrew), epicBefore) << "the product's own reward is not given";
     }
+}
+
+/// An override's extras are credited as its card shows them: a line of a currency of the rewards takes its extra, and
+/// the other extras only the lines left free, which the live event's pack and the crate part do not have.
+TEST_F(PurchaseHandlers, AnOverridesExtrasAreCreditedAsTheirCardShowsThem) {
+    const auto hold = [this](EProductId id, const std::vector<SCurrency>& extras) {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        if (!state->StoreSortiment->SpecialOffers)
+            state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+        CSpecialOfferDto offer{.Id = id, .RemainingCount = 1};
+        if (!extras.empty()) {
+            offer.ProductOverride = std::make_shared<CProductOverrideDto>();
+            offer.ProductOverride->ProductInfo = std::make_shared<CProductOverrideInfoDto>();
+            offer.ProductOverride->ProductInfo->PriceId =
+                CConfigStatic::StoreSortiment().GetProduct<CProductStore>(id)->priceId;
+            offer.ProductOverride->Reward = std::make_shared<CProductOverrideRewardDto>();
+            offer.ProductOverride->Reward->Currencies = extras;
+        }
+        state->StoreSortiment->SpecialOffers->SpecialOffers = {offer};
+        CPlayerStates(database).Save(player.id, *state);
+    };
+    const ECurrency kinds[] = {ECurrency::SoftCurrency, ECurrency::HardCurrency, ECurrency::RareScrew,
+                               ECurrency::EpicScrew};
+    const auto balances = [&] {
+        const std::shared_ptr<CTransportUserInfoDto> held = CPlayerStates(database).Find(player.id);
+        std::map<ECurrency, int> amounts;
+        for (const ECurrency kind : kinds)
+            amounts[kind] = 0;
+        for (const SCurrency& currency : *held->Currencies)
+            amounts[currency.Id] = currency.Value;
+        return amounts;
+    };
+    const ERegion region = CPlayerStates(database).Find(player.id)->Progress->HighestUnlockedRegion;
+    const auto shown = [region](ECurrency id, int value) {
+        return ServerData::SCurrencyReward(id, value).GetCurrency(region, true).Value();
+    };
+    const std::vector<SCurrency> extras = {{ECurrency::SoftCurrency, 5000},
+                                           {ECurrency::HardCurrency, 100},
+                                           {ECurrency::RareScrew, 30},
+                                           {ECurrency::EpicScrew, 20}};
+    struct SCase {
+        EProductId product;
+        std::string storeProduct;
+        /// Of `extras`, in the order of `kinds`.
+        std::vector<bool> credited;
+    };
+    const SCase cases[] = {
+        // Gold and coins on their lines, the rare screws on the free third line, no line for the epic ones.
+        {EProductId::RegionPack1, "brinmoor_usd3", {true, true, true, false}},
+        {EProductId::SpecialOffer_SmartGuyOffer, "brinmoor_usd20", {true, true, true, false}},
+        // One line, of gold.
+        {EProductId::SpecialOffer_HalloweenPack, "brinmoor_usd10", {false, true, false, false}},
+        {EProductId::SpecialOffer_VehicleCrateSmall, "brinmoor_usd5", {false, true, false, false}},
+    };
+    int order = 0;
+    for (const SCase& each : cases) {
+        // The same offer bought without override first: what the product itself credits.
+        hold(each.product, {});
+        std::map<ECurrency, int> before = balances();
+        ASSERT_EQ(
+            Buy({.orderId = fmt::format("TEST.X{}", ++order), .productId = each.storeProduct, .key = key}, each.product)
+                .Error,
+            EErrorState::Ok)
+            << order;
+        std::map<ECurrency, int> own = balances();
+        for (const ECurrency kind : kinds)
+            own[kind] -= before[kind];
+        hold(each.product, extras);
+        before = balances();
+        ASSERT_EQ(
+            Buy({.orderId = fmt::format("TEST.X{}", ++order), .productId = each.storeProduct, .key = key}, each.product)
+                .Error,
+            EErrorState::Ok)
+            << order;
+        const std::map<ECurrency, int> after = balances();
+        for (size_t index = 0; index < extras.size(); ++index) {
+            const ECurrency kind = extras[index].Id;
+            EXPECT_EQ(after.at(kind) - before.at(kind) - own.at(kind),
+                      each.credited[index] ? shown(kind, extras[index].Value) : 0)
+                << each.storeProduct << " " << index;
+        }
+    }
+}
+
+/// A screw offer's override extras come through the queue on the lines of their currencies, as its card shows them:
+/// the screw card's with the top screws' modifier, the small screw pack's without it; nothing goes past the queue.
+TEST_F(PurchaseHandlers, AScrewOffersExtrasJoinItsQueuedLines) {
+    constexpr ERegion region = ERegion::Region2;
+    ASSERT_NE(ServerData::SCurrencyReward(ECurrency::EpicScrew, 100).GetCurrency(region, true).Value(),
+              ServerData::SCurrencyReward(ECurrency::EpicScrew, 100).GetCurrency(region, false).Value())
+        << "the region tells the two modifiers apart";
+    const std::vector<SCurrency> extras = {{ECurrency::SoftCurrency, 1000},
+                                           {ECurrency::EpicScrew, 20},
+                                           {ECurrency::HardCurrency, 50},
+                                           {ECurrency::EpicScrew, 7}};
+    const auto hold = [&](EProductId id, std::vector<ERewardId> overrideRewards) {
+        std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+        state->Progress->HighestUnlockedRegion = region;
+        state->QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+        if (!state->StoreSortiment->SpecialOffers)
+            state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+        CSpecialOfferDto offer{.Id = id, .RemainingCount = 1};
+        offer.ProductOverride = std::make_shared<CProductOverrideDto>();
+        offer.ProductOverride->ProductInfo = std::make_shared<CProductOverrideInfoDto>();
+        offer.ProductOverride->ProductInfo->PriceId = EInAppPrice::Usd5;
+        offer.ProductOverride->Reward = std::make_shared<CProductOverrideRewardDto>();
+        offer.ProductOverride->Reward->Currencies = extras;
+        offer.ProductOverride->Reward->RewardIds = std::move(overrideRewards);
+        state->StoreSortiment->SpecialOffers->SpecialOffers = {offer};
+        CPlayerStates(database).Save(player.id, *state);
+    };
+    const auto currencies = [this] { return *CPlayerStates(database).Find(player.id)->Currencies; };
+    const auto scaled = [](ECurrency id, int value, bool modifier) {
+        return ServerData::SCurrencyReward(id, value).GetCurrency(region, modifier).Value();
+    };
+    struct SCase {
+        EProductId product;
+        ERewardId reward;
+        /// The card's switch for the extras.
+        bool modifier;
+    };
+    const SCase cases[] = {
+        {EProductId::ScrewSmallPackEpic, ERewardId::ScrewSmallPackEpic, false},
+        {EProductId::SpecialOffer_Screw1, ERewardId::SpecialOffer_Screw1, true},
+    };
+    int order = 0;
+    for (const SCase& each : cases) {
+        hold(each.product, {each.reward});
+        const std::vector<SCurrency> before = currencies();
+        const CValidatePurchaseResponse bought =
+            Buy({.orderId = fmt::format("TEST.Q{}", ++order), .productId = "brinmoor_usd5", .key = key}, each.product);
+        ASSERT_EQ(bought.Error, EErrorState::Ok) << order;
+        EXPECT_EQ(currencies(), before) << "no extra past the queue, " << order;
+        ASSERT_TRUE(bought.QueuedRewards && bought.QueuedRewards->QueuedReward) << order;
+        // Each line of the reward with the first extra of its currency; the gold, which has no line, is not given.
+        std::vector<SCurrency> expected;
+        for (const ServerData::SCurrencyReward& line :
+             CConfigStatic::Rewards().Get<CRewardConstant>(each.reward)->reward) {
+            SCurrency amount = line.GetModifiedCurrency(region, true);
+            if (const auto extra = std::ranges::find(extras, line.currency, &SCurrency::Id); extra != extras.end())
+                amount.Value += scaled(extra->Id, extra->Value, each.modifier);
+            expected.push_back(amount);
+        }
+        EXPECT_EQ(bought.QueuedRewards->QueuedReward->CurrencyRewards, expected) << order;
+    }
+    // An override that lists no rewards shows its extras alone, one of each currency.
+    hold(EProductId::ScrewSmallPackEpic, {});
+    const CValidatePurchaseResponse alone =
+        Buy({.orderId = "TEST.QA", .productId = "brinmoor_usd5", .key = key}, EProductId::ScrewSmallPackEpic);
+    ASSERT_EQ(alone.Error, EErrorState::Ok);
+    ASSERT_TRUE(alone.QueuedRewards && alone.QueuedRewards->QueuedReward);
+    EXPECT_THAT(alone.QueuedRewards->QueuedReward->CurrencyRewards,
+                ElementsAre(SCurrency{ECurrency::SoftCurrency, scaled(ECurrency::SoftCurrency, 1000, false)},
+                            SCurrency{ECurrency::EpicScrew, scaled(ECurrency::EpicScrew, 20, false)},
+                            SCurrency{ECurrency::HardCurrency, 50}));
 }
 
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace LocalServer {
 namespace {
 
@@ -134,6 +136,49 @@ TEST(SpecialOffers, AnOverrideDayGivesTheMoneyCardsTheirOwnRewardsAndExtras) {
     const auto young = PlayerAt(5);
     for (int d = 0; d < 40; ++d)
         EXPECT_FALSE(SpecialOffers::IsOverrideDay(*young, now + d * day));
+}
+
+/// An event's pack sells its buys over the whole event: each day's offers carry on the count left by the day before,
+/// a pack bought out stays so, and the next running of the event starts afresh.
+TEST(SpecialOffers, AnEventsPackCountsItsBuysOverTheEvent) {
+    const auto state = PlayerAt(30);
+    state->LiveEvents = std::make_shared<CPlayerDataLiveEventsDto>();
+    state->LiveEvents->LiveEventId = ELiveEvent::Halloween;
+    state->LiveEvents->EventUnlockTime = now - day;
+    state->LiveEvents->EventLockTime = now + 10 * day;
+    const auto packLeft = [&](int64_t at) -> std::optional<int> {
+        for (const CSpecialOfferDto& offer : SpecialOffers::OfTheDay(*state, at).SpecialOffers)
+            if (offer.Id == EProductId::SpecialOffer_HalloweenPack)
+                return offer.RemainingCount;
+        return std::nullopt;
+    };
+    const auto hold = [&](int64_t at, int left) {
+        state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, at));
+        for (CSpecialOfferDto& offer : state->StoreSortiment->SpecialOffers->SpecialOffers)
+            if (offer.Id == EProductId::SpecialOffer_HalloweenPack)
+                offer.RemainingCount = left;
+    };
+    state->StoreSortiment->SpecialOffers = nullptr;
+    EXPECT_EQ(packLeft(now), 3) << "the event's first day";
+    const struct {
+        int leftTheDayBefore;
+        int64_t at;
+        std::optional<int> left;
+    } cases[] = {
+        {3, now + day, 3},
+        {1, now + day, 1},
+        {1, now + 2 * day, 1},
+        {0, now + day, 0},
+    };
+    for (const auto& each : cases) {
+        hold(each.at - day, each.leftTheDayBefore);
+        EXPECT_EQ(packLeft(each.at), each.left) << each.leftTheDayBefore << " at day " << (each.at - now) / day;
+    }
+    // A year on, the event runs again: the pack bought out last time sells its three buys again.
+    hold(now + day, 0);
+    state->LiveEvents->EventUnlockTime = now + 365 * day;
+    state->LiveEvents->EventLockTime = now + 375 * day;
+    EXPECT_EQ(packLeft(now + 365 * day + 3600), 3);
 }
 
 TEST(SpecialOffers, ASeenOfferPaysTheViewRewardOfTheCountBeforeItOnce) {
