@@ -100,6 +100,9 @@ struct SPlayerPreset {
     /// The level whose story contracts the player stands at, for one whose levels came faster than the story; 0 for
     /// the level itself.
     int storyLevel = 0;
+    /// Of the day's challenges after the special one, the first is done and waits to be claimed and the second is
+    /// claimed; the rest stand at no progress.
+    bool challengesUnderWay = false;
 };
 
 class CPlayerPresets {
@@ -122,6 +125,8 @@ public:
         // The first day of the transport pass, whose tutorial waits at this level, with the story of the fifth.
         {.name = "level8", .level = 8, .storyLevel = 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
+        // A player of the twelfth level halfway through the day's challenges: one done, one claimed.
+        {.name = "pass-challenges", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .challengesUnderWay = true},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
