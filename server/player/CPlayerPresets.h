@@ -126,7 +126,10 @@ public:
         {.name = "level8", .level = 8, .storyLevel = 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
         // A player of the twelfth level halfway through the day's challenges: one done, one claimed.
-        {.name = "pass-challenges", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .challengesUnderWay = true},
+        {.name = "pass-challenges",
+         .level = 12,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .challengesUnderWay = true},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},

@@ -156,13 +156,12 @@ CChallengesCollection CChallengesCollection::Create(CChallengeDecorators& challe
     return collection;
 }
 
-
 // The card
 
 using namespace Platform;
 using OrvelEngine::SOrvelTimeSpan;
-using ServerData::ECurrency;
 using ServerData::EChallengeType;
+using ServerData::ECurrency;
 
 DEFINE_COMPONENT(CTransportPassMenuChallengesItem)
 DEFINE_COMPONENT(CTransportPassMenuChallenges)
@@ -215,8 +214,8 @@ void CTransportPassMenuChallengesItem::Repaint() {
     bgIcon->Owner().SetActive(!special && challengeConfig);
     const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
     const std::string key = fmt::format("Challenge.{}.Info", int(challenge->Data->Id));
-    SetTextIfChanged(*labelText,
-                     translation ? translation->GetText(key, challenge->Data->TargetProgressPoints).value_or(key) : key);
+    SetTextIfChanged(
+        *labelText, translation ? translation->GetText(key, challenge->Data->TargetProgressPoints).value_or(key) : key);
     RepaintLock(true);
     const bool unlocked = !lock->IsActiveSelf();
     RepaintClaimBar(unlocked);
@@ -274,8 +273,8 @@ void CTransportPassMenuChallengesItem::RepaintClaimBar(bool unlocked) {
 
 void CTransportPassMenuChallengesItem::RepaintProgress(bool unlocked) {
     const CChallengeData& data = *challenge->Data;
-    const bool show = !data.IsClaimed.LocalValue && data.ProgressPoints.LocalValue < data.TargetProgressPoints &&
-                      unlocked;
+    const bool show =
+        !data.IsClaimed.LocalValue && data.ProgressPoints.LocalValue < data.TargetProgressPoints && unlocked;
     progressBar->SetActive(show);
     if (show && !progressShown) {
         progressBar->SetLocalScale(Vec3(0));
@@ -345,8 +344,8 @@ void CTransportPassMenuChallengesItem::ClaimChallenge(bool isDoubleReward) {
         CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ClaimChallenges);
     std::vector<CParticleSource> points;
     for (size_t i = 0; i < challenge->Data->Rewards.size(); ++i)
-        points.emplace_back(&RectTransform::Of(challenge->IsSpecialDailyChallenge() ? *specialRewardWrapper
-                                                                                     : *standardRewardsWrapper));
+        points.emplace_back(
+            &RectTransform::Of(challenge->IsSpecialDailyChallenge() ? *specialRewardWrapper : *standardRewardsWrapper));
     const std::string guid = challenge->Data->Guid;
     parentMenu->Challenges().ClaimChallenge(guid, isDoubleReward, points);
     parentMenu->AnimateOutCompletedChallenge(*this);
@@ -569,16 +568,15 @@ void CTransportPassMenuChallenges::RepaintChallenges(CChallengesCollection& reco
 void CTransportPassMenuChallenges::OnUpdate() {
     CServerTime& serverTime = hits->ServerTime();
     const int64_t now = serverTime.GetTime();
-    std::string daily = SOrvelTimeSpan(std::max<int64_t>(serverTime.DayRefreshTime - now, 0),
-                                       SOrvelTimeSpan::DefaultFormat)
-                            .GetTime();
+    std::string daily =
+        SOrvelTimeSpan(std::max<int64_t>(serverTime.DayRefreshTime - now, 0), SOrvelTimeSpan::DefaultFormat).GetTime();
     if (daily != shownDaily) {
         dailyChallengesCountdown->SetText(daily);
         shownDaily = std::move(daily);
     }
-    std::string season = SOrvelTimeSpan(std::max<int64_t>(transportPass->SeasonEndTime() - now, 0),
-                                        SOrvelTimeSpan::DefaultFormat)
-                             .GetTime();
+    std::string season =
+        SOrvelTimeSpan(std::max<int64_t>(transportPass->SeasonEndTime() - now, 0), SOrvelTimeSpan::DefaultFormat)
+            .GetTime();
     if (season != shownSeason) {
         seasonalChallengesCountdown->SetText(season);
         shownSeason = std::move(season);

@@ -175,8 +175,8 @@ private:
     COMPONENT(CTransportPassMenuChallengesItem, Platform::Component, gotoArrowPoint, centerContentWrapper, bgImage,
               bgIcon, labelText, specialChallengeBg, lock, lockAnim, countdown, countdownText, progressBar,
               progressText, slider, rewardBar, tokensReward, currencyReward, specialRewardWrapper,
-              standardRewardsWrapper, specialRewardStandardCurrencyIcon, specialRewardHardKeysIcon,
-              specialTokensReward, claimButton, clamedButton, goToButtonScript)
+              standardRewardsWrapper, specialRewardStandardCurrencyIcon, specialRewardHardKeysIcon, specialTokensReward,
+              claimButton, clamedButton, goToButtonScript)
 
     const ServerData::ITimeProvider* serverTime = nullptr;
     CTransportPassMenuChallenges* parentMenu = nullptr;
