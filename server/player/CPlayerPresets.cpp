@@ -1135,6 +1135,22 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
     Challenges::Renew(*state, now);
+    if (preset.challengesUnderWay && state->Challenges) {
+        std::vector<CChallengeDto>& challenges = state->Challenges->ActiveChallenges;
+        int daily = 0;
+        for (CChallengeDto& challenge : challenges) {
+            if (challenge.Type != EChallengeType::Daily || challenge.Id == EChallengeId::CompleteAnyDailyChallenge)
+                continue;
+            if (daily == 0 || daily == 1)
+                challenge.ProgressPoints = challenge.TargetProgressPoints;
+            challenge.IsClaimed = daily == 1;
+            ++daily;
+        }
+        // The claimed one counts towards the special challenge.
+        for (CChallengeDto& challenge : challenges)
+            if (challenge.Id == EChallengeId::CompleteAnyDailyChallenge)
+                challenge.ProgressPoints = std::min(1, challenge.TargetProgressPoints);
+    }
     LiveEvents::AssignIfDue(*state, now);
     // The deals and offers of the day, for the level and the region that the player stands at.
     CNewPlayer::DrawDailyDeals(*state);

@@ -106,6 +106,9 @@ struct SPlayerPreset {
     /// The welcome week as it opens, no day of it claimed. The other presets past the story contract that opens it
     /// have taken all seven of its days, as a player who has played a week has.
     bool welcomeWeekOpen = false;
+    /// Of the day's challenges after the special one, the first is done and waits to be claimed and the second is
+    /// claimed; the rest stand at no progress.
+    bool challengesUnderWay = false;
 };
 
 class CPlayerPresets {
@@ -128,6 +131,11 @@ public:
         // The first day of the transport pass, whose tutorial waits at this level, with the story of the fifth.
         {.name = "level8", .level = 8, .storyLevel = 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
+        // A player of the twelfth level halfway through the day's challenges: one done, one claimed.
+        {.name = "pass-challenges",
+         .level = 12,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .challengesUnderWay = true},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         // Just into the third region.
         {.name = "level50", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},

@@ -95,11 +95,12 @@ void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> d
                 return;
             }
             AfterOpening(*menu, alive, [this, menu, flag, rewards] {
+                if (flag == Flag::CompleteChallenge)
+                    menu->ShowGoToOnAllDailyChallenges();
                 if (flag == Flag::ClaimReward)
                     if (CTransportPassRewardsContent* const content = menu->RewardsContent())
                         content->ShowGoToOnRewards(rewards ? 0.f : 0.3f,
                                                    rewards.value_or(std::vector<ServerData::ERewardId>{}));
-                // The challenges' pointers come with the challenges' tab.
                 InvokeOnCompleteAction(EGoToActionSpecialResult::None);
             });
         }));

@@ -7,7 +7,6 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataChallenges.h"
@@ -282,8 +281,6 @@ OrvelEngine::CMenuBase& CTransportPassMenu::Init(OrvelEngine::CMenuManagerBase& 
     listening.Add(refreshUser->OnNewDataLoadStart, this, [this] { OnNewDataLoadStart(); });
     listening.Add(refreshUser->OnNewDataLoaded, this, [this] { OnNewDataLoaded(); });
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
-    if (challengesButton)
-        challengesButton->Clicked.Add(this, [] { NotBuiltYet("transport pass challenges"); });
     SetEnabled(false);
     initialized = true;
     return CTabMenuBase::Init(owner);
@@ -318,6 +315,9 @@ void CTransportPassMenu::Refresh() {
     if (CurrentActiveTab() == RewardsTab)
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->Refresh();
+    if (CurrentActiveTab() == ChallengesTab)
+        if (CTransportPassMenuChallenges* const challenges = ChallengesContent())
+            challenges->OnMenuOpenStart();
 }
 
 void CTransportPassMenu::RefreshOnDataChange() {
@@ -390,6 +390,14 @@ void CTransportPassMenu::GoToFirstAd() {
         onOpenActions.push_back(Action(this, go));
 }
 
+void CTransportPassMenu::ShowGoToOnAllDailyChallenges() {
+    CTransportPassMenuChallenges* const challenges = ChallengesContent();
+    if (!challenges)
+        return;
+    // Still opening, the cards wait a second for the menu to settle.
+    challenges->ShowGoToOnAllDailyChallenges(MenuState() == OrvelEngine::EMenuState::Opened ? 0.f : 1.f);
+}
+
 void CTransportPassMenu::SkipTier(RectTransform& button) {
     const int price = transportPass->TierUnlockHardCurrencyPrice();
     if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price) {
@@ -400,6 +408,9 @@ void CTransportPassMenu::SkipTier(RectTransform& button) {
     if (CurrentActiveTab() == RewardsTab)
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->Refresh();
+    if (CurrentActiveTab() == ChallengesTab)
+        if (CTransportPassMenuChallenges* const challenges = ChallengesContent())
+            challenges->OnMenuOpenStart();
 }
 
 void CTransportPassMenu::OnAdStarted() {
@@ -446,8 +457,6 @@ void CTransportPassMenu::Dispose() {
     listening.Stop();
     if (closeButton)
         closeButton->Clicked.RemoveAllOf(*this);
-    if (challengesButton)
-        challengesButton->Clicked.RemoveAllOf(*this);
     if (listeningToPass)
         transportPass->OnChange.RemoveListener(this, &CTransportPassMenu::RefreshOnDataChange);
     listeningToPass = false;

@@ -6,6 +6,7 @@
 
 #include "engine/base/CListening.h"
 #include "game/events/model/CPlayerDataChallenges.h"
+#include "game/pass/ui/CTransportPassMenuChallenges.h"
 #include "game/pass/ui/CTransportPassRewards.h"
 #include "game/ui/hud/CCurrencyDisplay.h"
 #include "game/ui/tabs/CTabMenuBase.h"
@@ -181,6 +182,11 @@ public:
     void OnAdFinished() override;
     void OnBuy() override;
     CTransportPassRewardsContent* RewardsContent() const override { return GetTab<CTransportPassRewardsContent>(0); }
+    CTransportPassMenuChallenges* ChallengesContent() const {
+        return GetTab<CTransportPassMenuChallenges>(ChallengesTab);
+    }
+    /// Points at every daily challenge's card, once the menu has opened.
+    void ShowGoToOnAllDailyChallenges();
 
     Platform::RectTransform& BuyPremiumButtonTutorialRect() const { return topBar->BuyPremiumButtonTutorialRect(); }
     bool RefreshInProgress() const { return refreshInProgress; }
@@ -208,9 +214,7 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> expiredCG;
     Platform::Ref<CTransportPassMenuMarkersController> markers;
     Platform::Ref<CTransportPassMenuTopBar> topBar;
-    /// Until the challenges' tab is there, its button says so.
-    Platform::OptionalRef<Platform::Button> challengesButton;
-    COMPONENT(CTransportPassMenu, CTabMenuBase, closeButton, contentsCG, expiredCG, markers, topBar, challengesButton)
+    COMPONENT(CTransportPassMenu, CTabMenuBase, closeButton, contentsCG, expiredCG, markers, topBar)
 
     CPlayerDataTransportPassManager* transportPass = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;

@@ -71,7 +71,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
-        GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen)
+        GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen &&
+        !GetParam().challengesUnderWay)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -880,6 +881,30 @@ TEST(PlayerPresets, PastTheWelcomeWeeksContractTheWeekIsTakenButForTheWelcomePre
     EXPECT_EQ(welcome->DailyRewards->ClaimedDay, -1);
     EXPECT_EQ(welcome->Progress->Level, 5);
     EXPECT_EQ(CPlayerPresets::Make("tutorial-skipped", player, 0, now)->DailyRewards->ClaimedDay, -1);
+}
+
+/// After the special daily challenge, the day's first challenge is done and waits, the second is claimed, the rest
+/// are open; the special one counts the claimed one.
+TEST(PlayerPresets, PassChallengesHasOneDailyChallengeDoneAndOneClaimed) {
+    const auto state = CPlayerPresets::Make("pass-challenges", player, 0, now);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->Challenges, nullptr);
+    std::vector<const CChallengeDto*> daily;
+    for (const CChallengeDto& challenge : state->Challenges->ActiveChallenges)
+        if (challenge.Type == EChallengeType::Daily)
+            daily.push_back(&challenge);
+    ASSERT_GE(daily.size(), 4u);
+    EXPECT_EQ(daily[0]->Id, EChallengeId::CompleteAnyDailyChallenge);
+    EXPECT_EQ(daily[0]->ProgressPoints, 1);
+    EXPECT_FALSE(daily[0]->IsClaimed);
+    EXPECT_EQ(daily[1]->ProgressPoints, daily[1]->TargetProgressPoints);
+    EXPECT_FALSE(daily[1]->IsClaimed);
+    EXPECT_EQ(daily[2]->ProgressPoints, daily[2]->TargetProgressPoints);
+    EXPECT_TRUE(daily[2]->IsClaimed);
+    for (size_t i = 3; i < daily.size(); ++i) {
+        EXPECT_EQ(daily[i]->ProgressPoints, 0);
+        EXPECT_FALSE(daily[i]->IsClaimed);
+    }
 }
 
 }  // namespace
