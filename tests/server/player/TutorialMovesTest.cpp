@@ -4,6 +4,7 @@
 #include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
+#include "server/player/CPlayerSession.h"
 #include "server/player/CTutorialMoves.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -87,6 +88,34 @@ TEST(TutorialMoves, TheFirstVehicleBoxAfterTheFirstLevelHoldsTheTutorialsVehicle
     }
     // The box that a hundred keys buy, the first level's, is among them.
     EXPECT_TRUE(keysBoxHolds);
+}
+
+/// The tutorial's vehicle, however it comes, moves the tutorial only from the level's claim; the client's own test
+/// has the same rows, so that the two sides keep one rule.
+TEST(TutorialMoves, TheFirstCratesVehicleMovesTheTutorialOnlyFromTheLevelsClaim) {
+    const std::pair<ETutorialState, ETutorialState> rows[] = {
+        {ETutorialState::None, ETutorialState::None},
+        {ETutorialState::SecondContractClaimed, ETutorialState::SecondContractClaimed},
+        {ETutorialState::LevelClaimed, ETutorialState::TrainClaimed},
+        {ETutorialState::TrainClaimed, ETutorialState::TrainClaimed},
+        {ETutorialState::GoToCity, ETutorialState::GoToCity},
+        {ETutorialState::Done, ETutorialState::Done},
+    };
+    for (const auto& [stored, after] : rows) {
+        Testing::CStoredPlayer store(now, [stored](CTransportUserInfoDto& state) {
+            state.Progress->TutorialStates.TutorialStateGlobal = stored;
+        });
+        CRequestContext context = store.Context();
+        CPlayerSession session(context);
+        CRewardQueue queue(session);
+        CPlayerQueuedRewardDto reward;
+        reward.Vehicle = CConfigStaticGame::FirstCrateReward;
+        queue.RevealAtOnce(reward);
+        ASSERT_NE(queue.Queue().QueuedReward, nullptr);
+        const std::string guid = queue.Queue().QueuedReward->Guid;
+        ASSERT_TRUE(queue.Confirm(guid)) << int(stored);
+        EXPECT_EQ(TutorialMoves::Main(session.State()), after) << int(stored);
+    }
 }
 
 TEST(TutorialMoves, TheTwoLevelClaimsOfTheTutorialLeadToTheCrateAndIntoTheCity) {
