@@ -8,6 +8,7 @@
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 #include "game/tutorial/world/CTutorialPhaseWorld2.h"
 #include "game/tutorial/world/CTutorialPhaseWorld3.h"
@@ -245,6 +246,30 @@ TEST_F(WorldTutorialInTheGame, LeavingForTheCityDuringTheLastDialogueEndsItUntil
     EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld4.GoToCity");
     EXPECT_FALSE(commentatorShows());
     EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the dialogue ended at the way into the city";
+}
+
+/// With the pointer at the way into the city, a load that goes elsewhere (another continent, here the same map again)
+/// brings the pointer back on the map, without the dialogue that was heard.
+TEST_F(WorldTutorialInTheGame, ALoadThatIsNotTheCitysBringsThePointerBack) {
+    StartAt(ETutorialState::GoToCity);
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\n" + Continue(2) + "wait 2\n"));
+    const CTutorialHighlight& highlight = *FindInScenes<CTutorialHighlight>();
+    ASSERT_TRUE(highlight.IsActive());
+    CTutorialControllerWorld& world = *World();
+    ILoadingScreen& screen = world.LoadingScreen();
+    ISceneLoader& scenes = world.SceneLoader();
+    const int level = Service<CPlayerDataProgressManager>().Level();
+    screen.ShowLoadingScreen(Platform::Unowned([&screen, &scenes, level] {
+        screen.SetData(scenes.LoadContinent(ServerData::EContinent::Continent1_America, level, {}, {}, {}));
+    }));
+    ASSERT_TRUE(Play("wait 8\n"));
+    ASSERT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::World);
+    EXPECT_EQ(State(), ETutorialState::GoToCity);
+    EXPECT_FALSE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::TutorialCommentatorRight)));
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the pointer is back";
+    // And it still leads into the city.
+    ASSERT_TRUE(Play("tap MaterialMenu/City\nwait 5\n"));
+    EXPECT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);
 }
 
 /// A player whose smelter stands meets the city's tutorial at once: the commentator left behind no longer holds its
