@@ -9,6 +9,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/IGameScenes.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 #include "game/tutorial/world/CTutorialPhaseWorld2.h"
 #include "game/tutorial/world/CTutorialPhaseWorld3.h"
@@ -246,6 +247,29 @@ TEST_F(WorldTutorialInTheGame, LeavingForTheCityDuringTheLastDialogueEndsItUntil
     EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld4.GoToCity");
     EXPECT_FALSE(commentatorShows());
     EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the dialogue ended at the way into the city";
+}
+
+/// With the coal mine framed, a change of a dispatcher that is not a trip for material (a temporary one's end, another
+/// one's finish) leaves the map as it is: the HUD, the tags and the frame stay, and the coal trip still leads on.
+TEST_F(WorldTutorialInTheGame, AnotherDispatchersChangeLeavesTheWayToTheCoalOpen) {
+    StartAt(ETutorialState::None);
+    ASSERT_TRUE(Play(roadRepaired));
+    ASSERT_EQ(State(), ETutorialState::FirstContractClaimed);
+    ASSERT_TRUE(Play(Continue(2) + "wait 2\nsee WorldBuilding/Content/Back\n"));
+    auto* second = World()->Phase<CTutorialPhaseWorld2>();
+    ASSERT_NE(second, nullptr);
+    auto& dispatchers = Service<CPlayerDataDispatchersManager>();
+    CPlayerDataDispatcherDecorator* other = dispatchers.GetDispatcher(ServerData::EDispatcher::John);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->CurrentStatus(), ServerData::EDispatcherStatus::GoForMaterial);
+    dispatchers.OnChange.Invoke(*other, other->GetPrototype());
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(second->HidesHud());
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+    EXPECT_EQ(State(), ETutorialState::FirstContractClaimed);
+    ASSERT_TRUE(Play("tap WorldBuilding/Content/Back\nwait 2\ntap 576,560\ntap Send/Button\nwait 1\n"));
+    EXPECT_EQ(State(), ETutorialState::DispatcherIsGoingForMaterial);
+    EXPECT_TRUE(second->HidesHud());
 }
 
 /// With the pointer at the way into the city, a load that goes elsewhere (another continent, here the same map again)
