@@ -182,10 +182,20 @@ void CTutorialPhaseWorld1::ClaimFirstDispatcher() {
     controller.NameTagManager().AddInputLock(&controller.GetInputLock());
     holdsNameTags = true;
     controller.LockUi();
-    if (contract && !controller.PlayerDataContractsManager().IsContractFullyTransported(*contract))
-        ListenOnce(controller.DispatchersManager().OnChange, [this] { PointAtFinishedContract(); });
-    else
+    if (!contract || controller.PlayerDataContractsManager().IsContractFullyTransported(*contract)) {
         PointAtFinishedContract();
+        return;
+    }
+    // Each dispatcher's change is looked at until the road's contract is transported: another's, or a second one of
+    // the travelling dispatcher (the answer to its departure), does not finish it.
+    auto hold = std::make_shared<HoldId>();
+    *hold = Listen(controller.DispatchersManager().OnChange, [this, hold] {
+        const auto road = RoadContract();
+        if (road && !controller.PlayerDataContractsManager().IsContractFullyTransported(*road))
+            return;
+        Forget(*hold);
+        PointAtFinishedContract();
+    });
 }
 
 void CTutorialPhaseWorld1::PointAtFinishedContract() {

@@ -249,6 +249,27 @@ TEST_F(WorldTutorialInTheGame, LeavingForTheCityDuringTheLastDialogueEndsItUntil
     EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the dialogue ended at the way into the city";
 }
 
+/// While the road's vehicle is on its way, a change of a dispatcher that does not finish the road's contract (here the
+/// travelling one's, as the answer to its departure would raise it) frames nothing; the finish does, and its claim
+/// moves on.
+TEST_F(WorldTutorialInTheGame, TheRoadsClaimWaitsForTheContractToBeTransported) {
+    StartAt(ETutorialState::None);
+    ASSERT_TRUE(
+        Play(Continue(2) + "wait 1\ntap StoryContract/Content/Touch\nwait 2\ntap 575,500\ntap Send/Button\nwait 1\n"));
+    ASSERT_EQ(State(), ETutorialState::FirstDispatcherOnTheWay);
+    auto& dispatchers = Service<CPlayerDataDispatchersManager>();
+    ASSERT_FALSE(dispatchers.GetBusyDispatchers().empty());
+    CPlayerDataDispatcherDecorator& travelling = *dispatchers.GetBusyDispatchers().front();
+    dispatchers.OnChange.Invoke(travelling, travelling.GetPrototype());
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(FindInScenes<CTutorialHighlight>()->IsActive()) << "framed before the contract was transported";
+    EXPECT_TRUE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
+    ASSERT_TRUE(Play("wait 10\n"));
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+    ASSERT_TRUE(Play("tap StoryContract/Content/Touch\nwait 2\ntap Done/Claim\nwait 7\n"));
+    EXPECT_EQ(State(), ETutorialState::FirstContractClaimed);
+}
+
 /// With the coal mine framed, a change of a dispatcher that is not a trip for material (a temporary one's end, another
 /// one's finish) leaves the map as it is: the HUD, the tags and the frame stay, and the coal trip still leads on.
 TEST_F(WorldTutorialInTheGame, AnotherDispatchersChangeLeavesTheWayToTheCoalOpen) {
