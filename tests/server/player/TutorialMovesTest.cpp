@@ -135,6 +135,19 @@ TEST(TutorialMoves, TheTwoLevelClaimsOfTheTutorialLeadToTheCrateAndIntoTheCity) 
     EXPECT_EQ(claimAt(ETutorialState::Done), ETutorialState::Done);
 }
 
+/// A request that holds no record does nothing, so it moves no tutorial either.
+TEST(TutorialMoves, AnEmptyTripOrCollectionRequestLeavesTheStateWhereItIs) {
+    for (const ETutorialState stored :
+         {ETutorialState::FirstContractClaimed, ETutorialState::DispatcherIsGoingForMaterial}) {
+        Testing::CStoredPlayer store(now, [stored](CTransportUserInfoDto& state) {
+            state.Progress->TutorialStates.TutorialStateGlobal = stored;
+        });
+        store.Send(CHitGoForMaterialRequest{});
+        store.Send(CHitDispatcherCollectMaterialRequest{});
+        EXPECT_EQ(store.State()->Progress->TutorialStates.TutorialStateGlobal, stored) << int(stored);
+    }
+}
+
 /// A new player's requests down the map's coal and into the city's first production, as the client sends them. Each
 /// step's request is first sent at a state that is not the one just before its move, or with what it waits for
 /// missing, and must leave the state as it was; then at that state, and must move it on.
