@@ -224,9 +224,15 @@ void CTutorialPhaseWorld1::OnClaimMenuOpenStart(CDispatchForContractMenu& menu) 
 }
 
 void CTutorialPhaseWorld1::OnClaimMenuCloseStart() {
-    Report(EFirstTimeGameProgress::ClickCollectRoadContractMenu);
     HideTutorialHighlight(hideSeconds);
     RemoveDispatcherMenuEscapeBlock(escapeMenuLock);
+    if (!controller.PlayerDataContractsManager().IsStoryContractFinished(
+            ServerData::EStoryContract::Region1_RoadClosed)) {
+        // Closed by something else than its claim, such as a load starting: the finished contract waits again.
+        PointAtFinishedContract();
+        return;
+    }
+    Report(EFirstTimeGameProgress::ClickCollectRoadContractMenu);
     SetTutorialState(ETutorialState::FirstContractClaimed);
     controller.ProcessTutorialState(false);
 }

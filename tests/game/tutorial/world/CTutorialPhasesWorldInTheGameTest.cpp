@@ -266,6 +266,12 @@ TEST_F(WorldTutorialInTheGame, TheRoadsClaimWaitsForTheContractToBeTransported) 
     EXPECT_TRUE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
     ASSERT_TRUE(Play("wait 10\n"));
     EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+    // The claim's menu closed by something else than its claim (a load starting, say) claims nothing.
+    ASSERT_TRUE(Play("tap StoryContract/Content/Touch\nwait 2\n"));
+    World()->MenuManagerWorld().CloseMenu(int(EWorldMenuId::DispatchForContract));
+    ASSERT_TRUE(Play("wait 2\n"));
+    EXPECT_EQ(State(), ETutorialState::FirstDispatcherOnTheWay);
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
     ASSERT_TRUE(Play("tap StoryContract/Content/Touch\nwait 2\ntap Done/Claim\nwait 7\n"));
     EXPECT_EQ(State(), ETutorialState::FirstContractClaimed);
 }
