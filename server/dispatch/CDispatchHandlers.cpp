@@ -203,8 +203,10 @@ CHitGoForMaterialResponse GoForMaterial(CRequestContext& context, const CHitGoFo
         CountTrip(session, vehicle.Id, true, EContractType::None);
         session.ChangedDispatcher(dispatcher->Id);
     }
-    // The tutorial's first trip for a material, once its trip time has been reckoned at the state before.
-    TutorialMoves::Move(state, ETutorialState::FirstContractClaimed, ETutorialState::DispatcherIsGoingForMaterial);
+    // The tutorial's first trip for a material, once its trip time has been reckoned at the state before. A request
+    // without a trip moves nothing.
+    if (!request.GoForMaterialRecords.empty())
+        TutorialMoves::Move(state, ETutorialState::FirstContractClaimed, ETutorialState::DispatcherIsGoingForMaterial);
     CHitGoForMaterialResponse response;
     response.ModifiedData = session.Finish();
     return response;
@@ -279,7 +281,9 @@ CHitDispatcherCollectMaterialResponse CollectMaterial(CRequestContext& context,
             return session.Refuse(EErrorState::InternalHitError);
         response.Dispatchers.push_back(*dispatcher);
     }
-    TutorialMoves::Move(session.State(), ETutorialState::DispatcherIsGoingForMaterial, ETutorialState::MaterialClaimed);
+    if (!request.Records.empty())
+        TutorialMoves::Move(session.State(), ETutorialState::DispatcherIsGoingForMaterial,
+                            ETutorialState::MaterialClaimed);
     response.ModifiedData = session.Finish();
     return response;
 }

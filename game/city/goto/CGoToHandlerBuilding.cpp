@@ -47,27 +47,35 @@ void CGoToHandlerBuilding::ProcessAction(std::shared_ptr<const IGoToData> data,
     ++requestNumber;
     reported = false;
     const auto* request = dynamic_cast<const CGoToBuilding*>(data.get());
-    CGameModeControllerCity* const city = City();
-    if (!request || !city) {
-        // Without the city scene there is nothing to lead to; the mail still has its explanation.
-        if (request && request->SpecialFlag == Flag::BuildingWithMail)
-            goToController->MenuManagerGlobal().OpenDescriptionMenu(
-                CMenuDescriptionKeys::EMenuDescriptionId::CityBuilding, false);
+    if (!request) {
         Finish(Result::None);
         return;
     }
-    if (!city->CityManager().IsCityAvailable()) {
+    // Whether the city is open is the player's, whatever scenes stand: a start on the map has no city scene.
+    const CPlayerDataCityManager* cityData = goToController->CityManager();
+    if (cityData && !cityData->IsCityAvailable()) {
         CUiSimpleTooltip::ShowMain(cityNotAvailableKey, std::array{FormatArgument(CityOpensAtLevel)});
         PulseLevel();
         Finish(Result::SimpleTooltipShow);
         return;
     }
     if (request->SpecialFlag == Flag::BuildingWithMail) {
+        if (!City()) {
+            // Without the city scene no package can be looked for; the mail still has its explanation.
+            goToController->MenuManagerGlobal().OpenDescriptionMenu(
+                CMenuDescriptionKeys::EMenuDescriptionId::CityBuilding, false);
+            Finish(Result::None);
+            return;
+        }
         ProcessBuildingWithMail(data);
         return;
     }
     if (!IsGameModeActive(EGameMode::City, data)) {
         reported = true;  // the switch has reported; the city hands the request back once it is loaded
+        return;
+    }
+    if (!City()) {
+        Finish(Result::None);  // in the city's mode without its scene: nothing to lead to
         return;
     }
     ProcessInCity(*request);
@@ -286,9 +294,11 @@ void CGoToHandlerBuilding::Refuse(std::string_view key, std::span<const FormatAr
 }
 
 void CGoToHandlerBuilding::PulseLevel() {
-    if (const CGameModeControllerCity* city = City())
-        if (CPulseController* pulse = city->PulseController())
-            pulse->Pulse(EPulseTarget::Level);
+    const CGameModeControllerCity* city = City();
+    CPulseController* pulse =
+        city && city->PulseController() ? city->PulseController() : goToController->PulseController();
+    if (pulse)
+        pulse->Pulse(EPulseTarget::Level);
 }
 
 void CGoToHandlerBuilding::Run(Routine routine) {

@@ -31,34 +31,54 @@ EGlobalMenuId CTutorialPhaseCommon::GetCommentatorMenu(bool showOnLeftSideOfScre
 void CTutorialPhaseCommon::OpenCommentator(const std::string& langKey, bool showOnLeftSideOfScreen,
                                            ETutorialBubblePosition bubbleType, Platform::Action onComplete,
                                            ETutorialVoice soundId, Platform::Action onOpenStart, float delay) {
-    // No touch reaches the UI until the commentator has opened and shows its text.
+    // No touch reaches the UI until the commentator has opened and shows its text. Every way the opening can end
+    // without that (refused, no menu, closed first, the step stopped) lets the UI go too.
     base->LockUi();
+    holdsCommentatorLock = true;
     const EGlobalMenuId id = GetCommentatorMenu(showOnLeftSideOfScreen);
     After(delay, [this, id, langKey, bubbleType, onComplete, soundId, onOpenStart] {
         const HoldId opening = NewHoldId();
         base->MenuManagerGlobal().OpenMenu<CUiMenuTutorialCommentator>(
-            int(id), Platform::Callback<CUiMenuTutorialCommentator*>(
-                         opening, [this, opening, langKey, bubbleType, onComplete, soundId,
-                                   onOpenStart](CUiMenuTutorialCommentator* menu) {
-                             Forget(opening);
-                             OnCommentatorOpenStart(menu, langKey, bubbleType, onComplete, soundId, onOpenStart);
-                         }));
+            int(id),
+            Platform::Callback<CUiMenuTutorialCommentator*>(
+                opening,
+                [this, opening, langKey, bubbleType, onComplete, soundId,
+                 onOpenStart](CUiMenuTutorialCommentator* menu) {
+                    Forget(opening);
+                    OnCommentatorOpenStart(menu, langKey, bubbleType, onComplete, soundId, onOpenStart);
+                }),
+            Platform::Action(opening, [this, opening] {
+                Forget(opening);
+                ReleaseCommentatorLock();
+            }));
     });
 }
 
 void CTutorialPhaseCommon::OnCommentatorOpenStart(CUiMenuTutorialCommentator* menu, std::string langKey,
                                                   ETutorialBubblePosition bubbleType, Platform::Action onComplete,
                                                   ETutorialVoice soundId, Platform::Action onOpenStart) {
-    if (!menu)
+    if (!menu) {
+        ReleaseCommentatorLock();
         return;
+    }
     const Platform::Ref<CUiMenuTutorialCommentator> commentator = *menu;
-    ListenOnce(menu->OnMenuOpenEnd, [this, commentator, langKey, bubbleType, onComplete, soundId] {
+    const HoldId closedFirst = ListenOnce(menu->OnMenuCloseStart, [this] { ReleaseCommentatorLock(); });
+    ListenOnce(menu->OnMenuOpenEnd, [this, commentator, closedFirst, langKey, bubbleType, onComplete, soundId] {
+        Forget(closedFirst);
+        holdsCommentatorLock = false;
         base->UnlockUi();
         if (commentator)
             commentator->SetText(langKey, bubbleType, onComplete, soundId);
     });
     if (onOpenStart)
         onOpenStart();
+}
+
+void CTutorialPhaseCommon::ReleaseCommentatorLock() {
+    if (!holdsCommentatorLock)
+        return;
+    holdsCommentatorLock = false;
+    base->UnlockUi();
 }
 
 void CTutorialPhaseCommon::SetCommentatorText(const std::string& langKey, bool isOnRightSideOfScreen,
@@ -142,6 +162,8 @@ void CTutorialPhaseCommon::Forget(HoldId hold) {
 
 void CTutorialPhaseCommon::StopStep() {
     holds.clear();
+    // A commentator still opening will not show its text now: its lock goes with the step.
+    ReleaseCommentatorLock();
 }
 
 }  // namespace Brinmoor

@@ -55,7 +55,8 @@ public:
     bool IsAnyDispatcherDone() const;
 
     /// Blocks the UI at once, waits `delay` seconds, opens the commentator of the side, and shows `langKey` once it
-    /// has opened; `onOpenStart` runs just before it starts to open, `onComplete` at Continue.
+    /// has opened (an opening that ends otherwise frees the UI as well); `onOpenStart` runs just before it starts to
+    /// open, `onComplete` at Continue.
     void OpenCommentator(const std::string& langKey, bool showOnLeftSideOfScreen, ETutorialBubblePosition bubbleType,
                          Platform::Action onComplete, ETutorialVoice soundId, Platform::Action onOpenStart = nullptr,
                          float delay = 0);
@@ -108,7 +109,7 @@ protected:
     /// An action that runs while the hold lives, for a collaborator that takes an `Action`.
     Platform::Action Held(HoldId hold, std::function<void()> function);
     void Forget(HoldId hold);
-    /// Lets go of everything that the phase holds.
+    /// Lets go of everything that the phase holds, and of the UI lock of a commentator still opening.
     void StopStep();
 
     CTutorialControllerBase& Base() const { return *base; }
@@ -126,8 +127,11 @@ private:
     void OnCommentatorOpenStart(CUiMenuTutorialCommentator* menu, std::string langKey,
                                 ETutorialBubblePosition bubbleType, Platform::Action onComplete, ETutorialVoice soundId,
                                 Platform::Action onOpenStart);
+    void ReleaseCommentatorLock();
 
     CTutorialControllerBase* base;
+    /// The UI lock that an opening commentator took and has not let go yet.
+    bool holdsCommentatorLock = false;
     std::vector<std::unique_ptr<CHold>> holds;
 };
 

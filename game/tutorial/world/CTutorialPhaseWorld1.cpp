@@ -182,10 +182,20 @@ void CTutorialPhaseWorld1::ClaimFirstDispatcher() {
     controller.NameTagManager().AddInputLock(&controller.GetInputLock());
     holdsNameTags = true;
     controller.LockUi();
-    if (contract && !controller.PlayerDataContractsManager().IsContractFullyTransported(*contract))
-        ListenOnce(controller.DispatchersManager().OnChange, [this] { PointAtFinishedContract(); });
-    else
+    if (!contract || controller.PlayerDataContractsManager().IsContractFullyTransported(*contract)) {
         PointAtFinishedContract();
+        return;
+    }
+    // Each dispatcher's change is looked at until the road's contract is transported: another's, or a second one of
+    // the travelling dispatcher (the answer to its departure), does not finish it.
+    auto hold = std::make_shared<HoldId>();
+    *hold = Listen(controller.DispatchersManager().OnChange, [this, hold] {
+        const auto road = RoadContract();
+        if (road && !controller.PlayerDataContractsManager().IsContractFullyTransported(*road))
+            return;
+        Forget(*hold);
+        PointAtFinishedContract();
+    });
 }
 
 void CTutorialPhaseWorld1::PointAtFinishedContract() {
@@ -214,9 +224,15 @@ void CTutorialPhaseWorld1::OnClaimMenuOpenStart(CDispatchForContractMenu& menu) 
 }
 
 void CTutorialPhaseWorld1::OnClaimMenuCloseStart() {
-    Report(EFirstTimeGameProgress::ClickCollectRoadContractMenu);
     HideTutorialHighlight(hideSeconds);
     RemoveDispatcherMenuEscapeBlock(escapeMenuLock);
+    if (!controller.PlayerDataContractsManager().IsStoryContractFinished(
+            ServerData::EStoryContract::Region1_RoadClosed)) {
+        // Closed by something else than its claim, such as a load starting: the finished contract waits again.
+        PointAtFinishedContract();
+        return;
+    }
+    Report(EFirstTimeGameProgress::ClickCollectRoadContractMenu);
     SetTutorialState(ETutorialState::FirstContractClaimed);
     controller.ProcessTutorialState(false);
 }

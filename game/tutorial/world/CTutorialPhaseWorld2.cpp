@@ -173,6 +173,10 @@ void CTutorialPhaseWorld2::OnCoalMenuCloseEnd() {
 }
 
 void CTutorialPhaseWorld2::OnDispatcherSentForCoal(CPlayerDataDispatcherDecorator& dispatcher) {
+    // Only the trip for material leads on. Any other dispatcher's change (a temporary one's end, another's finish)
+    // leaves the map as it is: hiding the HUD and the tags for it would leave no way to the mine.
+    if (dispatcher.CurrentStatus() != EDispatcherStatus::GoForMaterial)
+        return;
     Report(EFirstTimeGameProgress::ClickSendAnyVehicle);
     if (controller.TooltipsPool())
         controller.TooltipsPool()->ClearAllTooltips();
@@ -187,8 +191,6 @@ void CTutorialPhaseWorld2::OnDispatcherSentForCoal(CPlayerDataDispatcherDecorato
         hud->HideButtonsAnim(true, nullptr, EMainMenuButtons::All);
     static_cast<CUiNameTagManagerBase&>(controller.NameTagManager()).HideNameTags(true, escapeMenuLock);
     hidesHud = true;
-    if (dispatcher.CurrentStatus() != EDispatcherStatus::GoForMaterial)
-        return;
     Forget(sentForCoal);
     sentForCoal = nullptr;
     SetTutorialState(ETutorialState::DispatcherIsGoingForMaterial);

@@ -1,5 +1,6 @@
 #include "game/tutorial/world/CTutorialPhaseWorld4.h"
 
+#include "game/core/base/EGameMode.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerWorld.h"
@@ -31,10 +32,17 @@ void CTutorialPhaseWorld4::Dispose() {
     levelUpClosed = nullptr;
 }
 
-void CTutorialPhaseWorld4::OnLoadingStart() {
+void CTutorialPhaseWorld4::OnLoadingStart(EGameMode mode) {
     if (pointing) {
-        CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickGoToCity);
         HideTutorialHighlight(0.1f);
+        if (mode == EGameMode::City) {
+            CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ClickGoToCity);
+            return;
+        }
+        // Somewhere else, a crate's opening or another continent: the map's next load points at the city again.
+        StopStep();
+        pointing = false;
+        phaseStarted = false;
         return;
     }
     // The way into the city takes taps while the dialogue runs. A player who takes it has done what the dialogue asks,
@@ -53,8 +61,12 @@ void CTutorialPhaseWorld4::GoToCity() {
         return;
     phaseStarted = true;
     pointing = false;
-    ListenOnce(controller.SceneLoader().OnLoadingStart(), [this] { OnLoadingStart(); });
+    ListenOnce(controller.SceneLoader().OnLoadingStart(), [this](EGameMode mode) { OnLoadingStart(mode); });
     const auto begin = [this] {
+        if (dialogueHeard) {
+            PointAtCity();
+            return;
+        }
         CAnalytics::FirstTimeGameProgress(EFirstTimeGameProgress::ShowVuzirGoodWork1);
         OpenCommentator("Tutorial.GoToCity1", true, ETutorialBubblePosition::Top,
                         {this, &CTutorialPhaseWorld4::ShowSecondText}, ETutorialVoice::Tutorial_GoToCity1);
@@ -98,6 +110,7 @@ void CTutorialPhaseWorld4::PointAtCity() {
     if (button && controller.TooltipsPool())
         controller.TooltipsPool()->AddTextTooltip(goToCity, *button, 0.2f);
     pointing = true;
+    dialogueHeard = true;
 }
 
 }  // namespace Brinmoor

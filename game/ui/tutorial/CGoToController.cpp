@@ -89,22 +89,34 @@ void CGoToController::ProcessAction(std::shared_ptr<const IGoToData> request) {
         RemoveInputLock(false);
         return;
     }
-    // A report counts only for the request that it answers: one from a request that ended by throwing is dropped.
+    // A report counts only for the request that it answers, and only once: one from a request that ended by throwing
+    // is dropped, and so is a second one of the same request.
     const int64_t number = ++requestNumber;
-    const Platform::Callback<EGoToActionSpecialResult> report{this, [this, number](EGoToActionSpecialResult result) {
-                                                                  if (number == requestNumber)
-                                                                      HandleSpecialActionResult(result);
-                                                              }};
+    const Platform::Callback<EGoToActionSpecialResult> report{
+        this, [this, number](EGoToActionSpecialResult result) {
+            if (number != requestNumber || answeredRequest == number)
+                return;
+            answeredRequest = number;
+            answerChangedMode = result == EGoToActionSpecialResult::GameModeChanged;
+            HandleSpecialActionResult(result);
+        }};
     try {
         handler->ProcessAction(std::move(request), report);
     } catch (const std::exception& error) {
-        // A handler that throws has reported nothing: the request ends here, so that the input is free again.
         OrvelEngine::CDebug::LogError(fmt::format("Go To handler failed: {0}", error.what()));
-        EndThrownRequest();
+        EndThrownRequest(number);
     } catch (...) {
         OrvelEngine::CDebug::LogError("Go To handler failed: an unknown error");
-        EndThrownRequest();
+        EndThrownRequest(number);
     }
+}
+
+void CGoToController::EndThrownRequest(int64_t number) {
+    // A handler that throws before it reports ends here, so that the input is free again. One that had reported
+    // leaves alone whatever request runs now, unless its report was the switch of mode whose load never came.
+    if (number != requestNumber || (answeredRequest == number && !answerChangedMode))
+        return;
+    EndThrownRequest();
 }
 
 void CGoToController::EndThrownRequest() {

@@ -131,6 +131,8 @@ private:
     void InitHandlers();
     void HandleSpecialActionResult(EGoToActionSpecialResult result);
     void EndThrownRequest();
+    /// For the throw of request `number` out of its handler.
+    void EndThrownRequest(int64_t number);
     Platform::Routine GuardedRoutine(Platform::Routine routine, int64_t number);
     void PlayAudio(bool allGood);
     void AddInputLock();
@@ -151,6 +153,9 @@ private:
     std::unique_ptr<CInputLock> inputLock;
     bool isProcessingAction = false;
     int64_t requestNumber = 0;
+    /// The last request that has reported, and whether that report was a switch of mode.
+    int64_t answeredRequest = 0;
+    bool answerChangedMode = false;
 };
 
 /// The maker of a handler that needs nothing but the controller, as most do.

@@ -401,8 +401,9 @@ void CPlayerDataVehiclesManager::AddVehicle(EVehicleId vehicleId, ERegion overri
     AddDecorator(data->AddVehicle(vehicleId, region));
     if (item)
         UpdateVehiclesAvailability(item->Type);
-    // Only the tutorial's first crate moves the tutorial on: the same vehicle won later leaves the state where it is.
-    if (vehicleId == CConfigStaticGame::FirstCrateReward && progress->TutorialState() < ETutorialState::TrainClaimed)
+    // Only the tutorial's first crate moves the tutorial on, from the level's claim just before it, as the server does:
+    // the same vehicle won earlier or later leaves the state where it is.
+    if (vehicleId == CConfigStaticGame::FirstCrateReward && progress->TutorialState() == ETutorialState::LevelClaimed)
         progress->SetTutorialState(ETutorialState::TrainClaimed);
     OnVehicleChange(vehicleId);
     OnVehicleAdd(vehicleId);

@@ -4,6 +4,7 @@
 #include "server/player/Balances.h"
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerPresets.h"
+#include "server/player/CPlayerSession.h"
 #include "server/player/CTutorialMoves.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
@@ -89,6 +90,34 @@ TEST(TutorialMoves, TheFirstVehicleBoxAfterTheFirstLevelHoldsTheTutorialsVehicle
     EXPECT_TRUE(keysBoxHolds);
 }
 
+/// The tutorial's vehicle, however it comes, moves the tutorial only from the level's claim; the client's own test
+/// has the same rows, so that the two sides keep one rule.
+TEST(TutorialMoves, TheFirstCratesVehicleMovesTheTutorialOnlyFromTheLevelsClaim) {
+    const std::pair<ETutorialState, ETutorialState> rows[] = {
+        {ETutorialState::None, ETutorialState::None},
+        {ETutorialState::SecondContractClaimed, ETutorialState::SecondContractClaimed},
+        {ETutorialState::LevelClaimed, ETutorialState::TrainClaimed},
+        {ETutorialState::TrainClaimed, ETutorialState::TrainClaimed},
+        {ETutorialState::GoToCity, ETutorialState::GoToCity},
+        {ETutorialState::Done, ETutorialState::Done},
+    };
+    for (const auto& [stored, after] : rows) {
+        Testing::CStoredPlayer store(now, [stored](CTransportUserInfoDto& state) {
+            state.Progress->TutorialStates.TutorialStateGlobal = stored;
+        });
+        CRequestContext context = store.Context();
+        CPlayerSession session(context);
+        CRewardQueue queue(session);
+        CPlayerQueuedRewardDto reward;
+        reward.Vehicle = CConfigStaticGame::FirstCrateReward;
+        queue.RevealAtOnce(reward);
+        ASSERT_NE(queue.Queue().QueuedReward, nullptr);
+        const std::string guid = queue.Queue().QueuedReward->Guid;
+        ASSERT_TRUE(queue.Confirm(guid)) << int(stored);
+        EXPECT_EQ(TutorialMoves::Main(session.State()), after) << int(stored);
+    }
+}
+
 TEST(TutorialMoves, TheTwoLevelClaimsOfTheTutorialLeadToTheCrateAndIntoTheCity) {
     CConnectedPlayer connected;
     const auto claimAt = [&](ETutorialState stored) {
@@ -104,6 +133,19 @@ TEST(TutorialMoves, TheTwoLevelClaimsOfTheTutorialLeadToTheCrateAndIntoTheCity) 
     EXPECT_EQ(claimAt(ETutorialState::LevelClaimed), ETutorialState::LevelClaimed);
     EXPECT_EQ(claimAt(ETutorialState::TrainClaimed), ETutorialState::GoToCity);
     EXPECT_EQ(claimAt(ETutorialState::Done), ETutorialState::Done);
+}
+
+/// A request that holds no record does nothing, so it moves no tutorial either.
+TEST(TutorialMoves, AnEmptyTripOrCollectionRequestLeavesTheStateWhereItIs) {
+    for (const ETutorialState stored :
+         {ETutorialState::FirstContractClaimed, ETutorialState::DispatcherIsGoingForMaterial}) {
+        Testing::CStoredPlayer store(now, [stored](CTransportUserInfoDto& state) {
+            state.Progress->TutorialStates.TutorialStateGlobal = stored;
+        });
+        store.Send(CHitGoForMaterialRequest{});
+        store.Send(CHitDispatcherCollectMaterialRequest{});
+        EXPECT_EQ(store.State()->Progress->TutorialStates.TutorialStateGlobal, stored) << int(stored);
+    }
 }
 
 /// A new player's requests down the map's coal and into the city's first production, as the client sends them. Each

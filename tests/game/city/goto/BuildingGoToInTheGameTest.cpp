@@ -343,6 +343,31 @@ TEST_F(BuildingGoTo, RefusalsSayWhyAndReportOnce) {
     }
 }
 
+/// A new player starts on the map, where the city's scene is not loaded: the city's closed door is still told, from
+/// the player's data, with the level's pulse.
+TEST_F(BuildingGoTo, OnTheMapWithoutTheCitysSceneTheClosedCityIsTold) {
+    driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
+    ASSERT_TRUE(Play("start new\nwait 3\n"));
+    ASSERT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::World);
+    ASSERT_EQ(Service<CGameModeManager>().TryGetGameModeController<CGameModeControllerCity>(EGameMode::City), nullptr);
+    const std::array twelve{Platform::FormatArgument(CGoToHandlerBuilding::CityOpensAtLevel)};
+    for (const CGoToBuilding& request : {Kind(ECityBuildingId::CityHall), Special(Flag::BuildingWithMail)}) {
+        SCOPED_TRACE(int(request.SpecialFlag));
+        CPulseController* pulse = Service<CGoToController>().PulseController();
+        ASSERT_NE(pulse, nullptr);
+        auto results = std::make_shared<std::vector<Result>>();
+        IGoToHandler* handler = Service<CGoToController>().GetHandler(request);
+        ASSERT_NE(handler, nullptr);
+        handler->ProcessAction(std::make_shared<CGoToBuilding>(request),
+                               Platform::Unowned([results](Result result) { results->push_back(result); }));
+        EXPECT_TRUE(pulse->IsPulsing(EPulseTarget::Level));
+        ASSERT_TRUE(Play("wait 1\n"));
+        EXPECT_EQ(*results, std::vector{Result::SimpleTooltipShow});
+        EXPECT_EQ(Tooltip(), WithArguments(CGoToHandlerBuilding::cityNotAvailableKey, twelve));
+        ASSERT_TRUE(Play("wait 3\n"));
+    }
+}
+
 TEST_F(BuildingGoTo, SpecialTargetsAreChosenFromThePlayersData) {
     Start("level30");
     int stashedUid = 0;

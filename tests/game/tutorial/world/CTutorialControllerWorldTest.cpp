@@ -4,6 +4,8 @@
 
 #include "game/core/camera/CMovement.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/tutorial/base/CTutorialPhases.h"
 #include "game/tutorial/city/CTutorialControllerCity.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -146,6 +148,55 @@ wait 1
     ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\nwait 1\n"));
     EXPECT_FALSE(blocker.HasLock(world->GetInputLock()));
     EXPECT_EQ(ReportedFirstSteps(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+/// A phase of the map's controller made by the test, to open the commentator in ways the tutorial's steps only meet
+/// by bad luck.
+class CCommentatorProbe final : public CTutorialPhaseBase<CTutorialControllerWorld> {
+public:
+    using CTutorialPhaseBase::CTutorialPhaseBase;
+    using CTutorialPhaseCommon::StopStep;
+};
+
+/// However a commentator's opening ends, the HUD is free afterwards: its text shown, the step stopped during the
+/// delay or during the opening, the commentator closed before it had opened.
+TEST_F(TutorialControllersInTheGame, ACommentatorsOpeningNeverLeavesTheHudLocked) {
+    Start("level5");
+    ASSERT_TRUE(Play("tap Hud/Bottom/World\nwait 3\n"));
+    auto* world = FindInScenes<CTutorialControllerWorld>();
+    ASSERT_NE(world, nullptr);
+    const auto& blocker = Service<CUiInputBlocker>();
+    auto& menus = Service<CMenuManagerGlobal>();
+    const int commentator = int(CTutorialPhaseCommon::GetCommentatorMenu(true));
+    struct SRow {
+        const char* name;
+        float delay;
+        float before;  // seconds played before the interruption
+        bool stop;
+        bool close;
+    };
+    const SRow rows[] = {
+        {"shown", 0, 0, false, false},
+        {"stopped in the delay", 0.5f, 0.1f, true, false},
+        {"stopped while opening", 0, 0.05f, true, false},
+        {"closed while opening", 0, 0.05f, false, true},
+    };
+    for (const SRow& row : rows) {
+        CCommentatorProbe probe(*world);
+        probe.OpenCommentator("Tutorial.GoToCity1", true, ETutorialBubblePosition::Top, nullptr,
+                              ETutorialVoice::Tutorial_GoToCity1, nullptr, row.delay);
+        EXPECT_TRUE(blocker.HasLock(world->GetInputLock())) << row.name;
+        ASSERT_TRUE(Play(fmt::format("wait {}\n", row.before)));
+        if (row.stop)
+            probe.StopStep();
+        if (row.close)
+            probe.CloseCommentator(true);
+        ASSERT_TRUE(Play("wait 2\n"));
+        EXPECT_FALSE(blocker.HasLock(world->GetInputLock())) << row.name;
+        probe.CloseCommentator(true);
+        ASSERT_TRUE(Play("wait 1\n"));
+        EXPECT_FALSE(menus.IsMenuActive(commentator)) << row.name;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "game/core/ui/IGameScenes.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 #include "game/tutorial/world/CTutorialPhaseWorld2.h"
 #include "game/tutorial/world/CTutorialPhaseWorld3.h"
@@ -241,6 +243,80 @@ TEST_F(WorldTutorialInTheGame, LeavingForTheCityDuringTheLastDialogueEndsItUntil
     EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld4.GoToCity");
     EXPECT_FALSE(commentatorShows());
     EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the dialogue ended at the way into the city";
+}
+
+/// While the road's vehicle is on its way, a change of a dispatcher that does not finish the road's contract (here the
+/// travelling one's, as the answer to its departure would raise it) frames nothing; the finish does, and its claim
+/// moves on.
+TEST_F(WorldTutorialInTheGame, TheRoadsClaimWaitsForTheContractToBeTransported) {
+    StartAt(ETutorialState::None);
+    ASSERT_TRUE(
+        Play(Continue(2) + "wait 1\ntap StoryContract/Content/Touch\nwait 2\ntap 575,500\ntap Send/Button\nwait 1\n"));
+    ASSERT_EQ(State(), ETutorialState::FirstDispatcherOnTheWay);
+    auto& dispatchers = Service<CPlayerDataDispatchersManager>();
+    ASSERT_FALSE(dispatchers.GetBusyDispatchers().empty());
+    CPlayerDataDispatcherDecorator& travelling = *dispatchers.GetBusyDispatchers().front();
+    dispatchers.OnChange.Invoke(travelling, travelling.GetPrototype());
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(FindInScenes<CTutorialHighlight>()->IsActive()) << "framed before the contract was transported";
+    EXPECT_TRUE(Service<CUiInputBlocker>().HasLock(World()->GetInputLock()));
+    ASSERT_TRUE(Play("wait 10\n"));
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+    // The claim's menu closed by something else than its claim (a load starting, say) claims nothing.
+    ASSERT_TRUE(Play("tap StoryContract/Content/Touch\nwait 2\n"));
+    World()->MenuManagerWorld().CloseMenu(int(EWorldMenuId::DispatchForContract));
+    ASSERT_TRUE(Play("wait 2\n"));
+    EXPECT_EQ(State(), ETutorialState::FirstDispatcherOnTheWay);
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+    ASSERT_TRUE(Play("tap StoryContract/Content/Touch\nwait 2\ntap Done/Claim\nwait 7\n"));
+    EXPECT_EQ(State(), ETutorialState::FirstContractClaimed);
+}
+
+/// With the coal mine framed, a change of a dispatcher that is not a trip for material (a temporary one's end, another
+/// one's finish) leaves the map as it is: the HUD, the tags and the frame stay, and the coal trip still leads on.
+TEST_F(WorldTutorialInTheGame, AnotherDispatchersChangeLeavesTheWayToTheCoalOpen) {
+    StartAt(ETutorialState::None);
+    ASSERT_TRUE(Play(roadRepaired));
+    ASSERT_EQ(State(), ETutorialState::FirstContractClaimed);
+    ASSERT_TRUE(Play(Continue(2) + "wait 2\nsee WorldBuilding/Content/Back\n"));
+    auto* second = World()->Phase<CTutorialPhaseWorld2>();
+    ASSERT_NE(second, nullptr);
+    auto& dispatchers = Service<CPlayerDataDispatchersManager>();
+    CPlayerDataDispatcherDecorator* other = dispatchers.GetDispatcher(ServerData::EDispatcher::John);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->CurrentStatus(), ServerData::EDispatcherStatus::GoForMaterial);
+    dispatchers.OnChange.Invoke(*other, other->GetPrototype());
+    ASSERT_TRUE(Play("wait 1\n"));
+    EXPECT_FALSE(second->HidesHud());
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive());
+    EXPECT_EQ(State(), ETutorialState::FirstContractClaimed);
+    ASSERT_TRUE(Play("tap WorldBuilding/Content/Back\nwait 2\ntap 576,560\ntap Send/Button\nwait 1\n"));
+    EXPECT_EQ(State(), ETutorialState::DispatcherIsGoingForMaterial);
+    EXPECT_TRUE(second->HidesHud());
+}
+
+/// With the pointer at the way into the city, a load that goes elsewhere (another continent, here the same map again)
+/// brings the pointer back on the map, without the dialogue that was heard.
+TEST_F(WorldTutorialInTheGame, ALoadThatIsNotTheCitysBringsThePointerBack) {
+    StartAt(ETutorialState::GoToCity);
+    ASSERT_TRUE(Play("see TutorialCommentatorRight/Bubble\n" + Continue(2) + "wait 2\n"));
+    const CTutorialHighlight& highlight = *FindInScenes<CTutorialHighlight>();
+    ASSERT_TRUE(highlight.IsActive());
+    CTutorialControllerWorld& world = *World();
+    ILoadingScreen& screen = world.LoadingScreen();
+    ISceneLoader& scenes = world.SceneLoader();
+    const int level = Service<CPlayerDataProgressManager>().Level();
+    screen.ShowLoadingScreen(Platform::Unowned([&screen, &scenes, level] {
+        screen.SetData(scenes.LoadContinent(ServerData::EContinent::Continent1_America, level, {}, {}, {}));
+    }));
+    ASSERT_TRUE(Play("wait 8\n"));
+    ASSERT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::World);
+    EXPECT_EQ(State(), ETutorialState::GoToCity);
+    EXPECT_FALSE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::TutorialCommentatorRight)));
+    EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the pointer is back";
+    // And it still leads into the city.
+    ASSERT_TRUE(Play("tap MaterialMenu/City\nwait 5\n"));
+    EXPECT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);
 }
 
 /// A player whose smelter stands meets the city's tutorial at once: the commentator left behind no longer holds its

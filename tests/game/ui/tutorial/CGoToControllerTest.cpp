@@ -28,6 +28,8 @@ public:
                        Platform::Callback<EGoToActionSpecialResult> complete) override {
         CGoToHandlerBase::ProcessAction(data, std::move(complete));
         requests.push_back(std::move(data));
+        if (beforeThrow)
+            beforeThrow();
         if (throws)
             throw std::runtime_error("no such building");
         if (throwsAnything)
@@ -54,6 +56,8 @@ public:
     std::optional<EGoToActionSpecialResult> result;
     bool throws = false;
     bool throwsAnything = false;
+    /// What the handler does before it throws, such as reporting and handing on a next request.
+    std::function<void()> beforeThrow;
 };
 
 class GoTo : public Testing::StageTest {
@@ -152,6 +156,40 @@ TEST_F(GoTo, AHandlerThatThrowsAnythingEndsItsRequestAndALateReportOfItChangesNo
     EXPECT_TRUE(controller.IsProcessingAction());
     EXPECT_TRUE(Blocked());
     vehicleHandler->Report(EGoToActionSpecialResult::None);
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(GoTo, ARequestReportsOnceAndAThrowAfterItsReportLeavesTheNextRequestAlone) {
+    std::vector<EGoToActionSpecialResult> heard;
+    controller.OnReport.AddListener(
+        Platform::Unowned([&heard](EGoToActionSpecialResult result) { heard.push_back(result); }));
+    // Twice from one request, as a menu's callback that runs twice would: one sound, one release.
+    controller.DoAction(Shop());
+    shopHandler->Report(EGoToActionSpecialResult::SimpleTooltipShow);
+    shopHandler->Report(EGoToActionSpecialResult::None);
+    EXPECT_THAT(heard, ElementsAre(EGoToActionSpecialResult::SimpleTooltipShow));
+
+    // A handler that reports, hands on a next request and then throws: the next one keeps its lock and its report.
+    Testing::LogCapture log;
+    vehicleHandler->result.reset();
+    shopHandler->throws = true;
+    shopHandler->beforeThrow = [this] {
+        shopHandler->Report(EGoToActionSpecialResult::None);
+        controller.DoAction(Vehicle());
+    };
+    heard.clear();
+    controller.DoAction(Shop());
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(controller.IsProcessingAction());
+    EXPECT_TRUE(Blocked());
+    vehicleHandler->Report(EGoToActionSpecialResult::None);
+    EXPECT_THAT(heard, ElementsAre(EGoToActionSpecialResult::None, EGoToActionSpecialResult::None));
+    EXPECT_FALSE(Blocked());
+
+    // One that reports the switch of mode and then throws (the load did not happen) frees the HUD all the same.
+    shopHandler->beforeThrow = [this] { shopHandler->Report(EGoToActionSpecialResult::GameModeChanged); };
+    controller.DoAction(Shop());
+    EXPECT_FALSE(controller.IsProcessingAction());
     EXPECT_FALSE(Blocked());
 }
 

@@ -107,12 +107,39 @@ TEST_F(VehiclesManager, ObtainingTheFirstCratesVehicleClaimsTheTrainOfTheTutoria
     CObserver second(calls, "second");
     fresh.SubscribeForVehiclesChange(first);
     fresh.SubscribeForVehiclesChange(second);
+    progress.SetTutorialState(ETutorialState::LevelClaimed);
     fresh.AddVehicle(CConfigStaticGame::FirstCrateReward, ERegion::None);
     EXPECT_EQ(progress.TutorialState(), ETutorialState::TrainClaimed);
     const EVehicleId id = CConfigStaticGame::FirstCrateReward;
     EXPECT_THAT(calls, testing::ElementsAre(fmt::format("second changed {}", id), fmt::format("first changed {}", id),
                                             fmt::format("second added {}", id), fmt::format("first added {}", id)))
         << "newest first, the change before the addition";
+}
+
+/// The server moves the tutorial at this vehicle only from the level's claim (its own test has the same rows): the
+/// client keeps to that rule, so that the two never stand at different states.
+TEST_F(VehiclesManager, TheFirstCratesVehicleMovesTheTutorialOnlyFromTheLevelsClaim) {
+    const std::pair<ETutorialState, ETutorialState> rows[] = {
+        {ETutorialState::None, ETutorialState::None},
+        {ETutorialState::SecondContractClaimed, ETutorialState::SecondContractClaimed},
+        {ETutorialState::LevelClaimed, ETutorialState::TrainClaimed},
+        {ETutorialState::TrainClaimed, ETutorialState::TrainClaimed},
+        {ETutorialState::GoToCity, ETutorialState::GoToCity},
+        {ETutorialState::Done, ETutorialState::Done},
+    };
+    for (const auto& [stored, after] : rows) {
+        playerData.Vehicles().AllVehicles.Collection.clear();
+        CPlayerDataVehiclesManager fresh(playerData.Vehicles());
+        fresh.Construct({.hits = hits,
+                         .currencies = currencies,
+                         .progress = progress,
+                         .profile = profile,
+                         .modifiedDataHandler = modifiedData});
+        fresh.Initialize();
+        progress.SetTutorialState(stored);
+        fresh.AddVehicle(CConfigStaticGame::FirstCrateReward, ERegion::None);
+        EXPECT_EQ(progress.TutorialState(), after) << int(stored);
+    }
 }
 
 TEST_F(VehiclesManager, VehiclesOutUpToTheTransportBuildingsLimitStopTheOthersOfTheirType) {
