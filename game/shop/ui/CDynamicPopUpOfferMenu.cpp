@@ -146,13 +146,16 @@ void CDynamicPopUpOfferPartial::Set(const CDataDynamicOffer* offer) {
     rewardsPool.DisableFrom(static_cast<size_t>(totalRewards));
     PaintOfferColor(foregrounds, offer->Color1);
     PaintOfferColor(backgrounds, offer->Color2);
-    const bool bought = offer->RemainingBuys < 1;
-    SetEnableCanvas(*buyButtonCg, !bought);
-    SetEnableCanvas(*purchasedOverlay, bought);
+    SetBought(offer->RemainingBuys < 1);
     if (offer->FrontendBonusValue > 1)
         valueSticker->Set(offer->FrontendBonusValue);
     else
         valueSticker->SetVisible(false);
+}
+
+void CDynamicPopUpOfferPartial::SetBought(bool bought) {
+    SetEnableCanvas(*buyButtonCg, !bought);
+    SetEnableCanvas(*purchasedOverlay, bought);
 }
 
 void CDynamicPopUpOfferPartial::ApplyRewards(int64_t buildingChangeTime, const Action& onCrateAnimComplete) {
@@ -433,9 +436,10 @@ void CDynamicPopUpOfferMenu::ValidatePurchase(const CValidatePurchaseResponse& r
     store->SetDynamicPopUpOfferBought(guid[productIndex]);
     if (response.ModifiedSpecialOffers)
         store->ReplaceSpecialOffers(*response.ModifiedSpecialOffers, EPlayerDataType::All);
-    // What is left of the set shows as it now stands: a sold-out slot loses its buy button.
+    // What is left of the set shows as it now stands: a sold-out slot loses its buy button. Only the bought state
+    // changes; the slots' views stay, so the bought crate flies on and its building keeps the seed it was sent with.
     if (const CDataDynamicOfferSet* left = store->GetDynamicPopUpOffer(guid.front()); left && left->Offers.size() > 1)
-        rewardsLayoutMultiple->Set(left);
+        rewardsLayoutMultiple->SetBought(*left);
     if (!hasCrate)
         OnClose();
     if (!storeId)

@@ -464,6 +464,11 @@ void CDynamicPopUpOfferRewardsMultiple::Set(const CDataDynamicOfferSet* set) {
     }
 }
 
+void CDynamicPopUpOfferRewardsMultiple::SetBought(const CDataDynamicOfferSet& set) {
+    for (size_t index = 0; index < partials.size() && index < set.Offers.size(); ++index)
+        partials[index]->SetBought(set.Offers[index].RemainingBuys < 1);
+}
+
 void CDynamicPopUpOfferRewardsMultiple::OnOpen() {
     if (InUse())
         for (const Ref<CDynamicPopUpOfferPartial>& partial : partials)

@@ -203,6 +203,8 @@ public:
     void Init(CDynamicPopUpOfferMenu& menu);
     /// Null hides the layout. Slots beyond the set's offers are hidden, so none sells another set's offer.
     void Set(const CDataDynamicOfferSet* set);
+    /// After a purchase: each slot shows its offer bought or on sale, matched by guid, without refilling its views.
+    void SetBought(const CDataDynamicOfferSet& set);
     void OnOpen();
     void OnClose();
     void ApplyRewards(size_t index, int64_t buildingChangeTime, const Platform::Action& onCrateAnimComplete);

@@ -58,6 +58,26 @@ TEST(DynamicOffersInTheGame, AnOfferOfASetIsPaidOnceAndTheOthersStayOnSale) {
     EXPECT_TRUE(Only<CTrayIconBar>().GetDynamicTrayIcon(menu.Guids().front())) << "the set is still on sale";
 }
 
+/// The crate of a set that keeps other offers on sale flies out when bought, and its flight closes the menu; the
+/// slot shows it bought while the others stay on sale.
+TEST(DynamicOffersInTheGame, BuyingTheCrateOfASetWithOffersLeftClosesTheMenuByItsFlight) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
+    CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
+    ASSERT_EQ(menu.Guids().size(), 3u);
+    ASSERT_TRUE(menu.Multiple().Partials()[2]->HasCrate());
+    menu.OnBuy(2);
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                "wait 3\n"
+                                "expect /DynamicOffers/OffersSets/0/Offers/2/RemainingBuysCount 0\n"
+                                "expect /DynamicOffers/OffersSets/0/Offers/0/RemainingBuysCount 1\n",
+                                size));
+    EXPECT_FALSE(menu.IsActive()) << "the crate's flight closes the menu";
+    EXPECT_FALSE(menu.Multiple().Partials()[2]->CanBuy());
+    EXPECT_TRUE(menu.Multiple().Partials()[0]->CanBuy());
+}
+
 /// A smaller set after a larger one hides the slots that it does not fill, so that none sells the other's offers.
 TEST(DynamicOffersInTheGame, SlotsBeyondTheSetsOffersAreHidden) {
     const ::Testing::TemporaryFolder folder;
