@@ -148,10 +148,18 @@ bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, con
                                        .product = product.id,
                                        .specialOffer = true,
                                        .queueCurrencies = QueuesCurrencies(set, rewards)};
+    // A pack of a region holds a crate of that region, as its card previews it; its currencies stay scaled for the
+    // highest region, as the card draws them.
+    CRewardQueue::SSource crateSource = source;
+    if (product.overrideRegion != ERegion::None)
+        crateSource.region = product.overrideRegion;
     CRewardQueue queue(session);
-    for (const ERewardId reward : rewards)
-        if (!queue.Grant(reward, source))
+    for (const ERewardId reward : rewards) {
+        const bool crate = CConfigStatic::Rewards().IsRewardDefined(reward) &&
+                           dynamic_cast<const CRewardGenerated*>(&CConfigStatic::Rewards()[reward]);
+        if (!queue.Grant(reward, crate ? crateSource : source))
             return false;
+    }
     queue.RevealNext();
     return true;
 }

@@ -376,6 +376,40 @@ TEST_F(PurchaseHandlers, ASpecialOfferGrantsWhatItsCardShows) {
     }
 }
 
+/// A region pack's crate is of the pack's region, as its card previews it, whatever region the player has reached.
+TEST_F(PurchaseHandlers, ARegionPacksCrateIsOfThePacksRegion) {
+    struct SCase {
+        EProductId product;
+        const char* storeId;
+        ERegion crateRegion;
+    };
+    const SCase cases[] = {
+        {EProductId::RegionPack1, "brinmoor_usd3", ERegion::Region1},
+        {EProductId::RegionPack3, "brinmoor_usd10", ERegion::Region3},
+    };
+    int order = 0;
+    for (const SCase& each : cases) {
+        {
+            std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+            state->Progress->HighestUnlockedRegion = ERegion::Region3;
+            if (!state->StoreSortiment->SpecialOffers)
+                state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+            state->StoreSortiment->SpecialOffers->SpecialOffers = {{.Id = each.product, .RemainingCount = 1}};
+            state->QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+            CPlayerStates(database).Save(player.id, *state);
+        }
+        const std::string orderId = fmt::format("TEST.R{}", ++order);
+        const CValidatePurchaseResponse response =
+            Buy({.orderId = orderId, .productId = each.storeId, .key = key}, each.product);
+        ASSERT_EQ(response.Error, EErrorState::Ok) << order;
+        ASSERT_TRUE(response.QueuedRewards && response.QueuedRewards->QueuedReward) << order;
+        const CPlayerQueuedRewardDto& crate = *response.QueuedRewards->QueuedReward;
+        EXPECT_EQ(crate.RewardVisual, ERewardVisualId::Crate) << order;
+        EXPECT_EQ(crate.Region, each.crateRegion) << order;
+        EXPECT_EQ(response.QueuedRewards->RewardsInQueue.size(), 1u) << "the crate alone is queued";
+    }
+}
+
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {
     CHitVehicleFollowRequest follow;
     follow.Vehicle = EVehicleId(1);
