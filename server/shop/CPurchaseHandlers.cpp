@@ -38,7 +38,7 @@ namespace {
 struct SVerifiedPayment {
     std::string transaction;
     std::string storeProduct;
-    /// When it was paid, in Unix seconds, as the store signed it; 0 when the receipt does not say.
+    /// When it was paid, in Unix seconds, as the store signed it.
     int64_t paidAt = 0;
 };
 
@@ -62,10 +62,12 @@ std::optional<SVerifiedPayment> Verify(const CRequestContext& context, const CGl
             state->AsInteger() != static_cast<int64_t>(EGooglePurchaseStatus::Purchased) ||
             orderId->AsText() != receipt.transactionID || productId->AsText() != receipt.productId)
             return std::nullopt;
+        // A payment counts when it was made, so a record that does not say when is not the store's.
         const Value* time = purchase.Find("purchaseTime");
-        return SVerifiedPayment{.transaction = orderId->AsText(),
-                                .storeProduct = productId->AsText(),
-                                .paidAt = time && time->IsNumber() ? time->AsInteger() / 1000 : 0};
+        if (!time || time->GetKind() != Value::Kind::Integer || time->AsInteger() <= 0)
+            return std::nullopt;
+        return SVerifiedPayment{
+            .transaction = orderId->AsText(), .storeProduct = productId->AsText(), .paidAt = time->AsInteger() / 1000};
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -32,6 +32,8 @@ struct SReceipt {
     std::string key;
     /// In Unix milliseconds.
     int64_t purchaseTime = 1;
+    /// Then the signed text gives the time as text, not as a number.
+    bool timeAsText = false;
     /// Then the wrapper says this instead of what was signed.
     std::string claimedProductId;
 
@@ -39,7 +41,10 @@ struct SReceipt {
         Value purchase{Value::Map()};
         purchase["orderId"] = orderId;
         purchase["productId"] = productId;
-        purchase["purchaseTime"] = purchaseTime;
+        if (timeAsText)
+            purchase["purchaseTime"] = std::to_string(purchaseTime);
+        else
+            purchase["purchaseTime"] = purchaseTime;
         purchase["purchaseState"] = purchaseState;
         purchase["purchaseToken"] = "token";
         const std::string json = Platform::WriteJson(purchase);
@@ -223,6 +228,7 @@ TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
         {"a product that does not exist", [&] { return Buy({.key = key}, EProductId(987654)); }},
         {"a product sold for in-game currency", [&] { return Buy({.key = key}, EProductId::SmallSilverPack); }},
         {"another store", [&] { return Buy({.key = key}, EProductId::MicroGoldPack, EStoreId::iTunes); }},
+        {"a time of payment that is no number", [&] { return Buy({.key = key, .timeAsText = true}); }},
         {"a special offer that the player was not offered",  // the second region's pack waits for level 15
          [&] { return Buy({.productId = "brinmoor_usd5", .key = key}, EProductId::RegionPack2); }},
     };
