@@ -438,8 +438,21 @@ void CDynamicPopUpOfferMenu::ValidatePurchase(const CValidatePurchaseResponse& r
         store->ReplaceSpecialOffers(*response.ModifiedSpecialOffers, EPlayerDataType::All);
     // What is left of the set shows as it now stands: a sold-out slot loses its buy button. Only the bought state
     // changes; the slots' views stay, so the bought crate flies on and its building keeps the seed it was sent with.
-    if (const CDataDynamicOfferSet* left = store->GetDynamicPopUpOffer(guid.front()); left && left->Offers.size() > 1)
+    const CDataDynamicOfferSet* left = store->GetDynamicPopUpOffer(guid.front());
+    if (left && left->Offers.size() > 1)
         rewardsLayoutMultiple->SetBought(*left);
+    // An offer with buys left builds another building at its next buy, from a seed of its own.
+    const CDataDynamicOffer* bought = nullptr;
+    if (left)
+        if (const auto found = std::ranges::find(left->Offers, guid[productIndex], &CDataDynamicOffer::OfferGuid);
+            found != left->Offers.end())
+            bought = &*found;
+    if (bought && bought->RemainingBuys >= 1) {
+        if (guid.size() == 1)
+            rewardsLayoutSingle->RenewBuildingSeed();
+        else if (productIndex < rewardsLayoutMultiple->Partials().size())
+            rewardsLayoutMultiple->Partials()[productIndex]->RenewBuildingSeed();
+    }
     if (!hasCrate)
         OnClose();
     if (!storeId)

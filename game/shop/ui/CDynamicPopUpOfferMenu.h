@@ -53,6 +53,7 @@ public:
     void Set(const CDataDynamicOffer* offer);
     /// Shows the offer bought or on sale and leaves its rewards' views as they are (a crate may be flying out).
     void SetBought(bool bought);
+    void RenewBuildingSeed() { rewardsPool.RenewBuildingSeeds(buildingSeed); }
     void ApplyRewards(int64_t buildingChangeTime, const Platform::Action& onCrateAnimComplete);
     void OnOpen();
     void OnClose();

@@ -8,6 +8,7 @@
 #include "game/ui/hud/CTrayIconBar.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "serverdata/protocol/messages/Purchases.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -76,6 +77,51 @@ TEST(DynamicOffersInTheGame, BuyingTheCrateOfASetWithOffersLeftClosesTheMenuByIt
     EXPECT_FALSE(menu.IsActive()) << "the crate's flight closes the menu";
     EXPECT_FALSE(menu.Multiple().Partials()[2]->CanBuy());
     EXPECT_TRUE(menu.Multiple().Partials()[0]->CanBuy());
+}
+
+/// An offer of a building with buys left draws a fresh building after each buy, so that no two buys send the same
+/// seed (from which the building's uid comes); a slot of a set does the same.
+TEST(DynamicOffersInTheGame, EachBuyOfABuildingSendsAFreshSeed) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    const auto park = [&](const char* guid) {
+        ServerData::CPlayerDataDynamicOfferDto offer;
+        offer.OfferGuid = guid;
+        offer.Buildings = {ServerData::ECityBuildingId::SmallPark};
+        offer.Price.PriceId = ServerData::EInAppPrice::Usd1;
+        offer.ExpirationTime = store.ServerNow() + 3600;
+        offer.RemainingBuysCount = 3;
+        offer.HexColorBackground = "#4CAF62";
+        offer.HexColorForeground = "#F6F1E7";
+        return offer;
+    };
+    const auto keys = [&] {
+        ServerData::CPlayerDataDynamicOfferDto offer = park("pair-keys");
+        offer.Buildings.clear();
+        offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
+        return offer;
+    };
+    for (const bool several : {false, true}) {
+        ServerData::CPlayerDataDynamicOffersSetDto set;
+        set.Offers = {park(several ? "pair-park" : "lone-park")};
+        if (several)
+            set.Offers.push_back(keys());
+        set.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
+        store.ReplaceDynamicOffers({set});
+        CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
+        menu.Set(set.Offers[0].OfferGuid);
+        const auto seed = [&] {
+            return several ? menu.Multiple().Partials()[0]->BuildingSeed() : menu.Single().BuildingSeed();
+        };
+        const int first = seed();
+        ASSERT_GE(first, 0) << several;
+        // The server's answer to a payment (these offers are the client's alone, so the store is not asked).
+        menu.ValidatePurchase(ServerData::CValidatePurchaseResponse(), 0);
+        EXPECT_GE(seed(), 0) << several;
+        EXPECT_NE(seed(), first) << "the next buy sends another seed; several offers: " << several;
+    }
 }
 
 /// A smaller set after a larger one hides the slots that it does not fill, so that none sells the other's offers.
