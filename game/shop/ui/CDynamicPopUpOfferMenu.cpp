@@ -491,8 +491,12 @@ void OpenDynamicPopUpOffer(CMenuManagerGlobal& menus, const std::string& guid) {
     const CPlayerDataStoreManager* store =
         menus.DiContainer() ? menus.DiContainer()->Find<CPlayerDataStoreManager>() : nullptr;
     const CDataDynamicOfferSet* set = store ? store->GetDynamicPopUpOffer(guid) : nullptr;
-    const EDynamicOfferType type =
-        set && !set->Offers.empty() ? set->Offers.front().OfferType : EDynamicOfferType::None;
+    if (!set || set->Offers.empty()) {
+        // Ended or sold out since it was asked for: the menu would show the last set it held.
+        Log::Warning("The dynamic offer {0} is gone: no menu opens", guid);
+        return;
+    }
+    const EDynamicOfferType type = set->Offers.front().OfferType;
     switch (type) {
     case EDynamicOfferType::None:
     case EDynamicOfferType::Normal:

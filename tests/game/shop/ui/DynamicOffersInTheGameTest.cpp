@@ -3,6 +3,7 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/scene/CStartupAction.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CDynamicPopUpOfferMenu.h"
 #include "game/ui/hud/CTrayIconBar.h"
@@ -122,6 +123,17 @@ TEST(DynamicOffersInTheGame, EachBuyOfABuildingSendsAFreshSeed) {
         EXPECT_GE(seed(), 0) << several;
         EXPECT_NE(seed(), first) << "the next buy sends another seed; several offers: " << several;
     }
+}
+
+/// A set that is gone by the time its menu is asked for opens nothing: the last set's menu does not show again.
+TEST(DynamicOffersInTheGame, ASetThatIsGoneOpensNoMenu) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(
+        driver, std::string(thirdDay) + "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n", size));
+    Service<CMenuManagerGlobal>().Open<SOpenDynamicPopUpOffer>(std::string("gone-offer"));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 1\ngone DynamicOfferMenu/Holder\n", size));
+    EXPECT_FALSE(Only<CDynamicPopUpOfferMenu>().IsActive());
 }
 
 /// A smaller set after a larger one hides the slots that it does not fill, so that none sells the other's offers.
