@@ -41,7 +41,7 @@ namespace {
 struct SVerifiedPayment {
     std::string transaction;
     std::string storeProduct;
-    /// When it was paid, in Unix seconds, as the store signed it; 0 when the receipt does not say.
+    /// When it was paid, in Unix seconds, as the store signed it.
     int64_t paidAt = 0;
 };
 
@@ -65,10 +65,12 @@ std::optional<SVerifiedPayment> Verify(const CRequestContext& context, const CGl
             state->AsInteger() != static_cast<int64_t>(EGooglePurchaseStatus::Purchased) ||
             orderId->AsText() != receipt.transactionID || productId->AsText() != receipt.productId)
             return std::nullopt;
+        // A payment counts when it was made, so a record that does not say when is not the store's.
         const Value* time = purchase.Find("purchaseTime");
-        return SVerifiedPayment{.transaction = orderId->AsText(),
-                                .storeProduct = productId->AsText(),
-                                .paidAt = time && time->IsNumber() ? time->AsInteger() / 1000 : 0};
+        if (!time || time->GetKind() != Value::Kind::Integer || time->AsInteger() <= 0)
+            return std::nullopt;
+        return SVerifiedPayment{
+            .transaction = orderId->AsText(), .storeProduct = productId->AsText(), .paidAt = time->AsInteger() / 1000};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -235,6 +237,9 @@ bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, con
             if (std::ranges::find(extras, extra.Id, &SCurrency::Id) == extras.end())
                 extras.push_back({extra.Id, SCurrencyReward(extra).GetCurrency(highest, modifier).Value()});
     }
+    // A pack of a region holds a crate of that region, as its card previews it; its currencies stay scaled for the
+    // highest region, as the card draws them.
+    const ERegion crateRegion = product.overrideRegion != ERegion::None ? product.overrideRegion : highest;
     CRewardQueue queue(session);
     if (rewards.empty() && !extras.empty())
         queue.Add({.CurrencyRewards = std::move(extras),
@@ -244,7 +249,12 @@ bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, con
     for (const ERewardId reward : rewards) {
         // The card adds the extras to its one reward's lines.
         source.extras = std::exchange(extras, {});
-        if (!queue.Grant(reward, source))
+        const bool crate = CConfigStatic::Rewards().IsRewardDefined(reward) &&
+                           dynamic_cast<const CRewardGenerated*>(&CConfigStatic::Rewards()[reward]);
+        CRewardQueue::SSource granted = source;
+        if (crate)
+            granted.region = crateRegion;
+        if (!queue.Grant(reward, granted))
             return false;
     }
     queue.RevealNext();

@@ -11,6 +11,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/shop/CInAppPricer.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Profile.h"
 
@@ -30,7 +31,7 @@ constexpr SCurrency bundlePrice{ECurrency::HardCurrency, 30};
 /// What the bundle is worth, shown crossed out.
 constexpr SCurrency bundleWorth{ECurrency::HardCurrency, 50};
 /// The sets of the schedule, one a day in turn.
-constexpr int scheduleDays = 6;
+constexpr int scheduleDays = 7;
 /// The packs' dispatchers come together, each needing the one before, for a week.
 constexpr int packDispatcherSeconds = 7 * 86400;
 constexpr std::array packDispatchers{EDispatcher::Caroline, EDispatcher::Maurice, EDispatcher::Oliver};
@@ -227,6 +228,21 @@ CPlayerDataDynamicOffersSetDto DispatchersPack(const CTransportUserInfoDto& stat
     return {.Offers = {std::move(pack)}, .TrayIcon = EDynamicOfferTrayIcon::DispatcherPack};
 }
 
+/// A vehicle of the player's highest region with two screw boxes beside it, for hard currency, as the best sale.
+CPlayerDataDynamicOffersSetDto VehicleOffer(const CTransportUserInfoDto& state, int today) {
+    CPlayerDataDynamicOfferDto offer = Offer(state, today, "vehicle-offer", "A vehicle for the line");
+    offer.OfferType = EDynamicOfferType::VehicleOne;
+    offer.HexColorBackground = "#7B3FB5";
+    const std::vector<EVehicleId> vehicles = CConfigStatic::Vehicles().GetVehicles(offer.OverrideOfferRegion, false);
+    if (!vehicles.empty())
+        offer.Vehicles = {vehicles.back()};
+    offer.Rewards = {ERewardId::ScrewBox, ERewardId::ScrewBox};
+    offer.Price = {.InGameCurrencyPrice = {ECurrency::HardCurrency, 35},
+                   .FakeInGameCurrencyPrice = {ECurrency::HardCurrency, 70}};
+    offer.FrontendBonusValue = 2;
+    return {.Offers = {std::move(offer)}, .TrayIcon = EDynamicOfferTrayIcon::BestSaleEpic};
+}
+
 }  // namespace
 
 CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t now) {
@@ -243,7 +259,8 @@ CPlayerDataDynamicOffersDto OfTheDay(const CTransportUserInfoDto& state, int64_t
     case 3: return {.OffersSets = {ParkOffer(state, today)}};
     // The starter pack is a new player's: it comes in the first turn only, and the later ones have the row again.
     case 4: return {.OffersSets = {turn == 0 ? StarterPack(state, today) : TravellersPack(state, today)}};
-    default: return {.OffersSets = {DispatchersPack(state, today)}};
+    case 5: return {.OffersSets = {DispatchersPack(state, today)}};
+    default: return {.OffersSets = {VehicleOffer(state, today)}};
     }
 }
 

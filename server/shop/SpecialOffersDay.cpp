@@ -244,9 +244,9 @@ CHitSpecialOfferSeenResponse Seen(CRequestContext& context, const CHitSpecialOff
     for (const CHitSpecialOfferSeenRecord& record : request.Records) {
         const bool offered = std::ranges::find(offers->SpecialOffers, record.ProductId, &CSpecialOfferDto::Id) !=
                              offers->SpecialOffers.end();
-        if (!offered)
-            return session.Refuse(EErrorState::InternalHitError);
-        if (std::ranges::count(offers->SeenOffers, record.ProductId) > 0)
+        // A reveal sent just before the day's turn may come after it, when its offer is gone: it pays nothing, as
+        // one seen already, and the others of the batch count.
+        if (!offered || std::ranges::count(offers->SeenOffers, record.ProductId) > 0)
             continue;
         const SCurrency reward = CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(
             state.Progress->AllClearedSpecialOffers, state.Progress->LastSeenLevel);

@@ -147,13 +147,16 @@ void CDynamicPopUpOfferPartial::Set(const CDataDynamicOffer* offer) {
     rewardsPool.DisableFrom(static_cast<size_t>(totalRewards));
     PaintOfferColor(foregrounds, offer->Color1);
     PaintOfferColor(backgrounds, offer->Color2);
-    const bool bought = offer->RemainingBuys < 1;
-    SetEnableCanvas(*buyButtonCg, !bought);
-    SetEnableCanvas(*purchasedOverlay, bought);
+    SetBought(offer->RemainingBuys < 1);
     if (offer->FrontendBonusValue > 1)
         valueSticker->Set(offer->FrontendBonusValue);
     else
         valueSticker->SetVisible(false);
+}
+
+void CDynamicPopUpOfferPartial::SetBought(bool bought) {
+    SetEnableCanvas(*buyButtonCg, !bought);
+    SetEnableCanvas(*purchasedOverlay, bought);
 }
 
 void CDynamicPopUpOfferPartial::ApplyRewards(int64_t buildingChangeTime, const Action& onCrateAnimComplete) {
@@ -440,10 +443,23 @@ void CDynamicPopUpOfferMenu::ValidatePurchase(const CValidatePurchaseResponse& r
     store->SetDynamicPopUpOfferBought(guid[productIndex]);
     if (response.ModifiedSpecialOffers)
         store->ReplaceSpecialOffers(*response.ModifiedSpecialOffers, EPlayerDataType::All);
-    // What is left of the set shows as it now stands: a sold-out slot loses its buy button.
+    // What is left of the set shows as it now stands: a sold-out slot loses its buy button. Only the bought state
+    // changes; the slots' views stay, so the bought crate flies on and its building keeps the seed it was sent with.
     const CDataDynamicOfferSet* left = store->GetDynamicPopUpOffer(guid.front());
     if (left && left->Offers.size() > 1)
-        rewardsLayoutMultiple->Set(left);
+        rewardsLayoutMultiple->SetBought(*left);
+    // An offer with buys left builds another building at its next buy, from a seed of its own.
+    const CDataDynamicOffer* bought = nullptr;
+    if (left)
+        if (const auto found = std::ranges::find(left->Offers, guid[productIndex], &CDataDynamicOffer::OfferGuid);
+            found != left->Offers.end())
+            bought = &*found;
+    if (bought && bought->RemainingBuys >= 1) {
+        if (guid.size() == 1)
+            rewardsLayoutSingle->RenewBuildingSeed();
+        else if (productIndex < rewardsLayoutMultiple->Partials().size())
+            rewardsLayoutMultiple->Partials()[productIndex]->RenewBuildingSeed();
+    }
     // The crate of the bought slot closes the menu as it opens. Without one the menu closes now, unless another slot
     // of the set still holds a crate to buy: a set bought out leaves nothing to stay open for.
     if (!boughtSlotHasCrate && (!hasCrate || !left))
@@ -489,8 +505,12 @@ void OpenDynamicPopUpOffer(CMenuManagerGlobal& menus, const std::string& guid) {
     const CPlayerDataStoreManager* store =
         menus.DiContainer() ? menus.DiContainer()->Find<CPlayerDataStoreManager>() : nullptr;
     const CDataDynamicOfferSet* set = store ? store->GetDynamicPopUpOffer(guid) : nullptr;
-    const EDynamicOfferType type =
-        set && !set->Offers.empty() ? set->Offers.front().OfferType : EDynamicOfferType::None;
+    if (!set || set->Offers.empty()) {
+        // Ended or sold out since it was asked for: the menu would show the last set it held.
+        Log::Warning("The dynamic offer {0} is gone: no menu opens", guid);
+        return;
+    }
+    const EDynamicOfferType type = set->Offers.front().OfferType;
     switch (type) {
     case EDynamicOfferType::None:
     case EDynamicOfferType::Normal:

@@ -51,6 +51,9 @@ public:
     void Init(size_t index, CDynamicPopUpOfferMenu& menu);
     /// Null hides the slot.
     void Set(const CDataDynamicOffer* offer);
+    /// Shows the offer bought or on sale and leaves its rewards' views as they are (a crate may be flying out).
+    void SetBought(bool bought);
+    void RenewBuildingSeed() { rewardsPool.RenewBuildingSeeds(buildingSeed); }
     void ApplyRewards(int64_t buildingChangeTime, const Platform::Action& onCrateAnimComplete);
     void OnOpen();
     void OnClose();

@@ -216,6 +216,11 @@ void CDynamicPopUpOfferReward::Apply(int64_t buildingChangeTime, Action onCrateA
         crateVisual->AnimateClaim(0.5f, std::move(onCrateAnimComplete));
 }
 
+void CDynamicPopUpOfferReward::RenewBuildingSeed() {
+    if (setAndActive && building != ECityBuildingId::None)
+        buildingSeed = VisualRandom::Range(0, std::numeric_limits<int>::max());
+}
+
 // --- the pool
 
 void CDynamicOfferRewardPool::Init(CDynamicPopUpOfferReward& first, Container* container,
@@ -281,6 +286,14 @@ void CDynamicOfferRewardPool::DisableFrom(size_t index) {
 void CDynamicOfferRewardPool::Apply(int64_t buildingChangeTime, const Action& onCrateAnimComplete) {
     for (const Ref<CDynamicPopUpOfferReward>& view : views)
         view->Apply(buildingChangeTime, onCrateAnimComplete);
+}
+
+void CDynamicOfferRewardPool::RenewBuildingSeeds(int& buildingSeed) {
+    for (const Ref<CDynamicPopUpOfferReward>& view : views) {
+        view->RenewBuildingSeed();
+        if (view->SetAndActive() && view->BuildingSeed() >= 0)
+            buildingSeed = view->BuildingSeed();
+    }
 }
 
 // --- the layout of one offer
@@ -462,6 +475,11 @@ void CDynamicPopUpOfferRewardsMultiple::Set(const CDataDynamicOfferSet* set) {
         hasCrate = hasCrate || partial.HasCrate();
         totalRewards += partial.TotalRewards();
     }
+}
+
+void CDynamicPopUpOfferRewardsMultiple::SetBought(const CDataDynamicOfferSet& set) {
+    for (size_t index = 0; index < partials.size() && index < set.Offers.size(); ++index)
+        partials[index]->SetBought(set.Offers[index].RemainingBuys < 1);
 }
 
 void CDynamicPopUpOfferRewardsMultiple::OnOpen() {

@@ -58,6 +58,8 @@ public:
     void Disable();
     /// Credits what it shows; a crate plays its claim and then calls `onCrateAnimComplete`.
     void Apply(int64_t buildingChangeTime, Platform::Action onCrateAnimComplete);
+    /// A building drawn again after a buy, with a fresh seed; the picture stays.
+    void RenewBuildingSeed();
 
     ServerData::EVehicleId Vehicle() const { return vehicle; }
     ServerData::ECityBuildingId Building() const { return building; }
@@ -128,6 +130,8 @@ public:
     int Fill(const CDataDynamicOffer& offer, bool materialsFirst, int& buildingSeed);
     void DisableFrom(size_t index);
     void Apply(int64_t buildingChangeTime, const Platform::Action& onCrateAnimComplete);
+    /// Fresh seeds for the buildings shown, so that the next buy builds another; `buildingSeed` takes the last.
+    void RenewBuildingSeeds(int& buildingSeed);
     const std::vector<Platform::Ref<CDynamicPopUpOfferReward>>& Views() const { return views; }
 
 private:
@@ -152,6 +156,7 @@ public:
     /// Null hides the layout.
     void Set(const CDataDynamicOffer* offer);
     void ApplyRewards(int64_t buildingChangeTime, const Platform::Action& onCrateAnimComplete);
+    void RenewBuildingSeed() { rewardsPool.RenewBuildingSeeds(buildingSeed); }
 
     int TotalRewards() const { return totalRewards; }
     int BuildingSeed() const { return buildingSeed; }
@@ -203,6 +208,8 @@ public:
     void Init(CDynamicPopUpOfferMenu& menu);
     /// Null hides the layout. Slots beyond the set's offers are hidden, so none sells another set's offer.
     void Set(const CDataDynamicOfferSet* set);
+    /// After a purchase: each slot shows its offer bought or on sale, matched by guid, without refilling its views.
+    void SetBought(const CDataDynamicOfferSet& set);
     void OnOpen();
     void OnClose();
     void ApplyRewards(size_t index, int64_t buildingChangeTime, const Platform::Action& onCrateAnimComplete);

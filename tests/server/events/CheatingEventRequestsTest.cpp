@@ -68,13 +68,7 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     const auto buy = [&](std::string guid) {
         return [&player, guid] { return player.Send(CHitBuyFromLeagueShopRequest{.Guid = guid}).Error; };
     };
-    const auto seen = [&](EProductId id) {
-        return [&player, id] {
-            CHitSpecialOfferSeenRequest request;
-            request.Records = {{id}};
-            return player.Send(request).Error;
-        };
-    };
+    const auto seen = [&] { return [&player] { return player.Send(CHitSpecialOfferSeenRequest{}).Error; }; };
     struct SCheat {
         std::string_view what;
         std::function<EErrorState()> send;
@@ -139,7 +133,7 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
              player.Edit([&](CTransportUserInfoDto& edited) { edited = *kept; });
              return error;
          }},
-        {"a special offer that is not offered", seen(EProductId::None)},
+        {"a reveal of no special offer", seen()},
     };
     const std::string before = player.Stored();
     for (const SCheat& cheat : cheats) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace LocalServer {
 namespace {
@@ -30,8 +31,8 @@ void BeganDaysAgo(CTransportUserInfoDto& state, int daysAgo) {
 }
 
 /// No pop-up offer on the first day; from the next on, a set a day in turn: one offer for the game's currency, several
-/// side by side, a row for real money below a dearer price, a building, the starter pack (once) and the dispatchers'
-/// pack, each on sale until the day ends.
+/// side by side, a row for real money below a dearer price, a building, the starter pack (once), the dispatchers' pack
+/// and a vehicle, each on sale until the day ends.
 TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
     CTransportUserInfoDto state;
     state.Profile = std::make_shared<CPlayerDataProfileDto>();
@@ -41,7 +42,7 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
 
     std::vector<size_t> offers;
     std::vector<EDynamicOfferType> kinds;
-    for (int day = 1; day <= 7; ++day) {
+    for (int day = 1; day <= 8; ++day) {
         const CPlayerDataDynamicOffersDto sets = DynamicOffers::OfTheDay(state, now + day * 86400);
         ASSERT_EQ(sets.OffersSets.size(), 1u) << "day " << day;
         const CPlayerDataDynamicOffersSetDto& set = sets.OffersSets[0];
@@ -53,12 +54,12 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
             EXPECT_LE(offer.ExpirationTime, now + (day + 1) * 86400);
         }
     }
-    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(offers, (std::vector<size_t>{1, 3, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(kinds, (std::vector{EDynamicOfferType::Normal, EDynamicOfferType::Normal,
                                   EDynamicOfferType::NormalOnlyHorizontal, EDynamicOfferType::BuildingOne,
                                   EDynamicOfferType::StarterPack1, EDynamicOfferType::DispatcherPack,
-                                  EDynamicOfferType::Normal}));
-    EXPECT_EQ(DynamicOffers::OfTheDay(state, now + 11 * 86400).OffersSets[0].Offers[0].OfferType,
+                                  EDynamicOfferType::VehicleOne, EDynamicOfferType::Normal}));
+    EXPECT_EQ(DynamicOffers::OfTheDay(state, now + 12 * 86400).OffersSets[0].Offers[0].OfferType,
               EDynamicOfferType::NormalOnlyHorizontal)
         << "the starter pack comes in the first turn only";
     for (const int day : {5, 6}) {
@@ -69,6 +70,31 @@ TEST(DynamicOffers, TheScheduleBeginsOnTheSecondDayAndTakesTurns) {
     const CPlayerDataDynamicOfferDto pack = DynamicOffers::OfTheDay(state, now + 3 * 86400).OffersSets[0].Offers[0];
     EXPECT_NE(pack.Price.PriceId, EInAppPrice::None);
     EXPECT_NE(pack.Price.FakePriceId, EInAppPrice::None);
+}
+
+/// A turn of the schedule meets every layout and every tray picture that the game has, so that each is played.
+TEST(DynamicOffers, ATurnOfTheScheduleHoldsEveryLayoutAndTrayPicture) {
+    CTransportUserInfoDto state;
+    state.Profile = std::make_shared<CPlayerDataProfileDto>();
+    state.Profile->FirstEntryTime = now;
+    std::set<EDynamicOfferType> layouts;
+    std::set<EDynamicOfferTrayIcon> trays;
+    bool vehicle = false;
+    for (int day = 1; day <= 7; ++day)
+        for (const CPlayerDataDynamicOffersSetDto& set : DynamicOffers::OfTheDay(state, now + day * 86400).OffersSets) {
+            trays.insert(set.TrayIcon);
+            for (const CPlayerDataDynamicOfferDto& offer : set.Offers) {
+                layouts.insert(offer.OfferType);
+                vehicle = vehicle || !offer.Vehicles.empty();
+            }
+        }
+    for (const EDynamicOfferType layout : Platform::EnumValues<EDynamicOfferType>())
+        if (layout != EDynamicOfferType::None)
+            EXPECT_TRUE(layouts.contains(layout)) << Platform::EnumName(layout);
+    for (const EDynamicOfferTrayIcon tray : Platform::EnumValues<EDynamicOfferTrayIcon>())
+        if (tray != EDynamicOfferTrayIcon::None)
+            EXPECT_TRUE(trays.contains(tray)) << Platform::EnumName(tray);
+    EXPECT_TRUE(vehicle) << "a vehicle is offered";
 }
 
 /// The day's bundle is sold once for its hard currency and gives its contents, as the menu shows them for the player's
@@ -104,6 +130,25 @@ TEST(DynamicOffers, TheDaysBundleIsSoldOnceForItsPrice) {
         EXPECT_EQ(Balance(*after, currency.Id), shown.Value);
     }
     EXPECT_TRUE(after->DynamicOffers->OffersSets.empty()) << "a set bought out goes, as the client drops it";
+    const std::string stored = player.Stored();
+    EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";
+    EXPECT_EQ(player.Stored(), stored);
+}
+
+/// The vehicle offer's vehicle and its two boxes join the reward queue once, for the offer's region.
+TEST(DynamicOffers, TheVehicleOfferQueuesItsVehicleAndBoxesOnce) {
+    Testing::CStoredPlayer player(now, [](CTransportUserInfoDto& state) {
+        state.Currencies = {{ECurrency::HardCurrency, 100}};
+        BeganDaysAgo(state, 7);
+    });
+    const CPlayerDataDynamicOfferDto offer = player.State()->DynamicOffers->OffersSets.at(0).Offers.at(0);
+    ASSERT_EQ(offer.OfferType, EDynamicOfferType::VehicleOne);
+    ASSERT_EQ(offer.Vehicles.size(), 1u);
+    const CValidatePurchaseResponse bought = player.Send(BuyOffer(offer.OfferGuid));
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    ASSERT_TRUE(bought.QueuedRewards);
+    EXPECT_EQ(bought.QueuedRewards->RewardsInQueue.size(), 3u) << "two boxes and the vehicle";
+    EXPECT_EQ(Balance(*player.State(), ECurrency::HardCurrency), 100 - offer.Price.InGameCurrencyPrice.Value);
     const std::string stored = player.Stored();
     EXPECT_NE(player.Send(BuyOffer(offer.OfferGuid)).Error, EErrorState::Ok) << "a second buy";
     EXPECT_EQ(player.Stored(), stored);

@@ -38,6 +38,8 @@ struct SReceipt {
     std::string key;
     /// In Unix milliseconds.
     int64_t purchaseTime = 1;
+    /// Then the signed text gives the time as text, not as a number.
+    bool timeAsText = false;
     /// Then the wrapper says this instead of what was signed.
     std::string claimedProductId;
 
@@ -45,7 +47,10 @@ struct SReceipt {
         Value purchase{Value::Map()};
         purchase["orderId"] = orderId;
         purchase["productId"] = productId;
-        purchase["purchaseTime"] = purchaseTime;
+        if (timeAsText)
+            purchase["purchaseTime"] = std::to_string(purchaseTime);
+        else
+            purchase["purchaseTime"] = purchaseTime;
         purchase["purchaseState"] = purchaseState;
         purchase["purchaseToken"] = "token";
         const std::string json = Platform::WriteJson(purchase);
@@ -316,6 +321,7 @@ TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
         {"a product that does not exist", [&] { return Buy({.key = key}, EProductId(987654)); }},
         {"a product sold for in-game currency", [&] { return Buy({.key = key}, EProductId::SmallSilverPack); }},
         {"another store", [&] { return Buy({.key = key}, EProductId::MicroGoldPack, EStoreId::iTunes); }},
+        {"a time of payment that is no number", [&] { return Buy({.key = key, .timeAsText = true}); }},
         {"a special offer that the player was not offered",  // the second region's pack waits for level 15
          [&] { return Buy({.productId = "brinmoor_usd5", .key = key}, EProductId::RegionPack2); }},
     };
@@ -622,6 +628,40 @@ TEST_F(PurchaseHandlers, AScrewOffersExtrasJoinItsQueuedLines) {
                 ElementsAre(SCurrency{ECurrency::SoftCurrency, scaled(ECurrency::SoftCurrency, 1000, false)},
                             SCurrency{ECurrency::EpicScrew, scaled(ECurrency::EpicScrew, 20, false)},
                             SCurrency{ECurrency::HardCurrency, 50}));
+}
+
+/// A region pack's crate is of the pack's region, as its card previews it, whatever region the player has reached.
+TEST_F(PurchaseHandlers, ARegionPacksCrateIsOfThePacksRegion) {
+    struct SCase {
+        EProductId product;
+        const char* storeId;
+        ERegion crateRegion;
+    };
+    const SCase cases[] = {
+        {EProductId::RegionPack1, "brinmoor_usd3", ERegion::Region1},
+        {EProductId::RegionPack3, "brinmoor_usd10", ERegion::Region3},
+    };
+    int order = 0;
+    for (const SCase& each : cases) {
+        {
+            std::shared_ptr<CTransportUserInfoDto> state = CPlayerStates(database).Find(player.id);
+            state->Progress->HighestUnlockedRegion = ERegion::Region3;
+            if (!state->StoreSortiment->SpecialOffers)
+                state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>();
+            state->StoreSortiment->SpecialOffers->SpecialOffers = {{.Id = each.product, .RemainingCount = 1}};
+            state->QueuedReward = std::make_shared<CPlayerQueuedRewardsDto>();
+            CPlayerStates(database).Save(player.id, *state);
+        }
+        const std::string orderId = fmt::format("TEST.R{}", ++order);
+        const CValidatePurchaseResponse response =
+            Buy({.orderId = orderId, .productId = each.storeId, .key = key}, each.product);
+        ASSERT_EQ(response.Error, EErrorState::Ok) << order;
+        ASSERT_TRUE(response.QueuedRewards && response.QueuedRewards->QueuedReward) << order;
+        const CPlayerQueuedRewardDto& crate = *response.QueuedRewards->QueuedReward;
+        EXPECT_EQ(crate.RewardVisual, ERewardVisualId::Crate) << order;
+        EXPECT_EQ(crate.Region, each.crateRegion) << order;
+        EXPECT_EQ(response.QueuedRewards->RewardsInQueue.size(), 1u) << "the crate alone is queued";
+    }
 }
 
 TEST_F(PurchaseHandlers, AFollowedVehicleIsKeptOnce) {

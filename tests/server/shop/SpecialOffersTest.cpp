@@ -201,16 +201,18 @@ TEST(SpecialOffers, ASeenOfferPaysTheViewRewardOfTheCountBeforeItOnce) {
     EXPECT_EQ(after->StoreSortiment->SpecialOffers->SeenOffers, (std::vector{offered[0].Id, offered[1].Id}));
 
     const std::string stored = player.Stored();
-    for (const auto& cheat : {Seen({EProductId::SpecialOffer_Titanic, EProductId::None}), Seen({})}) {
-        EXPECT_NE(player.Send(cheat).Error, EErrorState::Ok);
-        EXPECT_EQ(player.Stored(), stored);
-    }
+    EXPECT_NE(player.Send(Seen({})).Error, EErrorState::Ok);
+    EXPECT_EQ(player.Stored(), stored);
+    // Offers not offered (any more: a reveal sent before the day's turn may be answered after it) pay nothing.
+    EXPECT_EQ(player.Send(Seen({EProductId::SpecialOffer_Titanic, EProductId::None})).Error, EErrorState::Ok);
+    EXPECT_EQ(player.Stored(), stored);
 
-    // An offer seen already, sent again beside a new one, pays nothing and does not cost the new one its reward.
+    // An offer seen already, or gone, sent beside a new one, pays nothing and does not cost the new one its reward.
     ASSERT_GE(offered.size(), 3u);
     const SCurrency third =
         CConfigStatic::StoreSortiment().GetSpecialOfferViewReward(2, after->Progress->LastSeenLevel);
-    const CHitSpecialOfferSeenResponse again = player.Send(Seen({offered[0].Id, offered[2].Id, offered[2].Id}));
+    const CHitSpecialOfferSeenResponse again =
+        player.Send(Seen({offered[0].Id, EProductId::SpecialOffer_Titanic, offered[2].Id, offered[2].Id}));
     ASSERT_EQ(again.Error, EErrorState::Ok);
     EXPECT_EQ(again.AllClearedSpecialOffers, 3);
     const auto last = player.State();

@@ -3,12 +3,14 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/scene/CMenuStartupQueue.h"
 #include "game/core/scene/CStartupAction.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CDynamicPopUpOfferMenu.h"
 #include "game/ui/hud/CTrayIconBar.h"
 #include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "serverdata/protocol/messages/Purchases.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -87,6 +89,82 @@ TEST(DynamicOffersInTheGame, ASlotsPriceShowsWhetherThePlayerCanPayIt) {
                                 "expect /Currencies/0/Value 20\n",
                                 size));
     EXPECT_TRUE(partials[2]->CanBuy());
+}
+
+/// The crate of a set that keeps other offers on sale flies out when bought, and its flight closes the menu; the
+/// slot shows it bought while the others stay on sale.
+TEST(DynamicOffersInTheGame, BuyingTheCrateOfASetWithOffersLeftClosesTheMenuByItsFlight) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
+    CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
+    ASSERT_EQ(menu.Guids().size(), 3u);
+    ASSERT_TRUE(menu.Multiple().Partials()[2]->HasCrate());
+    menu.OnBuy(2);
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                "wait 3\n"
+                                "expect /DynamicOffers/OffersSets/0/Offers/2/RemainingBuysCount 0\n"
+                                "expect /DynamicOffers/OffersSets/0/Offers/0/RemainingBuysCount 1\n",
+                                size));
+    EXPECT_FALSE(menu.IsActive()) << "the crate's flight closes the menu";
+    EXPECT_FALSE(menu.Multiple().Partials()[2]->CanBuy());
+    EXPECT_TRUE(menu.Multiple().Partials()[0]->CanBuy());
+}
+
+/// An offer of a building with buys left draws a fresh building after each buy, so that no two buys send the same
+/// seed (from which the building's uid comes); a slot of a set does the same.
+TEST(DynamicOffersInTheGame, EachBuyOfABuildingSendsAFreshSeed) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    const auto park = [&](const char* guid) {
+        ServerData::CPlayerDataDynamicOfferDto offer;
+        offer.OfferGuid = guid;
+        offer.Buildings = {ServerData::ECityBuildingId::SmallPark};
+        offer.Price.PriceId = ServerData::EInAppPrice::Usd1;
+        offer.ExpirationTime = store.ServerNow() + 3600;
+        offer.RemainingBuysCount = 3;
+        offer.HexColorBackground = "#4CAF62";
+        offer.HexColorForeground = "#F6F1E7";
+        return offer;
+    };
+    const auto keys = [&] {
+        ServerData::CPlayerDataDynamicOfferDto offer = park("pair-keys");
+        offer.Buildings.clear();
+        offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
+        return offer;
+    };
+    for (const bool several : {false, true}) {
+        ServerData::CPlayerDataDynamicOffersSetDto set;
+        set.Offers = {park(several ? "pair-park" : "lone-park")};
+        if (several)
+            set.Offers.push_back(keys());
+        set.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
+        store.ReplaceDynamicOffers({set});
+        CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
+        menu.Set(set.Offers[0].OfferGuid);
+        const auto seed = [&] {
+            return several ? menu.Multiple().Partials()[0]->BuildingSeed() : menu.Single().BuildingSeed();
+        };
+        const int first = seed();
+        ASSERT_GE(first, 0) << several;
+        // The server's answer to a payment (these offers are the client's alone, so the store is not asked).
+        menu.ValidatePurchase(ServerData::CValidatePurchaseResponse(), 0);
+        EXPECT_GE(seed(), 0) << several;
+        EXPECT_NE(seed(), first) << "the next buy sends another seed; several offers: " << several;
+    }
+}
+
+/// A set that is gone by the time its menu is asked for opens nothing: the last set's menu does not show again.
+TEST(DynamicOffersInTheGame, ASetThatIsGoneOpensNoMenu) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(
+        driver, std::string(thirdDay) + "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n", size));
+    Service<CMenuManagerGlobal>().Open<SOpenDynamicPopUpOffer>(std::string("gone-offer"));
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 1\ngone DynamicOfferMenu/Holder\n", size));
+    EXPECT_FALSE(Only<CDynamicPopUpOfferMenu>().IsActive());
 }
 
 /// A smaller set after a larger one hides the slots that it does not fill, so that none sells the other's offers.
