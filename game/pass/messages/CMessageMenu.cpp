@@ -103,7 +103,7 @@ void CMessageMenu::Set(const CPlayerDataMessages::CMessage& message) {
     messageData = message;
     header->SetText(message.Header);
     content->SetText(message.Content);
-    if (auto* image = confirmButton->Owner().Get<Image>())
+    for (const Ref<Image>& image : confirmImages)
         image->SetMaterial(message.IsClaimed ? UiMaterials::Grey() : nullptr);
     hasRewards = !message.Reward.empty();
     ShowGroup(*rewardsCG, hasRewards);

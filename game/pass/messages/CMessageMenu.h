@@ -72,10 +72,12 @@ private:
     Platform::Ref<Platform::Text> content;
     Platform::Ref<Platform::RectTransform> scrollContent;
     Platform::Ref<Platform::Button> confirmButton;
+    /// What greys out once the message is claimed: the button's face and lip.
+    std::vector<Platform::Ref<Platform::Image>> confirmImages;
     Platform::Ref<Platform::CanvasGroup> rewardsCG;
     Platform::Ref<CMessageMenuRewardsPool> rewardsPool;
-    COMPONENT(CMessageMenu, CMenuQuentaBase, closeButton, header, content, scrollContent, confirmButton, rewardsCG,
-              rewardsPool)
+    COMPONENT(CMessageMenu, CMenuQuentaBase, closeButton, header, content, scrollContent, confirmButton, confirmImages,
+              rewardsCG, rewardsPool)
 
     CPlayerDataMessagesManager* messagesManager = nullptr;
     CPlayerDataCurrencyManager* currencyManager = nullptr;

@@ -43,7 +43,8 @@ TEST_F(MessageMenuInTheGame, AClaimCreditsEveryRewardOfTheMessageOnceAndTheServe
         before.push_back(Held(reward.Id));
     const std::vector<ServerData::SCurrency> rewards = message->Reward;
     Open("inbox-thank-you");
-    ASSERT_TRUE(PlayIn(driver, "see MessageMenu/Window\nwait 1\ntap MessageMenu/Window/Claim\nwait 1\n", size));
+    ASSERT_TRUE(PlayIn(
+        driver, "see MessageMenu/Window\nwait 1\nshot message-rewards\ntap MessageMenu/Window/Claim\nwait 1\n", size));
     for (size_t index = 0; index < rewards.size(); ++index)
         EXPECT_EQ(Held(rewards[index].Id), before[index] + rewards[index].Value) << rewards[index].ToString();
     EXPECT_TRUE(Service<CPlayerDataMessagesManager>().GetMessage("inbox-thank-you")->IsClaimed);
@@ -64,10 +65,11 @@ TEST_F(MessageMenuInTheGame, AMessageWithoutRewardsIsClaimedOnceTheMenuHasOpened
     ASSERT_TRUE(PlayIn(driver, "start welcome\nwait 1\n", size));
     ASSERT_FALSE(Service<CPlayerDataMessagesManager>().GetMessage("inbox-release-notes")->IsClaimed);
     Open("inbox-release-notes");
-    ASSERT_TRUE(PlayIn(driver,
-                       "see MessageMenu/Window\nwait 1.5\nexpect /MessagesData/Messages/1/IsClaimed true\n"
-                       "tap MessageMenu/Window/Close\ngone MessageMenu/Window\n",
-                       size));
+    ASSERT_TRUE(
+        PlayIn(driver,
+               "see MessageMenu/Window\nwait 1.5\nshot message-plain\nexpect /MessagesData/Messages/1/IsClaimed true\n"
+               "tap MessageMenu/Window/Close\ngone MessageMenu/Window\n",
+               size));
     EXPECT_TRUE(Service<CPlayerDataMessagesManager>().GetMessage("inbox-release-notes")->IsClaimed);
     EXPECT_EQ(Service<CPlayerDataMessagesManager>().GetUnreadMessages(), 3) << "the other three wait";
 }
