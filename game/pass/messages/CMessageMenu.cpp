@@ -60,7 +60,7 @@ void CMessageMenuRewardItem::Set(SCurrency value) {
     icon->SetSprite(config ? CImageData::GetImage(config->Images(), EImageSize::Xs) : nullptr);
 }
 
-void CMessageMenuRewardsPool::Init(const std::vector<SCurrency>& rewards) {
+void CMessageMenuRewardsPool::Init(const std::vector<CMessageRewardData>& rewards) {
     itemTemplate->Owner().SetActive(false);
     while (items.size() < rewards.size()) {
         Component& made = InstantiateComponent(*itemTemplate, itemTemplate->Owner().Parent(), nullptr);
@@ -71,7 +71,7 @@ void CMessageMenuRewardsPool::Init(const std::vector<SCurrency>& rewards) {
         const bool used = index < inUse;
         items[index]->Owner().SetActive(used);
         if (used)
-            items[index]->Set(rewards[index]);
+            items[index]->Set(rewards[index].reward);
     }
 }
 
@@ -107,7 +107,10 @@ void CMessageMenu::Set(const CPlayerDataMessages::CMessage& message) {
         image->SetMaterial(message.IsClaimed ? UiMaterials::Grey() : nullptr);
     hasRewards = !message.Reward.empty();
     ShowGroup(*rewardsCG, hasRewards);
-    rewardsPool->Init(message.Reward);
+    rewardsData.clear();
+    for (const SCurrency& reward : message.Reward)
+        rewardsData.push_back({reward});
+    rewardsPool->Init(rewardsData);
     // The text lays itself out now, so that the scroll view holds all of it and, without rewards, the room of the
     // row too.
     RectTransform& text = RectTransform::Of(content->Owner());

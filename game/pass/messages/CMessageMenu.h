@@ -21,6 +21,11 @@ namespace Brinmoor {
 
 class CPlayerDataCurrencyManager;
 
+/// An entry of the reward row.
+struct CMessageRewardData {
+    ServerData::SCurrency reward;
+};
+
 /// One reward of the row: the currency's picture and its amount.
 class CMessageMenuRewardItem final : public Platform::Component {
 public:
@@ -38,7 +43,7 @@ private:
 /// The row of rewards: an item per reward, made from the template and reused.
 class CMessageMenuRewardsPool final : public Platform::Component {
 public:
-    void Init(const std::vector<ServerData::SCurrency>& rewards);
+    void Init(const std::vector<CMessageRewardData>& rewards);
     /// The items in use, in the order of the rewards.
     std::vector<CMessageMenuRewardItem*> ItemsInUse() const;
 
@@ -82,6 +87,7 @@ private:
     CPlayerDataMessagesManager* messagesManager = nullptr;
     CPlayerDataCurrencyManager* currencyManager = nullptr;
     CPlayerDataMessages::CMessage messageData;
+    std::vector<CMessageRewardData> rewardsData;
     float contentPadding = 0;
     float rewardsHeight = 0;
     bool hasRewards = false;
