@@ -63,6 +63,7 @@ std::shared_ptr<CTransportUserInfoDto> CNewPlayer::Make(const SPlayer& player, i
     state->City = City(SeedOf(seed, ESeedOf::Buildings), now);
     state->Headquarters = Headquarters();
     AddEmptySections(*state);
+    state->MessagesData = Inbox(now);
     TransportPass::StartSeasonIfDue(*state, now);
     Challenges::Renew(*state, now);
     StartPassSections(*state, SeedOf(seed, ESeedOf::PassDay));
@@ -231,6 +232,64 @@ std::shared_ptr<CHeadquartersDto> CNewPlayer::Headquarters() {
     for (const ECompanyIconFrame frame : headquarters.GetDefaultFrames())
         owned->Frames.push_back({frame, true});
     return owned;
+}
+
+std::shared_ptr<CMessagesData> CNewPlayer::Inbox(int64_t now) {
+    constexpr int64_t hour = 3600;
+    constexpr int64_t day = 24 * hour;
+    auto inbox = std::make_shared<CMessagesData>();
+    const auto gift = [](std::vector<SCurrency> rewards) {
+        return std::make_shared<CMessageRewardDto>(CMessageRewardDto{std::move(rewards)});
+    };
+    inbox->Messages = {
+        {.Type = EMessageType::News,
+         .Guid = "inbox-welcome",
+         .Header = "Welcome to Brinmoor!",
+         .Content = "Your company is small, but the city is waiting for it. Take this gift to get your first "
+                    "vehicles on the road.",
+         .Reward = gift({{ECurrency::HardCurrency, 20}, {ECurrency::SoftCurrency, 500}}),
+         .CreationDate = now - hour},
+        {.Type = EMessageType::ReleaseNotes,
+         .Guid = "inbox-release-notes",
+         .Header = "What is new in this version",
+         .Content = "- The transport pass with its daily challenges\n- The lucky wheel: one free spin a day\n"
+                    "- A welcome week of gifts for new players\n- This inbox, with news from the team",
+         .CreationDate = now - 2 * day},
+        {.Type = EMessageType::Information,
+         .Guid = "inbox-information",
+         .Header = "Your progress is kept safe",
+         .Content = "Link your game to an account in the settings, and you can carry on from any device.",
+         .CreationDate = now - 3 * day},
+        {.Type = EMessageType::News,
+         .Guid = "inbox-thank-you",
+         .Header = "Thank you for playing",
+         .Content = "A little of everything for the road ahead.",
+         .Reward = gift({{ECurrency::HardCurrency, 10},
+                         {ECurrency::SoftCurrency, 250},
+                         {ECurrency::CommonScrew, 5},
+                         {ECurrency::UncommonScrew, 3},
+                         {ECurrency::SoftKey, 2},
+                         {ECurrency::TransportToken, 50}}),
+         .CreationDate = now - 5 * day},
+    };
+    inbox->News = {
+        {.Type = ECommunityMessageType::Article,
+         .Guid = "community-article",
+         .Header = "Ten tips for a busy depot",
+         .Content = "https://brinmoor.example/news/depot-tips",
+         .CreationDate = now - 4 * hour},
+        {.Type = ECommunityMessageType::Video,
+         .Guid = "community-video",
+         .Header = "Watch the new trains roll in",
+         .Content = "https://brinmoor.example/videos/new-trains",
+         .CreationDate = now - 6 * day},
+        {.Type = ECommunityMessageType::Voting,
+         .Guid = "community-voting",
+         .Header = "Vote for the next region",
+         .Content = "https://brinmoor.example/vote/next-region",
+         .CreationDate = now - 30 * day},
+    };
+    return inbox;
 }
 
 void CNewPlayer::AddEmptySections(CTransportUserInfoDto& state) {

@@ -74,6 +74,11 @@ private:
     static std::shared_ptr<CHeadquartersDto> Headquarters();
     /// The sections that other features fill as they come.
     static void AddEmptySections(CTransportUserInfoDto& state);
+
+public:
+    /// The inbox a new player finds: a welcome with a gift, the notes of this release, a notice, a thank-you whose
+    /// gifts are more than one row holds, and a few community posts that link to web pages. All dated before `now`.
+    static std::shared_ptr<CMessagesData> Inbox(int64_t now);
 };
 
 }  // namespace LocalServer

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/camera/ICameraPeers.h"
+#include "game/core/model/CPlayerDataMessages.h"
 #include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuManagerQuenta.h"
 #include "game/core/ui/CMenuOpeners.h"
@@ -216,6 +217,10 @@ struct SOpenWelcomeRewards : SMenuOperation<CMenuManagerGlobal, void()> {
 /// The prompt to rate the game, for the story contract that brought it.
 struct SOpenRateUsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EStoryContract)> {
     static constexpr std::string_view missing = "rate-us menu";
+};
+/// One message of the inbox, with its rewards to claim.
+struct SOpenMessageMenu : SMenuOperation<CMenuManagerGlobal, void(const CPlayerDataMessages::CMessage&)> {
+    static constexpr std::string_view missing = "message menu";
 };
 /// The pop-up of the server's offer set that holds the offer `guid`, in the menu of the set's kind: the offers' own
 /// for the plain kinds, a pack's menu for the packs.

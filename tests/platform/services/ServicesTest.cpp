@@ -185,6 +185,7 @@ TEST(DesktopServices, OnlyWebAddressesOpen) {
                                                    {"HTTP://example.org", true},
                                                    {"file:///etc/passwd", false},
                                                    {"javascript:alert(1)", false},
+                                                   {"mailto:support@example.org?subject=Game%20support", false},
                                                    {"ftp://example.org", false},
                                                    {"https://", false},
                                                    {"https://exa mple.org", false},

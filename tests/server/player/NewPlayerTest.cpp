@@ -11,6 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace LocalServer {
 namespace {
 
@@ -117,6 +120,32 @@ TEST(NewPlayer, IsTheSameForTheSamePlayer) {
               CNewPlayer::Make(player, 0, now)->Profile->GlobalSeed);
     EXPECT_NE(CNewPlayer::Make(other, 0, now)->Contracts->Contracts[0].Id,
               CNewPlayer::Make(player, 0, now)->Contracts->Contracts[0].Id);
+}
+
+TEST(NewPlayer, FindsAnInboxOfEachKindWithAGiftAndPostsThatLinkToTheWeb) {
+    const auto state = CNewPlayer::Make(player, 0, now);
+    ASSERT_TRUE(state->MessagesData);
+    const CMessagesData& inbox = *state->MessagesData;
+    std::set<std::string> guids;
+    std::set<EMessageType> types;
+    size_t mostRewards = 0;
+    for (const CMessageDto& message : inbox.Messages) {
+        guids.insert(message.Guid);
+        types.insert(message.Type);
+        EXPECT_FALSE(message.IsClaimed);
+        EXPECT_LT(message.CreationDate, now);
+        mostRewards = std::max(mostRewards, message.Reward ? message.Reward->Rewards.size() : 0);
+    }
+    EXPECT_EQ(types, (std::set{EMessageType::News, EMessageType::ReleaseNotes, EMessageType::Information}));
+    EXPECT_TRUE(std::ranges::any_of(inbox.Messages, [](const CMessageDto& m) { return !m.Reward; }));
+    EXPECT_GT(mostRewards, 4u) << "one message holds more gifts than a row of the message menu shows";
+    ASSERT_FALSE(inbox.News.empty());
+    for (const CCommunityNewsDto& post : inbox.News) {
+        guids.insert(post.Guid);
+        EXPECT_TRUE(post.Content.starts_with("https://")) << post.Content;
+        EXPECT_LT(post.CreationDate, now);
+    }
+    EXPECT_EQ(guids.size(), inbox.Messages.size() + inbox.News.size()) << "guids are unique";
 }
 
 }  // namespace
