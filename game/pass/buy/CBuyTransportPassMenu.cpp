@@ -11,6 +11,7 @@
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
+#include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
@@ -142,7 +143,8 @@ void CBuyTransportPassMainReward::Set(ERewardId reward) {
             const ECurrency currency = constant->reward.front().currency;
             const auto config = resources ? resources->Currencies().GetConfig(currency) : nullptr;
             currencyIcon->SetSprite(config ? CImageData::GetImage(config->Images(), EImageSize::L_or_Xl) : nullptr);
-            title->SetText(Translate(fmt::format("Currency.{0}.Name", EnumName(currency))));
+            title->SetText(
+                CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::CurrencyName, currency).value_or(""));
             Show(ELook::Currency);
             return;
         }
