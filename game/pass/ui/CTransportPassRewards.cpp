@@ -292,6 +292,11 @@ void CEventPassReward::SetLockState() {
         return;
     }
     // Premium has just been bought: the lock springs open once, and the claim waits for it.
+    // A cell out of sight opens at once: it has no clip to show.
+    if (!unlocking && !IsActiveAndEnabled()) {
+        FinishUnlock();
+        return;
+    }
     if (!unlocking) {
         unlocking = true;
         Show(*lockedOverlay, true);
@@ -506,7 +511,7 @@ void CEventPassReward::OnRecycle() {
     const bool tweening = (claimTween && claimTween->IsTweening()) || (doubleTween && doubleTween->IsTweening());
     if (tweening) {
         const OrvelEngine::CMenuBase* const menu = GetParentMenu();
-        if (!menu || menu->MenuState() == OrvelEngine::EMenuState::Closed)
+        if (!menu || menu->MenuState() == OrvelEngine::EMenuState::Closed || !IsActiveAndEnabled())
             StopTweens();
         else
             pendingStop = Start([](CEventPassReward* self) -> Routine {
