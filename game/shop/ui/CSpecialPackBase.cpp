@@ -177,6 +177,10 @@ void CSpecialPackBase::SetDispatchers(const CDataDynamicOffer& offer) {
 
 void CSpecialPackBase::SetPrice(const CDataDynamicOffer& offer) {
     ShopUi::ShowOfferPrice(offer.Price, *inAppPricer, *realPrice, *internalPriceCG, *internalPriceDisplay);
+    SetFakePrice(offer);
+}
+
+void CSpecialPackBase::SetFakePrice(const CDataDynamicOffer& offer) {
     ShopUi::ShowFakePrice(offer.Price, *inAppPricer, *fakePrice, *fakePriceCG, *fakePriceInternalIcon);
 }
 

@@ -93,6 +93,7 @@ private:
     void SetMoney(const CDataDynamicOffer& offer);
     void SetDispatchers(const CDataDynamicOffer& offer);
     void SetPrice(const CDataDynamicOffer& offer);
+    void SetFakePrice(const CDataDynamicOffer& offer);
     void OnBuyAnalytics();
     void CloseFadeOut(Platform::Vec3 target);
     /// A closed menu has nothing to show; it fills itself again as it opens.
