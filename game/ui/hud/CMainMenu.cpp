@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <array>
@@ -232,6 +233,15 @@ void CMainMenu::AddShownCovers(std::vector<const Platform::RectTransform*>& rect
     if (buttonsLayout)
         if (const CTrayIconBar* tray = buttonsLayout->TrayIconBar())
             tray->AddShownIcons(rects);
+    // The pass's button reaches above the bottom row's band, and its season's countdown stands higher still.
+    if (Node* const pass = TransportPassButtonRect(); pass && pass->IsActive()) {
+        const CanvasGroup* const group = pass->Get<CanvasGroup>();
+        if (!group || group->Alpha() > 0) {
+            rects.push_back(&RectTransform::Of(*pass));
+            if (Node* const countdown = pass->Find("Countdown"); countdown && countdown->IsActive())
+                rects.push_back(&RectTransform::Of(*countdown));
+        }
+    }
 }
 
 }  // namespace Brinmoor

@@ -101,7 +101,7 @@ public:
     CCurrenciesSidebar& CurrenciesSidebar() const { return *currenciesSidebar; }
     IPopUpIconsManager* PopUpIconsManager() const { return popupIconsManager.Get(); }
     CMainMenuButtonsLayout& ButtonsLayout() const { return *buttonsLayout; }
-    /// The tray's icons that show.
+    /// The tray's icons that show, and the pass's button with its countdown while it shows.
     void AddShownCovers(std::vector<const Platform::RectTransform*>& rects) const override;
     CUiTooltipWithGoto& TooltipWithGoTo() const { return *tooltipWithGoTo; }
 
