@@ -1,8 +1,8 @@
 /// The server's side of the weekend mini events. Every weekend has one, from Friday's midnight to Monday's in the
 /// player's time zone, announced a day before; the weeks take turns between the city's building weekend and the
-/// manufacturing weekend. A player gets the event with the snapshot of a connect, and the client applies its bonuses
-/// to the data that it loaded until it loads again; the handlers therefore read the stored event, which is the one of
-/// the last connect, by the client's own rule.
+/// manufacturing weekend, each with another bonus every other time. A player gets the event with the snapshot of a
+/// connect, and the client applies its bonuses to the data that it loaded until it loads again; the handlers therefore
+/// read the stored event, which is the one of the last connect, by the client's own rule.
 #pragma once
 
 #include "server/Namespace.h"
