@@ -74,7 +74,7 @@ private:
     void OnDestroy() override;
     void OnClose() { QueuCloseThisMenu(); }
     void SetItems();
-    void FitListToCards();
+    void CenterCards();
     void SetTitle();
     void StartCountdown();
     std::string CountdownText(int64_t secondsLeft) const;
@@ -97,8 +97,8 @@ private:
     OrvelEngine::CUiResizableTextBg* countdownResizer = nullptr;
     Platform::CanvasGroup* titleCG = nullptr;
     Platform::Vec3 countdownOriginalPosition{0};
-    /// The list's width as the template has it: the most that the cards take.
-    std::optional<float> listWidth;
+    /// The grid's padding as the template has it.
+    std::optional<Platform::Padding> templatePadding;
 };
 
 /// One bonus's card: its colour and icon (for the free crew the dispatcher's portrait), its value, title and
