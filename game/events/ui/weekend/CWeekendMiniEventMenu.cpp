@@ -117,8 +117,6 @@ OrvelEngine::CMenuBase& CWeekendMiniEventMenu::Init(OrvelEngine::CMenuManagerBas
         pool->Init(*diContainer, poolData);
         pool->PreloadInstances(10);
         pool->SetActive(false);
-        if (const GridLayout* const grid = pool->GridGroup())
-            templatePadding = grid->padding;
     }
     titleCG = title->Owner().GetInParents<CanvasGroup>();
     titleResizer = title->Owner().GetInParents<OrvelEngine::CUiResizableTextBg>();
@@ -181,24 +179,8 @@ void CWeekendMiniEventMenu::SetItems() {
     if (!pool)
         return;
     pool->SetActive(false);
-    CenterCards();
     pool->Init(*diContainer, poolData);
     pool->SetActive(true);
-}
-
-void CWeekendMiniEventMenu::CenterCards() {
-    // A few cards stand in the middle, with the room that they leave split on both sides; more than the list holds
-    // scroll. The pooled list takes the grid's padding of the moment it is switched on as its own.
-    GridLayout* const grid = pool->GridGroup();
-    if (!grid || !templatePadding)
-        return;
-    const float cards = static_cast<float>(poolData.size());
-    const float needed = cards * grid->cellSize.x + std::max(cards - 1, 0.f) * grid->spacing.x +
-                         static_cast<float>(templatePadding->left + templatePadding->right);
-    const float room = RectTransform::Of(pool->Owner()).Size().x - needed;
-    Padding centred = *templatePadding;
-    centred.left += std::max(0, static_cast<int>(room / 2));
-    grid->SetPadding(centred);
 }
 
 void CWeekendMiniEventMenu::SetTitle() {
