@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticBoosters.h"
@@ -181,6 +182,9 @@ void CWeekendMiniEventMenu::SetItems() {
     pool->SetActive(false);
     pool->Init(*diContainer, poolData);
     pool->SetActive(true);
+    // Each opening begins at the first card, wherever the last one, or the preloading, left the row.
+    if (ScrollView* const scroll = pool->ScrollRect())
+        scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void CWeekendMiniEventMenu::SetTitle() {
