@@ -118,6 +118,8 @@ OrvelEngine::CMenuBase& CWeekendMiniEventMenu::Init(OrvelEngine::CMenuManagerBas
         pool->Init(*diContainer, poolData);
         pool->PreloadInstances(10);
         pool->SetActive(false);
+        if (const GridLayout* const grid = pool->GridGroup())
+            templatePadding = grid->padding;
     }
     titleCG = title->Owner().GetInParents<CanvasGroup>();
     titleResizer = title->Owner().GetInParents<OrvelEngine::CUiResizableTextBg>();
@@ -181,10 +183,27 @@ void CWeekendMiniEventMenu::SetItems() {
         return;
     pool->SetActive(false);
     pool->Init(*diContainer, poolData);
+    CenterCards();
     pool->SetActive(true);
     // Each opening begins at the first card, wherever the last one, or the preloading, left the row.
     if (ScrollView* const scroll = pool->ScrollRect())
         scroll->SetHorizontalNormalizedPosition(0);
+}
+
+void CWeekendMiniEventMenu::CenterCards() {
+    // A few cards stand in the middle, with the room that they leave before them; more than the list holds scroll.
+    // The pooled list takes the grid's padding of the moment it is switched on as its own, so this comes between the
+    // entries' binding, which lays the grid out with the padding of the last time, and the switch.
+    GridLayout* const grid = pool->GridGroup();
+    if (!grid || !templatePadding)
+        return;
+    const float cards = static_cast<float>(poolData.size());
+    const float needed = cards * grid->cellSize.x + std::max(cards - 1, 0.f) * grid->spacing.x +
+                         static_cast<float>(templatePadding->left + templatePadding->right);
+    const float room = RectTransform::Of(pool->Owner()).Size().x - needed;
+    Padding centred = *templatePadding;
+    centred.left += std::max(0, static_cast<int>(room / 2));
+    grid->SetPadding(centred);
 }
 
 void CWeekendMiniEventMenu::SetTitle() {

@@ -74,6 +74,7 @@ private:
     void OnDestroy() override;
     void OnClose() { QueuCloseThisMenu(); }
     void SetItems();
+    void CenterCards();
     void SetTitle();
     void StartCountdown();
     std::string CountdownText(int64_t secondsLeft) const;
@@ -96,6 +97,8 @@ private:
     OrvelEngine::CUiResizableTextBg* countdownResizer = nullptr;
     Platform::CanvasGroup* titleCG = nullptr;
     Platform::Vec3 countdownOriginalPosition{0};
+    /// The grid's padding as the template has it.
+    std::optional<Platform::Padding> templatePadding;
 };
 
 /// One bonus's card: its colour and icon (for the free crew the dispatcher's portrait), its value, title and
