@@ -36,7 +36,7 @@ const std::array<SWeekend, 4>& Rotation() {
         {EWeekendMiniEventVisual::None, {ManufacturingMania, TakeItApart}},
         {EWeekendMiniEventVisual::CityBuildingWeekend,
          {TheUltimateBuildingRush, BuildingPermitExemption, FasterDiscard}},
-        {EWeekendMiniEventVisual::None, {ManufacturingMania, FasterDiscard}},
+        {EWeekendMiniEventVisual::None, {ManufacturingMania, FasterDiscard, FreeCrew}},
     }};
     return weekends;
 }
@@ -66,6 +66,26 @@ bool ScheduleOnConnect(CTransportUserInfoDto& state, int64_t now) {
         held->ActiveBonuses == scheduled->ActiveBonuses)
         return false;
     state.WeekendMiniEvent = std::move(scheduled);
+    return true;
+}
+
+bool GrantFreeCrew(CTransportUserInfoDto& state, int64_t now) {
+    const CWeekendMiniEventDto* event = state.WeekendMiniEvent.get();
+    const auto* crew = CConfigStatic::Boosters().GetBonus<EDispatcher>(EWeekendEventBonus::FreeCrew);
+    if (!event || !crew || !state.Dispatchers || now < event->StartTime || now >= event->EndTime ||
+        std::ranges::find(event->ActiveBonuses, EWeekendEventBonus::FreeCrew) == event->ActiveBonuses.end())
+        return false;
+    std::vector<CDispatcherItemDto>& hired = *state.Dispatchers;
+    const auto found = std::ranges::find(hired, crew->Value, &CDispatcherItemDto::Id);
+    if (found == hired.end()) {
+        CDispatcherItemDto dispatcher{.Id = crew->Value, .Status = EDispatcherStatus::Free};
+        dispatcher.ExpirationTime = event->EndTime;
+        hired.push_back(dispatcher);
+        return true;
+    }
+    if (found->ExpirationTime <= 0 || found->ExpirationTime >= event->EndTime)
+        return false;
+    found->ExpirationTime = event->EndTime;
     return true;
 }
 

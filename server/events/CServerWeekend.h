@@ -17,6 +17,10 @@ std::shared_ptr<CWeekendMiniEventDto> Scheduled(int64_t timeZoneOffset, int64_t 
 /// Gives the state the event of `now`, as each connect does; true when that changed it.
 bool ScheduleOnConnect(CTransportUserInfoDto& state, int64_t now);
 
+/// While the stored event's free crew holds at `now`, its dispatcher works for the player until the event's end, as a
+/// hire of limited time; one hired for longer, or for good, is left as it is. True when that changed the state.
+bool GrantFreeCrew(CTransportUserInfoDto& state, int64_t now);
+
 /// The configured value of `bonus` while the stored event grants it at `at`: from its start second on, with its end
 /// not looked at, as the client holds it. None otherwise, or for a bonus without a value of this kind.
 template <class T>

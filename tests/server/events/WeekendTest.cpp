@@ -43,14 +43,13 @@ TEST(WeekendCalendar, AnnouncesOnThursdayRunsFromFridayToMondayAndTakesTurns) {
     EXPECT_EQ(third->Visual, EWeekendMiniEventVisual::CityBuildingWeekend);
     EXPECT_EQ(third->ActiveBonuses, (std::vector{TheUltimateBuildingRush, BuildingPermitExemption, FasterDiscard}));
     EXPECT_EQ(Weekend::Scheduled(0, thursday + 21 * day)->ActiveBonuses,
-              (std::vector{ManufacturingMania, FasterDiscard}));
+              (std::vector{ManufacturingMania, FasterDiscard, FreeCrew}));
     EXPECT_EQ(Weekend::Scheduled(0, thursday + 28 * day)->ActiveBonuses, event->ActiveBonuses) << "and round again";
-    // Only bonuses whose effect the server gives: never one without a value, nor the free crew.
+    // Only bonuses whose effect the server gives: never one without a value.
     for (int week = 0; week < 4; ++week) {
         const auto weekend = Weekend::Scheduled(0, thursday + week * 7 * day);
         for (const EWeekendEventBonus bonus : weekend->ActiveBonuses)
-            EXPECT_TRUE(bonus != HyperloopMadness && bonus != XpRampage && bonus != TokenFrenzy && bonus != FastTrack &&
-                        bonus != FreeCrew)
+            EXPECT_TRUE(bonus != HyperloopMadness && bonus != XpRampage && bonus != TokenFrenzy && bonus != FastTrack)
                 << EnumName(bonus);
     }
 
@@ -197,6 +196,31 @@ TEST(WeekendEffects, TakingVehiclesApartRaisesTheCompensationFromItsStart) {
                 << "the showcase's split gives the amount before the bonus back";
         }
     }
+}
+
+/// The free crew's weekend hires its dispatcher from the start until the end, once, and shortens no longer hire.
+TEST(WeekendEffects, TheFreeCrewWorksFromTheStartUntilTheEnd) {
+    const int64_t friday = thursday + 22 * day;
+    CTransportUserInfoDto state;
+    state.Dispatchers = std::vector<CDispatcherItemDto>{};
+    state.WeekendMiniEvent = Weekend::Scheduled(0, friday);
+    const EDispatcher wendy = EDispatcher::Wendy;
+    EXPECT_FALSE(Weekend::GrantFreeCrew(state, friday - 1)) << "before the start";
+    ASSERT_TRUE(Weekend::GrantFreeCrew(state, friday));
+    ASSERT_EQ(state.Dispatchers->size(), 1u);
+    EXPECT_EQ(state.Dispatchers->front().Id, wendy);
+    EXPECT_EQ(state.Dispatchers->front().ExpirationTime, state.WeekendMiniEvent->EndTime);
+    EXPECT_FALSE(Weekend::GrantFreeCrew(state, friday + day)) << "a second connect changes nothing";
+    state.Dispatchers->front().ExpirationTime = friday + 3600;
+    EXPECT_TRUE(Weekend::GrantFreeCrew(state, friday + day)) << "a shorter hire lasts the weekend";
+    EXPECT_EQ(state.Dispatchers->front().ExpirationTime, state.WeekendMiniEvent->EndTime);
+    state.Dispatchers->front().ExpirationTime = 0;
+    EXPECT_FALSE(Weekend::GrantFreeCrew(state, friday + day)) << "hired for good";
+    EXPECT_EQ(state.Dispatchers->front().ExpirationTime, 0);
+    CTransportUserInfoDto other;
+    other.Dispatchers = std::vector<CDispatcherItemDto>{};
+    other.WeekendMiniEvent = Weekend::Scheduled(0, thursday + day);
+    EXPECT_FALSE(Weekend::GrantFreeCrew(other, thursday + day)) << "a weekend without the free crew";
 }
 
 }  // namespace
