@@ -220,7 +220,7 @@ void CWeekendMiniEventMenu::SetTitle() {
     } else {
         if (titleCG)
             SetEnableCanvas(*titleCG, true);
-        title->SetText(Translate(fmt::format("EWeekendMiniEventVisual.{}.Title", int32_t(visual))));
+        title->SetText(Translate(fmt::format("EWeekendMiniEventVisual.{0}.Title", int32_t(visual))));
         if (titleResizer)
             titleResizer->Resize();
         if (countdownBg)
@@ -314,8 +314,8 @@ void CWeekendMiniEventBoosterItem::Set(const CWeekendMiniEventMenu::CWeekendEven
 
     // 3. to 5. The value, the title and the description.
     bonusValue->SetText(WeekendBonusValueText(entry.Id).value_or(std::string()));
-    title->SetText(Translate(fmt::format("EWeekendEventBonus.{}.Title", int32_t(entry.Id))));
-    const std::string descriptionKey = fmt::format("EWeekendEventBonus.{}.Description", int32_t(entry.Id));
+    title->SetText(Translate(fmt::format("EWeekendEventBonus.{0}.Title", int32_t(entry.Id))));
+    const std::string descriptionKey = fmt::format("EWeekendEventBonus.{0}.Description", int32_t(entry.Id));
     const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
     const std::string argument = WeekendBonusDescriptionArgument(entry.Id);
     std::optional<std::string> text;
