@@ -103,6 +103,7 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     }
     // The client applies the weekend's bonuses to the data of its last connect: the stored event is that one.
     changed = Weekend::ScheduleOnConnect(*state, context.now) || changed;
+    changed = Weekend::GrantFreeCrew(*state, context.now) || changed;
     // Likewise the live event, which its pass, board and challenges follow.
     changed = LiveEvents::AssignIfDue(*state, context.now) || changed;
     // The client ranks the league by the snapshot's rows, also as the final standing of a period that ended while
