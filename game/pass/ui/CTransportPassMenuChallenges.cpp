@@ -1,6 +1,7 @@
 #include "game/pass/ui/CTransportPassMenuChallenges.h"
 
 #include "engine/base/SOrvelTimeSpan.h"
+#include "engine/core/tweens/CTweener.h"
 #include "engine/render/CScreen.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CServerHits.h"
@@ -11,6 +12,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/ui/ads/CAdButton.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToButton.h"
 #include "game/ui/tutorial/CHintArrowController.h"
@@ -159,7 +161,9 @@ CChallengesCollection CChallengesCollection::Create(CChallengeDecorators& challe
 // The card
 
 using namespace Platform;
+using OrvelEngine::CTweener;
 using OrvelEngine::SOrvelTimeSpan;
+using ServerData::EAdType;
 using ServerData::EChallengeType;
 using ServerData::ECurrency;
 
@@ -183,7 +187,29 @@ void CTransportPassMenuChallengesItem::Init(CTransportPassMenuChallenges& tab, C
     if (goToController)
         goToButtonScript->Init(*goToController);
     goToButtonScript->Owner().SetActive(false);
-    claimButton->Clicked.Add(this, [this] { ClaimChallenge(false); });
+    claimButton->Clicked.Add(this, &CTransportPassMenuChallengesItem::button_Claim);
+    claimBesideAdButton->Clicked.Add(this, &CTransportPassMenuChallengesItem::button_Claim);
+    // The advert's button plays the advert and, once it has paid, claims twice the reward. The doubling advert has no
+    // allowance of its own, so nothing is marked used.
+    if (CAdsManagerFacade* const facade = tab.AdsFacade())
+        doubleRewardAdButton->Init(tab.Ads(), EAdType::TransportPassDoubleReward,
+                                   ERewardedVideoSource::TransportPassDoubleReward, *facade, EAdUnit::Rewarded,
+                                   {this, &CTransportPassMenuChallengesItem::button_DoubleRewardClam}, {}, false);
+    ShowLayout(std::nullopt);
+}
+
+void CTransportPassMenuChallengesItem::ShowLayout(std::optional<ELayout> layout) {
+    const std::pair<Node*, CTweener*> layouts[] = {{&*oneClamButtonLayout, &*oneClamButtonTweener},
+                                                   {&*clamButtonAndAdLayout, &*clamButtonAndAdLayoutTweener}};
+    for (size_t index = 0; index < std::size(layouts); ++index) {
+        const auto [node, tweener] = layouts[index];
+        const bool shown = layout && static_cast<size_t>(*layout) == index;
+        node->SetActive(shown);
+        if (!shown)
+            tweener->Stop();
+        else if (!tweener->IsTweening())
+            tweener->Tween();
+    }
 }
 
 int64_t CTransportPassMenuChallengesItem::Now() const {
@@ -260,7 +286,7 @@ void CTransportPassMenuChallengesItem::RepaintClaimBar(bool unlocked) {
     if (!unlocked) {
         goToButtonScript->Owner().SetActive(false);
         clamedButton->SetActive(false);
-        claimButton->Owner().SetActive(false);
+        ShowLayout(std::nullopt);
         return;
     }
     if (data.ProgressPoints.LocalValue < data.TargetProgressPoints)
@@ -268,7 +294,10 @@ void CTransportPassMenuChallengesItem::RepaintClaimBar(bool unlocked) {
     const bool ready = data.ReadyToClaim();
     goToButtonScript->Owner().SetActive(!ready && !data.IsClaimed.LocalValue);
     clamedButton->SetActive(!ready && data.IsClaimed.LocalValue);
-    claimButton->Owner().SetActive(ready);
+    if (!ready)
+        ShowLayout(std::nullopt);
+    else
+        ShowLayout(data.CanBeDoubledForAd ? ELayout::ClaimAndAd : ELayout::OneClaimButton);
 }
 
 void CTransportPassMenuChallengesItem::RepaintProgress(bool unlocked) {
@@ -402,7 +431,10 @@ bool CTransportPassMenuChallengesItem::IsLockShown() const {
     return lock->IsActiveSelf();
 }
 bool CTransportPassMenuChallengesItem::IsClaimShown() const {
-    return claimButton->Owner().IsActiveSelf();
+    return oneClamButtonLayout->IsActiveSelf() || clamButtonAndAdLayout->IsActiveSelf();
+}
+bool CTransportPassMenuChallengesItem::IsClaimAndAdShown() const {
+    return clamButtonAndAdLayout->IsActiveSelf();
 }
 bool CTransportPassMenuChallengesItem::IsClaimedShown() const {
     return clamedButton->IsActiveSelf();

@@ -6,6 +6,7 @@
 #include "game/events/model/CPlayerDataChallenges.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,13 +92,20 @@ class Slider;
 class Text;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CTweener;
+}
+
 namespace ServerData {
 class ITimeProvider;
 }
 
 namespace Brinmoor {
 
+class CAdButton;
+class CAdsManagerFacade;
 class CConfigChallenge;
+class CPlayerDataAdsManager;
 class CGoToButton;
 class CGoToController;
 class CHintArrowController;
@@ -116,6 +124,8 @@ public:
     static constexpr float LeftPadding = 14;
     static constexpr float DailyRowY = 145;
     static constexpr float SeasonalRowY = -166;
+    /// The claim alone, or beside the advert that doubles the reward.
+    enum class ELayout { OneClaimButton = 0, ClaimAndAd = 1 };
 
     void PoolInit() override {}
     void Init(CTransportPassMenuChallenges& tab, CGoToController* goToController);
@@ -132,7 +142,9 @@ public:
 
     /// What the card shows, for tests and the driver.
     bool IsLockShown() const;
+    /// Either layout of the claim.
     bool IsClaimShown() const;
+    bool IsClaimAndAdShown() const;
     bool IsClaimedShown() const;
     bool IsGoToShown() const;
     bool IsProgressShown() const;
@@ -146,6 +158,11 @@ private:
     void RepaintReward(bool unlocked);
     void RepaintCountdown();
     void ClaimChallenge(bool isDoubleReward);
+    void button_Claim() { ClaimChallenge(false); }
+    /// The advert's button calls it once its advert has paid.
+    void button_DoubleRewardClam() { ClaimChallenge(true); }
+    /// No layout at all for none.
+    void ShowLayout(std::optional<ELayout> layout);
     int64_t Now() const;
 
     Platform::Ref<Platform::RectTransform> gotoArrowPoint;
@@ -169,14 +186,21 @@ private:
     Platform::Ref<Platform::Image> specialRewardStandardCurrencyIcon;
     Platform::Ref<Platform::Node> specialRewardHardKeysIcon;
     Platform::Ref<Platform::Text> specialTokensReward;
+    Platform::Ref<Platform::Node> oneClamButtonLayout;
+    Platform::Ref<OrvelEngine::CTweener> oneClamButtonTweener;
     Platform::Ref<Platform::Button> claimButton;
+    Platform::Ref<Platform::Node> clamButtonAndAdLayout;
+    Platform::Ref<OrvelEngine::CTweener> clamButtonAndAdLayoutTweener;
+    Platform::Ref<Platform::Button> claimBesideAdButton;
+    Platform::Ref<CAdButton> doubleRewardAdButton;
     Platform::Ref<Platform::Node> clamedButton;
     Platform::Ref<CGoToButton> goToButtonScript;
     COMPONENT(CTransportPassMenuChallengesItem, Platform::Component, gotoArrowPoint, centerContentWrapper, bgImage,
               bgIcon, labelText, specialChallengeBg, lock, lockAnim, countdown, countdownText, progressBar,
               progressText, slider, rewardBar, tokensReward, currencyReward, specialRewardWrapper,
               standardRewardsWrapper, specialRewardStandardCurrencyIcon, specialRewardHardKeysIcon, specialTokensReward,
-              claimButton, clamedButton, goToButtonScript)
+              oneClamButtonLayout, oneClamButtonTweener, claimButton, clamButtonAndAdLayout,
+              clamButtonAndAdLayoutTweener, claimBesideAdButton, doubleRewardAdButton, clamedButton, goToButtonScript)
 
     const ServerData::ITimeProvider* serverTime = nullptr;
     CTransportPassMenuChallenges* parentMenu = nullptr;
@@ -198,13 +222,15 @@ public:
 
     void Construct(CPlayerDataChallengesManager& challengesManager, CPlayerDataTransportPassManager& pass,
                    CPlayerDataRefreshUserManager& refreshManager, CServerHits& serverHits, CGoToController* goTo,
-                   CHintArrowController* hintArrows) {
+                   CHintArrowController* hintArrows, CPlayerDataAdsManager& adsManager, CAdsManagerFacade* facade) {
         challenges = &challengesManager;
         transportPass = &pass;
         refreshUser = &refreshManager;
         hits = &serverHits;
         goToController = goTo;
         hintArrowController = hintArrows;
+        ads = &adsManager;
+        adsFacade = facade;
     }
     void Init(CTabMenuBase& parentMenu) override;
     void SetActive(bool state) override;
@@ -216,6 +242,9 @@ public:
     void AnimateOutCompletedChallenge(CTransportPassMenuChallengesItem& card);
 
     CPlayerDataChallengesManager& Challenges() const { return *challenges; }
+    CPlayerDataAdsManager& Ads() const { return *ads; }
+    /// Null where no advert can be played.
+    CAdsManagerFacade* AdsFacade() const { return adsFacade; }
     const ServerData::ITimeProvider& Clock() const;
     const CChallengesCollection& DailyRecords() const { return dailyRecords; }
     const CChallengesCollection& SeasonalRecords() const { return seasonalRecords; }
@@ -258,6 +287,8 @@ private:
     CPlayerDataRefreshUserManager* refreshUser = nullptr;
     CServerHits* hits = nullptr;
     CGoToController* goToController = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
+    CAdsManagerFacade* adsFacade = nullptr;
     CHintArrowController* hintArrowController = nullptr;
     CTabMenuBase* menu = nullptr;
     std::unique_ptr<OrvelEngine::CSimplePool<CTransportPassMenuChallengesItem>> pool;

@@ -71,8 +71,7 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
-        GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen &&
-        !GetParam().challengesUnderWay)
+        GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -899,6 +898,8 @@ TEST(PlayerPresets, PassChallengesHasOneDailyChallengeDoneAndOneClaimed) {
     EXPECT_FALSE(daily[0]->IsClaimed);
     EXPECT_EQ(daily[1]->ProgressPoints, daily[1]->TargetProgressPoints);
     EXPECT_FALSE(daily[1]->IsClaimed);
+    EXPECT_TRUE(daily[1]->CanBeDoubledForAd);
+    EXPECT_FALSE(daily[2]->CanBeDoubledForAd);
     EXPECT_EQ(daily[2]->ProgressPoints, daily[2]->TargetProgressPoints);
     EXPECT_TRUE(daily[2]->IsClaimed);
     for (size_t i = 3; i < daily.size(); ++i) {
