@@ -371,10 +371,16 @@ void CTransportPassMenuChallengesItem::ClaimChallenge(bool isDoubleReward) {
         return;
     if (!CBaseGame::IsNull())
         CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ClaimChallenges);
+    // Each reward flies from its own currency's place on the card; one that has none from the middle of the row.
+    const bool special = challenge->IsSpecialDailyChallenge();
+    RectTransform& row = RectTransform::Of(special ? *specialRewardWrapper : *standardRewardsWrapper);
     std::vector<CParticleSource> points;
-    for (size_t i = 0; i < challenge->Data->Rewards.size(); ++i)
-        points.emplace_back(
-            &RectTransform::Of(challenge->IsSpecialDailyChallenge() ? *specialRewardWrapper : *standardRewardsWrapper));
+    for (const ServerData::SCurrency& reward : challenge->Data->Rewards) {
+        RectTransform* const from = GetCurrencyPosition(reward.Id, special);
+        points.emplace_back(from ? from : &row);
+    }
+    if (points.empty())
+        points.emplace_back(&row);
     const std::string guid = challenge->Data->Guid;
     parentMenu->Challenges().ClaimChallenge(guid, isDoubleReward, points);
     parentMenu->AnimateOutCompletedChallenge(*this);
@@ -430,6 +436,13 @@ void CTransportPassMenuChallengesItem::Disable(Action onComplete) {
 bool CTransportPassMenuChallengesItem::IsLockShown() const {
     return lock->IsActiveSelf();
 }
+RectTransform* CTransportPassMenuChallengesItem::GetCurrencyPosition(ECurrency currency, bool special) const {
+    if (special)
+        return &*specialRewardCurrencyPosition;
+    const auto found = std::ranges::find(currencyPositions, currency, &CCurrencyPosition::currency);
+    return found != currencyPositions.end() && found->position ? &*found->position : nullptr;
+}
+
 bool CTransportPassMenuChallengesItem::IsClaimShown() const {
     return oneClamButtonLayout->IsActiveSelf() || clamButtonAndAdLayout->IsActiveSelf();
 }

@@ -126,6 +126,12 @@ public:
     static constexpr float SeasonalRowY = -166;
     /// The claim alone, or beside the advert that doubles the reward.
     enum class ELayout { OneClaimButton = 0, ClaimAndAd = 1 };
+    /// Where the rewards of one currency fly from when they are claimed.
+    struct CCurrencyPosition {
+        ServerData::ECurrency currency{};
+        Platform::Ref<Platform::RectTransform> position;
+        FIELDS(currency, position)
+    };
 
     void PoolInit() override {}
     void Init(CTransportPassMenuChallenges& tab, CGoToController* goToController);
@@ -135,6 +141,9 @@ public:
     void DoScaleAnim(float duration);
     void DoPulseAnim();
     bool IsLockAnimation() const;
+    /// The special reward's place for the special daily challenge, else the one listed for the currency; null when
+    /// none is.
+    Platform::RectTransform* GetCurrencyPosition(ServerData::ECurrency currency, bool special) const;
     Platform::RectTransform& GotoArrowPoint() const { return *gotoArrowPoint; }
     const std::shared_ptr<CChallengeDataDecorator>& ChallengeData() const { return challenge; }
     void Enable() override;
@@ -186,6 +195,8 @@ private:
     Platform::Ref<Platform::Image> specialRewardStandardCurrencyIcon;
     Platform::Ref<Platform::Node> specialRewardHardKeysIcon;
     Platform::Ref<Platform::Text> specialTokensReward;
+    Platform::Ref<Platform::RectTransform> specialRewardCurrencyPosition;
+    std::vector<CCurrencyPosition> currencyPositions;
     Platform::Ref<Platform::Node> oneClamButtonLayout;
     Platform::Ref<OrvelEngine::CTweener> oneClamButtonTweener;
     Platform::Ref<Platform::Button> claimButton;
@@ -199,8 +210,9 @@ private:
               bgIcon, labelText, specialChallengeBg, lock, lockAnim, countdown, countdownText, progressBar,
               progressText, slider, rewardBar, tokensReward, currencyReward, specialRewardWrapper,
               standardRewardsWrapper, specialRewardStandardCurrencyIcon, specialRewardHardKeysIcon, specialTokensReward,
-              oneClamButtonLayout, oneClamButtonTweener, claimButton, clamButtonAndAdLayout,
-              clamButtonAndAdLayoutTweener, claimBesideAdButton, doubleRewardAdButton, clamedButton, goToButtonScript)
+              specialRewardCurrencyPosition, currencyPositions, oneClamButtonLayout, oneClamButtonTweener, claimButton,
+              clamButtonAndAdLayout, clamButtonAndAdLayoutTweener, claimBesideAdButton, doubleRewardAdButton,
+              clamedButton, goToButtonScript)
 
     const ServerData::ITimeProvider* serverTime = nullptr;
     CTransportPassMenuChallenges* parentMenu = nullptr;
