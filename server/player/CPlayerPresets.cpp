@@ -181,9 +181,12 @@ private:
                 open.push_back(CNewPlayer::StoryContract(story->StoryContract,
                                                          state->Profile->GlobalSeed + static_cast<int>(open.size())));
         }
-        // Its buckets were spent on the road if the first contract is done.
-        if (finished.contains(CConfigStatic::StoryContracts().GetAllStoryContracts().front()->StoryContract))
+        // Its buckets were spent on the road if the first contract is done: once, however often the offer is drawn.
+        if (!bucketsSpent &&
+            finished.contains(CConfigStatic::StoryContracts().GetAllStoryContracts().front()->StoryContract)) {
             Add(EMaterialId::ExcavatorBucket, -CConfigStaticStoryContract::FirstContractExcavatorBucket);
+            bucketsSpent = true;
+        }
     }
 
     /// The story contract's tasks before the last were collected, and the last is all delivered.
@@ -763,6 +766,7 @@ private:
     int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;
+    bool bucketsSpent = false;
     /// The city's road cells, the first roads and those laid for the buildings.
     std::vector<SInt2> roads;
     /// Footprints for which the ground had no room.

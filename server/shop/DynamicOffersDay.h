@@ -2,9 +2,9 @@
 /// until the day ends: the bundle of the highest region's soft currency and a special item, for hard currency below
 /// its worth; three offers side by side, each bought once; a row of rewards for real money below a dearer price; a
 /// park for the city with soft currency beside it; the starter pack for real money, in the first turn only (the later
-/// turns have the row again); and the dispatchers' pack for hard currency. Both packs hire three dispatchers for a week, at once, into the purchase's delta.
-/// The client times its pop-ups by the set's interval. An offer priced in a store tier is sold for real money once its
-/// payment is verified.
+/// turns have the row again); and the dispatchers' pack for hard currency. Both packs hire three dispatchers for a
+/// week, at once, into the purchase's delta. The client times its pop-ups by the set's interval. An offer priced in a
+/// store tier is sold for real money once its payment is verified.
 #pragma once
 
 #include "server/player/CPlayerSession.h"

@@ -12,8 +12,7 @@ namespace {
 TEST(HitHandlers, EveryRequestThatTheClientSendsHasAHandler) {
     // Requests of the protocol that the client does not send yet, so that no handler waits for them, and the one
     // that the server's own tests make to see a request without a handler.
-    const std::set<EHit> notSent = {EHit::SetTransportPassTutorialStateRequest, EHit::SetRateUsShownAtRequest,
-                                    EHit::SignInRewardRequest, EHit(9005)};
+    const std::set<EHit> notSent = {EHit::SetRateUsShownAtRequest, EHit::SignInRewardRequest, EHit(9005)};
     const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
     std::vector<std::string> missing;
     int requests = 0;

@@ -663,6 +663,13 @@ Sighting Driver::Reach(const Target& target, Contact contact) {
             problem = fmt::format("a touch at its middle would go to {}", top->Path());
             return false;
         }
+        // A touch that passes through a target which takes presses, to what holds it, as through a card whose canvas
+        // group lets rays pass while it falls in, does not press the target.
+        if (contact == Contact::Press && !top->IsAtOrBelow(*wanted))
+            if (const Component* const own = PressTarget(wanted); own && PressTarget(top) != own) {
+                problem = fmt::format("a touch at its middle passes through it to {}", top->Path());
+                return false;
+            }
         if (const Selectable* ignoring = contact == Contact::Press ? IgnoringPresses(*top) : nullptr) {
             problem =
                 fmt::format("a touch at its middle would go to {}, which takes no taps", ignoring->Owner().Path());

@@ -143,8 +143,8 @@ void CBuyTransportPassMainReward::Set(ERewardId reward) {
             const ECurrency currency = constant->reward.front().currency;
             const auto config = resources ? resources->Currencies().GetConfig(currency) : nullptr;
             currencyIcon->SetSprite(config ? CImageData::GetImage(config->Images(), EImageSize::L_or_Xl) : nullptr);
-            title->SetText(
-                CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::CurrencyName, currency).value_or(""));
+            title->SetText(CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::CurrencyName, currency)
+                               .value_or(""));
             Show(ELook::Currency);
             return;
         }

@@ -153,6 +153,10 @@ void CTransportPassButton::Repaint() {
     // 1. Below the pass's level the button is neither seen nor taken.
     const bool wasLocked = locked;
     locked = progressManager->Level() < CConfigStaticTransportPass::UnlockLevelTransportPass;
+    if (uiElement && hiddenInModes != locked) {
+        hiddenInModes = locked;
+        uiElement->OverrideHide(locked);
+    }
     if (locked || wasLocked != locked)
         Show(*holderCG, !locked);
     button->SetInteractable(!locked);

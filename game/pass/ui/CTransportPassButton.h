@@ -107,6 +107,9 @@ private:
     Platform::Button* button = nullptr;
     CUiMarker* marker = nullptr;
     bool locked = false;
+    /// The lock holds one hide on the mode switch, which shares the holder's group and would show the button again at
+    /// the next change of mode.
+    bool hiddenInModes = false;
     /// Filled anew at each count, without a list of its own each time.
     mutable CChallengeDecorators dailyChallenges;
     int shownNextTier = -1;

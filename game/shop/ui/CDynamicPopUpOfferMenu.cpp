@@ -15,6 +15,7 @@
 #include "game/services/model/CAnalytics.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/shop/ui/CDynamicOfferLooks.h"
 #include "game/shop/ui/CShopMenuItemBase.h"
 #include "game/shop/ui/CSpecialPackMenus.h"
 #include "game/shop/ui/ShopUiText.h"
@@ -57,27 +58,6 @@ namespace {
 
 CPurchasingBq* Purchasing() {
     return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->Purchasing();
-}
-
-/// The store's label for a real-money price, or the lookup's error text.
-std::string StorePrice(EInAppPrice price, const CInAppPricer& pricer) {
-    std::string label;
-    const std::optional<std::string> storeId = pricer.GetPrice(price);
-    if (const CPurchasingBq* purchasing = Purchasing(); purchasing && storeId)
-        CShopMenuItemBase::TryGetStoreProductPriceString(*storeId, *purchasing, label);
-    return label;
-}
-
-bool TryStorePrice(EInAppPrice price, const CInAppPricer& pricer, std::string& label) {
-    const std::optional<std::string> storeId = pricer.GetPrice(price);
-    const CPurchasingBq* purchasing = Purchasing();
-    return purchasing && storeId && CShopMenuItemBase::TryGetStoreProductPriceString(*storeId, *purchasing, label);
-}
-
-/// An in-game price keeps the button as wide as its amount would make it, in a text that does not show.
-void SetHiddenAmount(Text& text, int amount) {
-    text.SetText(fmt::format("+{0}+", CValueFormatter::FormatInt(amount)));
-    text.SetColor(Color::clear);
 }
 
 CAnalytics::SProductPrice AnalyticsPrice(const std::optional<std::string>& storeId) {
@@ -124,15 +104,7 @@ void CDynamicPopUpOfferPartial::Set(const CDataDynamicOffer* offer) {
         SetEnableCanvas(*buyButtonCg, false);
         return;
     }
-    if (offer->Price.PriceId != EInAppPrice::None) {
-        realPrice->SetText(StorePrice(offer->Price.PriceId, *inAppPricer));
-        realPrice->SetColor(Color::white);
-        SetEnableCanvas(*internalPriceCg, false);
-    } else {
-        SetHiddenAmount(*realPrice, offer->Price.InGameCurrencyPrice.Value);
-        SetEnableCanvas(*internalPriceCg, true);
-        internalPriceDisplay->SetPrice(offer->Price.InGameCurrencyPrice);
-    }
+    ShopUi::ShowOfferPrice(offer->Price, *inAppPricer, *realPrice, *internalPriceCg, *internalPriceDisplay);
     totalRewards = rewardsPool.Fill(*offer, false, buildingSeed);
     hasCrate = !offer->Rewards.empty();
     SetEnableCanvas(*plus, totalRewards > 1);
@@ -273,67 +245,15 @@ void CDynamicPopUpOfferMenu::Set(const std::string& offerGuid) {
 }
 
 void CDynamicPopUpOfferMenu::SetPrice(const CDataDynamicOffer& offer) {
-    const SClientDynamicOfferPrice& price = offer.Price;
-    if (price.PriceId != EInAppPrice::None) {
-        realPrice->SetText(StorePrice(price.PriceId, *inAppPricer));
-        realPrice->SetColor(Color::white);
-        SetEnableCanvas(*internalPriceCG, false);
-    } else {
-        SetHiddenAmount(*realPrice, price.InGameCurrencyPrice.Value);
-        SetEnableCanvas(*internalPriceCG, true);
-        internalPriceDisplay->SetPrice(price.InGameCurrencyPrice);
-    }
-    std::string label;
-    if (price.FakePriceId != EInAppPrice::None) {
-        const bool known = TryStorePrice(price.FakePriceId, *inAppPricer, label);
-        fakePrice->SetText(label);
-        SetEnableCanvas(*fakePriceCG, known);
-        fakePriceInternalIcon->SetColor(Color::clear);
-    } else if (price.FakeInGameCurrencyPrice.Id != ECurrency::None) {
-        fakePrice->SetText(CValueFormatter::FormatInt(price.FakeInGameCurrencyPrice.Value));
-        SetEnableCanvas(*fakePriceCG, true);
-        const CResources* const resources = CResources::Instance();
-        const auto config = resources ? resources->Currencies().GetConfig(price.FakeInGameCurrencyPrice.Id) : nullptr;
-        fakePriceInternalIcon->SetSprite(config ? CImageData::GetImage(config->UnitImages(), EImageSize::S_or_M)
-                                                : nullptr);
-        fakePriceInternalIcon->SetColor(Color::white);
-    } else {
-        SetEnableCanvas(*fakePriceCG, false);
-    }
+    ShopUi::ShowOfferPrice(offer.Price, *inAppPricer, *realPrice, *internalPriceCG, *internalPriceDisplay);
+    ShopUi::ShowFakePrice(offer.Price, *inAppPricer, *fakePrice, *fakePriceCG, *fakePriceInternalIcon);
 }
 
 void CDynamicPopUpOfferMenu::SetBackground(const CDataDynamicOffer& offer) {
-    StopWaitingForBackground();
-    spriteBackground->SetColor(Color::clear);
-    const CPersistentSpriteCache* cache =
-        CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->PersistentSpriteCache();
-    if (offer.ImageUrl.empty() || !cache || cache->IsUrlBad(offer.ImageUrl))
-        return;
-    const std::optional<std::string> name = CPersistentSpriteCache::NameOf(offer.ImageUrl);
-    if (!name)
-        return;
-    if (const std::shared_ptr<const CSprite> picture = cache->GetSprite(*name)) {
-        spriteBackground->SetSprite(std::make_shared<Sprite>(std::make_shared<Texture>(picture->pixels)));
-        spriteBackground->SetColor(Color::white);
-        return;
-    }
-    // The picture is still on its way: shown as soon as the cache has it.
-    waitingForBackgroundSprite = true;
-    CBaseGame::Instance()->PersistentSpriteCache().OnSpriteLoaded.AddListener(
-        this, [this](const std::shared_ptr<const CSprite>&) {
-            StopWaitingForBackground();
-            const CDataDynamicOfferSet* set = guid.empty() ? nullptr : store->GetDynamicPopUpOffer(guid.front());
-            if (set && !set->Offers.empty())
-                SetBackground(set->Offers.front());
-        });
-}
-
-void CDynamicPopUpOfferMenu::StopWaitingForBackground() {
-    if (!waitingForBackgroundSprite)
-        return;
-    waitingForBackgroundSprite = false;
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->PersistentSpriteCache().OnSpriteLoaded.RemoveListenersOf(*this);
+    background.Show(*spriteBackground, offer, [this]() -> const CDataDynamicOffer* {
+        const CDataDynamicOfferSet* set = guid.empty() ? nullptr : store->GetDynamicPopUpOffer(guid.front());
+        return set && !set->Offers.empty() ? &set->Offers.front() : nullptr;
+    });
 }
 
 void CDynamicPopUpOfferMenu::MenuOpenStart() {
@@ -350,7 +270,7 @@ void CDynamicPopUpOfferMenu::MenuOpenStart() {
 
 void CDynamicPopUpOfferMenu::MenuCloseEnd() {
     countdown->SetEnabled(false);
-    StopWaitingForBackground();
+    background.Stop();
     internalPriceDisplay->UnregisterRefresh();
     rewardsLayoutMultiple->OnClose();
     escapeController->RemoveHandler(*this);
@@ -360,7 +280,7 @@ void CDynamicPopUpOfferMenu::MenuCloseEnd() {
 void CDynamicPopUpOfferMenu::OnDestroy() {
     if (sceneLoader && !CBaseGame::IsNull())
         sceneLoader->OnLoadingStart().RemoveListenersOf(*this);
-    StopWaitingForBackground();
+    background.Stop();
     CMenuQuentaBase::OnDestroy();
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
+#include "game/shop/ui/CDynamicOfferLooks.h"
 #include "game/shop/ui/CDynamicPopUpOfferReward.h"
 #include "platform/base/Math.h"
 #include "platform/motion/Tween.h"
@@ -138,7 +139,6 @@ private:
     void OnLoadingStart(EGameMode mode);
     void SetPrice(const CDataDynamicOffer& offer);
     void SetBackground(const CDataDynamicOffer& offer);
-    void StopWaitingForBackground();
     int BuildingSeedOf(size_t index) const;
 
     Platform::Ref<Platform::Button> closeButton;
@@ -178,7 +178,7 @@ private:
     Platform::Vec3 originalScale{1};
     Platform::Ref<Platform::CanvasGroup> fakePriceCG;
     Platform::Ref<Platform::CanvasGroup> internalPriceCG;
-    bool waitingForBackgroundSprite = false;
+    COfferBackground background;
     bool internalPurchasePending = false;
     Platform::Sequence flyOut;
     /// Where the tray icon stood as the last purchase took it away, for the close that follows.

@@ -15,6 +15,7 @@
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
+#include "game/shop/ui/CDynamicOfferLooks.h"
 #include "game/shop/ui/CShopMenuItemBase.h"
 #include "game/shop/ui/CSpecialOfferWidgets.h"
 #include "game/shop/ui/ShopUiText.h"
@@ -53,12 +54,6 @@ namespace {
 
 CPurchasingBq* Purchasing() {
     return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->Purchasing();
-}
-
-bool TryStorePrice(EInAppPrice price, const CInAppPricer& pricer, std::string& label) {
-    const std::optional<std::string> storeId = pricer.GetPrice(price);
-    const CPurchasingBq* purchasing = Purchasing();
-    return purchasing && storeId && CShopMenuItemBase::TryGetStoreProductPriceString(*storeId, *purchasing, label);
 }
 
 }  // namespace
@@ -181,42 +176,12 @@ void CSpecialPackBase::SetDispatchers(const CDataDynamicOffer& offer) {
 }
 
 void CSpecialPackBase::SetPrice(const CDataDynamicOffer& offer) {
-    const SClientDynamicOfferPrice& price = offer.Price;
-    if (price.PriceId != EInAppPrice::None) {
-        std::string label;
-        TryStorePrice(price.PriceId, *inAppPricer, label);
-        realPrice->SetText(label);
-        realPrice->SetColor(Color::white);
-        SetEnableCanvas(*internalPriceCG, false);
-    } else {
-        // The hidden amount keeps the button as wide as the price that the display beside it shows.
-        realPrice->SetText(fmt::format("+{0}+", CValueFormatter::FormatInt(price.InGameCurrencyPrice.Value)));
-        realPrice->SetColor(Color::clear);
-        SetEnableCanvas(*internalPriceCG, true);
-        internalPriceDisplay->SetPrice(price.InGameCurrencyPrice);
-    }
+    ShopUi::ShowOfferPrice(offer.Price, *inAppPricer, *realPrice, *internalPriceCG, *internalPriceDisplay);
     SetFakePrice(offer);
 }
 
 void CSpecialPackBase::SetFakePrice(const CDataDynamicOffer& offer) {
-    const SClientDynamicOfferPrice& price = offer.Price;
-    if (price.FakePriceId != EInAppPrice::None) {
-        std::string label;
-        const bool known = TryStorePrice(price.FakePriceId, *inAppPricer, label);
-        fakePrice->SetText(label);
-        SetEnableCanvas(*fakePriceCG, known);
-        fakePriceInternalIcon->SetColor(Color::clear);
-    } else if (price.FakeInGameCurrencyPrice.Id != ECurrency::None) {
-        fakePrice->SetText(CValueFormatter::FormatInt(price.FakeInGameCurrencyPrice.Value));
-        SetEnableCanvas(*fakePriceCG, true);
-        const CResources* const resources = CResources::Instance();
-        const auto config = resources ? resources->Currencies().GetConfig(price.FakeInGameCurrencyPrice.Id) : nullptr;
-        fakePriceInternalIcon->SetSprite(config ? CImageData::GetImage(config->UnitImages(), EImageSize::S_or_M)
-                                                : nullptr);
-        fakePriceInternalIcon->SetColor(Color::white);
-    } else {
-        SetEnableCanvas(*fakePriceCG, false);
-    }
+    ShopUi::ShowFakePrice(offer.Price, *inAppPricer, *fakePrice, *fakePriceCG, *fakePriceInternalIcon);
 }
 
 void CSpecialPackBase::OnBuy() {

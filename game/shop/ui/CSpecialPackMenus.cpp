@@ -124,44 +124,19 @@ void CSpecialDispatchersPack::SetAppearance(int newOffers) {
 }
 
 void CSpecialDispatchersPack::SetBackground(const CDataDynamicOffer& offer) {
-    StopWaitingForBackground();
-    spriteBackground->SetColor(Color::clear);
-    const CPersistentSpriteCache* cache =
-        CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->PersistentSpriteCache();
-    if (offer.ImageUrl.empty() || !cache || cache->IsUrlBad(offer.ImageUrl))
-        return;
-    const std::optional<std::string> name = CPersistentSpriteCache::NameOf(offer.ImageUrl);
-    if (!name)
-        return;
-    if (const std::shared_ptr<const CSprite> picture = cache->GetSprite(*name)) {
-        spriteBackground->SetSprite(std::make_shared<Sprite>(std::make_shared<Texture>(picture->pixels)));
-        spriteBackground->SetColor(Color::white);
-        return;
-    }
-    // The picture is still on its way: shown as soon as the cache has it.
-    waitingForBackgroundSprite = true;
-    CBaseGame::Instance()->PersistentSpriteCache().OnSpriteLoaded.AddListener(
-        this, [this](const std::shared_ptr<const CSprite>&) {
-            StopWaitingForBackground();
-            if (const CDataDynamicOfferSet* set = ShownSet())
-                SetBackground(set->Offers.front());
-        });
-}
-
-void CSpecialDispatchersPack::StopWaitingForBackground() {
-    if (!std::exchange(waitingForBackgroundSprite, false))
-        return;
-    if (!CBaseGame::IsNull())
-        CBaseGame::Instance()->PersistentSpriteCache().OnSpriteLoaded.RemoveListenersOf(*this);
+    background.Show(*spriteBackground, offer, [this]() -> const CDataDynamicOffer* {
+        const CDataDynamicOfferSet* set = ShownSet();
+        return set && !set->Offers.empty() ? &set->Offers.front() : nullptr;
+    });
 }
 
 void CSpecialDispatchersPack::MenuCloseEnd() {
-    StopWaitingForBackground();
+    background.Stop();
     CSpecialPackBase::MenuCloseEnd();
 }
 
 void CSpecialDispatchersPack::OnDestroy() {
-    StopWaitingForBackground();
+    background.Stop();
     CSpecialPackBase::OnDestroy();
 }
 

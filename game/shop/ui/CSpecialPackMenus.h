@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuOpeners.h"
+#include "game/shop/ui/CDynamicOfferLooks.h"
 #include "game/shop/ui/CSpecialPackBase.h"
 #include "serverdata/config/ids/Products.h"
 
@@ -31,7 +32,7 @@ private:
 class CSpecialDispatchersPack final : public CSpecialPackBase {
 public:
     int GetMenuId() const override { return int(EGlobalMenuId::SpecialDispatchersPack); }
-    bool IsWaitingForBackground() const { return waitingForBackgroundSprite; }
+    bool IsWaitingForBackground() const { return background.IsWaiting(); }
 
 protected:
     void OnDestroy() override;
@@ -40,7 +41,6 @@ protected:
 
 private:
     void SetBackground(const CDataDynamicOffer& offer);
-    void StopWaitingForBackground();
 
     std::vector<Platform::Ref<Platform::Text>> title;
     Platform::Ref<Platform::Text> subtitle;
@@ -50,7 +50,7 @@ private:
     COMPONENT(CSpecialDispatchersPack, CSpecialPackBase, title, subtitle, coloredBackground1, coloredBackground2,
               spriteBackground)
 
-    bool waitingForBackgroundSprite = false;
+    COfferBackground background;
 };
 
 /// The pack menu that sells the store product (the starter pack's or the dispatchers' pack's; any other product has

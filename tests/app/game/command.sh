@@ -37,7 +37,7 @@ refuses "no window size" --data-dir "$folder/data" --size big
 refuses "no notification id" --data-dir "$folder/data" --notification 4294967296
 refuses "--notification: 99999999999999999999 is out of range" --data-dir "$folder/data" \
     --notification 99999999999999999999
-refuses "there is no preset 'level9999'; the presets are new, tutorial-skipped, level5, level6, level12" --data-dir "$folder/data" \
+refuses "there is no preset 'level9999'; the presets are new, tutorial-skipped, level5, level6, level8, level12" --data-dir "$folder/data" \
     --preset level9999
 refuses "no server address" --data-dir "$folder/data" --server nowhere
 # A port on which nobody listens: the one that a server had a moment ago.

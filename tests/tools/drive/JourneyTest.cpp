@@ -39,7 +39,7 @@ TEST(ReadJourney, NamesTheLineOfAMistake) {
         {"tap",                        1, "'tap' takes 1 argument, not 0"},
         {"drag A",                     1, "'drag' takes 2 arguments, not 1"},
         {"start level5 again",         1, "'start' takes 0 or 1 arguments, not 2"},
-        {"start level9999",            1, "there is no preset 'level9999'; the presets are new, tutorial-skipped, level5, level6, level12"},
+        {"start level9999",            1, "there is no preset 'level9999'; the presets are new, tutorial-skipped, level5, level6, level8, level12"},
         {"wait soon",                  1, "'soon' is not a number"},
         {"wait -1",                    1, "'-1' is less than 0"},
         {"clock -4e9",                 1, "'-4e9' is more than 3200000000 seconds away"},

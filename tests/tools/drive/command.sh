@@ -22,7 +22,7 @@ refuses() {
 refuses "--seed: 99999999999999999999 is out of range" start --seed 99999999999999999999
 refuses "--seed: '12abc' is no whole number" start --seed 12abc
 refuses "--at: 'soon' is no whole number" start --at soon
-refuses "journey:1: there is no preset 'level9999'; the presets are new, tutorial-skipped, level5, level6, level12" "start level9999"
+refuses "journey:1: there is no preset 'level9999'; the presets are new, tutorial-skipped, level5, level6, level8, level12" "start level9999"
 
 # A folder that the game holds: here the shell holds its lock, as a running game would.
 mkdir -p "$folder/data"

@@ -68,20 +68,25 @@ TEST(GoToInTheGame, FromTheMapTheCityLoadsBehindABlockedHudAndTheCameraFliesToTh
 }
 
 /// A challenge without an id leads to the pass's daily challenges, which the city shows: from the map the city loads
-/// with the request, which there hands the pass's own request on, each reporting once.
+/// with the request, which there hands the pass's own request on, each reporting once, and the pass opens on its
+/// challenges.
 TEST(GoToInTheGame, TheChallengesGoFromTheMapToThePassInTheCity) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(PlayIn(driver, "start level30\nallow \"Not built yet\"\nwait 1\ntap Hud/Bottom/World\nwait 3\n", size));
+    ASSERT_TRUE(PlayIn(driver, "start level30\nwait 1\ntap Hud/Bottom/World\nwait 3\n", size));
     SReports reports;
     const ::Testing::LogCapture log;
     Service<CGoToController>().DoAction(std::make_shared<CGoToChallenges>(ServerData::EChallengeId::None));
     EXPECT_EQ(reports.Take(), std::vector{Result::GameModeChanged});
-    ASSERT_TRUE(PlayIn(driver, "wait 5\n", size));
+    ASSERT_TRUE(PlayIn(driver, "see TransportPassMenu/Window\nwait 2\n", size));
     EXPECT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);
     EXPECT_EQ(reports.Take(), (std::vector{Result::None, Result::None})) << "the challenge's, then the pass's";
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Not built yet: transport pass menu"});
     EXPECT_FALSE(HudBlocked());
+    ASSERT_TRUE(PlayIn(driver,
+                       "see TransportPassMenu/Window/Contents/Challenges/DailyHeading\nshot goto-pass-challenges\n"
+                       "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\n",
+                       size));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 /// In the city each way ends where it says, with one report; those whose menu comes later say so.
@@ -121,11 +126,11 @@ TEST(GoToInTheGame, TheCitysWaysEndAtTheirTargetsWithOneReportEach) {
          "wait 1\n",
          {Result::None},
          "Not built yet: league shop"},
-        {"the pass, still to come",
+        {"the pass's challenges",
          std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetCompleteChallenge()),
-         "wait 1\n",
-         {Result::None},
-         "Not built yet: transport pass menu"},
+         "see TransportPassMenu/Window/Contents/Challenges/DailyHeading\nwait 1\n"
+         "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\n",
+         {Result::None}},
     };
     for (const auto& each : cases) {
         std::optional<::Testing::LogCapture> log;

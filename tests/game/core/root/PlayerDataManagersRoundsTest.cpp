@@ -131,6 +131,9 @@ TEST(PlayerDataManagersRounds, TheDaysRoundsArePaidAndTheNextDayRenewsThemWithTh
             material.Amount = std::min(material.Amount, 2);
         state.WasteContainers->Containers.at(0).IsAdFree = false;
         state.RemainingAds->push_back({.AdType = EAdType::ContainerReward, .RemainingUsesCount = 10});
+        // A player past the welcome week has nothing left to claim in it: this one took its first two days (the
+        // second's vehicle would wait for its film) and has the third's screws to take.
+        *state.DailyRewards = CDailyRewardsDto{.ClaimedDay = 1};
     });
     ASSERT_NE(game.Reconnect(), nullptr);
     CLocalManagers client(game);

@@ -5,6 +5,7 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/pass/welcome/CWelcomeRewardsMenu.h"
 #include "game/ui/nametags/CUiNameTagBase.h"
 #include "game/ui/nametags/CUiNameTagManagers.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
@@ -117,6 +118,19 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
     // Gold earned on the offerwall waits to be collected, one claim after the other.
     while (RunUntil([] { return IsTextVisible("Gold from tasks"); }, 3)) {
         ASSERT_TRUE(TapText("Collect"));
+        RunSeconds(2);
+    }
+    // The welcome week's gift of the day comes by itself: it is taken, and the OK closes the week's menu.
+    const auto welcomeOpen = [] {
+        const CWelcomeRewardsMenu* const welcome = FindFirst<CWelcomeRewardsMenu>();
+        return welcome && welcome->MenuState() == OrvelEngine::EMenuState::Opened;
+    };
+    if (RunUntil(welcomeOpen, 3)) {
+        RunSeconds(1);
+        ASSERT_TRUE(Tap("Preview/Claim"));
+        RunSeconds(1);
+        ASSERT_TRUE(Tap("Preview/Claim"));
+        ASSERT_TRUE(RunUntil([&] { return !welcomeOpen() && IsGameReady(); }));
         RunSeconds(2);
     }
     // A crate left waiting in the player's queue opens as the game starts; the crates' journeys play those presets.

@@ -26,7 +26,7 @@ std::vector<std::string> DrawnOver(const Platform::Canvas& screen) {
 
 /// A refusal just before the switch to the city is still rising as the loading screen fades in: the screen covers it,
 /// as it covers the hint bubble, and only the screens that belong over a load lie above it: the dialogs, the
-/// network's sign, the waiting screen, the version label and the store's and advert's sheets.
+/// network's sign, the waiting screen, the version label and the store's, sign-in's and advert's sheets.
 TEST_F(LoadingScreenInTheGame, ItCoversTheScenesExplanationsAndOnlyTheScreensOverALoadLieAboveIt) {
     ASSERT_TRUE(StartReadyGame());
     CUiLoadingScreen* const loading = FindFirst<CUiLoadingScreen>();
@@ -35,7 +35,8 @@ TEST_F(LoadingScreenInTheGame, ItCoversTheScenesExplanationsAndOnlyTheScreensOve
     const Platform::Canvas& screen = loading->Owner().Require<Platform::Canvas>();
     const auto expected = testing::UnorderedElementsAre(
         testing::EndsWith("BasicMenus"), testing::EndsWith("NetworkStatus"), testing::EndsWith("WaitingScreen"),
-        testing::EndsWith("GameInfo"), testing::HasSubstr("StoreSheet"), testing::HasSubstr("AdvertCard"));
+        testing::EndsWith("GameInfo"), testing::HasSubstr("StoreSheet"), testing::HasSubstr("SignInSheet"),
+        testing::HasSubstr("AdvertCard"));
 
     tooltip->ShowLocalized("Generic.NotBuiltYet");
     ASSERT_TRUE(Tap("MaterialMenu/City"));

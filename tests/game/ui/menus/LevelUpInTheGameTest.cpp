@@ -42,7 +42,7 @@ see "100"
 expect /Progress/LastSeenLevel 3
 shot hud-after-level-ups
 tap Bottom/Settings
-see "Battery saver"
+see SettingsMenu/Window/Title
 )",
                          size));
     }
