@@ -3,6 +3,7 @@
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/tweens/CTweener.h"
 #include "engine/render/CScreen.h"
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/model/CServerTime.h"
@@ -314,6 +315,9 @@ void CTransportPassMenuChallengesItemRewardBar::Repaint(const CChallengeDataDeco
     }
     SetTextIfChanged(*tokensReward, fmt::format("{}", data.GetRewardValue(ECurrency::TransportToken)));
     SetTextIfChanged(*currencyReward, fmt::format("{}", data.GetRewardValue(ECurrency::SoftCurrency)));
+    for (const Ref<OrvelEngine::CUiResizableTextBg>& background : currencyBackgrounds)
+        if (background)
+            background->Resize();
 }
 
 RectTransform* CTransportPassMenuChallengesItemRewardBar::GetCurrencyPosition(ECurrency currency, bool special) const {

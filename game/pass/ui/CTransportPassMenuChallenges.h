@@ -94,7 +94,8 @@ class Text;
 
 namespace OrvelEngine {
 class CTweener;
-}
+class CUiResizableTextBg;
+}  // namespace OrvelEngine
 
 namespace ServerData {
 class ITimeProvider;
@@ -201,9 +202,12 @@ private:
     Platform::Ref<Platform::Text> tokensReward;
     Platform::Ref<Platform::Text> currencyReward;
     std::vector<CCurrencyPosition> currencyPositions;
+    /// The amounts' backgrounds, which fit their texts.
+    std::vector<Platform::Ref<OrvelEngine::CUiResizableTextBg>> currencyBackgrounds;
     COMPONENT(CTransportPassMenuChallengesItemRewardBar, Platform::Component, specialRewardWrapper,
               specialRewardCurrencyPosition, specialRewardStandardCurrencyIcon, specialRewardHardKeysIcon,
-              specialTokensReward, standardRewardsWrapper, tokensReward, currencyReward, currencyPositions)
+              specialTokensReward, standardRewardsWrapper, tokensReward, currencyReward, currencyPositions,
+              currencyBackgrounds)
 
     bool shown = false;
 };
