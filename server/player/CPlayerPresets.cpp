@@ -1148,6 +1148,9 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
             if (daily == 0 || daily == 1)
                 challenge.ProgressPoints = challenge.TargetProgressPoints;
             challenge.IsClaimed = daily == 1;
+            // No challenge of the tables may be doubled by an advert; the done one here may, so that its card shows
+            // the advert's claim.
+            challenge.CanBeDoubledForAd = daily == 0;
             ++daily;
         }
         // The claimed one counts towards the special challenge.

@@ -131,7 +131,8 @@ public:
         // The first day of the transport pass, whose tutorial waits at this level, with the story of the fifth.
         {.name = "level8", .level = 8, .storyLevel = 5},
         {.name = "level12", .level = 12, .goal = EStoryProgressionTaskId::Region1_4},
-        // A player of the twelfth level halfway through the day's challenges: one done, one claimed.
+        // A player of the twelfth level halfway through the day's challenges: one done (which an advert may double),
+        // one claimed.
         {.name = "pass-challenges",
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,

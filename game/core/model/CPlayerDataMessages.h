@@ -59,6 +59,9 @@ public:
         modifiedDataHandler = &handler;
     }
 
+    /// In the order the items first arrived.
+    const std::vector<CPlayerDataMessages::CMessage>& Messages() const { return data->Messages; }
+    const std::vector<CPlayerDataMessages::CCommunityNews>& CommunityNews() const { return data->CommunityNews; }
     CPlayerDataMessages::CMessage* GetMessage(std::string_view guid) const;
     CPlayerDataMessages::CCommunityNews* GetNews(std::string_view guid) const;
     int GetUnreadMessages() const;

@@ -222,6 +222,10 @@ struct SOpenRateUsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::ESt
 struct SOpenMessageMenu : SMenuOperation<CMenuManagerGlobal, void(const CPlayerDataMessages::CMessage&)> {
     static constexpr std::string_view missing = "message menu";
 };
+/// The inbox: the messages and the community's posts, in place of the menu on top.
+struct SOpenAnnouncementsMenu : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "announcements menu";
+};
 /// The pop-up of the server's offer set that holds the offer `guid`, in the menu of the set's kind: the offers' own
 /// for the plain kinds, a pack's menu for the packs.
 struct SOpenDynamicPopUpOffer : SMenuOperation<CMenuManagerGlobal, void(const std::string&)> {

@@ -5,6 +5,7 @@
 
 #include "game/core/model/CPlayerDataMessages.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -55,7 +56,7 @@ private:
     size_t inUse = 0;
 };
 
-class CMessageMenu final : public CMenuQuentaBase {
+class CMessageMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataMessagesManager& messages, CPlayerDataCurrencyManager& currencies);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;

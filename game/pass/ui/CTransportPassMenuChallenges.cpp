@@ -1,7 +1,9 @@
 #include "game/pass/ui/CTransportPassMenuChallenges.h"
 
 #include "engine/base/SOrvelTimeSpan.h"
+#include "engine/core/tweens/CTweener.h"
 #include "engine/render/CScreen.h"
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CServerHits.h"
 #include "game/core/model/CServerTime.h"
@@ -11,6 +13,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/ui/ads/CAdButton.h"
 #include "game/ui/effects/CUiLockAnim.h"
 #include "game/ui/tutorial/CGoToButton.h"
 #include "game/ui/tutorial/CHintArrowController.h"
@@ -159,10 +162,17 @@ CChallengesCollection CChallengesCollection::Create(CChallengeDecorators& challe
 // The card
 
 using namespace Platform;
+using OrvelEngine::CTweener;
 using OrvelEngine::SOrvelTimeSpan;
+using ServerData::EAdType;
 using ServerData::EChallengeType;
 using ServerData::ECurrency;
 
+DEFINE_COMPONENT(CTransportPassMenuChallengesItemClaimBar)
+DEFINE_COMPONENT(CTransportPassMenuChallengesItemProgressBar)
+DEFINE_COMPONENT(CTransportPassMenuChallengesItemRewardBar)
+DEFINE_COMPONENT(CTransportPassMenuChallengesLock)
+DEFINE_COMPONENT(CTransportPassMenuChallengesCountdown)
 DEFINE_COMPONENT(CTransportPassMenuChallengesItem)
 DEFINE_COMPONENT(CTransportPassMenuChallenges)
 
@@ -173,17 +183,216 @@ void SetTextIfChanged(Text& text, const std::string& value) {
         text.SetText(value);
 }
 
+/// Shown, a part grows from nothing in `seconds`.
+void ShowGrowing(Node& part, bool show, bool& shown, float seconds) {
+    part.SetActive(show);
+    if (show && !shown) {
+        part.SetLocalScale(Vec3(0));
+        Tweens::Scale(part, Vec3(1), seconds);
+    }
+    shown = show;
+}
+
 }  // namespace
+
+// The claim bar
+
+void CTransportPassMenuChallengesItemClaimBar::Init(CTransportPassMenuChallenges& tab,
+                                                    CTransportPassMenuChallengesItem& card,
+                                                    CGoToController* goToController) {
+    parentCard = &card;
+    if (goToController)
+        goToButtonScript->Init(*goToController);
+    goToButtonScript->Owner().SetActive(false);
+    claimButton->Clicked.Add(this, &CTransportPassMenuChallengesItemClaimBar::button_Claim);
+    claimBesideAdButton->Clicked.Add(this, &CTransportPassMenuChallengesItemClaimBar::button_Claim);
+    // The advert's button plays the advert and, once it has paid, claims twice the reward. The doubling advert has no
+    // allowance of its own, so nothing is marked used.
+    if (CAdsManagerFacade* const facade = tab.AdsFacade())
+        doubleRewardAdButton->Init(
+            tab.Ads(), EAdType::TransportPassDoubleReward, ERewardedVideoSource::TransportPassDoubleReward, *facade,
+            EAdUnit::Rewarded, {this, &CTransportPassMenuChallengesItemClaimBar::button_DoubleRewardClam}, {}, false);
+    ShowLayout(std::nullopt);
+}
+
+void CTransportPassMenuChallengesItemClaimBar::button_Claim() {
+    if (parentCard)
+        parentCard->ClaimChallenge(false);
+}
+
+void CTransportPassMenuChallengesItemClaimBar::button_DoubleRewardClam() {
+    if (parentCard)
+        parentCard->ClaimChallenge(true);
+}
+
+void CTransportPassMenuChallengesItemClaimBar::ShowLayout(std::optional<ELayout> layout) {
+    const std::pair<Node*, CTweener*> layouts[] = {{&*oneClamButtonLayout, &*oneClamButtonTweener},
+                                                   {&*clamButtonAndAdLayout, &*clamButtonAndAdLayoutTweener}};
+    for (size_t index = 0; index < std::size(layouts); ++index) {
+        const auto [node, tweener] = layouts[index];
+        const bool shown = layout && static_cast<size_t>(*layout) == index;
+        node->SetActive(shown);
+        if (!shown)
+            tweener->Stop();
+        else if (!tweener->IsTweening())
+            tweener->Tween();
+    }
+}
+
+void CTransportPassMenuChallengesItemClaimBar::Repaint(const CChallengeDataDecorator& decorator, bool unlocked) {
+    const CChallengeData& data = *decorator.Data;
+    if (!unlocked) {
+        goToButtonScript->Owner().SetActive(false);
+        clamedButton->SetActive(false);
+        ShowLayout(std::nullopt);
+        return;
+    }
+    if (data.ProgressPoints.LocalValue < data.TargetProgressPoints)
+        goToButtonScript->SetGoTo(data.Id);
+    const bool ready = data.ReadyToClaim();
+    goToButtonScript->Owner().SetActive(!ready && !data.IsClaimed.LocalValue);
+    clamedButton->SetActive(!ready && data.IsClaimed.LocalValue);
+    if (!ready)
+        ShowLayout(std::nullopt);
+    else
+        ShowLayout(data.CanBeDoubledForAd ? ELayout::ClaimAndAd : ELayout::OneClaimButton);
+}
+
+bool CTransportPassMenuChallengesItemClaimBar::IsClaimShown() const {
+    return oneClamButtonLayout->IsActiveSelf() || clamButtonAndAdLayout->IsActiveSelf();
+}
+bool CTransportPassMenuChallengesItemClaimBar::IsClaimAndAdShown() const {
+    return clamButtonAndAdLayout->IsActiveSelf();
+}
+bool CTransportPassMenuChallengesItemClaimBar::IsClaimedShown() const {
+    return clamedButton->IsActiveSelf();
+}
+bool CTransportPassMenuChallengesItemClaimBar::IsGoToShown() const {
+    return goToButtonScript->Owner().IsActiveSelf();
+}
+
+// The progress bar
+
+void CTransportPassMenuChallengesItemProgressBar::Repaint(const CChallengeDataDecorator& decorator, bool unlocked) {
+    const CChallengeData& data = *decorator.Data;
+    const bool show =
+        !data.IsClaimed.LocalValue && data.ProgressPoints.LocalValue < data.TargetProgressPoints && unlocked;
+    ShowGrowing(Owner(), show, shown, 0.1f);
+    if (!show)
+        return;
+    SetTextIfChanged(*progressText, fmt::format("{}/{}", data.ProgressPoints.LocalValue, data.TargetProgressPoints));
+    slider->SetValueWithoutNotify(data.TargetProgressPoints > 0 ? static_cast<float>(data.ProgressPoints.LocalValue) /
+                                                                      static_cast<float>(data.TargetProgressPoints)
+                                                                : 0.f);
+}
+
+// The reward bar
+
+void CTransportPassMenuChallengesItemRewardBar::Repaint(const CChallengeDataDecorator& decorator, bool unlocked) {
+    const CChallengeData& data = *decorator.Data;
+    const bool show = !data.IsClaimed.LocalValue && decorator.IsChallengeSeen() && unlocked;
+    ShowGrowing(Owner(), show, shown, 0.2f);
+    if (!show)
+        return;
+    const bool special = decorator.IsSpecialDailyChallenge();
+    specialRewardWrapper->SetActive(special);
+    standardRewardsWrapper->SetActive(!special);
+    if (special) {
+        const ECurrency currency = data.GetRewardValue(ECurrency::HardKey) >= 1        ? ECurrency::HardKey
+                                   : data.GetRewardValue(ECurrency::SoftCurrency) >= 1 ? ECurrency::SoftCurrency
+                                                                                       : ECurrency::TransportToken;
+        SetTextIfChanged(*specialTokensReward, fmt::format("{}", data.GetRewardValue(currency)));
+        specialRewardHardKeysIcon->SetActive(currency == ECurrency::HardKey);
+        specialRewardStandardCurrencyIcon->Owner().SetActive(currency != ECurrency::HardKey);
+        if (currency != ECurrency::HardKey) {
+            CResources* const resources = CResources::Instance();
+            const auto config = resources ? resources->Currencies().GetConfig(currency) : nullptr;
+            if (config)
+                specialRewardStandardCurrencyIcon->SetSprite(
+                    CImageData::GetImage(config->Images(), EImageSize::S_or_M));
+        }
+        return;
+    }
+    SetTextIfChanged(*tokensReward, fmt::format("{}", data.GetRewardValue(ECurrency::TransportToken)));
+    SetTextIfChanged(*currencyReward, fmt::format("{}", data.GetRewardValue(ECurrency::SoftCurrency)));
+    for (const Ref<OrvelEngine::CUiResizableTextBg>& background : currencyBackgrounds)
+        if (background)
+            background->Resize();
+}
+
+RectTransform* CTransportPassMenuChallengesItemRewardBar::GetCurrencyPosition(ECurrency currency, bool special) const {
+    if (special)
+        return &*specialRewardCurrencyPosition;
+    const auto found = std::ranges::find(currencyPositions, currency, &CCurrencyPosition::currency);
+    return found != currencyPositions.end() && found->position ? &*found->position : nullptr;
+}
+
+RectTransform& CTransportPassMenuChallengesItemRewardBar::Row(bool special) const {
+    return RectTransform::Of(special ? *specialRewardWrapper : *standardRewardsWrapper);
+}
+
+// The padlock and its countdown
+
+void CTransportPassMenuChallengesLock::Init(CTransportPassMenuChallengesItem& card) {
+    parentCard = &card;
+    anim->Init();
+    anim->SetEnabled(false, false);
+}
+
+bool CTransportPassMenuChallengesLock::IsPlaying() const {
+    return anim->IsPlaying();
+}
+
+void CTransportPassMenuChallengesLock::Repaint(CChallengeDataDecorator& decorator, bool isInitialRepaint) {
+    if (decorator.IsChallengeSeen() && !anim->IsPlaying()) {
+        Owner().SetActive(false);
+        return;
+    }
+    Owner().SetActive(true);
+    anim->SetActiveObject(true, false);
+    if (parentCard->Now() < decorator.Data->UnlockTime) {
+        anim->SetEnabled(false, isInitialRepaint);
+        return;
+    }
+    anim->SetEnabled(true, isInitialRepaint);
+    if (Owner().IsActive())
+        anim->PlayUnlockAnim({this, [this] { parentCard->Repaint(); }});
+    if (!decorator.IsChallengeSeen())
+        decorator.SetChallengeSeen();
+}
+
+void CTransportPassMenuChallengesLock::OnUpdate() {
+    if (parentCard && parentCard->ChallengeData())
+        Repaint(*parentCard->ChallengeData(), false);
+}
+
+void CTransportPassMenuChallengesCountdown::Repaint(const CChallengeDataDecorator& decorator) {
+    const int64_t left = decorator.Data->UnlockTime - (parentCard ? parentCard->Now() : 0);
+    Owner().SetActive(left >= 1);
+    if (left < 1)
+        return;
+    std::string value = SOrvelTimeSpan(left, SOrvelTimeSpan::DefaultFormatTwoParts).GetTime();
+    if (value != shown) {
+        text->SetText(value);
+        shown = std::move(value);
+    }
+}
+
+void CTransportPassMenuChallengesCountdown::OnUpdate() {
+    if (parentCard && parentCard->ChallengeData())
+        Repaint(*parentCard->ChallengeData());
+}
+
+// The card
 
 void CTransportPassMenuChallengesItem::Init(CTransportPassMenuChallenges& tab, CGoToController* goToController) {
     parentMenu = &tab;
     serverTime = &tab.Clock();
-    lockAnim->Init();
-    lockAnim->SetEnabled(false, false);
-    if (goToController)
-        goToButtonScript->Init(*goToController);
-    goToButtonScript->Owner().SetActive(false);
-    claimButton->Clicked.Add(this, [this] { ClaimChallenge(false); });
+    rewardsBar->Init();
+    progressBar->Init();
+    countdown->Init(*this);
+    lock->Init(*this);
+    claimBar->Init(tab, *this, goToController);
 }
 
 int64_t CTransportPassMenuChallengesItem::Now() const {
@@ -216,125 +425,13 @@ void CTransportPassMenuChallengesItem::Repaint() {
     const std::string key = fmt::format("Challenge.{}.Info", int(challenge->Data->Id));
     SetTextIfChanged(
         *labelText, translation ? translation->GetText(key, challenge->Data->TargetProgressPoints).value_or(key) : key);
-    RepaintLock(true);
-    const bool unlocked = !lock->IsActiveSelf();
-    RepaintClaimBar(unlocked);
-    RepaintReward(unlocked);
-    RepaintProgress(unlocked);
-    RepaintCountdown();
+    lock->Repaint(*challenge, true);
+    const bool unlocked = lock->IsUnlocked();
+    claimBar->Repaint(*challenge, unlocked);
+    rewardsBar->Repaint(*challenge, unlocked);
+    progressBar->Repaint(*challenge, unlocked);
+    countdown->Repaint(*challenge);
     specialChallengeBg->SetActive(special);
-}
-
-void CTransportPassMenuChallengesItem::RepaintLock(bool isInitialRepaint) {
-    if (challenge->IsChallengeSeen() && !lockAnim->IsPlaying()) {
-        lock->SetActive(false);
-        return;
-    }
-    lock->SetActive(true);
-    lockAnim->SetActiveObject(true, false);
-    if (Now() < challenge->Data->UnlockTime) {
-        lockAnim->SetEnabled(false, isInitialRepaint);
-        return;
-    }
-    lockAnim->SetEnabled(true, isInitialRepaint);
-    if (lock->IsActive())
-        lockAnim->PlayUnlockAnim({this, [this] { Repaint(); }});
-    if (!challenge->IsChallengeSeen())
-        challenge->SetChallengeSeen();
-}
-
-void CTransportPassMenuChallengesItem::RepaintCountdown() {
-    const int64_t left = challenge->Data->UnlockTime - Now();
-    countdown->SetActive(left >= 1);
-    if (left < 1)
-        return;
-    std::string text = SOrvelTimeSpan(left, SOrvelTimeSpan::DefaultFormatTwoParts).GetTime();
-    if (text != shownCountdown) {
-        countdownText->SetText(text);
-        shownCountdown = std::move(text);
-    }
-}
-
-void CTransportPassMenuChallengesItem::RepaintClaimBar(bool unlocked) {
-    const CChallengeData& data = *challenge->Data;
-    if (!unlocked) {
-        goToButtonScript->Owner().SetActive(false);
-        clamedButton->SetActive(false);
-        claimButton->Owner().SetActive(false);
-        return;
-    }
-    if (data.ProgressPoints.LocalValue < data.TargetProgressPoints)
-        goToButtonScript->SetGoTo(data.Id);
-    const bool ready = data.ReadyToClaim();
-    goToButtonScript->Owner().SetActive(!ready && !data.IsClaimed.LocalValue);
-    clamedButton->SetActive(!ready && data.IsClaimed.LocalValue);
-    claimButton->Owner().SetActive(ready);
-}
-
-void CTransportPassMenuChallengesItem::RepaintProgress(bool unlocked) {
-    const CChallengeData& data = *challenge->Data;
-    const bool show =
-        !data.IsClaimed.LocalValue && data.ProgressPoints.LocalValue < data.TargetProgressPoints && unlocked;
-    progressBar->SetActive(show);
-    if (show && !progressShown) {
-        progressBar->SetLocalScale(Vec3(0));
-        Tweens::Scale(*progressBar, Vec3(1), 0.1f);
-    }
-    progressShown = show;
-    if (!show)
-        return;
-    SetTextIfChanged(*progressText, fmt::format("{}/{}", data.ProgressPoints.LocalValue, data.TargetProgressPoints));
-    slider->SetValueWithoutNotify(data.TargetProgressPoints > 0 ? static_cast<float>(data.ProgressPoints.LocalValue) /
-                                                                      static_cast<float>(data.TargetProgressPoints)
-                                                                : 0.f);
-}
-
-void CTransportPassMenuChallengesItem::RepaintReward(bool unlocked) {
-    const CChallengeData& data = *challenge->Data;
-    const bool show = !data.IsClaimed.LocalValue && challenge->IsChallengeSeen() && unlocked;
-    rewardBar->SetActive(show);
-    if (show && !rewardShown) {
-        rewardBar->SetLocalScale(Vec3(0));
-        Tweens::Scale(*rewardBar, Vec3(1), 0.2f);
-    }
-    rewardShown = show;
-    if (!show)
-        return;
-    const bool special = challenge->IsSpecialDailyChallenge();
-    specialRewardWrapper->SetActive(special);
-    standardRewardsWrapper->SetActive(!special);
-    if (special) {
-        const ECurrency currency = data.GetRewardValue(ECurrency::HardKey) >= 1        ? ECurrency::HardKey
-                                   : data.GetRewardValue(ECurrency::SoftCurrency) >= 1 ? ECurrency::SoftCurrency
-                                                                                       : ECurrency::TransportToken;
-        SetTextIfChanged(*specialTokensReward, fmt::format("{}", data.GetRewardValue(currency)));
-        specialRewardHardKeysIcon->SetActive(currency == ECurrency::HardKey);
-        specialRewardStandardCurrencyIcon->Owner().SetActive(currency != ECurrency::HardKey);
-        if (currency != ECurrency::HardKey) {
-            CResources* const resources = CResources::Instance();
-            const auto config = resources ? resources->Currencies().GetConfig(currency) : nullptr;
-            if (config)
-                specialRewardStandardCurrencyIcon->SetSprite(
-                    CImageData::GetImage(config->Images(), EImageSize::S_or_M));
-        }
-        return;
-    }
-    SetTextIfChanged(*tokensReward, fmt::format("{}", data.GetRewardValue(ECurrency::TransportToken)));
-    SetTextIfChanged(*currencyReward, fmt::format("{}", data.GetRewardValue(ECurrency::SoftCurrency)));
-}
-
-void CTransportPassMenuChallengesItem::OnUpdate() {
-    if (!challenge)
-        return;
-    // The padlock watches the clock, so that a challenge unlocking on screen opens there.
-    if (lock->IsActive()) {
-        const bool wasLocked = Now() < challenge->Data->UnlockTime;
-        RepaintLock(false);
-        if (wasLocked)
-            RepaintCountdown();
-    } else if (countdown->IsActiveSelf()) {
-        RepaintCountdown();
-    }
 }
 
 void CTransportPassMenuChallengesItem::ClaimChallenge(bool isDoubleReward) {
@@ -342,10 +439,15 @@ void CTransportPassMenuChallengesItem::ClaimChallenge(bool isDoubleReward) {
         return;
     if (!CBaseGame::IsNull())
         CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::ClaimChallenges);
+    // Each reward flies from its own currency's place on the card; one that has none from the middle of the row.
+    const bool special = challenge->IsSpecialDailyChallenge();
     std::vector<CParticleSource> points;
-    for (size_t i = 0; i < challenge->Data->Rewards.size(); ++i)
-        points.emplace_back(
-            &RectTransform::Of(challenge->IsSpecialDailyChallenge() ? *specialRewardWrapper : *standardRewardsWrapper));
+    for (const ServerData::SCurrency& reward : challenge->Data->Rewards) {
+        RectTransform* const from = rewardsBar->GetCurrencyPosition(reward.Id, special);
+        points.emplace_back(from ? from : &rewardsBar->Row(special));
+    }
+    if (points.empty())
+        points.emplace_back(&rewardsBar->Row(special));
     const std::string guid = challenge->Data->Guid;
     parentMenu->Challenges().ClaimChallenge(guid, isDoubleReward, points);
     parentMenu->AnimateOutCompletedChallenge(*this);
@@ -379,7 +481,7 @@ void CTransportPassMenuChallengesItem::DoPulseAnim() {
 }
 
 bool CTransportPassMenuChallengesItem::IsLockAnimation() const {
-    return lockAnim->IsPlaying();
+    return lock->IsPlaying();
 }
 
 void CTransportPassMenuChallengesItem::Enable() {
@@ -392,29 +494,14 @@ void CTransportPassMenuChallengesItem::Disable(Action onComplete) {
     contentTween.Kill();
     centerContentWrapper->SetLocalScale(Vec3(1));
     challenge.reset();
-    progressShown = false;
-    rewardShown = false;
+    progressBar->Init();
+    rewardsBar->Init();
     if (onComplete)
         onComplete();
 }
 
 bool CTransportPassMenuChallengesItem::IsLockShown() const {
-    return lock->IsActiveSelf();
-}
-bool CTransportPassMenuChallengesItem::IsClaimShown() const {
-    return claimButton->Owner().IsActiveSelf();
-}
-bool CTransportPassMenuChallengesItem::IsClaimedShown() const {
-    return clamedButton->IsActiveSelf();
-}
-bool CTransportPassMenuChallengesItem::IsGoToShown() const {
-    return goToButtonScript->Owner().IsActiveSelf();
-}
-bool CTransportPassMenuChallengesItem::IsProgressShown() const {
-    return progressBar->IsActiveSelf();
-}
-bool CTransportPassMenuChallengesItem::IsRewardShown() const {
-    return rewardBar->IsActiveSelf();
+    return !lock->IsUnlocked();
 }
 
 // The tab

@@ -6,6 +6,7 @@
 #include "game/events/model/CPlayerDataChallenges.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,13 +92,21 @@ class Slider;
 class Text;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CTweener;
+class CUiResizableTextBg;
+}  // namespace OrvelEngine
+
 namespace ServerData {
 class ITimeProvider;
 }
 
 namespace Brinmoor {
 
+class CAdButton;
+class CAdsManagerFacade;
 class CConfigChallenge;
+class CPlayerDataAdsManager;
 class CGoToButton;
 class CGoToController;
 class CHintArrowController;
@@ -106,6 +115,136 @@ class CPlayerDataTransportPassManager;
 class CServerHits;
 class CTransportPassMenuChallenges;
 class CUiLockAnim;
+
+class CTransportPassMenuChallengesItem;
+
+/// The foot of a challenge's card: the go-to while the challenge is under way, the claim (alone, or beside the advert
+/// that doubles the reward) once it is done, and the claimed mark after.
+class CTransportPassMenuChallengesItemClaimBar final : public Platform::Component {
+public:
+    /// The claim alone, or beside the advert that doubles the reward.
+    enum class ELayout { OneClaimButton = 0, ClaimAndAd = 1 };
+
+    void Init(CTransportPassMenuChallenges& tab, CTransportPassMenuChallengesItem& card,
+              CGoToController* goToController);
+    void Repaint(const CChallengeDataDecorator& decorator, bool unlocked);
+    void button_Claim();
+    /// The advert's button calls it once its advert has paid.
+    void button_DoubleRewardClam();
+
+    /// Either layout of the claim.
+    bool IsClaimShown() const;
+    bool IsClaimAndAdShown() const;
+    bool IsClaimedShown() const;
+    bool IsGoToShown() const;
+
+private:
+    /// No layout at all for none.
+    void ShowLayout(std::optional<ELayout> layout);
+
+    Platform::Ref<Platform::Node> oneClamButtonLayout;
+    Platform::Ref<OrvelEngine::CTweener> oneClamButtonTweener;
+    Platform::Ref<Platform::Button> claimButton;
+    Platform::Ref<Platform::Node> clamButtonAndAdLayout;
+    Platform::Ref<OrvelEngine::CTweener> clamButtonAndAdLayoutTweener;
+    Platform::Ref<Platform::Button> claimBesideAdButton;
+    Platform::Ref<CAdButton> doubleRewardAdButton;
+    Platform::Ref<Platform::Node> clamedButton;
+    Platform::Ref<CGoToButton> goToButtonScript;
+    COMPONENT(CTransportPassMenuChallengesItemClaimBar, Platform::Component, oneClamButtonLayout, oneClamButtonTweener,
+              claimButton, clamButtonAndAdLayout, clamButtonAndAdLayoutTweener, claimBesideAdButton,
+              doubleRewardAdButton, clamedButton, goToButtonScript)
+
+    CTransportPassMenuChallengesItem* parentCard = nullptr;
+};
+
+/// The progress of a challenge under way: "3/5" on its bar.
+class CTransportPassMenuChallengesItemProgressBar final : public Platform::Component {
+public:
+    void Init() { shown = false; }
+    void Repaint(const CChallengeDataDecorator& decorator, bool unlocked);
+    bool IsShown() const { return Owner().IsActiveSelf(); }
+
+private:
+    Platform::Ref<Platform::Text> progressText;
+    Platform::Ref<Platform::Slider> slider;
+    COMPONENT(CTransportPassMenuChallengesItemProgressBar, Platform::Component, progressText, slider)
+
+    bool shown = false;
+};
+
+/// The reward of a challenge: its tokens and coins, or for the special daily challenge its one great reward.
+class CTransportPassMenuChallengesItemRewardBar final : public Platform::Component {
+public:
+    /// Where the rewards of one currency fly from when they are claimed.
+    struct CCurrencyPosition {
+        ServerData::ECurrency currency{};
+        Platform::Ref<Platform::RectTransform> position;
+        FIELDS(currency, position)
+    };
+
+    void Init() { shown = false; }
+    void Repaint(const CChallengeDataDecorator& decorator, bool unlocked);
+    /// The special reward's place for the special daily challenge, else the one listed for the currency; null when
+    /// none is.
+    Platform::RectTransform* GetCurrencyPosition(ServerData::ECurrency currency, bool special) const;
+    /// The row of the rewards, for a reward that has no place of its own.
+    Platform::RectTransform& Row(bool special) const;
+    bool IsShown() const { return Owner().IsActiveSelf(); }
+
+private:
+    Platform::Ref<Platform::Node> specialRewardWrapper;
+    Platform::Ref<Platform::RectTransform> specialRewardCurrencyPosition;
+    Platform::Ref<Platform::Image> specialRewardStandardCurrencyIcon;
+    Platform::Ref<Platform::Node> specialRewardHardKeysIcon;
+    Platform::Ref<Platform::Text> specialTokensReward;
+    Platform::Ref<Platform::Node> standardRewardsWrapper;
+    Platform::Ref<Platform::Text> tokensReward;
+    Platform::Ref<Platform::Text> currencyReward;
+    std::vector<CCurrencyPosition> currencyPositions;
+    /// The amounts' backgrounds, which fit their texts.
+    std::vector<Platform::Ref<OrvelEngine::CUiResizableTextBg>> currencyBackgrounds;
+    COMPONENT(CTransportPassMenuChallengesItemRewardBar, Platform::Component, specialRewardWrapper,
+              specialRewardCurrencyPosition, specialRewardStandardCurrencyIcon, specialRewardHardKeysIcon,
+              specialTokensReward, standardRewardsWrapper, tokensReward, currencyReward, currencyPositions,
+              currencyBackgrounds)
+
+    bool shown = false;
+};
+
+/// The padlock over a challenge that is not unlocked yet. It watches the clock while it shows, so that a challenge
+/// that unlocks on screen opens there, once a season.
+class CTransportPassMenuChallengesLock final : public Platform::Component {
+public:
+    void Init(CTransportPassMenuChallengesItem& card);
+    void Repaint(CChallengeDataDecorator& decorator, bool isInitialRepaint);
+    bool IsUnlocked() const { return !Owner().IsActiveSelf(); }
+    bool IsPlaying() const;
+
+private:
+    void OnUpdate() override;
+
+    Platform::Ref<CUiLockAnim> anim;
+    COMPONENT(CTransportPassMenuChallengesLock, Platform::Component, anim)
+
+    CTransportPassMenuChallengesItem* parentCard = nullptr;
+};
+
+/// The time left until a challenge unlocks, while a second or more is.
+class CTransportPassMenuChallengesCountdown final : public Platform::Component {
+public:
+    void Init(CTransportPassMenuChallengesItem& card) { parentCard = &card; }
+    void Repaint(const CChallengeDataDecorator& decorator);
+
+private:
+    void OnUpdate() override;
+
+    Platform::Ref<Platform::Text> text;
+    COMPONENT(CTransportPassMenuChallengesCountdown, Platform::Component, text)
+
+    CTransportPassMenuChallengesItem* parentCard = nullptr;
+    std::string shown;
+};
 
 /// One challenge's card: the task's picture and text, a padlock with the time left until it unlocks (and its unlock,
 /// once), the progress, the reward, and a go-to, the claim or the claimed mark.
@@ -126,65 +265,43 @@ public:
     void DoPulseAnim();
     bool IsLockAnimation() const;
     Platform::RectTransform& GotoArrowPoint() const { return *gotoArrowPoint; }
+    CTransportPassMenuChallengesItemRewardBar& RewardsBar() const { return *rewardsBar; }
     const std::shared_ptr<CChallengeDataDecorator>& ChallengeData() const { return challenge; }
     void Enable() override;
     void Disable(Platform::Action onComplete) override;
+    /// Claims the challenge shown, twice its reward for an advert.
+    void ClaimChallenge(bool isDoubleReward);
+    /// The server's time now.
+    int64_t Now() const;
 
     /// What the card shows, for tests and the driver.
     bool IsLockShown() const;
-    bool IsClaimShown() const;
-    bool IsClaimedShown() const;
-    bool IsGoToShown() const;
-    bool IsProgressShown() const;
-    bool IsRewardShown() const;
+    bool IsClaimShown() const { return claimBar->IsClaimShown(); }
+    bool IsClaimAndAdShown() const { return claimBar->IsClaimAndAdShown(); }
+    bool IsClaimedShown() const { return claimBar->IsClaimedShown(); }
+    bool IsGoToShown() const { return claimBar->IsGoToShown(); }
+    bool IsProgressShown() const { return progressBar->IsShown(); }
+    bool IsRewardShown() const { return rewardsBar->IsShown(); }
 
 private:
-    void OnUpdate() override;
-    void RepaintLock(bool isInitialRepaint);
-    void RepaintClaimBar(bool unlocked);
-    void RepaintProgress(bool unlocked);
-    void RepaintReward(bool unlocked);
-    void RepaintCountdown();
-    void ClaimChallenge(bool isDoubleReward);
-    int64_t Now() const;
-
     Platform::Ref<Platform::RectTransform> gotoArrowPoint;
     Platform::Ref<Platform::Node> centerContentWrapper;
     Platform::Ref<Platform::Image> bgImage;
     Platform::Ref<Platform::Image> bgIcon;
     Platform::Ref<Platform::Text> labelText;
     Platform::Ref<Platform::Node> specialChallengeBg;
-    Platform::Ref<Platform::Node> lock;
-    Platform::Ref<CUiLockAnim> lockAnim;
-    Platform::Ref<Platform::Node> countdown;
-    Platform::Ref<Platform::Text> countdownText;
-    Platform::Ref<Platform::Node> progressBar;
-    Platform::Ref<Platform::Text> progressText;
-    Platform::Ref<Platform::Slider> slider;
-    Platform::Ref<Platform::Node> rewardBar;
-    Platform::Ref<Platform::Text> tokensReward;
-    Platform::Ref<Platform::Text> currencyReward;
-    Platform::Ref<Platform::Node> specialRewardWrapper;
-    Platform::Ref<Platform::Node> standardRewardsWrapper;
-    Platform::Ref<Platform::Image> specialRewardStandardCurrencyIcon;
-    Platform::Ref<Platform::Node> specialRewardHardKeysIcon;
-    Platform::Ref<Platform::Text> specialTokensReward;
-    Platform::Ref<Platform::Button> claimButton;
-    Platform::Ref<Platform::Node> clamedButton;
-    Platform::Ref<CGoToButton> goToButtonScript;
+    Platform::Ref<CTransportPassMenuChallengesItemClaimBar> claimBar;
+    Platform::Ref<CTransportPassMenuChallengesItemProgressBar> progressBar;
+    Platform::Ref<CTransportPassMenuChallengesItemRewardBar> rewardsBar;
+    Platform::Ref<CTransportPassMenuChallengesLock> lock;
+    Platform::Ref<CTransportPassMenuChallengesCountdown> countdown;
     COMPONENT(CTransportPassMenuChallengesItem, Platform::Component, gotoArrowPoint, centerContentWrapper, bgImage,
-              bgIcon, labelText, specialChallengeBg, lock, lockAnim, countdown, countdownText, progressBar,
-              progressText, slider, rewardBar, tokensReward, currencyReward, specialRewardWrapper,
-              standardRewardsWrapper, specialRewardStandardCurrencyIcon, specialRewardHardKeysIcon, specialTokensReward,
-              claimButton, clamedButton, goToButtonScript)
+              bgIcon, labelText, specialChallengeBg, claimBar, progressBar, rewardsBar, lock, countdown)
 
     const ServerData::ITimeProvider* serverTime = nullptr;
     CTransportPassMenuChallenges* parentMenu = nullptr;
     std::shared_ptr<CChallengeDataDecorator> challenge;
     std::shared_ptr<CConfigChallenge> challengeConfig;
-    bool progressShown = false;
-    bool rewardShown = false;
-    std::string shownCountdown;
     Platform::Tween scaleTween;
     Platform::Tween contentTween;
 };
@@ -198,13 +315,15 @@ public:
 
     void Construct(CPlayerDataChallengesManager& challengesManager, CPlayerDataTransportPassManager& pass,
                    CPlayerDataRefreshUserManager& refreshManager, CServerHits& serverHits, CGoToController* goTo,
-                   CHintArrowController* hintArrows) {
+                   CHintArrowController* hintArrows, CPlayerDataAdsManager& adsManager, CAdsManagerFacade* facade) {
         challenges = &challengesManager;
         transportPass = &pass;
         refreshUser = &refreshManager;
         hits = &serverHits;
         goToController = goTo;
         hintArrowController = hintArrows;
+        ads = &adsManager;
+        adsFacade = facade;
     }
     void Init(CTabMenuBase& parentMenu) override;
     void SetActive(bool state) override;
@@ -216,6 +335,9 @@ public:
     void AnimateOutCompletedChallenge(CTransportPassMenuChallengesItem& card);
 
     CPlayerDataChallengesManager& Challenges() const { return *challenges; }
+    CPlayerDataAdsManager& Ads() const { return *ads; }
+    /// Null where no advert can be played.
+    CAdsManagerFacade* AdsFacade() const { return adsFacade; }
     const ServerData::ITimeProvider& Clock() const;
     const CChallengesCollection& DailyRecords() const { return dailyRecords; }
     const CChallengesCollection& SeasonalRecords() const { return seasonalRecords; }
@@ -258,6 +380,8 @@ private:
     CPlayerDataRefreshUserManager* refreshUser = nullptr;
     CServerHits* hits = nullptr;
     CGoToController* goToController = nullptr;
+    CPlayerDataAdsManager* ads = nullptr;
+    CAdsManagerFacade* adsFacade = nullptr;
     CHintArrowController* hintArrowController = nullptr;
     CTabMenuBase* menu = nullptr;
     std::unique_ptr<OrvelEngine::CSimplePool<CTransportPassMenuChallengesItem>> pool;

@@ -898,6 +898,8 @@ TEST(PlayerPresets, PassChallengesHasOneDailyChallengeDoneAndOneClaimed) {
     EXPECT_FALSE(daily[0]->IsClaimed);
     EXPECT_EQ(daily[1]->ProgressPoints, daily[1]->TargetProgressPoints);
     EXPECT_FALSE(daily[1]->IsClaimed);
+    EXPECT_TRUE(daily[1]->CanBeDoubledForAd);
+    EXPECT_FALSE(daily[2]->CanBeDoubledForAd);
     EXPECT_EQ(daily[2]->ProgressPoints, daily[2]->TargetProgressPoints);
     EXPECT_TRUE(daily[2]->IsClaimed);
     for (size_t i = 3; i < daily.size(); ++i) {
