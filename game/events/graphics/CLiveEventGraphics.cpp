@@ -3,6 +3,8 @@
 #include "engine/base/CDebug.h"
 #include "engine/core/bundles/CBundleManagerBase.h"
 #include "game/core/resources/CImageData.h"
+#include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CBundleManager.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -38,6 +40,10 @@ std::optional<SBundleLink> EventLink(ELiveEvent event, SBundleLink link) {
     return link;
 }
 
+OrvelEngine::CBundleManagerBase* SLiveEventLooks::Bundles() const {
+    return game ? &game->BundleManager() : nullptr;
+}
+
 bool SLiveEventLooks::IsBeforeUnlock() const {
     return liveEvents && clock && clock->GetTime() < liveEvents->EventUnlockTime();
 }
@@ -45,6 +51,7 @@ bool SLiveEventLooks::IsBeforeUnlock() const {
 template <class T>
 std::shared_ptr<T> SLiveEventLooks::Load(ELiveEvent event, const SBundleLink& link) const {
     const std::optional<SBundleLink> own = EventLink(event, link);
+    OrvelEngine::CBundleManagerBase* const bundles = Bundles();
     if (!bundles || !own || !own->Object.IsAssigned() || !bundles->IsBundleLoaded(own->BundleId))
         return nullptr;
     return bundles->LoadItem<T>(*own, OrvelEngine::EBundleCacheType::Persistent);
@@ -136,16 +143,24 @@ void CLiveEventColorSwapper::Set() {
 
 // The world's looks.
 
+void CLiveEventBasedGraphicsBase::Construct(CPlayerDataLiveEventsManager* manager, CBaseGame* game) {
+    looks = {manager, game, nullptr};
+    if (Owner().IsActive() && IsEnabled())
+        OnEnable();
+}
+
 void CLiveEventBasedGraphicsBase::OnEnable() {
-    if (!looks.liveEvents)
+    if (!looks.liveEvents || listening)
         return;
+    listening = true;
     looks.liveEvents->OnChange.AddListener(this, &CLiveEventBasedGraphicsBase::Check);
     Check();
 }
 
 void CLiveEventBasedGraphicsBase::OnDisable() {
-    if (looks.liveEvents)
+    if (looks.liveEvents && listening)
         looks.liveEvents->OnChange.RemoveListener(this, &CLiveEventBasedGraphicsBase::Check);
+    listening = false;
 }
 
 void CLiveEventBasedGraphicsBase::Check() {
@@ -184,10 +199,10 @@ void CLiveEventBasedGraphicsSpawnObject::SetEvent(ELiveEvent liveEvent) {
     if (entry == liveEventObjects.end() || !entry->objectLink.Object.IsAssigned())
         return;
     const std::optional<SBundleLink> link = EventLink(liveEvent, entry->objectLink);
-    if (!link || !looks.bundles || !looks.bundles->IsBundleLoaded(link->BundleId))
+    OrvelEngine::CBundleManagerBase* const bundles = looks.Bundles();
+    if (!link || !bundles || !bundles->IsBundleLoaded(link->BundleId))
         return;
-    if (Node* const prop =
-            looks.bundles->Instantiate<Node>(*link, &Owner(), OrvelEngine::EBundleCacheType::Persistent)) {
+    if (Node* const prop = bundles->Instantiate<Node>(*link, &Owner(), OrvelEngine::EBundleCacheType::Persistent)) {
         prop->SetLocalPosition({0, 0, 0});
         spawned = *link;
     }

@@ -32,14 +32,18 @@ class ITimeProvider;
 
 namespace Brinmoor {
 
+class CBaseGame;
 class CPlayerDataLiveEventsManager;
 
-/// What every event-themed graphic reads: the event, the bundles its assets come from, and the server's clock.
+/// What every event-themed graphic reads: the event, the game whose bundles its assets come from, and the server's
+/// clock.
 struct SLiveEventLooks {
     CPlayerDataLiveEventsManager* liveEvents = nullptr;
-    OrvelEngine::CBundleManagerBase* bundles = nullptr;
+    CBaseGame* game = nullptr;
     const ServerData::ITimeProvider* clock = nullptr;
 
+    /// Null without the game, as in a scene shown alone.
+    OrvelEngine::CBundleManagerBase* Bundles() const;
     /// The server's clock has not reached the unlock second yet.
     bool IsBeforeUnlock() const;
     /// The event's asset when its bundle is open; null, asking nothing of the bundles, when it is not.
@@ -73,9 +77,8 @@ public:
 /// A picture that shows the running event's sprite, and is clear while there is none for it.
 class CLiveEventSpriteSwapper : public Platform::Component, public ILiveEventSwapper {
 public:
-    void Construct(CPlayerDataLiveEventsManager* manager, OrvelEngine::CBundleManagerBase* bundles,
-                   const ServerData::ITimeProvider* clock) {
-        looks = {manager, bundles, clock};
+    void Construct(CPlayerDataLiveEventsManager* manager, CBaseGame* game, const ServerData::ITimeProvider* clock) {
+        looks = {manager, game, clock};
     }
 
     /// The running event, or none before its unlock when the swapper keeps to it.
@@ -135,9 +138,8 @@ private:
 /// holiday's decorations stay until the scene goes.
 class CLiveEventBasedGraphicsBase : public Platform::Component {
 public:
-    void Construct(CPlayerDataLiveEventsManager* manager, OrvelEngine::CBundleManagerBase* bundles) {
-        looks = {manager, bundles, nullptr};
-    }
+    /// Also for a copy that its maker hands the event after it was enabled: it listens from then on.
+    void Construct(CPlayerDataLiveEventsManager* manager, CBaseGame* game);
 
     virtual void SetEvent(ServerData::ELiveEvent liveEvent) = 0;
     /// A preview of the event's look, whatever runs.
@@ -155,6 +157,7 @@ private:
 
     COMPONENT(CLiveEventBasedGraphicsBase, Platform::Component)
 
+    bool listening = false;
     ServerData::ELiveEvent currentLiveEvent = ServerData::ELiveEvent::None;
 };
 
