@@ -1,7 +1,8 @@
-/// The board's rewards menu in the running game, a day after Halloween's board has locked: it lists the tiers, marks
-/// and scrolls to the player's, and its claim pays once, closing the menu, as the server keeps it.
+/// The board's rewards menu in the running game, an hour after Halloween's board has locked: it comes by itself, lists
+/// the tiers, marks the player's, and its claim pays once, closing the menu; it does not come again.
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuOperationsLiveEvents.h"
@@ -33,10 +34,13 @@ TEST_F(LiveEventLeaderboardRewardsInTheGame, TheOwnTierIsMarkedAndItsClaimPaysOn
     const int64_t lock = range.GetLockTime(during, 0);
     ASSERT_LT(lock + 3600, range.GetEndTime(during, 0));
     clock.SetUtc(Platform::UtcTime(std::chrono::seconds(lock + 3600)));
-    ASSERT_TRUE(StartReadyGame("level30"));
+    // In the city, where the player arrives.
+    StartServer();
+    Launch("level30");
+    ASSERT_TRUE(RunUntil(IsGameReady));
 
-    GlobalMenus()->Open<SOpenLiveEventLeaderboardRewards>();
-    ASSERT_TRUE(RunUntil([] { return GlobalMenus()->IsOpenedMenu(menuId); }, 10));
+    // It comes by itself, the board being locked and its reward waiting.
+    ASSERT_TRUE(RunUntil([] { return GlobalMenus()->IsOpenedMenu(menuId); }, 20));
     RunSeconds(1);
     auto* menu = GlobalMenus()->GetMenu<CLiveEventLeaderboardRewardsMenu>(menuId);
     ASSERT_NE(menu, nullptr);
@@ -52,8 +56,10 @@ TEST_F(LiveEventLeaderboardRewardsInTheGame, TheOwnTierIsMarkedAndItsClaimPaysOn
 
     ASSERT_TRUE(Tap("Header/Claim"));
     ASSERT_TRUE(RunUntil([] { return !GlobalMenus()->IsMenuActive(menuId); }, 10)) << "the claim closes the menu";
-    RunSeconds(2);
     EXPECT_TRUE(CBaseGame::Instance()->GetPlayerDataInternal()->LiveEvents().LeaderboardRewardClaimed);
+    // Claimed, it does not come again, not even after a trip to the city.
+    RunSeconds(5);
+    EXPECT_FALSE(GlobalMenus()->IsMenuActiveOrInQueue(menuId));
 
     // Opened again, the row shows it claimed and pays nothing more.
     GlobalMenus()->Open<SOpenLiveEventLeaderboardRewards>();
