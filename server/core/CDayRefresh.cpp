@@ -16,9 +16,16 @@ std::vector<CDayRefresh::Part>& Parts() {
     return parts;
 }
 
+std::vector<CDayRefresh::DeltaPart>& DeltaParts() {
+    static std::vector<CDayRefresh::DeltaPart> parts;
+    return parts;
+}
+
 CHitGetUserInfoComplementResponse GetComplement(CRequestContext& context, const CHitGetUserInfoComplementRequest&) {
     CPlayerSession session(context);
     session.RenewDay();
+    for (const CDayRefresh::DeltaPart part : DeltaParts())
+        part(session);
     CHitGetUserInfoComplementResponse response;
     response.Data = std::make_shared<CTransportUserInfoComplement>(CDayRefresh::Complement(session.State()));
     response.Data->ModifiedData = session.Finish();
@@ -35,6 +42,11 @@ REGISTER_HANDLERS(AddDayRefreshHandlers);
 
 bool CDayRefresh::Register(Part part) {
     Parts().push_back(part);
+    return true;
+}
+
+bool CDayRefresh::RegisterDelta(DeltaPart part) {
+    DeltaParts().push_back(part);
     return true;
 }
 

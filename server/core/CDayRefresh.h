@@ -15,16 +15,23 @@
 
 #define REGISTER_DAY_REFRESH(function)                                                                                 \
     [[maybe_unused]] static const bool dayRefresh##function = ::LocalServer::CDayRefresh::Register(function)
+/// What the client's request for the day's data tells besides the day's sections, in that answer's delta: a part
+/// that moves what the clock moves, whether or not the day turned.
+#define REGISTER_DAY_DELTA(function)                                                                                   \
+    [[maybe_unused]] static const bool dayDelta##function = ::LocalServer::CDayRefresh::RegisterDelta(function)
 
 namespace LocalServer {
 
 class CDatabase;
+class CPlayerSession;
 
 class CDayRefresh {
 public:
     using Part = void (*)(CTransportUserInfoDto& state, int64_t now);
 
     static bool Register(Part part);
+    using DeltaPart = void (*)(CPlayerSession& session);
+    static bool RegisterDelta(DeltaPart part);
 
     /// The number of the player's day at `now`, in the time zone of the state's profile.
     static int DayOf(const CTransportUserInfoDto& state, int64_t now);

@@ -6,6 +6,7 @@
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
 #include "server/events/CCompetitorDetails.h"
+#include "server/events/CRivals.h"
 #include "server/events/CServerLeagueShop.h"
 #include "server/player/CPlayerSession.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -20,17 +21,15 @@ namespace LocalServer::Leagues {
 namespace {
 
 constexpr int64_t secondsPerDay = 86400;
-/// A rival's own share of the league's most points, out of 100.
-constexpr int leastRivalShare = 10;
-constexpr int mostRivalShare = 100;
-constexpr ECompanyIcon rivalIcons[] = {ECompanyIcon::Base_Icon1, ECompanyIcon::Base_Icon2, ECompanyIcon::Base_Icon3,
-                                       ECompanyIcon::Base_Icon4};
+/// A rival league contract's points, as the player's own are drawn.
+constexpr int leastContractPoints = 40;
+constexpr int mostContractPoints = 59;
 
 int32_t Mixed(int32_t seed, int64_t salt) {
     return static_cast<int32_t>(static_cast<uint32_t>(seed) * 2654435761u + static_cast<uint32_t>(salt));
 }
 
-/// The rivals' public ids carry their group and their seat, from which their points are drawn again.
+/// The rivals' public ids carry their group and their seat, from which they are drawn again.
 std::string RivalUid(const std::string& group, int seat) {
     return fmt::format("{0}-{1:02}", group, seat);
 }
@@ -40,21 +39,32 @@ int64_t PeriodStart(const CLeagueDto& league) {
     return league.LeagueEndTime - (config ? config->DurationInDays : 0) * secondsPerDay;
 }
 
-/// A rival's points by `at`: its share of the league's most, earned evenly over the period until the lock.
-int RivalPoints(const CLeagueDto& league, int32_t groupSeed, int seat, int64_t at) {
-    const CLeagueData* config = CConfigStatic::Leagues().GetLeague(league.CurrentLeague);
-    if (!config)
-        return 0;
-    OrvelEngine::CRandom random(Mixed(groupSeed, seat));
-    const int share = random.Next(leastRivalShare, mostRivalShare + 1);
-    const int64_t start = PeriodStart(league);
-    const int64_t span = std::max<int64_t>(league.LeagueLockTime - start, 1);
-    const int64_t elapsed = std::clamp<int64_t>(at - start, 0, span);
-    return static_cast<int>(int64_t{config->MaxCoinsReward} * share / mostRivalShare * elapsed / span);
+/// The frames of the leagues up to the group's own, which its companies have earned.
+std::vector<ECompanyIconFrame> LeagueFrames(ELeague league) {
+    static constexpr std::pair<ELeague, ECompanyIconFrame> earned[] = {
+        {ELeague::Wood1, ECompanyIconFrame::Wood_Frame1},     {ELeague::Wood2, ECompanyIconFrame::Wood_Frame2},
+        {ELeague::Wood3, ECompanyIconFrame::Wood_Frame3},     {ELeague::Bronze1, ECompanyIconFrame::Bronze_Frame1},
+        {ELeague::Bronze2, ECompanyIconFrame::Bronze_Frame2}, {ELeague::Bronze3, ECompanyIconFrame::Bronze_Frame3},
+        {ELeague::Silver1, ECompanyIconFrame::Silver_Frame1}, {ELeague::Silver2, ECompanyIconFrame::Silver_Frame2},
+        {ELeague::Silver3, ECompanyIconFrame::Silver_Frame3}, {ELeague::Gold1, ECompanyIconFrame::Gold_Frame1},
+        {ELeague::Gold2, ECompanyIconFrame::Gold_Frame2},     {ELeague::Gold3, ECompanyIconFrame::Gold_Frame3}};
+    std::vector<ECompanyIconFrame> frames;
+    for (const auto& [step, frame] : earned)
+        if (step <= league)
+            frames.push_back(frame);
+    return frames;
 }
 
-int32_t GroupSeed(const std::string& group) {
-    return CServerData::GetDeterministicHashCode(group);
+/// The group's rivals: each of their actions a league contract, about as many a day as the league pays coins for.
+CRivals GroupRivals(const CLeagueDto& league) {
+    const CLeagueData* config = CConfigStatic::Leagues().GetLeague(league.CurrentLeague);
+    return CRivals(CServerData::GetDeterministicHashCode(league.LeagueGuid),
+                   {.start = PeriodStart(league),
+                    .lock = league.LeagueLockTime,
+                    .stepMin = leastContractPoints,
+                    .stepMax = mostContractPoints,
+                    .actionsPerDay = static_cast<float>(config ? config->MaxDailyRewardedContracts : 0)},
+                   {LeagueFrames(league.CurrentLeague)});
 }
 
 CCompetitionPlayerDto OwnRow(const CTransportUserInfoDto& state, int points, int64_t at) {
@@ -117,7 +127,10 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
     if (!session.Credit({ECurrency::LeagueCoin, CConfigStatic::Leagues().GetLeagueCoinReward(rank, ended)},
                         ESpendCurrencySource::None))
         return session.Refuse(EErrorState::InternalHitError);
-    StartPeriod(state, NextLeague(ended, rank), league->LeagueEndTime, Mixed(GroupSeed(league->LeagueGuid), rank));
+    // The next period starts at the claim: one that started at the old end might be over already for a player who
+    // comes back late, and would demote through periods never played.
+    StartPeriod(state, NextLeague(ended, rank), session.Now(),
+                Mixed(CServerData::GetDeterministicHashCode(league->LeagueGuid), rank));
     LeagueContracts::Drop(state);
     LeagueContracts::Fill(session);
     CHitClaimLeagueRewardResponse response;
@@ -163,13 +176,10 @@ void StartPeriod(CTransportUserInfoDto& state, ELeague league, int64_t start, in
     next->LeagueGuid = fmt::format("league-{0:08x}", static_cast<uint32_t>(seed));
     next->LeagueEndTime = start + (config ? config->DurationInDays : 0) * secondsPerDay;
     next->LeagueLockTime = next->LeagueEndTime - LockBeforeEndSeconds;
+    const CRivals rivals = GroupRivals(*next);
     std::vector<CCompetitionPlayerDto> players{OwnRow(state, 0, start)};
     for (int seat = 1; seat < CConfigStaticLeagues::MaxPlayersInLeague; ++seat)
-        players.push_back({.Name = fmt::format("Freight Co. {0}", seat),
-                           .PointsChangeTime = start,
-                           .PublicUid = RivalUid(next->LeagueGuid, seat),
-                           .CompanyIcon = rivalIcons[static_cast<size_t>(seat) % std::size(rivalIcons)],
-                           .CompanyIconFrame = ECompanyIconFrame::None});
+        players.push_back(rivals.Row(seat, RivalUid(next->LeagueGuid, seat), start));
     next->Players = std::move(players);
     state.League = std::move(next);
 }
@@ -189,7 +199,7 @@ std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, i
     CLeagueDto* league = state.League.get();
     if (!league || !league->Players)
         return changed;
-    const int32_t groupSeed = GroupSeed(league->LeagueGuid);
+    const CRivals rivals = GroupRivals(*league);
     const int64_t at = std::min(now, league->LeagueLockTime);
     const std::string prefix = league->LeagueGuid + "-";
     for (CCompetitionPlayerDto& player : *league->Players) {
@@ -200,12 +210,11 @@ std::vector<CCompetitionPlayerDto> AdvanceRivals(CTransportUserInfoDto& state, i
         }
         if (!player.PublicUid.starts_with(prefix))
             continue;
-        const int seat = std::atoi(player.PublicUid.c_str() + prefix.size());
-        const int points = RivalPoints(*league, groupSeed, seat, at);
-        if (points == player.Points)
+        CCompetitionPlayerDto moved =
+            rivals.Row(std::atoi(player.PublicUid.c_str() + prefix.size()), player.PublicUid, at);
+        if (moved.IsEqual(player) && moved.PointsChangeTime == player.PointsChangeTime)
             continue;
-        player.Points = points;
-        player.PointsChangeTime = at;
+        player = std::move(moved);
         changed.push_back(player);
     }
     return changed;

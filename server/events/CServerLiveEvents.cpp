@@ -4,6 +4,7 @@
 #include "server/core/CDayRefresh.h"
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CCompetitorDetails.h"
+#include "server/events/CRivals.h"
 #include "server/pass/CServerTransportPass.h"
 #include "server/player/Balances.h"
 #include "server/player/CPlayerSession.h"
@@ -32,20 +33,48 @@ std::vector<CTransportPassItemDto> Items(const std::vector<CEventPassItem>& item
     return track;
 }
 
-/// The other companies of the board: each has drawn how far it gets by the lock, and gets there evenly.
-std::vector<CCompetitionPlayerDto> Rivals(int32_t seed, int64_t unlock, int64_t lock, int64_t now) {
-    std::vector<CCompetitionPlayerDto> rivals;
-    const int64_t span = std::max<int64_t>(lock - unlock, 1);
-    const int64_t elapsed = std::clamp<int64_t>(now - unlock, 0, span);
-    for (int seat = 1; seat < Config::DesiredPlayersCountInLeaderboard; ++seat) {
-        OrvelEngine::CRandom random(static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(seat)));
-        const int tokens = random.Next(Config::EventPassRewardStep, Config::EventPassRewardStep * 40);
-        rivals.push_back({.Name = fmt::format("Freight Co. {0}", seat),
-                          .Points = static_cast<int>(int64_t{tokens} * elapsed / span),
-                          .PointsChangeTime = unlock + elapsed,
-                          .PublicUid = fmt::format("event-{0:08x}-{1:02}", static_cast<uint32_t>(seed), seat)});
+/// A rival's challenge earns what one of the player's does, 25 tokens a step of difficulty.
+constexpr int tokensPerDifficulty = 25;
+/// An average rival's challenges on an average day.
+constexpr float rivalChallengesPerDay = 4;
+
+/// The season's frame that the event's companies may wear.
+ECompanyIconFrame EventFrame(ELiveEvent event) {
+    switch (event) {
+    case ELiveEvent::Halloween: return ECompanyIconFrame::Halloween;
+    case ELiveEvent::Christmas: return ECompanyIconFrame::Christmas;
+    case ELiveEvent::Winter: return ECompanyIconFrame::Snowstorm;
+    case ELiveEvent::StPatricksDay: return ECompanyIconFrame::StPatrick;
+    case ELiveEvent::Easter: return ECompanyIconFrame::Easter;
+    default: return ECompanyIconFrame::None;
     }
-    return rivals;
+}
+
+/// The other companies of the board, who play the event's challenges from the unlock to the lock.
+CRivals BoardRivals(int32_t seed, ELiveEvent event, int64_t unlock, int64_t lock) {
+    SRivalLooks looks;
+    if (const ECompanyIconFrame frame = EventFrame(event); frame != ECompanyIconFrame::None)
+        looks.frames.push_back(frame);
+    return CRivals(seed,
+                   {.start = unlock,
+                    .lock = lock,
+                    .stepMin = static_cast<int>(EChallengeDifficulty::Easy),
+                    .stepMax = static_cast<int>(EChallengeDifficulty::Hard),
+                    .unit = tokensPerDifficulty,
+                    .actionsPerDay = rivalChallengesPerDay},
+                   std::move(looks));
+}
+
+std::string RivalUid(int32_t seed, int seat) {
+    return fmt::format("event-{0:08x}-{1:02}", static_cast<uint32_t>(seed), seat);
+}
+
+std::vector<CCompetitionPlayerDto> Rivals(int32_t seed, ELiveEvent event, int64_t unlock, int64_t lock, int64_t now) {
+    const CRivals rivals = BoardRivals(seed, event, unlock, lock);
+    std::vector<CCompetitionPlayerDto> rows;
+    for (int seat = 1; seat < Config::DesiredPlayersCountInLeaderboard; ++seat)
+        rows.push_back(rivals.Row(seat, RivalUid(seed, seat), std::min(now, lock)));
+    return rows;
 }
 
 int32_t BoardSeed(const CTransportUserInfoDto& state, ELiveEvent event) {
@@ -62,9 +91,8 @@ std::vector<CCompetitionPlayerDto> Advance(CTransportUserInfoDto& state, int64_t
     CPlayerDataLiveEventsDto* events = state.LiveEvents.get();
     if (!events || !events->Leaderboard || events->LiveEventId == ELiveEvent::None)
         return changed;
-    const int64_t until = std::min(at, events->EventLockTime);
-    std::vector<CCompetitionPlayerDto> rivals =
-        Rivals(BoardSeed(state, events->LiveEventId), events->EventUnlockTime, events->EventLockTime, until);
+    const std::vector<CCompetitionPlayerDto> rivals = Rivals(BoardSeed(state, events->LiveEventId), events->LiveEventId,
+                                                             events->EventUnlockTime, events->EventLockTime, at);
     const std::string own = state.Profile ? state.Profile->PublicUid : "";
     const int tokens = Balance(state, ECurrency::EventToken);
     for (CCompetitionPlayerDto& row : events->Leaderboard->Players) {
@@ -77,9 +105,8 @@ std::vector<CCompetitionPlayerDto> Advance(CTransportUserInfoDto& state, int64_t
             continue;
         }
         const auto rival = std::ranges::find(rivals, row.PublicUid, &CCompetitionPlayerDto::PublicUid);
-        if (rival != rivals.end() && rival->Points != row.Points) {
-            row.Points = rival->Points;
-            row.PointsChangeTime = rival->PointsChangeTime;
+        if (rival != rivals.end() && (!rival->IsEqual(row) || rival->PointsChangeTime != row.PointsChangeTime)) {
+            row = *rival;
             changed.push_back(row);
         }
     }
@@ -211,7 +238,8 @@ CClaimEventLeaderboardRewardResponse ClaimBoard(CRequestContext& context, const 
     if (!config || !events->Leaderboard || events->Leaderboard->RewardClaimed ||
         session.Now() < events->EventLockTime || session.Now() > events->EventEndTime || !state.Profile)
         return session.Refuse(EErrorState::InternalHitError);
-    Leaderboard::Advance(state, events->EventLockTime);
+    // The rows of the final board come with the claim, so that the board shows the rank that is paid.
+    Leaderboard::TokensChanged(session);
     const int place = Leaderboard::Place(*events->Leaderboard, state.Profile->PublicUid);
     const auto tier = std::ranges::find_if(config->LeaderboardRewards,
                                            [&](const auto& reward) { return reward.ContainsTier(place); });
@@ -300,7 +328,7 @@ bool AssignIfDue(CTransportUserInfoDto& state, int64_t now) {
                               .PremiumItems = Items(event->PassData.PremiumItems, active, false),
                               .ExtraRewards = event->PassData.ExtraRewards});
     auto board = std::make_shared<CEventLeaderboardDto>();
-    board->Players = Rivals(seed, events.EventUnlockTime, events.EventLockTime, now);
+    board->Players = Rivals(seed, active, events.EventUnlockTime, events.EventLockTime, now);
     board->Players.push_back({.Name = state.Profile ? state.Profile->Name : "",
                               .IsOnline = true,
                               .PointsChangeTime = now,
@@ -309,6 +337,10 @@ bool AssignIfDue(CTransportUserInfoDto& state, int64_t now) {
     events.Leaderboard = std::move(board);
     StartChallenges(state);
     return true;
+}
+
+bool AdvanceBoard(CTransportUserInfoDto& state, int64_t now) {
+    return !Leaderboard::Advance(state, now).empty();
 }
 
 std::optional<CChallengeDto> NextChallenge(const CTransportUserInfoDto& state) {
@@ -357,6 +389,12 @@ void CountEventTokens(CPlayerSession& session, SCurrency change) {
         Leaderboard::TokensChanged(session);
 }
 REGISTER_CURRENCY_COUNT(CountEventTokens);
+
+/// The rivals play on while the player is away; the day's data brings the board as far as they got, up to the lock.
+void MoveBoardWithTheDay(CPlayerSession& session) {
+    Leaderboard::TokensChanged(session);
+}
+REGISTER_DAY_DELTA(MoveBoardWithTheDay);
 
 }  // namespace
 

@@ -13,6 +13,9 @@ namespace LocalServer::LiveEvents {
 /// The event of `now`, when the player has none or another, with its challenges and no event tokens, and the next
 /// one; false when nothing changed. Only at a connect: the client takes a new event only with the snapshot.
 bool AssignIfDue(CTransportUserInfoDto& state, int64_t now);
+/// Moves the board's rivals on to `now`, never past the lock, and the player's row to the player's tokens, as at a
+/// connect; true when a row moved.
+bool AdvanceBoard(CTransportUserInfoDto& state, int64_t now);
 /// The event's next challenge for the player, which stands in for one claimed or discarded; none when the event has
 /// no challenges or none more that the player's level allows.
 std::optional<CChallengeDto> NextChallenge(const CTransportUserInfoDto& state);

@@ -106,6 +106,8 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     changed = Weekend::GrantFreeCrew(*state, context.now) || changed;
     // Likewise the live event, which its pass, board and challenges follow.
     changed = LiveEvents::AssignIfDue(*state, context.now) || changed;
+    // Its board stands where the clock has moved the rivals, up to the lock, as the board's claim will count it.
+    changed = LiveEvents::AdvanceBoard(*state, context.now) || changed;
     // The client ranks the league by the snapshot's rows, also as the final standing of a period that ended while
     // the game was closed: the rivals stand where the clock has moved them, as the claim will count them.
     changed = !Leagues::AdvanceRivals(*state, context.now).empty() || changed;

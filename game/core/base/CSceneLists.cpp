@@ -74,6 +74,7 @@ constexpr std::string_view base[] = {
     "CUiToastManager",
     "CUiFloatingTextManager",
     "CWelcomeRewardsTrigger",
+    "CLiveEventLeaderboardRewardsTrigger",
     "CRateUsTrigger",
     "CSaveProgressTrigger",
     "CSpecialPacksTrigger",

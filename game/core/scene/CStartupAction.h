@@ -12,7 +12,8 @@
 namespace Brinmoor {
 
 ENUM(EStartupActionType, None = 0, WelcomeRewards = 1, RateUs = 2, SaveProgress = 3, NativeRateUs = 4,
-     InstallFlexibleUpdate = 5, OpenSpecialPack = 6, OfferWall = 7, WeekendMiniEvent = 8, PermitNotifications = 9);
+     InstallFlexibleUpdate = 5, OpenSpecialPack = 6, OfferWall = 7, WeekendMiniEvent = 8, PermitNotifications = 9,
+     LeaderboardRewards = 10);
 
 class CStartupAction {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/base/CDebug.h"
 #include "game/core/resources/CResources.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/vehicles/model/CPlayerDataEvolution.h"
 #include "platform/motion/Tweens.h"
 #include "platform/particles/UiParticles.h"
@@ -42,7 +43,9 @@ void CParticlesManager::Init() {
     for (const SParticleModule& row : modules)
         if (row.Module)
             row.Module->Init();
-    // TODO(events): the running live event's pictures on the modules.
+    // The modules wear the running event's pictures: its token flies in its own shape.
+    for (ILiveEventSwapper* swapper : Owner().GetAllInChildren<ILiveEventSwapper>(Platform::Search::IncludeInactive))
+        swapper->Set();
     if (materialsModuleData.pooledModule)
         materialsPool = MakePool(materialsModuleData);
     if (specialMaterialsModuleData.pooledModule)

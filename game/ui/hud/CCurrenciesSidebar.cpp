@@ -83,18 +83,6 @@ EParticleModule ModuleOf(EType type) {
 
 }  // namespace
 
-// A live event's picture.
-
-std::shared_ptr<Sprite> CEventGraphics::Find(std::span<const CEventGraphics> graphics, ServerData::ELiveEvent event) {
-    const auto found = std::ranges::find(graphics, event, &CEventGraphics::Event);
-    const auto* const config = ServerData::CConfigStatic::LiveEvents().GetEventConfig(event);
-    if (found == graphics.end() || !config)
-        return nullptr;
-    OrvelEngine::SBundleLink link = found->Sprite;
-    link.BundleId = int(config->Bundle);
-    return CResourceLinks::LoadSprite(link);
-}
-
 // An item.
 
 void CCurrenciesSidebarItem::Init(float stay, const SSidebarPeers& collaborators) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/effects/CParticleAmounts.h"
 #include "platform/motion/Tween.h"
@@ -58,19 +59,6 @@ struct SSidebarPeers {
     CParticlesManager* particles = nullptr;
     /// Without it the pictures land silently.
     CAudioController* audio = nullptr;
-};
-
-/// A picture of one live event. It lies in the event's own bundle, which its configuration names, so the link's bundle
-/// is that one whatever the link says.
-struct CEventGraphics {
-    ServerData::ELiveEvent Event = ServerData::ELiveEvent::None;
-    OrvelEngine::SBundleLink Sprite;
-    FIELDS(Event, Sprite)
-
-    /// The picture of the entry of that event, loaded from the event's bundle; null without an entry or a
-    /// configuration of the event.
-    static std::shared_ptr<Platform::Sprite> Find(std::span<const CEventGraphics> graphics,
-                                                  ServerData::ELiveEvent event);
 };
 
 class CCurrenciesSidebarItem final : public Platform::Component {

@@ -132,6 +132,18 @@ TEST_F(LeagueContracts, TheClaimOfAnEndedPeriodReplacesThemWithThoseOfTheNext) {
     EXPECT_EQ(LeagueContractsOf(*player.State()->Contracts).size(), fresh.size());
 }
 
+TEST_F(LeagueContracts, AClaimLongAfterTheEndStartsTheNextPeriodAtTheClaim) {
+    const auto before = player.State();
+    player.now = before->League->LeagueEndTime + 30 * 86400;
+    ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
+    const auto after = player.State();
+    // A period that started at the old end would be over already, and the next claim would demote unplayed.
+    EXPECT_GT(after->League->LeagueLockTime, player.now);
+    EXPECT_EQ(after->League->LeagueEndTime - player.now,
+              int64_t{CConfigStatic::Leagues().GetLeague(after->League->CurrentLeague)->DurationInDays} * 86400);
+    EXPECT_NE(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok) << "nothing to claim yet";
+}
+
 }  // namespace
 }  // namespace LocalServer
 

@@ -165,6 +165,60 @@ TEST_F(LiveEvent, TheBoardsRewardIsClaimedOnceBetweenTheLockAndTheEnd) {
     EXPECT_EQ(player.Stored(), stored);
 }
 
+int RivalsPoints(const CTransportUserInfoDto& state) {
+    int sum = 0;
+    for (const CCompetitionPlayerDto& row : state.LiveEvents->Leaderboard->Players)
+        if (row.PublicUid != state.Profile->PublicUid)
+            sum += row.Points;
+    return sum;
+}
+
+TEST_F(LiveEvent, TheBoardMovesAtTheConnectAndWithTheDayUntilTheLock) {
+    const auto before = player.State();
+    const int64_t lock = before->LiveEvents->EventLockTime;
+    ASSERT_LT(now + 2 * day, lock);
+
+    // The rivals played on while the game was closed: the connect finds them further on, and stores them so.
+    player.now = now + 2 * day;
+    CRequestContext context = player.Context();
+    const auto connected = PlayerStateOnConnect(context, player.player, CConnectionDataDto{});
+    ASSERT_NE(connected, nullptr);
+    EXPECT_GT(RivalsPoints(*connected), RivalsPoints(*before));
+    EXPECT_EQ(Platform::ToJson(*connected->LiveEvents->Leaderboard),
+              Platform::ToJson(*player.State()->LiveEvents->Leaderboard));
+
+    // The day's data brings the rows that moved since, as the server now holds them.
+    player.now += day;
+    const auto refreshed = player.Send(CHitGetUserInfoComplementRequest{});
+    ASSERT_EQ(refreshed.Error, EErrorState::Ok);
+    ASSERT_NE(refreshed.Data->ModifiedData->UnseenEventLeaderboards, nullptr);
+    const auto& moved = refreshed.Data->ModifiedData->UnseenEventLeaderboards->Players;
+    EXPECT_FALSE(moved.empty());
+    const auto stored = player.State();
+    for (const CCompetitionPlayerDto& row : moved) {
+        const auto& rows = stored->LiveEvents->Leaderboard->Players;
+        const auto held = std::ranges::find(rows, row.PublicUid, &CCompetitionPlayerDto::PublicUid);
+        ASSERT_NE(held, rows.end());
+        EXPECT_EQ(Platform::ToJson(*held), Platform::ToJson(row));
+    }
+
+    // From the lock on the board stands: a later day's data moves nothing more.
+    player.now = lock + 60;
+    ASSERT_EQ(player.Send(CHitGetUserInfoComplementRequest{}).Error, EErrorState::Ok);
+    const std::string final = Platform::ToJson(*player.State()->LiveEvents->Leaderboard);
+    player.now = lock + 3600;
+    const auto later = player.Send(CHitGetUserInfoComplementRequest{});
+    ASSERT_EQ(later.Error, EErrorState::Ok);
+    EXPECT_TRUE(!later.Data->ModifiedData->UnseenEventLeaderboards ||
+                later.Data->ModifiedData->UnseenEventLeaderboards->Players.empty());
+    EXPECT_EQ(Platform::ToJson(*player.State()->LiveEvents->Leaderboard), final);
+    const auto claimed = player.Send(CClaimEventLeaderboardRewardRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    EXPECT_TRUE(!claimed.ModifiedData->UnseenEventLeaderboards ||
+                claimed.ModifiedData->UnseenEventLeaderboards->Players.empty())
+        << "the claim pays the board that was shown";
+}
+
 TEST_F(LiveEvent, ABoardsCompanyHasADetailThatReadsTheSameEachTime) {
     const auto state = player.State();
     const auto& rows = state->LiveEvents->Leaderboard->Players;

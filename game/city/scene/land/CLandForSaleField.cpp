@@ -3,6 +3,7 @@
 #include "game/city/scene/grid/CCityGrid.h"
 #include "game/city/scene/land/CLandForSaleManager.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "platform/motion/Tweens.h"
 #include "platform/render/Collider.h"
 #include "platform/render/Mesh.h"
@@ -18,7 +19,6 @@ DEFINE_COMPONENT(CLandForSaleField)
 
 void CLandForSaleField::Init(ServerData::ELandForSale pId) {
     id = pId;
-    // TODO(events): a live event's pictures replace the plot's scenery while it runs.
     allRenderers = Owner().GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
     signRenderers = saleSign->GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
     centerRenderers = centerPiece->GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
@@ -44,6 +44,12 @@ void CLandForSaleField::Show(const std::vector<MeshRenderer*>& renderers, bool s
 }
 
 void CLandForSaleField::Set(bool isForSale, bool isOwned) {
+    // A holiday's props, set up on the plot as the event unlocked, are part of its scenery and go with it; a plot
+    // that is owned sets up none later.
+    allRenderers = Owner().GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
+    for (CLiveEventBasedGraphicsSpawnObject* props :
+         Owner().GetAllInChildren<CLiveEventBasedGraphicsSpawnObject>(Search::IncludeInactive))
+        props->Owner().SetActive(!isOwned);
     if (isOwned) {
         if (owned)
             return;

@@ -5,6 +5,7 @@
 #include "game/city/scene/land/CLandForSaleField.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/ui/CModeSteps.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "platform/base/Log.h"
 #include "platform/base/VisualRandom.h"
 #include "platform/particles/ParticleSystem.h"
@@ -51,6 +52,10 @@ void CLandForSaleManager::InitFields() {
         if (!original)
             continue;
         Node& copy = Instantiate(*original, &Owner());
+        // The holiday's looks of the plot, before it first shows.
+        for (CLiveEventBasedGraphicsBase* looks :
+             copy.GetAllInChildren<CLiveEventBasedGraphicsBase>(Search::IncludeInactive))
+            looks->Construct(liveEvents, game);
         // Named after its plot, so that a journey finds it.
         copy.name = EnumName(plot->Id);
         copy.SetActive(true);

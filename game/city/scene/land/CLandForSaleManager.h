@@ -11,9 +11,11 @@
 
 namespace Brinmoor {
 
+class CBaseGame;
 class CCityGrid;
 class CLandForSaleField;
 class CMenuManagerCity;
+class CPlayerDataLiveEventsManager;
 class CPlayerDataOwnedLandForSaleManager;
 
 class CLandForSaleManager final : public Platform::Component {
@@ -33,11 +35,14 @@ public:
         int vertexCount = 0;
     };
 
+    /// Without the live events, as when the city is shown alone, the plots keep their everyday look.
     void Construct(CPlayerDataOwnedLandForSaleManager& pOwnedLand, CCityGrid& pCityGrid,
-                   CMenuManagerCity* pMenuManagerCity) {
+                   CMenuManagerCity* pMenuManagerCity, CPlayerDataLiveEventsManager* pLiveEvents, CBaseGame* pGame) {
         ownedLand = &pOwnedLand;
         cityGrid = &pCityGrid;
         menuManagerCity = pMenuManagerCity;
+        liveEvents = pLiveEvents;
+        game = pGame;
     }
 
     /// Makes the plots' objects and shows each as owned, offered or locked.
@@ -76,6 +81,8 @@ private:
     CPlayerDataOwnedLandForSaleManager* ownedLand = nullptr;
     CCityGrid* cityGrid = nullptr;
     CMenuManagerCity* menuManagerCity = nullptr;
+    CPlayerDataLiveEventsManager* liveEvents = nullptr;
+    CBaseGame* game = nullptr;
 };
 
 }  // namespace Brinmoor

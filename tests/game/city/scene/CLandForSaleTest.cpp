@@ -58,7 +58,7 @@ protected:
 
     CLandForSaleManager& MakeManager() {
         CLandForSaleManager& manager = Platform::Instantiate(*land).Require<CLandForSaleManager>();
-        manager.Construct(ownedManager, grid, nullptr);
+        manager.Construct(ownedManager, grid, nullptr, nullptr, nullptr);
         manager.Init();
         return manager;
     }

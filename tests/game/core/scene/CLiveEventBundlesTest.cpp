@@ -1,17 +1,25 @@
 #include "engine/core/bundles/CAssetBundleBase.h"
+#include "game/city/scene/land/CLandForSaleField.h"
+#include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
+#include "platform/render/Material.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/events/CConfigStaticLiveEventBase.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/dto/City.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/dto/Vehicles.h"
@@ -129,6 +137,142 @@ TEST_F(LiveEventBundles, AnOwnerOfAnEventsVehicleOrBuildingGetsItsBundleOnAnyDay
         ASSERT_TRUE(RunUntil(IsGameReady)) << test.name;
         EXPECT_TRUE(CBaseGame::Instance()->BundleManager().IsBundleLoaded(BundleOf(test.event))) << test.name;
     }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+/// Every vehicle and building that belongs to an event, owned: such a player needs every event's bundle on every day.
+void OwnEveryEventsVehicleAndBuilding(ServerData::CTransportUserInfoDto& state) {
+    int buildingId = 9000;
+    for (const auto* vehicle : CConfigStatic::Vehicles().GetAllVehicleItems())
+        if (vehicle->LiveEvent != ELiveEvent::None)
+            state.Vehicles->Vehicles.push_back(
+                {.Id = vehicle->VehicleId, .CurrentCapacity = 4, .IsOwned = true, .Reliability = 1});
+    for (const auto* building : CConfigStatic::CityBuildings().GetAllBuildings())
+        if (building->LiveEvent != ELiveEvent::None)
+            state.City->Buildings.push_back(
+                {.CityBuildingId = building->Id, .BuildingId = ++buildingId, .Level = 1, .IsInStash = true});
+}
+
+/// Every themed graphic of the loaded scenes, active or not, with the links that it may ask of the bundles.
+struct SThemedLinks {
+    std::vector<OrvelEngine::SBundleLink> sprites, materials, props;
+};
+Platform::Scenes& scenes() {
+    return Platform::Stage::Current().Get<Platform::Scenes>();
+}
+
+SThemedLinks ThemedLinks() {
+    SThemedLinks links;
+    const auto append = [](std::vector<OrvelEngine::SBundleLink>& to, std::vector<OrvelEngine::SBundleLink> from) {
+        to.insert(to.end(), from.begin(), from.end());
+    };
+    for (const CLiveEventSpriteSwapper* swapper :
+         scenes().FindAll<CLiveEventSpriteSwapper>(Platform::Search::IncludeInactive))
+        append(links.sprites, swapper->GetBundleLinks());
+    for (const CLiveEventBasedGraphicsChangeMaterial* looks :
+         scenes().FindAll<CLiveEventBasedGraphicsChangeMaterial>(Platform::Search::IncludeInactive))
+        append(links.materials, looks->GetBundleLinks());
+    for (const CLiveEventBasedGraphicsSpawnObject* props :
+         scenes().FindAll<CLiveEventBasedGraphicsSpawnObject>(Platform::Search::IncludeInactive))
+        append(links.props, props->GetBundleLinks());
+    return links;
+}
+
+/// Every day of a year, and each second at which an event unlocks, locks and ends, starts clean for a player who owns
+/// every event's vehicles and buildings: each day's events name a bundle that the game knows and the build holds, each
+/// start brings those bundles with the load, every themed graphic finds what it links in them, and an unlocked event
+/// has dressed the city's plots and the HUD's token flights. Nothing is logged.
+TEST_F(LiveEventBundles, EveryDayOfAYearStartsCleanForAnOwnerOfEveryEventsVehiclesAndBuildings) {
+    const ::Testing::LogCapture log;
+    const auto at = [](int64_t seconds) { return Platform::UtcTime(std::chrono::seconds(seconds)); };
+    const int64_t first = duration_cast<seconds>(sys_days(2027y / July / 1).time_since_epoch()).count() + 43200;
+    clock.SetUtc(at(first));
+    ASSERT_TRUE(StartReadyGame("level30"));
+    CLocalGame::EditStoredState(Platform::DataFolder::Current().Path(), OwnEveryEventsVehicleAndBuilding);
+
+    // The year's days and every event's turning seconds, by the tables alone.
+    const ServerData::CConfigStaticLiveEvents& events = CConfigStatic::LiveEvents();
+    std::vector<ServerData::EVehicleId> vehicles;
+    for (const auto* vehicle : CConfigStatic::Vehicles().GetAllVehicleItems())
+        vehicles.push_back(vehicle->VehicleId);
+    std::vector<ServerData::ECityBuildingId> buildings;
+    for (const auto* building : CConfigStatic::CityBuildings().GetAllBuildings())
+        buildings.push_back(building->Id);
+    std::vector<int64_t> turns;
+    std::set<ELiveEvent> seen;
+    for (int64_t day = first; day < first + 365 * 86400; day += 86400) {
+        const ELiveEvent active = events.GetActiveEvent(day);
+        const auto needed =
+            CBaseGame::Instance()->SceneManager().GetLiveEventsNeededForPlayer(vehicles, buildings, active);
+        EXPECT_TRUE(active == ELiveEvent::None || std::ranges::find(needed, active) != needed.end());
+        for (const ELiveEvent event : needed) {
+            const auto* config = events.GetEventConfig(event);
+            ASSERT_NE(config, nullptr);
+            const std::vector<int> known = CBaseGame::Instance()->BundleManager().GetAllBundleIds();
+            EXPECT_NE(std::ranges::find(known, int(config->Bundle)), known.end())
+                << fmt::format("{} on day {}", event, day);
+        }
+        if (active == ELiveEvent::None || !seen.insert(active).second)
+            continue;
+        const auto& range = events.GetEventConfig(active)->DateRange;
+        for (const int64_t turn : {range.GetUnlockTime(day, 0), range.GetLockTime(day, 0), range.GetEndTime(day, 0)})
+            turns.push_back(turn);
+    }
+    EXPECT_EQ(seen.size(), 5u) << "a year holds every event";
+
+    // A start at each turning second, and a second after it.
+    std::set<std::shared_ptr<Platform::Sprite>> tokens;
+    for (const int64_t turn : turns) {
+        for (const int64_t moment : {turn, turn + 1}) {
+            SCOPED_TRACE(fmt::format("a start at {}", moment));
+            clock.SetUtc(at(moment));
+            CBaseGame::Instance()->SceneManager().LoadConnectionScreen();
+            ASSERT_TRUE(RunUntil(IsGameReady));
+            for (const int bundle : {11, 12, 14})
+                EXPECT_TRUE(CBaseGame::Instance()->BundleManager().IsBundleLoaded(bundle)) << bundle;
+
+            const SThemedLinks links = ThemedLinks();
+            EXPECT_FALSE(links.sprites.empty());
+            EXPECT_FALSE(links.props.empty());
+            auto& bundles = CBaseGame::Instance()->BundleManager();
+            for (const auto& link : links.sprites)
+                EXPECT_NE(bundles.LoadItem<Platform::Sprite>(link), nullptr) << link.Object.FileName();
+            for (const auto& link : links.materials)
+                EXPECT_NE(bundles.LoadItem<Platform::Material>(link), nullptr) << link.Object.FileName();
+            for (const auto& link : links.props)
+                EXPECT_NE(bundles.LoadItem<Platform::Node>(link), nullptr) << link.Object.FileName();
+
+            // Well inside the event's days its looks are on: the plots for sale wear its props, and its token flies.
+            const CPlayerDataLiveEvents& running = CBaseGame::Instance()->GetPlayerDataInternal()->LiveEvents();
+            const ELiveEvent active = running.ActiveLiveEvent.LocalValue;
+            if (active == ELiveEvent::None || moment <= running.EventUnlockTime.LocalValue + 1 ||
+                moment >= running.EventEndTime.LocalValue)
+                continue;
+            int dressed = 0;
+            for (CLandForSaleField* plot : scenes().FindAll<CLandForSaleField>(Platform::Search::IncludeInactive)) {
+                if (plot->IsOwned())
+                    continue;
+                for (const auto* props : plot->Owner().GetAllInChildren<CLiveEventBasedGraphicsSpawnObject>(
+                         Platform::Search::IncludeInactive)) {
+                    EXPECT_EQ(props->CurrentLiveEvent(), active);
+                    dressed += props->BundleLink().Object.IsAssigned();
+                }
+            }
+            EXPECT_GT(dressed, 0) << "the plots for sale wear the event's props";
+            const std::shared_ptr<Platform::Sprite> token = bundles.LoadItem<Platform::Sprite>(
+                *EventLink(active, {.Object = {fmt::format("{}Token", Platform::EnumName(active))}}));
+            ASSERT_NE(token, nullptr);
+            tokens.insert(token);
+            bool flies = false;
+            for (const CLiveEventSpriteSwapper* swapper :
+                 scenes().FindAll<CLiveEventSpriteSwapper>(Platform::Search::IncludeInactive)) {
+                const auto& image = swapper->Owner().Require<Platform::Image>();
+                flies = flies || (image.GetSprite() == token && image.GetColor().a == 1);
+            }
+            EXPECT_TRUE(flies) << "the HUD's flights wear the event's token";
+        }
+    }
+    EXPECT_EQ(tokens.size(), 5u);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -49,7 +49,10 @@ TEST_F(LeagueGame, APeriodEndsWithItsStandingsPaysItsRankAndStartsTheNextKeptAft
     const auto& players = client.league.Players();
     ASSERT_EQ(players.size(), 20u);
     EXPECT_GT(players.front().LeaguePoints, 0) << "the rivals played";
-    EXPECT_EQ(client.league.PositionInLeague(), 20) << "the player earned nothing";
+    // Rivals that gave up, or never began, may stand level with the idle player; none stands below.
+    const int position = client.league.PositionInLeague();
+    EXPECT_GT(position, CConfigStaticLeagues::MaxPlayersInLeague - CConfigStaticLeagues::PlayersToDemote)
+        << "the player earned nothing, and sinks";
 
     const std::string ended = client.league.LeagueGuid();
     const int coins = client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local);
@@ -57,13 +60,17 @@ TEST_F(LeagueGame, APeriodEndsWithItsStandingsPaysItsRankAndStartsTheNextKeptAft
     client.league.ClaimSeasonReward({},
                                     Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
     ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
+    const int64_t claimedBy = game.Hits().ServerTime().EpochTime;
     EXPECT_NE(client.league.LeagueGuid(), ended);
     EXPECT_EQ(client.league.CurrentLeague(), ELeague::Wood1) << "last of the group, but nobody leaves the wood";
-    EXPECT_EQ(client.league.LeagueEndTime(),
-              end + CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400);
+    // The next period starts at the claim, not at the old end.
+    const int64_t started =
+        client.league.LeagueEndTime() - CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400;
+    EXPECT_GE(started, end + 60);
+    EXPECT_LE(started, claimedBy);
     EXPECT_FALSE(client.league.LockPeriodOver);
     EXPECT_EQ(client.currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local),
-              coins + CConfigStatic::Leagues().GetLeagueCoinReward(19, ELeague::Wood1));
+              coins + CConfigStatic::Leagues().GetLeagueCoinReward(position - 1, ELeague::Wood1));
     ASSERT_TRUE(client.Consistent());
 
     const auto again = game.Reconnect();
