@@ -47,6 +47,16 @@ TEST(PlayBot, EveryPresetPlaysOn) {
         PlayPreset(preset, 7, 60);
 }
 
+/// A player with money to spend buys the day's best offers and pop-up offers on the store's sheet, as the cards and
+/// menus buy them; the client's copies agree with the server's after every purchase.
+TEST(PlayBot, APlayerBuysTheShopsOffersForMoney) {
+    CPlayBot bot("offer-override", 3, true);
+    const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, 80);
+    EXPECT_EQ(result.failure, "");
+    EXPECT_EQ(result.steps, 80);
+    EXPECT_GT(result.paidForMoney, 0);
+}
+
 /// The seeds of the long run: 100 to 199, or the range `first-last` that `BRINMOOR_BOT_SEEDS` names, so that several
 /// parts of it can run at once.
 std::pair<uint32_t, uint32_t> LongRunSeeds() {
