@@ -467,7 +467,8 @@ void CPlayBot::AddPopUpOffers(std::vector<SAction>& actions) {
             // in the game's currency must be there; one for money is paid on the store's sheet.
             const SCurrency price = offer.Price.InGameCurrencyPrice;
             const bool forMoney = offer.Price.PriceId != EInAppPrice::None;
-            if ((forMoney && !spendsMoney) || !offer.Buildings.empty() || (!forMoney && price.Id == ECurrency::None) ||
+            if ((forMoney && !PaysOnTheSheet()) || !offer.Buildings.empty() ||
+                (!forMoney && price.Id == ECurrency::None) ||
                 (!forMoney && managers.currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local) < price.Value) ||
                 (!offer.Materials.empty() && !HasRoomToSpare()))
                 continue;
@@ -516,12 +517,11 @@ bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
 void CPlayBot::AddBestOffers(std::vector<SAction>& actions) {
     CPlayerDataManagers& managers = client->managers;
     // The best-offer tab opens at level 6.
-    if (!spendsMoney || managers.progress.Level() < 6 || !client->purchasing.IsInitialized() ||
-        client->purchasing.PurchasePending())
+    if (!PaysOnTheSheet() || managers.progress.Level() < 6)
         return;
     for (const CDataSpecialOffer& offer : managers.store.GeneratedSpecialOffers())
         if (managers.store.IsSpecialOfferAvailable(offer.Id))
-            actions.push_back({"buy a best offer", 0.5, [this, id = offer.Id] { return BuyBestOffer(id); }});
+            actions.push_back({"buy a best offer", 3, [this, id = offer.Id] { return BuyBestOffer(id); }});
 }
 
 bool CPlayBot::BuyBestOffer(EProductId productId) {
@@ -542,12 +542,23 @@ bool CPlayBot::BuyBestOffer(EProductId productId) {
     return PayOnTheSheet(validated);
 }
 
+bool CPlayBot::PaysOnTheSheet() const {
+    // The store stamps a payment with the device's clock, which the test's clock does not move: once time has passed,
+    // the server would judge a payment against an earlier day's offers.
+    return spendsMoney && game.TimePassed() == 0 && client->purchasing.IsInitialized() &&
+           !client->purchasing.PurchasePending();
+}
+
 bool CPlayBot::PayOnTheSheet(const std::shared_ptr<bool>& validated) {
     Platform::PurchasingService& store = *Platform::Services::Current().purchasing;
     if (!store.Sheet())
         return false;
     store.ConfirmSheet();
-    if (!game.PumpUntil([validated] { return *validated; }))
+    // The validation may wait in a batch for more requests: each round sends what waits and lets its answer come.
+    for (int round = 0; round < 3 && !*validated; ++round)
+        if (game.Settle())
+            game.PumpUntil([validated] { return *validated; });
+    if (!*validated)
         return false;
     ++result.paidForMoney;
     return true;

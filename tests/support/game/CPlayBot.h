@@ -80,6 +80,8 @@ private:
     /// The best-offer tab's offers on sale, bought for money as their cards buy them.
     void AddBestOffers(std::vector<SAction>& actions);
     bool BuyBestOffer(ServerData::EProductId productId);
+    /// Whether the player pays for money now.
+    bool PaysOnTheSheet() const;
     /// Pays on the store's sheet and lets the server's answer arrive; false when no sheet is up or no answer came.
     bool PayOnTheSheet(const std::shared_ptr<bool>& validated);
     /// Of each material, how much the held contracts still miss, and what the factories need to make that.

@@ -50,11 +50,13 @@ TEST(PlayBot, EveryPresetPlaysOn) {
 /// A player with money to spend buys the day's best offers and pop-up offers on the store's sheet, as the cards and
 /// menus buy them; the client's copies agree with the server's after every purchase.
 TEST(PlayBot, APlayerBuysTheShopsOffersForMoney) {
-    CPlayBot bot("offer-override", 3, true);
-    const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, 80);
-    EXPECT_EQ(result.failure, "");
-    EXPECT_EQ(result.steps, 80);
-    EXPECT_GT(result.paidForMoney, 0);
+    for (const std::string preset : {"offer-override", "level100"}) {
+        CPlayBot bot(preset, 3, true);
+        const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, 80);
+        EXPECT_EQ(result.failure, "") << preset;
+        EXPECT_EQ(result.steps, 80) << preset;
+        EXPECT_GT(result.paidForMoney, 0) << preset;
+    }
 }
 
 /// The seeds of the long run: 100 to 199, or the range `first-last` that `BRINMOOR_BOT_SEEDS` names, so that several
