@@ -78,10 +78,24 @@ void OpenTransportPassOnFirstAd(CMenuManagerCity& menus) {
                                        }));
 }
 
+void OpenTransportPassOnLastFreeReward(CMenuManagerCity& menus) {
+    menus.OpenMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass), Unowned([](CTransportPassMenu* menu) {
+                                           if (!menu)
+                                               return;
+                                           menu->ForcePopUpPremium(false);
+                                           if (menu->MenuState() == OrvelEngine::EMenuState::Opened)
+                                               menu->SwitchTab(CTransportPassMenu::RewardsTab);
+                                           else
+                                               menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::RewardsTab);
+                                           menu->ShowLastFreeReward();
+                                       }));
+}
+
 }  // namespace
 
 REGISTER_MENU_OPENER(SOpenTransportPass, OpenTransportPass)
 REGISTER_MENU_OPENER(SOpenTransportPassOnFirstAd, OpenTransportPassOnFirstAd)
+REGISTER_MENU_OPENER(SOpenTransportPassOnLastFreeReward, OpenTransportPassOnLastFreeReward)
 
 // The tokens display
 
@@ -383,6 +397,17 @@ void CTransportPassMenu::GoToFirstAd() {
     const auto go = [this] {
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->ShowGoToOnFirstAd();
+    };
+    if (MenuState() == OrvelEngine::EMenuState::Opened)
+        go();
+    else
+        onOpenActions.push_back(Action(this, go));
+}
+
+void CTransportPassMenu::ShowLastFreeReward() {
+    const auto go = [this] {
+        if (CTransportPassRewardsContent* const rewards = RewardsContent())
+            rewards->ScrollToEndAndPunchFreeReward();
     };
     if (MenuState() == OrvelEngine::EMenuState::Opened)
         go();

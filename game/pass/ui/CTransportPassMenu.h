@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CListening.h"
+#include "game/core/ui/CMenuOpeners.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/pass/ui/CTransportPassMenuChallenges.h"
 #include "game/pass/ui/CTransportPassRewards.h"
@@ -31,6 +32,7 @@ namespace Brinmoor {
 
 class CCurrenciesSidebar;
 class CMainMenu;
+class CMenuManagerCity;
 class CMenuManagerGlobal;
 class CPlayerDataChallengesManager;
 class CPlayerDataCurrencyManager;
@@ -40,6 +42,12 @@ class CPlayerDataTransportPassManager;
 class CTransportPassMenu;
 class CUiCountdown;
 class CUiMarker;
+
+/// The pass on its rewards, without the premium pop-up, scrolled to the end of the track, where the last free reward
+/// punches: the shop's pass page shows it so.
+struct SOpenTransportPassOnLastFreeReward : SMenuOperation<CMenuManagerCity, void()> {
+    static constexpr std::string_view missing = "transport pass menu";
+};
 
 /// What the tokens display shows of a pass's tokens: the progress within the current tier.
 struct STransportPassTokens {
@@ -175,6 +183,8 @@ public:
     /// True pops the premium purchase up at the next opening whatever the timer, false keeps it down once.
     void ForcePopUpPremium(bool state) { forcePopUpPremium = state; }
     void GoToFirstAd();
+    /// Scrolls the rewards to the end of the track and punches its last free reward, once the menu is open.
+    void ShowLastFreeReward();
 
     // The reward widgets' host.
     void SkipTier(Platform::RectTransform& button) override;

@@ -23,6 +23,7 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/pass/model/TransportPassHeadlines.h"
 #include "game/pass/ui/CTransportPassExtraRewards.h"
 #include "game/pass/ui/CTransportPassRewardsNavigation.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
@@ -709,13 +710,7 @@ void CEventPassSideBar::SetActive(bool state) {
 }
 
 ERewardId CEventPassSideBar::GetReward() const {
-    const std::vector<CTransportPassItem>& premium = adapter->GetPremiumRewards();
-    if (premium.empty())
-        return ERewardId::None;
-    const auto shown = std::ranges::find_if(
-        premium, [](const CTransportPassItem& item) { return item.ShowInCarousel && !item.Rewards.empty(); });
-    const CTransportPassItem& item = shown != premium.end() ? *shown : premium.back();
-    return item.Rewards.empty() ? ERewardId::None : item.Rewards.front();
+    return HeadlinePremiumReward(adapter->GetPremiumRewards());
 }
 
 void CEventPassSideBar::OnBuy() {

@@ -502,8 +502,7 @@ void CDispatcherTemporaryShopPack::SetAppearance() {
     std::string label;
     CShopMenuItemBase::TryGetStoreProductPriceString(productId, *inAppPricer, game->Purchasing(), label);
     price->SetText(label);
-    const FormatArgument shownDays[] = {days};
-    duration->SetText(ShopUi::Translate("ShopMenu.Dispatchers.Duration.7Days", shownDays));
+    duration->SetText(ShopUi::DispatcherDurationText(days, true, false));
 }
 
 bool CDispatcherTemporaryShopPack::DoPulseIfInCollection(std::span<const EDispatcher> wanted) {
@@ -609,12 +608,10 @@ void CDispatcherTemporaryShopItem::SetPrices() {
 }
 
 void CDispatcherTemporaryShopItem::SetDurations(bool prolong) {
-    const FormatArgument hours[] = {OrvelEngine::CMath::RoundToInt(float(shortMinutes) / 60.0f)};
-    const FormatArgument days[] = {OrvelEngine::CMath::RoundToInt(float(longMinutes) / 60.0f / 24.0f)};
-    shortDuration->Text().SetText(ShopUi::Translate(
-        prolong ? "ShopMenu.Dispatchers.Duration.1DayMore" : "ShopMenu.Dispatchers.Duration.1Day", hours));
-    longDuration->Text().SetText(ShopUi::Translate(
-        prolong ? "ShopMenu.Dispatchers.Duration.7DaysMore" : "ShopMenu.Dispatchers.Duration.7Days", days));
+    const int hours = OrvelEngine::CMath::RoundToInt(float(shortMinutes) / 60.0f);
+    const int days = OrvelEngine::CMath::RoundToInt(float(longMinutes) / 60.0f / 24.0f);
+    shortDuration->Text().SetText(ShopUi::DispatcherDurationText(hours, false, prolong));
+    longDuration->Text().SetText(ShopUi::DispatcherDurationText(days, true, prolong));
 }
 
 void CDispatcherTemporaryShopItem::DurationPopout(int direction) {

@@ -15,6 +15,7 @@
 #include "game/ui/menus/CCrateRewardVisual.h"
 #include "game/ui/widgets/CUiMaterialWrapper.h"
 #include "game/ui/widgets/CValueMultiplierSticker.h"
+#include "platform/base/Unicode.h"
 #include "platform/base/VisualRandom.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Container.h"
@@ -125,7 +126,8 @@ void CDynamicPopUpOfferReward::Set(EVehicleId id) {
     const auto config = resources ? resources->Vehicles().GetConfig(id) : nullptr;
     vehicleImage->SetSprite(config ? CResourceLinks::LoadSprite(config->VehicleImage()) : nullptr);
     const auto rarity = resources && item ? resources->Rarity().GetConfig(item->Rarity) : nullptr;
-    vehicleRarityText->SetText(rarity ? rarity->RarityName().value_or(std::string()) : std::string());
+    vehicleRarityText->SetText(rarity ? Platform::Unicode::ToUpper(rarity->RarityName().value_or(std::string()))
+                                      : std::string());
     vehicleRarity->SetSprite(rarity ? rarity->RarityHorizontalFlag() : nullptr);
     const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
     vehicleCapacity->SetText(

@@ -9,6 +9,7 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CSpecialOfferLayouts.h"
+#include "game/shop/model/CSpecialOfferPurchase.h"
 #include "game/shop/ui/CShopMenuSpecialMultioffer.h"
 #include "game/shop/ui/CShopMenuSpecialOffersContent.h"
 #include "game/shop/ui/CSpecialOfferWidgets.h"
@@ -162,9 +163,8 @@ void CShopMenuVehicleCrateOfferPartial::ExpectRewards() {
 }
 
 void CShopMenuVehicleCrateOfferPartial::ValidatePurchaseResponseCallback(const CValidatePurchaseResponse& response) {
-    if (dollarsReward->IsVisible() && dollarsReward->CurrencyType() != ECurrency::None)
-        currencies->AddCurrencyAmount(dollarsReward->CurrencyType(), dollarsReward->Amount(),
-                                      CParticleSource(&dollarsReward->RectTransform()));
+    CreditSpecialOffer(*currencies, SpecialOfferCredit(*storeManager, productId, progress->HighestUnlockedRegion()),
+                       [this](ECurrency) { return CParticleSource(&dollarsReward->RectTransform()); });
     if (CAudioController* audio = ShopUi::Audio())
         audio->PlayClip(EAudioSound::KaChingCoins);
     AnimateClaim();

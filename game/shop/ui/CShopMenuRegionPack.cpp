@@ -11,6 +11,7 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CRegionPacks.h"
+#include "game/shop/model/CSpecialOfferPurchase.h"
 #include "game/shop/ui/CShopMenuSpecialOffersContent.h"
 #include "game/shop/ui/CSpecialOfferWidgets.h"
 #include "game/shop/ui/ShopUiText.h"
@@ -212,9 +213,13 @@ void CShopMenuRegionPack::ExpectRewards() {
 }
 
 void CShopMenuRegionPack::ValidatePurchaseResponseCallback(const CValidatePurchaseResponse& response) {
-    for (const Ref<CRegionPackCurrencyRewardVisual>& visual : currencyVisuals)
-        if (visual->IsVisible() && visual->Currency().Id != ECurrency::None)
-            currencies->AddCurrencyAmount(visual->Currency(), CParticleSource(&visual->RectTransform()));
+    CreditSpecialOffer(*currencies, SpecialOfferCredit(*storeManager, GetId(), progress->HighestUnlockedRegion()),
+                       [this](ECurrency currency) {
+                           for (const Ref<CRegionPackCurrencyRewardVisual>& visual : currencyVisuals)
+                               if (visual->IsVisible() && visual->Currency().Id == currency)
+                                   return CParticleSource(&visual->RectTransform());
+                           return CParticleSource();
+                       });
     AnimateClaim();
     CShopMenuSpecialOfferForMoneyItem::ValidatePurchaseResponseCallback(response);
 }

@@ -17,6 +17,7 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/CSpecialOfferPurchase.h"
 #include "game/shop/ui/CShopMenuSpecialOffersContent.h"
 #include "game/shop/ui/CSpecialOfferWidgets.h"
 #include "game/shop/ui/ShopUiText.h"
@@ -306,20 +307,18 @@ void CShopMenuSpecialOfferVehicle::OnEyeButton() {
 
 void CShopMenuSpecialOfferVehicle::ValidatePurchaseResponseCallback(
     const ServerData::CValidatePurchaseResponse& response) {
-    const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId);
-    const bool extras = !IsGuaranteedSpecialOffer(productId) && offer && offer->OverrideProduct &&
-                        !offer->OverrideProduct->ExtraCurrencyRewards.empty();
-    if (extras && std::exchange(boughtFromShop, false)) {
+    if (!IsGuaranteedSpecialOffer(productId) && std::exchange(boughtFromShop, false)) {
         // The server credits the extras into the delta; what the card showed flies from its pictures meanwhile.
-        bool first = true;
-        for (CSpecialOfferRewardVisual* visual : extraRewards) {
-            if (!visual->IsVisible())
-                continue;
-            if (std::exchange(first, false))
-                queuedRewards->InsertDelay(2);
-            currencies->AddCurrencyAmount(visual->CurrencyType(), visual->Amount(),
-                                          Ref<Tracked>(&visual->RectTransform()));
-        }
+        const std::vector<ServerData::SCurrency> credit =
+            SpecialOfferCredit(*storeManager, productId, progress->HighestUnlockedRegion());
+        if (!credit.empty())
+            queuedRewards->InsertDelay(2);
+        CreditSpecialOffer(*currencies, credit, [this](ECurrency currency) {
+            for (CSpecialOfferRewardVisual* visual : extraRewards)
+                if (visual->IsVisible() && visual->CurrencyType() == currency)
+                    return Ref<Tracked>(&visual->RectTransform());
+            return Ref<Tracked>();
+        });
     }
     CShopMenuSpecialOfferForMoneyItem::ValidatePurchaseResponseCallback(response);
 }

@@ -47,6 +47,8 @@ public:
     /// Shows or hides the card by `ShouldBeVisible` and the window; says whether it takes a slot.
     virtual bool SetVisible(bool animate, bool withDelay);
     virtual bool ShouldBeVisible() const { return true; }
+    /// The card sells something; a card that only advertises does not keep the all-bought panel away.
+    virtual bool IsOffer() const { return true; }
     /// The card's offer still lies under its reveal cover.
     virtual bool IsHidden() const { return false; }
     /// Asked of the template: whether the tab should make the card at all now.

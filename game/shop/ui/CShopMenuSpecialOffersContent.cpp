@@ -136,6 +136,7 @@ void CShopMenuSpecialOffersContent::UpdateLayout(bool justOpened) {
     InstantiateNeededOffers();
     float x = spacing;
     elementCount = 0;
+    int offersShown = 0;
     const bool animate = IsActive && !justOpened;
     for (CShopMenuSpecialOfferItemBase* card : Cards()) {
         if (!card->SetVisible(animate, false))
@@ -144,6 +145,7 @@ void CShopMenuSpecialOffersContent::UpdateLayout(bool justOpened) {
         card->Set(animate);
         x += card->GetWidth() + spacing;
         ++elementCount;
+        offersShown += card->IsOffer() ? 1 : 0;
     }
     float width = spacing;
     for (CShopMenuSpecialOfferItemBase* card : Cards())
@@ -151,7 +153,7 @@ void CShopMenuSpecialOffersContent::UpdateLayout(bool justOpened) {
             width += card->GetWidth() + spacing;
     RectTransform& strip = *scrollRect->content;
     strip.SetSizeDelta(Vec2(width, strip.SizeDelta().y));
-    OrvelEngine::CExtension::SetEnableCanvas(*allBoughtCG, elementCount == 0);
+    OrvelEngine::CExtension::SetEnableCanvas(*allBoughtCG, offersShown == 0);
     CullOffers();
 }
 

@@ -11,6 +11,7 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CSpecialOfferLayouts.h"
+#include "game/shop/model/CSpecialOfferPurchase.h"
 #include "game/shop/ui/CShopMenuSpecialOffersContent.h"
 #include "game/shop/ui/CSpecialOfferWidgets.h"
 #include "game/shop/ui/ShopUiText.h"
@@ -125,10 +126,14 @@ const COverrideProduct* CSpecialOfferRewardsCardBase::OverrideOf() const {
 }
 
 void CSpecialOfferRewardsCardBase::AddShownCurrencies(const std::vector<Ref<CSpecialOfferRewardVisual>>& lines) {
-    for (const Ref<CSpecialOfferRewardVisual>& line : lines)
-        if (line->IsVisible() && line->CurrencyType() != ECurrency::None && line->Amount() != 0)
-            currencies->AddCurrencyAmount(line->CurrencyType(), line->Amount(),
-                                          CParticleSource(&line->RectTransform()));
+    // What the lines show is what the purchase credits; each amount flies from its line.
+    CreditSpecialOffer(*currencies, SpecialOfferCredit(*storeManager, productId, progress->HighestUnlockedRegion()),
+                       [&lines](ECurrency currency) {
+                           for (const Ref<CSpecialOfferRewardVisual>& line : lines)
+                               if (line->IsVisible() && line->CurrencyType() == currency)
+                                   return CParticleSource(&line->RectTransform());
+                           return CParticleSource();
+                       });
 }
 
 void CSpecialOfferRewardsCardBase::AnimateClaim(const std::vector<CanvasGroup*>& eyes,

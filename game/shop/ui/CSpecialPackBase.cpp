@@ -170,8 +170,7 @@ void CSpecialPackBase::SetDispatchers(const CDataDynamicOffer& offer) {
                     .SetEase(Ease::Linear)
                     .SetLoops(forever);
     const float days = offer.Dispatchers.empty() ? 0.0f : float(offer.Dispatchers.front().DurationInSeconds) / 86400.0f;
-    const FormatArgument shownDays[] = {OrvelEngine::CMath::RoundToInt(days)};
-    dispatchersDuration->SetText(ShopUi::Translate("ShopMenu.Dispatchers.Duration.7Days", shownDays));
+    dispatchersDuration->SetText(ShopUi::DispatcherDurationText(OrvelEngine::CMath::RoundToInt(days), true, false));
     dispatchersDuration->Owner().SetActive(!offer.Dispatchers.empty());
 }
 

@@ -19,6 +19,20 @@ inline std::string Translate(std::string_view key, std::span<const Platform::For
     return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
 }
 
+/// A dispatcher's time for hire, "7 days", "1 day" or "+3 hours": `amount` days or hours, with the plus of a
+/// prolongation; the singular has a text of its own.
+inline std::string DispatcherDurationText(int amount, bool days, bool more) {
+    const std::string_view key =
+        days ? (amount == 1
+                    ? (more ? "ShopMenu.Dispatchers.Duration.OneDayMore" : "ShopMenu.Dispatchers.Duration.OneDay")
+                    : (more ? "ShopMenu.Dispatchers.Duration.7DaysMore" : "ShopMenu.Dispatchers.Duration.7Days"))
+             : (amount == 1
+                    ? (more ? "ShopMenu.Dispatchers.Duration.OneHourMore" : "ShopMenu.Dispatchers.Duration.OneHour")
+                    : (more ? "ShopMenu.Dispatchers.Duration.1DayMore" : "ShopMenu.Dispatchers.Duration.1Day"));
+    const Platform::FormatArgument shown[] = {amount};
+    return Translate(key, shown);
+}
+
 /// Null without a game.
 inline CAudioController* Audio() {
     return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->AudioController();

@@ -52,6 +52,9 @@ public:
     std::shared_ptr<ServerData::CTransportUserInfoDto> Reconnect();
     /// Moves the clocks of server and client on, as if the game had been closed for that long. Undone at the end.
     void PassTime(int64_t seconds);
+    /// What `PassTime` moved the server's clock on by, which the device's clock, and so the store's receipts, never
+    /// saw.
+    int64_t TimePassed() const { return timePassed; }
 
     /// Runs the client's step until the condition holds, for at most about five seconds.
     bool PumpUntil(const std::function<bool()>& condition);

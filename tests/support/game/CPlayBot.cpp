@@ -2,6 +2,11 @@
 
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
+#include "game/shop/model/CPlayerDataStore.h"
+#include "game/shop/model/CPurchasingBq.h"
+#include "game/shop/model/CSpecialOfferPurchase.h"
+#include "platform/services/Purchasing.h"
+#include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
@@ -28,6 +33,29 @@ namespace {
 
 constexpr int64_t day = 24 * 3600;
 
+/// The store's sheet and tooltips, which the bot has no screen for: it pays on the sheet itself.
+struct CUnseenPurchasingScreens final : IPurchasingScreens {
+    void ShowOverlay() override {}
+    void HideOverlay() override {}
+    void ShowTooltip(std::string_view) override {}
+    void ShowFailedTooltip() override {}
+} unseenPurchasingScreens;
+
+/// The client's store opens as the game's does at its start, with the products that the server prices.
+void OpenStore(CLocalManagers& client, CLocalGame& game) {
+    client.purchasing.Construct({.hits = game.Hits(), .screens = unseenPurchasingScreens, .dialogs = &client.peers});
+    std::vector<std::string> ids;
+    if (const auto snapshot = game.Snapshot(); snapshot && snapshot->InAppProducts)
+        for (const CInAppProductDto& product : snapshot->InAppProducts->Products)
+            ids.push_back(product.StoreId);
+    client.purchasing.Initialize(ids);
+    client.purchasing.SetPurchaseResolvingLocked(false);
+    // A validated payment reaches the reward queue, which takes its delta and its crates, as in the game.
+    CPlayerDataQueuedRewardsManager& queue = client.managers.queuedRewards;
+    client.purchasing.PurchaseValidated.AddListener(
+        &queue, [&queue](const CValidatePurchaseResponse& response) { queue.HandlePurchase(response, true); });
+}
+
 /// The held contracts that can be served now: unlocked, and for a story one, open in the story.
 std::vector<CContractDecoratorPtr> ServableContracts(const CPlayerDataManagers& managers, int64_t now) {
     std::vector<CContractDecoratorPtr> servable;
@@ -40,9 +68,15 @@ std::vector<CContractDecoratorPtr> ServableContracts(const CPlayerDataManagers& 
 
 }  // namespace
 
-CPlayBot::CPlayBot(std::string preset, uint32_t seed) : game(std::move(preset)), random(seed) {
+CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney)
+    : game(std::move(preset)), random(seed), spendsMoney(spendsMoney) {
     if (game.IsConnected())
-        client = std::make_unique<CLocalManagers>(game);
+        Connect();
+}
+
+void CPlayBot::Connect() {
+    client = std::make_unique<CLocalManagers>(game);
+    OpenStore(*client, game);
 }
 
 bool CPlayBot::ReachedSecondRegion(const CPlayerDataManagers& managers) {
@@ -254,6 +288,7 @@ std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
     AddRepairs(actions);
     AddCrates(actions);
     AddPopUpOffers(actions);
+    AddBestOffers(actions);
     AddRounds(actions);
     return actions;
 }
@@ -428,15 +463,17 @@ void CPlayBot::AddPopUpOffers(std::vector<SAction>& actions) {
     CPlayerDataManagers& managers = client->managers;
     for (const CDataDynamicOfferSet& set : managers.store.DynamicOffers())
         for (const CDataDynamicOffer& offer : set.Offers) {
-            // A building is drawn by the menu's view of it, and a store's price needs the store's sheet; the
-            // warehouse must hold what the offer brings.
+            // A building is drawn by the menu's view of it; the warehouse must hold what the offer brings. A price
+            // in the game's currency must be there; one for money is paid on the store's sheet.
             const SCurrency price = offer.Price.InGameCurrencyPrice;
-            if (!offer.Buildings.empty() || offer.Price.PriceId != EInAppPrice::None || price.Id == ECurrency::None ||
-                managers.currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local) < price.Value ||
+            const bool forMoney = offer.Price.PriceId != EInAppPrice::None;
+            if ((forMoney && !PaysOnTheSheet()) || !offer.Buildings.empty() ||
+                (!forMoney && price.Id == ECurrency::None) ||
+                (!forMoney && managers.currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local) < price.Value) ||
                 (!offer.Materials.empty() && !HasRoomToSpare()))
                 continue;
-            actions.push_back(
-                {"buy a pop-up offer", 1, [this, guid = offer.OfferGuid] { return BuyPopUpOffer(guid); }});
+            actions.push_back({forMoney ? "buy a pop-up offer for money" : "buy a pop-up offer", 1,
+                               [this, guid = offer.OfferGuid] { return BuyPopUpOffer(guid); }});
         }
 }
 
@@ -445,10 +482,12 @@ bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
     CDynamicOfferPurchase purchase({.hits = game.Hits(),
                                     .store = managers.store,
                                     .currencies = managers.currencies,
-                                    .pricer = managers.inAppPricer});
+                                    .pricer = managers.inAppPricer,
+                                    .purchasing = &client->purchasing});
     const CDataDynamicOffer* onSale = purchase.OnSale(guid);
     if (!onSale)
         return false;
+    const bool forMoney = onSale->Price.PriceId != EInAppPrice::None;
     // What the offer's menu credits once the server has granted it: each currency as its view shows it, for the
     // highest region, each material and the dispatchers that it hires.
     std::vector<SCurrency> currencies;
@@ -456,19 +495,73 @@ bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
         currencies.push_back(
             CConfigStatic::Regions().GetModifiedCurrency(currency, managers.progress.HighestUnlockedRegion(), true));
     std::vector<SMaterial> materials = onSale->Materials;
+    const auto validated = std::make_shared<bool>(false);
     const EDynamicOfferBuy sent = purchase.Buy(
         guid, -1,
-        {&managers.queuedRewards, [&managers, guid, currencies, materials](const CValidatePurchaseResponse& response) {
+        {&managers.queuedRewards,
+         [&managers, validated, guid, currencies, materials, forMoney](const CValidatePurchaseResponse& response) {
              for (const SMaterial material : materials)
                  managers.materials.AddMaterial(material.Id, material.Value);
              for (const SCurrency currency : currencies)
                  managers.currencies.AddCurrencyAmount(currency);
              // A pack's dispatchers come in the delta, hired until the time that it gives.
              CDynamicOfferPurchase::BookDispatchers(response, managers.dispatchers);
-             managers.store.SetDynamicPopUpOfferBought(guid);
-             managers.queuedRewards.HandlePurchase(response, true);
+             CDynamicOfferPurchase::FinishPurchase(guid, response, !forMoney, managers.store, managers.queuedRewards);
+             *validated = true;
          }});
-    return sent == EDynamicOfferBuy::Sent;
+    if (sent != EDynamicOfferBuy::Sent)
+        return false;
+    return !forMoney || PayOnTheSheet(validated);
+}
+
+void CPlayBot::AddBestOffers(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    // The best-offer tab opens at level 6.
+    if (!PaysOnTheSheet() || managers.progress.Level() < 6)
+        return;
+    for (const CDataSpecialOffer& offer : managers.store.GeneratedSpecialOffers())
+        if (managers.store.IsSpecialOfferAvailable(offer.Id))
+            actions.push_back({"buy a best offer", 3, [this, id = offer.Id] { return BuyBestOffer(id); }});
+}
+
+bool CPlayBot::BuyBestOffer(EProductId productId) {
+    CPlayerDataManagers& managers = client->managers;
+    // As the card credits it, worked out while the offer still holds what was paid for.
+    const std::vector<SCurrency> credit =
+        SpecialOfferCredit(managers.store, productId, managers.progress.HighestUnlockedRegion());
+    const auto validated = std::make_shared<bool>(false);
+    if (!BuySpecialOffer(client->purchasing, managers.inAppPricer, managers.store,
+                         {.productId = productId,
+                          .validated = {&managers.store,
+                                        [&managers, validated, productId, credit](const CValidatePurchaseResponse& r) {
+                                            CreditSpecialOffer(managers.currencies, credit);
+                                            SettleSpecialOfferPurchase(managers.store, productId, r);
+                                            *validated = true;
+                                        }}}))
+        return false;
+    return PayOnTheSheet(validated);
+}
+
+bool CPlayBot::PaysOnTheSheet() const {
+    // The store stamps a payment with the device's clock, which the test's clock does not move: once time has passed,
+    // the server would judge a payment against an earlier day's offers.
+    return spendsMoney && game.TimePassed() == 0 && client->purchasing.IsInitialized() &&
+           !client->purchasing.PurchasePending();
+}
+
+bool CPlayBot::PayOnTheSheet(const std::shared_ptr<bool>& validated) {
+    Platform::PurchasingService& store = *Platform::Services::Current().purchasing;
+    if (!store.Sheet())
+        return false;
+    store.ConfirmSheet();
+    // The validation may wait in a batch for more requests: each round sends what waits and lets its answer come.
+    for (int round = 0; round < 3 && !*validated; ++round)
+        if (game.Settle())
+            game.PumpUntil([validated] { return *validated; });
+    if (!*validated)
+        return false;
+    ++result.paidForMoney;
+    return true;
 }
 
 void CPlayBot::AddRounds(std::vector<SAction>& actions) {
@@ -613,7 +706,7 @@ void CPlayBot::Restart(int64_t secondsAway) {
     idleSeconds = 0;
     ++result.restarts;
     if (game.IsConnected())
-        client = std::make_unique<CLocalManagers>(game);
+        Connect();
 }
 
 }  // namespace Brinmoor::Testing

@@ -4,6 +4,7 @@
 /// checks after every step that the client's copies agree with the server's and that no request was refused.
 #pragma once
 
+#include "serverdata/config/ids/Products.h"
 #include "tests/support/game/CLocalManagers.h"
 
 #include <cstdint>
@@ -36,9 +37,12 @@ public:
         int level = 0;
         ServerData::ERegion region{};
         int storyContractsFinished = 0;
+        /// Best offers and pop-up offers paid on the store's sheet and granted.
+        int paidForMoney = 0;
     };
 
-    CPlayBot(std::string preset, uint32_t seed);
+    /// A player who `spendsMoney` also buys the shop's offers for money, on the store's sheet.
+    CPlayBot(std::string preset, uint32_t seed, bool spendsMoney = false);
 
     /// Plays until `goal` holds, at most `maxSteps` steps, and stops at the first fault.
     SResult Play(const Goal& goal, int maxSteps);
@@ -67,9 +71,19 @@ private:
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
     bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
-    /// The server's pop-up offers that the player can pay in the game's currency, bought as their menu buys them.
+    /// A new client on the game's connection, its store open as the game opens it.
+    void Connect();
+    /// The server's pop-up offers that the player can pay, in the game's currency or for money on the store's sheet,
+    /// bought as their menu buys them.
     void AddPopUpOffers(std::vector<SAction>& actions);
     bool BuyPopUpOffer(const std::string& guid);
+    /// The best-offer tab's offers on sale, bought for money as their cards buy them.
+    void AddBestOffers(std::vector<SAction>& actions);
+    bool BuyBestOffer(ServerData::EProductId productId);
+    /// Whether the player pays for money now.
+    bool PaysOnTheSheet() const;
+    /// Pays on the store's sheet and lets the server's answer arrive; false when no sheet is up or no answer came.
+    bool PayOnTheSheet(const std::shared_ptr<bool>& validated);
     /// Of each material, how much the held contracts still miss, and what the factories need to make that.
     std::map<ServerData::EMaterialId, int> Needed();
     int Stock(ServerData::EMaterialId material) const;
@@ -95,6 +109,7 @@ private:
 
     CLocalGame game;
     std::mt19937 random;
+    bool spendsMoney = false;
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;

@@ -47,6 +47,18 @@ TEST(PlayBot, EveryPresetPlaysOn) {
         PlayPreset(preset, 7, 60);
 }
 
+/// A player with money to spend buys the day's best offers and pop-up offers on the store's sheet, as the cards and
+/// menus buy them; the client's copies agree with the server's after every purchase.
+TEST(PlayBot, APlayerBuysTheShopsOffersForMoney) {
+    for (const std::string preset : {"offer-override", "level100"}) {
+        CPlayBot bot(preset, 3, true);
+        const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, 80);
+        EXPECT_EQ(result.failure, "") << preset;
+        EXPECT_EQ(result.steps, 80) << preset;
+        EXPECT_GT(result.paidForMoney, 0) << preset;
+    }
+}
+
 /// The seeds of the long run: 100 to 199, or the range `first-last` that `BRINMOOR_BOT_SEEDS` names, so that several
 /// parts of it can run at once.
 std::pair<uint32_t, uint32_t> LongRunSeeds() {

@@ -33,7 +33,7 @@ struct CQuietScreens final : IPurchasingScreens {
 
 class SpecialOfferPurchase : public testing::Test {
 protected:
-    SpecialOfferPurchase() {
+    explicit SpecialOfferPurchase(std::string preset = "level6") : game(std::move(preset)) {
         purchasing.Construct({.hits = game.Hits(), .screens = screens, .dialogs = &dialogs});
         std::vector<std::string> ids;
         for (const CInAppProductDto& product : game.Snapshot()->InAppProducts->Products)
@@ -43,7 +43,7 @@ protected:
         purchasing.SetPurchaseResolvingLocked(false);
     }
 
-    Testing::CLocalGame game{"level6"};
+    Testing::CLocalGame game;
     Testing::CLocalManagers managers{game};
     CPlayerDataStoreManager& store = managers.managers.store;
     CQuietScreens screens;
@@ -84,6 +84,62 @@ TEST_F(SpecialOfferPurchase, TheDaysVehicleOfferIsBoughtOnceAndItsVehicleQueued)
     ASSERT_TRUE(after);
     ASSERT_TRUE(after->QueuedReward && after->QueuedReward->QueuedReward);
     EXPECT_EQ(after->QueuedReward->QueuedReward->Vehicle, vehicle) << "it comes to its showcase through the queue";
+}
+
+/// The day's packs under the server's override, each bought as its card buys it: what the purchase credits at once is
+/// what the server credits into the delta, so the game's gold and coins agree with the server's after every one.
+class SpecialOfferCredits : public SpecialOfferPurchase {
+protected:
+    SpecialOfferCredits() : SpecialOfferPurchase("offer-override") {}
+    int Held(ECurrency currency) const {
+        return managers.managers.currencies.GetCurrencyAmount(currency, EPlayerDataType::Local);
+    }
+    /// As the server stores it.
+    int Granted(ECurrency currency) {
+        int amount = 0;
+        game.EditState([&](CTransportUserInfoDto& state) {
+            for (const SCurrency& held : state.Currencies.value_or(std::vector<SCurrency>()))
+                if (held.Id == currency)
+                    amount = held.Value;
+        });
+        return amount;
+    }
+};
+
+TEST_F(SpecialOfferCredits, WhatAPurchaseCreditsAtOnceIsWhatTheServerGrants) {
+    const ERegion highest = managers.managers.progress.HighestUnlockedRegion();
+    std::vector<EProductId> bought;
+    for (int round = 0; round < 8; ++round) {
+        EProductId next = EProductId::None;
+        for (const CDataSpecialOffer& held : store.GeneratedSpecialOffers())
+            if (store.IsSpecialOfferAvailable(held.Id) && !SpecialOfferCredit(store, held.Id, highest).empty() &&
+                std::ranges::count(bought, held.Id) == 0)
+                next = held.Id;
+        if (next == EProductId::None)
+            break;
+        bought.push_back(next);
+        const std::vector<SCurrency> credit = SpecialOfferCredit(store, next, highest);
+        const int gold = Held(ECurrency::HardCurrency);
+        bool validated = false;
+        ASSERT_TRUE(BuySpecialOffer(purchasing, pricer, store,
+                                    {.productId = next,
+                                     .validated = {&store,
+                                                   [&](const CValidatePurchaseResponse& r) {
+                                                       CreditSpecialOffer(managers.managers.currencies, credit);
+                                                       SettleSpecialOfferPurchase(store, next, r);
+                                                       validated = true;
+                                                   }}}))
+            << EnumName(next);
+        Platform::Services::Current().purchasing->ConfirmSheet();
+        ASSERT_TRUE(game.PumpUntil([&] { return validated; })) << EnumName(next);
+        ASSERT_TRUE(game.Settle());
+        for (const ECurrency currency : {ECurrency::HardCurrency, ECurrency::SoftCurrency})
+            EXPECT_EQ(Held(currency), Granted(currency)) << EnumName(next) << " " << EnumName(currency);
+        const auto paidGold = std::ranges::find(credit, ECurrency::HardCurrency, &SCurrency::Id);
+        if (paidGold != credit.end())
+            EXPECT_EQ(Held(ECurrency::HardCurrency), gold + paidGold->Value) << EnumName(next);
+    }
+    EXPECT_GE(bought.size(), 2u) << "the overridden region packs at least";
 }
 
 TEST_F(SpecialOfferPurchase, AProductThatTheStoreDoesNotSellStartsNothing) {

@@ -9,6 +9,7 @@
 #include "game/shop/ui/CSpecialOfferWidgets.h"
 #include "game/shop/ui/CSpecialPackMenus.h"
 #include "game/shop/ui/CSpecialPacksTrigger.h"
+#include "game/shop/ui/ShopUiText.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
@@ -46,6 +47,25 @@ Platform::Node& Part(std::string_view path) {
 
 int Gold() {
     return Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+}
+
+/// A dispatcher's time reads in the singular for one day or hour, with or without the prolongation's plus.
+TEST(SpecialPacksInTheGame, ADispatchersTimeOfOneReadsInTheSingular) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start level12\n", size));
+    const struct {
+        int amount;
+        bool days;
+        bool more;
+        const char* text;
+    } cases[] = {{1, true, false, "1 day"},
+                 {7, true, false, "7 days"},
+                 {1, true, true, "+1 day"},
+                 {1, false, false, "1 hour"},
+                 {24, false, true, "+24 hours"}};
+    for (const auto& shown : cases)
+        EXPECT_EQ(ShopUi::DispatcherDurationText(shown.amount, shown.days, shown.more), shown.text) << shown.text;
 }
 
 /// A second tap before the server answers pays nothing more; once granted, the three dispatchers are booked with the
