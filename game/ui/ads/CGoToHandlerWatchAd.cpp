@@ -72,25 +72,35 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
         SwitchGameMode(EGameMode::City, data);
         return;
     }
+    std::shared_ptr<const IGoToData> next = RequestFor(target, goToController->FactoriesManager());
+    CMenuManagerCity* const city = FindInCity<CMenuManagerCity>();
+    // The place may have gone since it was chosen (the factory's material finished, the city unloaded): then no
+    // advert is to be had there, and the player is told so, as when none was.
+    if (!Reachable(target, next != nullptr, city != nullptr)) {
+        Refuse(notAvailableKey);
+        return;
+    }
     // The live event's pass keeps the global menus, the transport pass the city's.
     if (target != EAdType::LiveEventPassDoubleReward)
         goToController->MenuManagerGlobal().CloseAllMenus();
     if (target != EAdType::TransportPassDoubleReward)
         CloseCityMenus();
-    std::shared_ptr<const IGoToData> next = RequestFor(target, goToController->FactoriesManager());
     // This request ends here; the place's own runs as a request of its own, with its own sound.
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
     switch (target) {
     case EAdType::LuckyWheel: goToController->MenuManagerGlobal().Open<SOpenLuckyWheel>(true); return;
-    case EAdType::TransportPassDoubleReward:
-        if (CMenuManagerCity* const city = FindInCity<CMenuManagerCity>())
-            city->Open<SOpenTransportPassOnFirstAd>();
-        return;
+    case EAdType::TransportPassDoubleReward: city->Open<SOpenTransportPassOnFirstAd>(); return;
     case EAdType::LiveEventPassDoubleReward: NotBuiltYet("live event menu"); return;
-    default:
-        if (next)
-            goToController->DoAction(std::move(next));
-        return;
+    default: goToController->DoAction(std::move(next)); return;
+    }
+}
+
+bool CGoToHandlerWatchAd::Reachable(EAdType target, bool hasRequest, bool cityShown) {
+    switch (target) {
+    case EAdType::LuckyWheel:
+    case EAdType::LiveEventPassDoubleReward: return true;
+    case EAdType::TransportPassDoubleReward: return cityShown;
+    default: return hasRequest;
     }
 }
 

@@ -46,6 +46,8 @@ public:
     /// The request that leads to the place; null for the places that are menus of their own.
     static std::shared_ptr<const IGoToData> RequestFor(ServerData::EAdType target,
                                                        CPlayerDataFactoriesManager* factories);
+    /// Whether the chosen place can still be reached: its request could be made, or the city that shows it is there.
+    static bool Reachable(ServerData::EAdType target, bool hasRequest, bool cityShown);
 };
 
 }  // namespace Brinmoor
