@@ -7,6 +7,8 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 using ServerData::EAdType;
@@ -27,10 +29,6 @@ EAdType CGoToHandlerWatchAd::ChooseTarget(const CAdsAccessibilityManager& ads) {
         if (ads.IsAccessible(target))
             return target;
     return EAdType::None;
-}
-
-bool CGoToHandlerWatchAd::NeedsCity(EAdType target) {
-    return target == EAdType::CityHallClaim || target == EAdType::TransportPassDoubleReward;
 }
 
 std::shared_ptr<const IGoToData> CGoToHandlerWatchAd::RequestFor(EAdType target,
@@ -68,7 +66,7 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
         Refuse(notAvailableKey);
         return;
     }
-    if (NeedsCity(target) && ActiveGameMode() != EGameMode::City) {
+    if (std::ranges::find(needCityMode, target) != needCityMode.end() && ActiveGameMode() != EGameMode::City) {
         SwitchGameMode(EGameMode::City, data);
         return;
     }

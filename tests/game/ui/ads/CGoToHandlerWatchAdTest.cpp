@@ -134,10 +134,8 @@ TEST_F(GoToWatchAd, EachPlaceLeadsToItsOwnRequestAndOnlyTheCityHallAndThePassNee
         EXPECT_EQ(Handler::RequestFor(menu, &client.managers.factories), nullptr) << EnumName(menu);
     EXPECT_EQ(Handler::RequestFor(EAdType::FactorySpeedup, nullptr), nullptr);
 
-    for (const EAdType place : Handler::orderedTargets)
-        EXPECT_EQ(Handler::NeedsCity(place),
-                  place == EAdType::CityHallClaim || place == EAdType::TransportPassDoubleReward)
-            << EnumName(place);
+    EXPECT_THAT(Handler::needCityMode,
+                testing::UnorderedElementsAre(EAdType::CityHallClaim, EAdType::TransportPassDoubleReward));
 }
 
 /// A place chosen for its advert that can no longer be reached (here a factory's speed-up, whose factory is gone by
