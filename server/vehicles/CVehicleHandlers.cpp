@@ -113,8 +113,12 @@ CHitVehicleUpgradeResponse Upgrade(CRequestContext& context, const CHitVehicleUp
         session.ChangedVehicle(vehicle->Id);
     }
     state.Progress->AllVehicleUpgradesCount += upgrades;
-    // The vehicle-upgrade tutorial ends once its vehicle has nothing more that the player can pay for.
-    if (CanStartUpgradeTutorial(state) && !CanPayNextUpgrade(session, request.Records.back().VehicleId))
+    // The vehicle-upgrade tutorial ends once its vehicle has nothing more that the player can pay for. The client may
+    // send the upgrades of several vehicles together, the tutorial's among them anywhere: each is judged.
+    const bool anyLeftUnpayable = std::ranges::any_of(request.Records, [&](const CHitVehicleUpgradeRecord& record) {
+        return !CanPayNextUpgrade(session, record.VehicleId);
+    });
+    if (CanStartUpgradeTutorial(state) && anyLeftUnpayable)
         for (const ETutorialStateVehicleUpgrade from :
              {ETutorialStateVehicleUpgrade::None, ETutorialStateVehicleUpgrade::Started})
             TutorialMoves::Move(state, from, ETutorialStateVehicleUpgrade::Done);

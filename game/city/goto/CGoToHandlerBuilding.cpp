@@ -208,12 +208,12 @@ Routine CGoToHandlerBuilding::OnGoToBuildingOrBuildingsMenu(int buildingId, bool
     Finish(opened ? Result::None : Result::SimpleTooltipShow);
 }
 
-bool CGoToHandlerBuilding::OpenBuildingUpgradeMenu(const CPlayerDataBuildingDecorator& building) {
-    if (!building.IsConnectedToHighway()) {
+bool CGoToHandlerBuilding::OpenBuildingUpgradeMenu(const CPlayerDataBuildingDecorator& buildingDecorator) {
+    if (!buildingDecorator.IsConnectedToHighway()) {
         CUiSimpleTooltip::ShowMain(noHighwayKey);
         return false;
     }
-    OpenDetailThen(building.Building->BuildingId, &CMenuBuildingDetail::HighlightBuildingUpgradeButtons);
+    OpenDetailThen(buildingDecorator.Building->BuildingId, &CMenuBuildingDetail::HighlightBuildingUpgradeButtons);
     return true;
 }
 

@@ -96,7 +96,7 @@ private:
                                     ServerData::EMaterialId highlightMaterial, bool highlightAnything,
                                     EPointAtButtons pointAtSpeedupButtons);
     /// False, with a tooltip, for a building off the highway; otherwise its window opens with its upgrade pointed at.
-    bool OpenBuildingUpgradeMenu(const CPlayerDataBuildingDecorator& building);
+    bool OpenBuildingUpgradeMenu(const CPlayerDataBuildingDecorator& buildingDecorator);
     /// The building's window on its upgrade tab; `then` runs on it once its opening has ended.
     void OpenDetailThen(int buildingId, void (CMenuBuildingDetail::*then)());
     void MoveCityCamera(Platform::Vec3 position);

@@ -856,6 +856,13 @@ ECityBuildingId CPlayerDataCityManager::AllDailyBuildingsRevealed() const {
     return hidden == data->DailyBuildings.Collection.end() ? ECityBuildingId::None : hidden->Id;
 }
 
+bool CPlayerDataCityManager::IsAnyBuildingOfferNotRevealed(ServerData::ECityBuildingType& type) const {
+    const ECityBuildingId hidden = AllDailyBuildingsRevealed();
+    const auto* config = hidden != ECityBuildingId::None ? CConfigStatic::CityBuildings().GetBuilding(hidden) : nullptr;
+    type = config ? config->Type : ServerData::ECityBuildingType::None;
+    return hidden != ECityBuildingId::None;
+}
+
 void CPlayerDataCityManager::UpdateLocalRoads(const std::string& created, const std::string& removed) {
     for (const SInt2 cell : CPlayerDataCity::ConvertStringToRoads(created))
         data->Roads.Collection.insert(cell);

@@ -209,8 +209,12 @@ public:
     bool RequestRevealDailyBuildingOffer(const std::string& guid, CParticleSource particleSource = {});
     void ReplaceDailyBuildingOffer(const ServerData::CDailyBuildingDto& offer);
     void ReplaceDailyBuildingOffers(const ServerData::CDailyBuildingsDto* offers);
-    /// The kind of the first offer not revealed yet; `None` when all are.
+    /// Not a yes or no, whatever the name says: the building of the first offer not revealed yet, `None` when every
+    /// offer is (or there is none). The shop's way to a hidden offer opens the buildings menu on that building's kind.
     ServerData::ECityBuildingId AllDailyBuildingsRevealed() const;
+    /// Whether some offer is not revealed yet; `type` is then the kind of the first such offer's building, else
+    /// `None`. The challenges' way to a hidden offer chooses its tab by it.
+    bool IsAnyBuildingOfferNotRevealed(ServerData::ECityBuildingType& type) const;
 
     // Roads.
     /// Both in the road-cell text. Called once the road builder has set the buildings' highway flags.

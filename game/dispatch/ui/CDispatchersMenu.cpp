@@ -27,6 +27,7 @@
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/ui/widgets/CUiCountdown.h"
 #include "game/ui/widgets/CUiMarker.h"
+#include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/base/NumberFormat.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/ComponentType.h"
@@ -846,11 +847,14 @@ void CGoToHandlerDispatchers::ProcessAction(std::shared_ptr<const IGoToData> dat
             Ref<CDispatchersMenu> shown(*menu);
             menu->ScrollToFirstMaterial(
                 material, Unowned([this, controller, material, shown] {
+                    const CPlayerDataVehiclesManager* vehicles = controller->VehiclesManager();
                     for (CDispatchersMenuItem* row :
                          shown ? shown->GetAllActiveDispatcherRows() : std::vector<CDispatchersMenuItem*>()) {
                         const CPlayerDataDispatcherDecorator* dispatcher = row->Dispatcher();
-                        if (!dispatcher || row->IsWaiting() ||
-                            (material != ServerData::EMaterialId::None && dispatcher->MaterialId() != material))
+                        // A row whose countdown has run out may still wait for its vehicle to be back.
+                        const CPlayerDataVehicleDecorator* vehicle =
+                            dispatcher && vehicles ? vehicles->GetVehicle(dispatcher->AssignedVehicle()) : nullptr;
+                        if (!vehicle || !PointsAtRow(material, dispatcher->MaterialId(), vehicle->State))
                             continue;
                         if (shown->IsRectWithinVisibleContent(*row->CollectButtonRectTransform()))
                             controller->HintArrowController().ShowAt(row->CollectButtonRectTransform()->Owner(),
@@ -859,6 +863,11 @@ void CGoToHandlerDispatchers::ProcessAction(std::shared_ptr<const IGoToData> dat
                     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
                 }));
         }));
+}
+
+bool CGoToHandlerDispatchers::PointsAtRow(ServerData::EMaterialId asked, ServerData::EMaterialId rowMaterial,
+                                          EVehicleState vehicleState) {
+    return (asked == ServerData::EMaterialId::None || asked == rowMaterial) && vehicleState == EVehicleState::Collect;
 }
 
 }  // namespace Brinmoor

@@ -13,6 +13,7 @@
 #include "game/ui/tutorial/CGoToHandlerBase.h"
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
+#include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/ids/Materials.h"
@@ -337,6 +338,11 @@ public:
         : CGoToHandlerBase(controller), menuManagerGlobal(&menus) {}
     void ProcessAction(std::shared_ptr<const IGoToData> data,
                        Platform::Callback<EGoToActionSpecialResult> onComplete) override;
+
+    /// Whether a row's collect button gets an arrow: its vehicle is back with a load to collect, of the material
+    /// asked for (any, when none is).
+    static bool PointsAtRow(ServerData::EMaterialId asked, ServerData::EMaterialId rowMaterial,
+                            EVehicleState vehicleState);
 
 private:
     CMenuManagerGlobal* menuManagerGlobal;

@@ -49,42 +49,54 @@ void CGoToHandlerUseAnySpeedup::ProcessAction(std::shared_ptr<const IGoToData> d
             CGoToBuilding().SetGoToSpecial(CGoToBuilding::EBuildingFlag::SpeedupBuildingUpgrade)));
         return;
     }
-    PointAtFactorySpeedups();
-    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+    // The factory's material may have finished while the city loaded: then there is nothing to speed up there.
+    if (PointAtFactorySpeedups())
+        InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+    else
+        Refuse(nothingKey);
 }
 
 void CGoToHandlerUseAnySpeedup::PointAtDispatchSpeedups() {
     CGoToController* controller = goToController;
-    // The report waits for the arrows, which come once the menu has scrolled to a trip that can be sped up.
+    // The report waits for the arrows, which come once the menu has scrolled to a trip that can be sped up. A menu
+    // that does not open, or trips that all ended meanwhile, leave nothing to speed up, and the player is told so.
     goToController->MenuManagerGlobal().OpenMenu<CDispatchersMenu>(
         int(EGlobalMenuId::Dispatchers), Unowned([this, controller](CDispatchersMenu* menu) {
             if (!menu) {
-                InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+                Refuse(nothingKey);
                 return;
             }
             Ref<CDispatchersMenu> shown(*menu);
             menu->ScrollToSpeedupable(Unowned([this, controller, shown] {
+                int pointed = 0;
                 for (CDispatchersMenuItem* row :
                      shown ? shown->GetAllActiveDispatcherRows() : std::vector<CDispatchersMenuItem*>())
-                    if (row->IsWaiting() && row->SpeedupButtonRectTransform())
+                    if (row->IsWaiting() && row->SpeedupButtonRectTransform()) {
                         controller->HintArrowController().ShowAt(row->SpeedupButtonRectTransform()->Owner(),
                                                                  EArrowDirection::UpRight);
-                InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+                        ++pointed;
+                    }
+                if (pointed > 0)
+                    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
+                else
+                    Refuse(nothingKey);
             }));
-        }));
+        }),
+        Unowned([this] { Refuse(nothingKey); }));
 }
 
-void CGoToHandlerUseAnySpeedup::PointAtFactorySpeedups() {
+bool CGoToHandlerUseAnySpeedup::PointAtFactorySpeedups() {
     auto* factories = goToController->FactoriesManager();
     CPlayerDataFactoryDecorator* factory = factories ? factories->CanSpeedupMaterialInAnyFactory() : nullptr;
     auto* city = goToController->GameModeManager().TryGetGameModeController<CGameModeControllerCity>(EGameMode::City);
     if (!factory || !city)
-        return;
+        return false;
     CMenuManagerCity& menus = city->MenuManagerCity();
     menus.Open<SOpenFactoryMenu>(factory->BuildingId(), false, false);
     using Buttons = CGoToBuilding::CGoToFactory::EPointAtButtons;
     if (auto* menu = menus.GetMenu<CUiMenuFactory>(int(ECityMenuId::Factories)))
         menu->PointAtSpeedupButtons(static_cast<Buttons>(int(Buttons::HcSpeedup) | int(Buttons::AdSpeedup)));
+    return true;
 }
 
 }  // namespace Brinmoor

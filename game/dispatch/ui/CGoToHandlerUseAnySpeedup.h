@@ -26,7 +26,8 @@ public:
 
 private:
     void PointAtDispatchSpeedups();
-    void PointAtFactorySpeedups();
+    /// False when no factory has a material to speed up any more.
+    bool PointAtFactorySpeedups();
 };
 
 }  // namespace Brinmoor

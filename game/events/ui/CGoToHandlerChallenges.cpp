@@ -98,11 +98,9 @@ SGoToChallengesPlan CGoToHandlerChallenges::Plan(EChallengeId challenge, const C
         if (store && store->IsAnySpecialOfferNotRevealed())
             return {.Way = EWay::Redirect,
                     .Request = Shop(EShopMenuTab::BestOffer, CGoToShop::ESpecialFlag::ClearHiddenOffer)};
-        const ServerData::ECityBuildingId hidden =
-            city ? city->AllDailyBuildingsRevealed() : ServerData::ECityBuildingId::None;
-        if (hidden != ServerData::ECityBuildingId::None) {
-            const auto* config = ServerData::CConfigStatic::CityBuildings().GetBuilding(hidden);
-            const bool economy = config && config->Type == ServerData::ECityBuildingType::Economy;
+        ServerData::ECityBuildingType type = ServerData::ECityBuildingType::None;
+        if (city && city->IsAnyBuildingOfferNotRevealed(type)) {
+            const bool economy = type == ServerData::ECityBuildingType::Economy;
             return {.Way = EWay::Redirect,
                     .Request = Make(CGoToBuilding().SetGoToBuildingsMenu(
                         economy ? EBuildingsMenuTab::Economy : EBuildingsMenuTab::Support,

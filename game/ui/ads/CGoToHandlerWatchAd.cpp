@@ -7,6 +7,8 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 
+#include <algorithm>
+
 namespace Brinmoor {
 
 using ServerData::EAdType;
@@ -27,10 +29,6 @@ EAdType CGoToHandlerWatchAd::ChooseTarget(const CAdsAccessibilityManager& ads) {
         if (ads.IsAccessible(target))
             return target;
     return EAdType::None;
-}
-
-bool CGoToHandlerWatchAd::NeedsCity(EAdType target) {
-    return target == EAdType::CityHallClaim || target == EAdType::TransportPassDoubleReward;
 }
 
 std::shared_ptr<const IGoToData> CGoToHandlerWatchAd::RequestFor(EAdType target,
@@ -68,8 +66,16 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
         Refuse(notAvailableKey);
         return;
     }
-    if (NeedsCity(target) && ActiveGameMode() != EGameMode::City) {
+    if (std::ranges::find(needCityMode, target) != needCityMode.end() && ActiveGameMode() != EGameMode::City) {
         SwitchGameMode(EGameMode::City, data);
+        return;
+    }
+    std::shared_ptr<const IGoToData> next = RequestFor(target, goToController->FactoriesManager());
+    CMenuManagerCity* const city = FindInCity<CMenuManagerCity>();
+    // The place may have gone since it was chosen (the factory's material finished, the city unloaded): then no
+    // advert is to be had there, and the player is told so, as when none was.
+    if (!Reachable(target, next != nullptr, city != nullptr)) {
+        Refuse(notAvailableKey);
         return;
     }
     // The live event's pass keeps the global menus, the transport pass the city's.
@@ -77,20 +83,22 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
         goToController->MenuManagerGlobal().CloseAllMenus();
     if (target != EAdType::TransportPassDoubleReward)
         CloseCityMenus();
-    std::shared_ptr<const IGoToData> next = RequestFor(target, goToController->FactoriesManager());
     // This request ends here; the place's own runs as a request of its own, with its own sound.
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
     switch (target) {
     case EAdType::LuckyWheel: goToController->MenuManagerGlobal().Open<SOpenLuckyWheel>(true); return;
-    case EAdType::TransportPassDoubleReward:
-        if (CMenuManagerCity* const city = FindInCity<CMenuManagerCity>())
-            city->Open<SOpenTransportPassOnFirstAd>();
-        return;
+    case EAdType::TransportPassDoubleReward: city->Open<SOpenTransportPassOnFirstAd>(); return;
     case EAdType::LiveEventPassDoubleReward: NotBuiltYet("live event menu"); return;
-    default:
-        if (next)
-            goToController->DoAction(std::move(next));
-        return;
+    default: goToController->DoAction(std::move(next)); return;
+    }
+}
+
+bool CGoToHandlerWatchAd::Reachable(EAdType target, bool hasRequest, bool cityShown) {
+    switch (target) {
+    case EAdType::LuckyWheel:
+    case EAdType::LiveEventPassDoubleReward: return true;
+    case EAdType::TransportPassDoubleReward: return cityShown;
+    default: return hasRequest;
     }
 }
 

@@ -41,11 +41,14 @@ public:
 
     /// The first place whose advert can be watched now; `None` when there is none.
     static ServerData::EAdType ChooseTarget(const CAdsAccessibilityManager& ads);
-    /// The places that only the city shows.
-    static bool NeedsCity(ServerData::EAdType target);
+    /// The places that only the city shows: outside it, the request goes into the city first.
+    static constexpr std::array needCityMode = {ServerData::EAdType::CityHallClaim,
+                                                ServerData::EAdType::TransportPassDoubleReward};
     /// The request that leads to the place; null for the places that are menus of their own.
     static std::shared_ptr<const IGoToData> RequestFor(ServerData::EAdType target,
                                                        CPlayerDataFactoriesManager* factories);
+    /// Whether the chosen place can still be reached: its request could be made, or the city that shows it is there.
+    static bool Reachable(ServerData::EAdType target, bool hasRequest, bool cityShown);
 };
 
 }  // namespace Brinmoor

@@ -120,8 +120,12 @@ void CGoToController::EndThrownRequest(int64_t number) {
 }
 
 void CGoToController::EndThrownRequest() {
+    // It failed, as a refused request does: the decline sound, the input free, and the report that its hooks hear.
+    // A late report of the request that threw is dropped.
+    answeredRequest = requestNumber;
+    answerChangedMode = false;
     ++requestNumber;
-    RemoveInputLock(false);
+    HandleSpecialActionResult(EGoToActionSpecialResult::SimpleTooltipShow);
 }
 
 Platform::RoutineHandle CGoToController::StartRoutine(Platform::Routine routine) {

@@ -23,6 +23,9 @@ float Round3(float value) {
     return std::round(value * 1000) / 1000;
 }
 
+/// How far a frame that reaches the screen's edge keeps from it, so that its rim shows whole.
+constexpr float screenMargin = 8;
+
 }  // namespace
 
 void CTutorialHighlight::Initialize() {
@@ -89,9 +92,9 @@ void CTutorialHighlight::SetActiveOverlayRects(bool state) {
 
 void CTutorialHighlight::SizeFrame(const Platform::RectTransform* rect, Platform::Vec2 sizeOffset) {
     const Platform::Vec2 size = rect ? rect->Size() + sizeOffset : Platform::Vec2(0);
-    const Platform::Vec2 rounded(Round3(size.x), Round3(size.y));
-    Platform::RectTransform::Of(*gradientRect).SetSizeDelta(rounded);
-    Platform::RectTransform::Of(*highlightRect).SetSizeDelta(rounded);
+    frameSize = Platform::Vec2(Round3(size.x), Round3(size.y));
+    Platform::RectTransform::Of(*gradientRect).SetSizeDelta(frameSize);
+    Platform::RectTransform::Of(*highlightRect).SetSizeDelta(frameSize);
 }
 
 void CTutorialHighlight::OnLateUpdate() {
@@ -108,6 +111,24 @@ void CTutorialHighlight::RecalculatePos(Platform::Vec2 offset) {
     // The offset is in units of the reference resolution, which are the canvas's own.
     Platform::RectTransform& frame = Platform::RectTransform::Of(*highlightRect);
     frame.SetAnchoredPosition(frame.AnchoredPosition() + offset);
+    FitOnScreen();
+}
+
+void CTutorialHighlight::FitOnScreen() {
+    // The steps' margins are those of a wide screen: on a narrower one, or beside the screen's edge, a frame grown by
+    // its whole margin would run off the screen, its rim unseen.
+    Platform::RectTransform& frame = Platform::RectTransform::Of(*highlightRect);
+    const Platform::Rect screen = Platform::RectTransform::Of(Owner()).GetRect();
+    const Platform::Rect inner = Platform::Rect::FromCorners(screen.Min() + Platform::Vec2(screenMargin),
+                                                             screen.Max() - Platform::Vec2(screenMargin));
+    const Platform::Vec2 centre(Owner().ToLocal(frame.Owner().Position()));
+    const Platform::Rect wanted{centre - frameSize * 0.5f, frameSize};
+    const Platform::Rect fitted = wanted.Intersection(inner);
+    // A target off the screen keeps its frame as it is: there is nothing on the screen to fit it to.
+    const Platform::Rect shown = fitted.IsEmpty() ? wanted : fitted;
+    frame.SetSizeDelta(shown.size);
+    Platform::RectTransform::Of(*gradientRect).SetSizeDelta(shown.size);
+    highlightRect->SetPosition(Owner().ToWorld(Platform::Vec3(shown.Center(), 0)));
 }
 
 bool CTutorialHighlight::Inside(const Platform::RectTransform& rect, Platform::Vec3 worldPoint) {

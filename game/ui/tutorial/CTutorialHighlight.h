@@ -27,7 +27,8 @@ class CTutorialHighlight : public Platform::Component,
 public:
     void Initialize() override;
 
-    /// The frame goes around `rect`, grown by `sizeOffset`; it fades in `blendTime` after `showGraphicDelay`. A null
+    /// The frame goes around `rect`, grown by `sizeOffset` but never past the screen's edges (a frame that reaches
+    /// them keeps to them, the target still inside it); it fades in `blendTime` after `showGraphicDelay`. A null
     /// rect takes every touch until the highlight is hidden.
     void ShowAt(Platform::RectTransform* rect, Platform::Vec2 sizeOffset, Platform::Vec2 positionOffset,
                 float showGraphicDelay, float blendTime);
@@ -50,6 +51,8 @@ private:
     void OnLateUpdate() override;
     void SizeFrame(const Platform::RectTransform* rect, Platform::Vec2 sizeOffset);
     void RecalculatePos(Platform::Vec2 offset);
+    /// Shrinks the frame, centred where it stands, to what of it lies on the screen.
+    void FitOnScreen();
     static bool Inside(const Platform::RectTransform& rect, Platform::Vec3 worldPoint);
 
     Platform::Ref<Platform::Node> highlightRect;
@@ -67,6 +70,8 @@ private:
     std::vector<Platform::Ref<Platform::RectTransform>> additionalValidTargets;
     Platform::Ref<Platform::RectTransform> targetRect;
     Platform::Vec2 positionOffset{0};
+    /// The target's size with the step's margin, before it is fitted to the screen.
+    Platform::Vec2 frameSize{0};
     Platform::CanvasGroup* canvasGroup = nullptr;
     Platform::GraphicRaycaster* raycaster = nullptr;
     bool isInited = false;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/core/camera/CInputLock.h"
+#include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/ui/tutorial/CTutorialCommentatorVoice.h"
 #include "platform/base/Callback.h"
@@ -71,7 +73,10 @@ private:
 
 class CUiMenuTutorialCommentator final : public CMenuQuentaBase {
 public:
-    void Construct(CAnimaRenderer* renderer) { commentatorRenderer = renderer; }
+    void Construct(CAnimaRenderer* renderer, CUiInputBlocker* blocker) {
+        commentatorRenderer = renderer;
+        inputBlocker = blocker;
+    }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return menuId; }
     bool CanBeClosedByEscape() const override { return false; }
@@ -94,6 +99,7 @@ protected:
 
 private:
     void OnTextAnimationCompleted();
+    void ReleaseInput();
 
     int menuId = 22;
     Platform::Ref<CUiIngameTutorialTooltip> tooltipBubble;
@@ -105,6 +111,9 @@ private:
 
     Platform::Action actionOnNextClick;
     CAnimaRenderer* commentatorRenderer = nullptr;
+    /// The HUD's, which may go with its scene before this menu does.
+    Platform::Ref<CUiInputBlocker> inputBlocker;
+    CInputLock inputLock{"TutorialCommentator"};
 };
 
 }  // namespace Brinmoor

@@ -376,6 +376,49 @@ TEST(TutorialMoves, TheVehicleUpgradeTutorialEndsAtTheUpgradeThatLeavesNothingPa
     }
 }
 
+/// Upgrades of two vehicles sent together: the tutorial's vehicle, whose last payable step comes first, ends the
+/// tutorial, whichever vehicle's record comes last and however much that one can still pay.
+TEST(TutorialMoves, TheVehicleUpgradeTutorialJudgesEveryVehicleOfTheRequest) {
+    const auto next = [](const CTransportUserInfoDto& state, EVehicleId id) {
+        const CVehicleItemDto& owned = *std::ranges::find(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id);
+        const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(id);
+        return CConfigStatic::VehicleUpgrades().GetVehicleUpgrade(item.Rarity, owned.CurrentCapacity + 1,
+                                                                  ERegion::Region1);
+    };
+    EVehicleId other{};
+    Testing::CStoredPlayer store(now, [&](CTransportUserInfoDto& state) {
+        state = *CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
+        const EVehicleId tutorial = FirstVehicle(state);
+        const ECurrency tutorialScrews = next(state, tutorial).BasicScrews.Id;
+        // Another vehicle of the first region whose steps take other screws, with enough of them for many steps.
+        for (const CVehicleItemDto& owned : state.Vehicles->Vehicles) {
+            const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(owned.Id);
+            if (owned.Id == tutorial || item.Region != ERegion::Region1 || item.IsPremium)
+                continue;
+            const CConfigStaticVehicleUpgradeItem step = next(state, owned.Id);
+            if (step.BasicScrews.Id == tutorialScrews || step.BasicScrews.Id == ECurrency::None ||
+                step.SecondaryScrew.Id != ECurrency::None)
+                continue;
+            other = owned.Id;
+            for (const SCurrency more : {SCurrency{step.BasicScrews.Id, step.BasicScrews.Value * 10},
+                                         SCurrency{ECurrency::SoftCurrency, step.SoftCurrency * 10}}) {
+                const auto held = std::ranges::find(*state.Currencies, more.Id, &SCurrency::Id);
+                if (held != state.Currencies->end())
+                    held->Value += more.Value;
+                else
+                    state.Currencies->push_back(more);
+            }
+            break;
+        }
+    });
+    ASSERT_NE(other, EVehicleId{}) << "the preset owns no second vehicle of other screws";
+    const EVehicleId tutorial = FirstVehicle(*store.State());
+    CHitVehicleUpgradeRequest request;
+    request.Records = {{tutorial, 3}, {other, 1}};
+    ASSERT_EQ(store.Send(request).Error, EErrorState::Ok);
+    EXPECT_EQ(TutorialMoves::VehicleUpgrade(*store.State()), ETutorialStateVehicleUpgrade::Done);
+}
+
 /// The preset holds the screws of exactly three steps of that vehicle, and their coins.
 TEST(TutorialMoves, TheUpgradeTutorialsPresetPaysThreeStepsAndNoFourth) {
     const auto state = CPlayerPresets::Make("upgrade-tutorial", player, 0, now);

@@ -329,6 +329,26 @@ TEST(DispatchersMenuSize, ThePanelFollowsItsRowsTheOfferAndTheLoadsToCollect) {
     }
 }
 
+/// The dispatchers' go-to points at the loads to collect: a row whose vehicle is back with its load, of the material
+/// asked for. A row whose countdown has run out while its vehicle is still on its way, or free again, gets none.
+TEST(DispatchersGoTo, OnlyAVehicleBackWithItsLoadGetsAnArrow) {
+    using ServerData::EMaterialId;
+    const struct {
+        EMaterialId asked, row;
+        EVehicleState vehicle;
+        bool pointed;
+    } cases[] = {
+        {EMaterialId::None, EMaterialId::Coal, EVehicleState::Collect, true},
+        {EMaterialId::Coal, EMaterialId::Coal, EVehicleState::Collect, true},
+        {EMaterialId::IronOre, EMaterialId::Coal, EVehicleState::Collect, false},
+        {EMaterialId::None, EMaterialId::Coal, EVehicleState::InProgress, false},
+        {EMaterialId::Coal, EMaterialId::Coal, EVehicleState::Free, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CGoToHandlerDispatchers::PointsAtRow(c.asked, c.row, c.vehicle), c.pointed)
+            << EnumName(c.asked) << " " << EnumName(c.row) << " " << EnumName(c.vehicle);
+}
+
 TEST(DispatchersMenuScroll, TheFirstRowOfTheMaterialComesIntoView) {
     EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(2, 6), 0.5f) << "the third of six rows";
     EXPECT_FLOAT_EQ(CDispatchersMenu::ScrollTargetForMaterial(0, 6), 1.0f);

@@ -75,6 +75,17 @@ TEST_F(GoToAnySpeedup, NothingRunningIsRefusedWithItsTooltip) {
                           Platform::Unowned([&](EGoToActionSpecialResult r) { results.push_back(r); }));
     EXPECT_EQ(results, std::vector{EGoToActionSpecialResult::SimpleTooltipShow});
     EXPECT_EQ(tooltip.Take(), "GoTo.AnySpeedup");
+
+    // A trip runs, but the dispatchers' menu that would show it cannot open: the player is told, and the request ends.
+    running.trips = 1;
+    results.clear();
+    const ::Testing::LogCapture log;
+    handler.ProcessAction(std::make_shared<CGoToAnySpeedUp>(),
+                          Platform::Unowned([&](EGoToActionSpecialResult r) { results.push_back(r); }));
+    RunFrames(2);
+    EXPECT_EQ(results, std::vector{EGoToActionSpecialResult::SimpleTooltipShow});
+    EXPECT_EQ(tooltip.Take(), "GoTo.AnySpeedup");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("There is no menu with id 14"));
 }
 
 }  // namespace

@@ -208,6 +208,11 @@ TEST_F(GoToChallengesInPlay, AHiddenDealOfTheDayLeadsToTheTabOfItsKindUntilAllAr
     for (const auto& [hidden, tab] :
          {std::pair{home, EBuildingsMenuTab::Economy}, {boost, EBuildingsMenuTab::Support}}) {
         const SGoToChallengesPlan plan = deals(hidden);
+        // The city answers with the hidden offer's building, and with its kind.
+        EXPECT_EQ(client->managers.city.AllDailyBuildingsRevealed(), hidden);
+        ECityBuildingType kind = ECityBuildingType::None;
+        EXPECT_TRUE(client->managers.city.IsAnyBuildingOfferNotRevealed(kind));
+        EXPECT_EQ(kind, hidden == home ? ECityBuildingType::Economy : ECityBuildingType::Support);
         ASSERT_EQ(plan.Way, EWay::Redirect) << EnumName(hidden);
         const auto& request = dynamic_cast<const CGoToBuilding&>(*plan.Request);
         EXPECT_EQ(request.TabIndex, tab) << EnumName(hidden);
@@ -215,6 +220,10 @@ TEST_F(GoToChallengesInPlay, AHiddenDealOfTheDayLeadsToTheTabOfItsKindUntilAllAr
         EXPECT_EQ(request.Building, ECityBuildingId::None);
     }
     EXPECT_EQ(deals(std::nullopt).RefusalKey, "BuildingsMenu.DailyBuildingOffer.AllRevealed");
+    EXPECT_EQ(client->managers.city.AllDailyBuildingsRevealed(), ECityBuildingId::None);
+    ECityBuildingType kind = ECityBuildingType::Economy;
+    EXPECT_FALSE(client->managers.city.IsAnyBuildingOfferNotRevealed(kind));
+    EXPECT_EQ(kind, ECityBuildingType::None);
 }
 
 /// A redirect reports first and then hands its request to the controller, which runs it as a request of its own.

@@ -4,8 +4,14 @@
 
 #include "game/core/model/CAccessibilityManagers.h"
 #include "game/core/model/CGoToData.h"
+#include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "tests/support/game/CLocalGame.h"
 #include "tests/support/game/CLocalManagers.h"
+#include "tests/support/game/CRecordingTooltip.h"
+#include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
 
 #include <functional>
@@ -128,10 +134,34 @@ TEST_F(GoToWatchAd, EachPlaceLeadsToItsOwnRequestAndOnlyTheCityHallAndThePassNee
         EXPECT_EQ(Handler::RequestFor(menu, &client.managers.factories), nullptr) << EnumName(menu);
     EXPECT_EQ(Handler::RequestFor(EAdType::FactorySpeedup, nullptr), nullptr);
 
-    for (const EAdType place : Handler::orderedTargets)
-        EXPECT_EQ(Handler::NeedsCity(place),
-                  place == EAdType::CityHallClaim || place == EAdType::TransportPassDoubleReward)
-            << EnumName(place);
+    EXPECT_THAT(Handler::needCityMode,
+                testing::UnorderedElementsAre(EAdType::CityHallClaim, EAdType::TransportPassDoubleReward));
+}
+
+/// A place chosen for its advert that can no longer be reached (here a factory's speed-up, whose factory is gone by
+/// the time its request is made) is refused as when no advert is to be had, with the tooltip that says so.
+TEST_F(GoToWatchAd, APlaceThatHasGoneIsRefusedWithTheTooltip) {
+    ::Testing::InlineAssets::Install();
+    Testing::CRecordingTooltip& tooltip = Testing::CRecordingTooltip::Install();
+    Platform::Container services;
+    services.Bind<CAdsAccessibilityManager>(accessibility);
+    CGoToController& controller = Make<CGoToController>();
+    controller.Construct(Make<CGameModeManager>(), nullptr, Make<CMenuManagerGlobal>(), Make<CHintArrowController>(),
+                         nullptr, &services);
+    places.on = {EAdType::FactorySpeedup};
+    ASSERT_EQ(Handler::ChooseTarget(accessibility), EAdType::FactorySpeedup);
+    Handler handler(controller);
+    std::vector<EGoToActionSpecialResult> results;
+    handler.ProcessAction(std::make_shared<CGoToAnyAd>(),
+                          Platform::Unowned([&](EGoToActionSpecialResult r) { results.push_back(r); }));
+    EXPECT_EQ(results, std::vector{EGoToActionSpecialResult::SimpleTooltipShow});
+    EXPECT_EQ(tooltip.Take(), Handler::notAvailableKey);
+
+    // What is still there is reached: the wheel and the live event's pass are menus of the game's own.
+    EXPECT_TRUE(Handler::Reachable(EAdType::LuckyWheel, false, false));
+    EXPECT_FALSE(Handler::Reachable(EAdType::TransportPassDoubleReward, false, false));
+    EXPECT_TRUE(Handler::Reachable(EAdType::TransportPassDoubleReward, false, true));
+    EXPECT_TRUE(Handler::Reachable(EAdType::DailyDeal, true, false));
 }
 
 }  // namespace

@@ -132,12 +132,17 @@ TEST_F(GoTo, ARequestWithoutAHandlerIsLoggedAndFreesTheInput) {
 }
 
 TEST_F(GoTo, AHandlerThatThrowsEndsItsRequestAndTheNextOneRuns) {
+    std::vector<EGoToActionSpecialResult> heard;
+    controller.OnReport.AddListener(
+        Platform::Unowned([&heard](EGoToActionSpecialResult result) { heard.push_back(result); }));
     Testing::LogCapture log;
     shopHandler->throws = true;
     controller.DoAction(Shop());
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_FALSE(controller.IsProcessingAction());
     EXPECT_FALSE(Blocked());
+    // Its hooks hear it fail, as they hear a refused one.
+    EXPECT_THAT(heard, ElementsAre(EGoToActionSpecialResult::SimpleTooltipShow));
     controller.DoAction(Vehicle());
     EXPECT_EQ(vehicleHandler->requests.size(), 1u);
 }
@@ -186,14 +191,21 @@ TEST_F(GoTo, ARequestReportsOnceAndAThrowAfterItsReportLeavesTheNextRequestAlone
     EXPECT_THAT(heard, ElementsAre(EGoToActionSpecialResult::None, EGoToActionSpecialResult::None));
     EXPECT_FALSE(Blocked());
 
-    // One that reports the switch of mode and then throws (the load did not happen) frees the HUD all the same.
+    // One that reports the switch of mode and then throws (the load did not happen) frees the HUD all the same, and
+    // ends as a failure.
     shopHandler->beforeThrow = [this] { shopHandler->Report(EGoToActionSpecialResult::GameModeChanged); };
+    heard.clear();
     controller.DoAction(Shop());
     EXPECT_FALSE(controller.IsProcessingAction());
     EXPECT_FALSE(Blocked());
+    EXPECT_THAT(heard,
+                ElementsAre(EGoToActionSpecialResult::GameModeChanged, EGoToActionSpecialResult::SimpleTooltipShow));
 }
 
 TEST_F(GoTo, AWaitThatFailsEndsItsRequestUnlessItHadReported) {
+    std::vector<EGoToActionSpecialResult> heard;
+    controller.OnReport.AddListener(
+        Platform::Unowned([&heard](EGoToActionSpecialResult result) { heard.push_back(result); }));
     Testing::LogCapture log;
     controller.DoAction(Shop());
     shopHandler->Wait(true, false);
@@ -201,6 +213,7 @@ TEST_F(GoTo, AWaitThatFailsEndsItsRequestUnlessItHadReported) {
     EXPECT_THAT(log.Errors(), ElementsAre("Go To handler failed: no camera"));
     EXPECT_FALSE(controller.IsProcessingAction());
     EXPECT_FALSE(Blocked());
+    EXPECT_THAT(heard, ElementsAre(EGoToActionSpecialResult::SimpleTooltipShow));
 
     // One that had reported leaves the request that runs now alone.
     controller.DoAction(Shop());

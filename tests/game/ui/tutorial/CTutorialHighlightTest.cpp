@@ -100,6 +100,37 @@ TEST_F(TutorialHighlight, AHighlightOnNothingTakesEveryTouch) {
     EXPECT_EQ(clicked, std::vector<std::string>{"Target"});
 }
 
+/// A frame grows by its step's margin around the target, but keeps 8 units inside the screen: near an edge, or with a
+/// margin wider than the screen, it stops there and still holds the whole target. Canvas units, 1920 x 1080.
+TEST_F(TutorialHighlight, AFrameGrowsByItsMarginButStaysOnTheScreen) {
+    struct Case {
+        const char* what;
+        bool onOther;
+        Vec2 sizeOffset;
+        Vec2 min, max;
+    } const cases[] = {
+        {"in the middle, whole", false, {16, 16}, {852, 482}, {1068, 598}},
+        {"near the top, cut at the top", true, {250, 550}, {1335, 515}, {1785, 1072}},
+        {"wider than the screen, the screen", false, {3000, 3000}, {8, 8}, {1912, 1072}},
+    };
+    for (const Case& c : cases) {
+        Platform::Button* framed = c.onOther ? other : target;
+        highlight->ShowAt(&Platform::RectTransform::Of(framed->Owner()), c.sizeOffset, {0, 0}, 0, 0);
+        RunSeconds(0.1f);
+        const Platform::RectTransform& frame = highlight->Frame();
+        const Vec2 centre = Vec2(highlight->Owner().ToLocal(frame.Owner().Position())) + Vec2(960, 540);
+        EXPECT_NEAR(centre.x - frame.Size().x / 2, c.min.x, 0.01f) << c.what;
+        EXPECT_NEAR(centre.y - frame.Size().y / 2, c.min.y, 0.01f) << c.what;
+        EXPECT_NEAR(centre.x + frame.Size().x / 2, c.max.x, 0.01f) << c.what;
+        EXPECT_NEAR(centre.y + frame.Size().y / 2, c.max.y, 0.01f) << c.what;
+    }
+    // The touch still goes through where the target is, and only there.
+    Tap(otherAt);
+    EXPECT_TRUE(clicked.empty());
+    Tap(targetAt);
+    EXPECT_EQ(clicked, std::vector<std::string>{"Target"});
+}
+
 }  // namespace
 }  // namespace Brinmoor
 
