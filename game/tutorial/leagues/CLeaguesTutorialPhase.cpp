@@ -25,6 +25,9 @@ namespace {
 
 constexpr bool leftSide = true;
 constexpr float hideSeconds = 0.1f;
+// The frames reach a little beyond the cards that they hold, within the menu's window.
+constexpr Platform::Vec2 lastLeagueFrame{48, 48};
+constexpr Platform::Vec2 ownLeagueFrame{48, 48};
 
 }  // namespace
 
@@ -50,7 +53,7 @@ void CLeaguesTutorialPhase::OnLeagueMenuOpened(OrvelEngine::CMenuBase& menu) {
 }
 
 void CLeaguesTutorialPhase::OnLastLeagueRect(Platform::RectTransform& rect) {
-    ShowTutorialHighlight(&rect, {350, 450}, 0.6f, {0, 0});
+    ShowTutorialHighlight(&rect, lastLeagueFrame, 0.6f, {0, 0});
     OpenCommentator("Tutorial.Leagues1", !leftSide, ETutorialBubblePosition::Top,
                     {this, &CLeaguesTutorialPhase::OnFirstContinue}, ETutorialVoice::Tutorial_Leagues1);
     RemoveLock();
@@ -76,7 +79,7 @@ Platform::Routine CLeaguesTutorialPhase::ScrollBack() {
     }
     RemoveLock();
     if (tiers)
-        ShowTutorialHighlight(tiers->RectToHighlightInTutorial(), {410, 450}, 0.25f, {0, 0});
+        ShowTutorialHighlight(tiers->RectToHighlightInTutorial(), ownLeagueFrame, 0.25f, {0, 0});
     OpenCommentator("Tutorial.Leagues2", leftSide, ETutorialBubblePosition::Top,
                     {this, &CLeaguesTutorialPhase::OnSecondContinue}, ETutorialVoice::Tutorial_Leagues2);
 }

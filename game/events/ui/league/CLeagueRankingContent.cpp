@@ -46,6 +46,15 @@ DEFINE_COMPONENT(CLeagueRankingItem)
 DEFINE_COMPONENT(CLeagueRankingPool)
 DEFINE_COMPONENT(CLeagueRankingContent)
 
+namespace {
+
+std::string Translate(std::string_view key) {
+    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
+    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
+}
+
+}  // namespace
+
 SLeagueRankArrows LeagueRankArrows(int rank, ELeague league) {
     // The server promotes the first six and demotes the last six of a full group.
     constexpr int firstDemoted = CConfigStaticLeagues::MaxPlayersInLeague - CConfigStaticLeagues::PlayersToDemote;
@@ -125,7 +134,15 @@ void CLeagueRankingItem::SetLocalPosition(Vec3 position) {
 void CLeagueRankingItem::Set(const CLeagueRankingItemData& entry) {
     guid = entry.Guid;
     thisIsMe = guid == profileManager->PublicUid();
-    const std::string& name = thisIsMe ? profileManager->CompanyName().value_or(entry.Name) : entry.Name;
+    std::string name = entry.Name;
+    if (thisIsMe) {
+        // The profile holds the name as the player has it now; a company without one is still the player's.
+        const std::optional<std::string>& own = profileManager->CompanyName();
+        if (own && !own->empty())
+            name = *own;
+        if (name.empty())
+            name = Translate("LeagueMenu.Ranking.You");
+    }
     // A change of language gives the texts the language's font; the names keep theirs.
     InitNameFont();
     if (nameText->GetText() != name)
@@ -176,7 +193,9 @@ void CLeagueRankingItem::SetAvatar(ECompanyIcon icon, ECompanyIconFrame frame) {
     frameMask->SetColor(hasMask && background ? background->GetColor() : Color::clear);
     const ServerData::CConfigStaticIcon* const rule = CConfigStatic::Headquarters().GetConfig(icon);
     const int region = rule ? int(rule->Region) : 0;
-    companyLogoRegionNumber->Owner().SetActive(region != 0);
+    // The number stands on a badge of its own, which goes with it.
+    Node* const badge = companyLogoRegionNumber->Owner().Parent();
+    (badge && badge != &Owner() ? *badge : companyLogoRegionNumber->Owner()).SetActive(region != 0);
     if (region != 0)
         companyLogoRegionNumber->SetText(fmt::format("{0}", region));
 }
@@ -222,7 +241,10 @@ void CLeagueRankingItem::OnDetailResponse(const ServerData::CHitGetLeaguePlayerD
 // --- the tab
 
 std::string CLeagueRankingContent::CountdownText(int64_t secondsLeft) {
-    return OrvelEngine::SOrvelTimeSpan(secondsLeft, OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts).GetTime();
+    const std::string time =
+        OrvelEngine::SOrvelTimeSpan(secondsLeft, OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts).GetTime();
+    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
+    return translation ? translation->GetText("LeagueMenu.Ranking.LocksIn", time).value_or(time) : time;
 }
 
 void CLeagueRankingContent::Init(CTabMenuBase& menu) {
