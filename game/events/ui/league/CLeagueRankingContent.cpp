@@ -260,7 +260,7 @@ void CLeagueRankingContent::SetActive(bool state) {
     scrollRect->SetEnabled(state);
     pool->SetActive(state);
     if (!state) {
-        countdown->Owner().SetActive(false);
+        CountdownHolder().SetActive(false);
         scrollTween.Kill();
         return;
     }
@@ -269,11 +269,17 @@ void CLeagueRankingContent::SetActive(bool state) {
     ScrollToMe();
 }
 
+Node& CLeagueRankingContent::CountdownHolder() const {
+    // The time stands on a pill of its own, which goes with it.
+    Node* const pill = countdown->Owner().Parent();
+    return pill && pill != &Owner() ? *pill : countdown->Owner();
+}
+
 void CLeagueRankingContent::SetCountdown() {
     const int64_t lock = leagueManager->LeagueLockTime();
     countdown->SetTargetTime(lock);
     const bool running = !leagueManager->IsLeagueLocked();
-    countdown->Owner().SetActive(running);
+    CountdownHolder().SetActive(running);
     countdown->SetEnabled(running);
 }
 

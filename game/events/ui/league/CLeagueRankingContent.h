@@ -168,6 +168,8 @@ public:
     const std::vector<CLeagueRankingItemData>& Entries() const { return poolData; }
 
 private:
+    Platform::Node& CountdownHolder() const;
+
     Platform::Ref<Platform::ScrollView> scrollRect;
     Platform::Ref<CLeagueRankingPool> pool;
     Platform::Ref<CUiCountdown> countdown;
