@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -45,6 +46,8 @@ namespace CExtension = OrvelEngine::CExtension;
 DEFINE_COMPONENT(CLeagueRankingItem)
 DEFINE_COMPONENT(CLeagueRankingPool)
 DEFINE_COMPONENT(CLeagueRankingContent)
+DEFINE_COMPONENT(CLeagueRankingRewardHintBubble)
+DEFINE_COMPONENT(CLeagueRewardsSlider)
 
 namespace {
 
@@ -236,6 +239,56 @@ void CLeagueRankingItem::OnDetailResponse(const ServerData::CHitGetLeaguePlayerD
     }
     // The detail of a player, with their country, platform and records, comes with its own menu.
     NotBuiltYet("league player detail");
+}
+
+// --- the reward hint
+
+std::string CLeagueRankingRewardHintBubble::HideMarks(std::string shown) {
+    for (const std::string_view mark : {std::string_view("[x]"), std::string_view("[y]")}) {
+        const std::string hidden = fmt::format("<color=#ffffff00>{0}</color>", mark);
+        for (size_t at = shown.find(mark); at != std::string::npos; at = shown.find(mark, at + hidden.size()))
+            shown.replace(at, mark.size(), hidden);
+    }
+    return shown;
+}
+
+void CLeagueRankingRewardHintBubble::Set(int leaguePoints, int leagueCoins) {
+    const std::string points = fmt::format("{0} [x]", leaguePoints);
+    const std::string coins = fmt::format("{0} [y]", leagueCoins);
+    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
+    const std::string shown =
+        translation ? translation->GetText("LeagueMenu.Ranking.RewardHint", points, coins).value_or(points + coins)
+                    : points + coins;
+    text->SetText(shown);
+    PlaceIcon(*LPIcon, shown, "[x]");
+    PlaceIcon(*LCIcon, shown, "[y]");
+    text->SetText(HideMarks(shown));
+}
+
+void CLeagueRankingRewardHintBubble::PlaceIcon(Node& icon, const std::string& shown, std::string_view mark) {
+    const size_t at = shown.find(mark);
+    if (at == std::string::npos)
+        return;
+    // The letter inside the brackets, counted in characters as the layout counts them.
+    size_t character = 0;
+    for (size_t i = 0; i < at + 1; ++i)
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80)
+            ++character;
+    const TextLayout& layout = text->Layout();
+    if (character >= layout.characters.size())
+        return;
+    const CharacterPlace& place = layout.characters[character];
+    const TextLine& line = layout.lines.at(std::min<size_t>(place.line, layout.lines.size() - 1));
+    // The icons stand in the text's box, from its bottom left corner.
+    RectTransform::Of(icon).SetAnchoredPosition({(place.left + place.right) / 2, (line.top + line.bottom) / 2});
+}
+
+void CLeagueRewardsSlider::Init() {
+    slider = Owner().Get<Slider>();
+}
+
+void CLeagueRewardsSlider::SetActive([[maybe_unused]] bool state) {
+    hintBubble->Set(sampleLeaguePoints, sampleLeagueCoins);
 }
 
 // --- the tab

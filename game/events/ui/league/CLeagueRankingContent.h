@@ -21,6 +21,7 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 class ScrollView;
+class Slider;
 class Text;
 }  // namespace Platform
 
@@ -144,6 +145,39 @@ private:
 using CLeagueRankingPoolBase = CUiSimplePooledScrollRect<CLeagueRankingItem, CLeagueRankingItemData>;
 class CLeagueRankingPool final : public CLeagueRankingPoolBase {
     COMPONENT(CLeagueRankingPool, CLeagueRankingPoolBase)
+};
+
+/// A bubble that tells what a season's rank earns, with the league-point and league-coin icons standing in the text in
+/// place of the marks "[x]" and "[y]", which keep their room but are not seen.
+class CLeagueRankingRewardHintBubble final : public Platform::Component {
+public:
+    void Set(int leaguePoints, int leagueCoins);
+    /// The text with its marks made invisible.
+    static std::string HideMarks(std::string text);
+
+private:
+    void PlaceIcon(Platform::Node& icon, const std::string& shown, std::string_view mark);
+
+    Platform::Ref<Platform::Text> text;
+    Platform::Ref<Platform::Node> LPIcon;
+    Platform::Ref<Platform::Node> LCIcon;
+    COMPONENT(CLeagueRankingRewardHintBubble, Platform::Component, text, LPIcon, LCIcon)
+};
+
+/// The slider of the rewards, which shows the hint bubble for a sample rank.
+class CLeagueRewardsSlider final : public Platform::Component {
+public:
+    static constexpr int sampleLeaguePoints = 100;
+    static constexpr int sampleLeagueCoins = 1000;
+
+    void Init();
+    void SetActive(bool state);
+
+private:
+    Platform::Ref<CLeagueRankingRewardHintBubble> hintBubble;
+    COMPONENT(CLeagueRewardsSlider, Platform::Component, hintBubble)
+
+    Platform::Slider* slider = nullptr;
 };
 
 class CLeagueRankingContent final : public CLeagueMenuContentBase {

@@ -11,6 +11,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,34 @@ TEST(LeagueInTheGame, TheTutorialKeepsAwayFromTheLastHourBeforeTheLock) {
                        size));
     // Begun on this side only: the next connection offers it again.
     EXPECT_EQ(Service<CPlayerDataProgressManager>().TutorialStateLeagues(), ServerData::ETutorialStateLeagues::Started);
+}
+
+TEST(LeagueInTheGame, TheCountdownEndsAtTheLockTheMenuThenLeadsToTheSeasonsEndAndTheEndBringsTheBadge) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(PlayIn(driver, "start level30\nsee Bottom/League\n", size));
+    Service<CPlayerDataLeagueManager>().LeagueSeen();
+    const int64_t now = Service<CServerHits>().ServerTime().EpochTime;
+    ASSERT_TRUE(PlayIn(driver, "wait 1\nquit\n", size));
+    Testing::EditStoredPlayer(folder.Path(), [now](ServerData::CTransportUserInfoDto& state) {
+        state.League->LeagueLockTime = now + 60;
+        state.League->LeagueEndTime = now + 120;
+    });
+    ASSERT_TRUE(PlayIn(driver, "start\nsee Bottom/League/Countdown/Time\n", size));
+    CLeagueMainMenuButton& button = *Service<CMainMenu>().Owner().Find("Bottom/League")->Get<CLeagueMainMenuButton>();
+    EXPECT_EQ(button.CriticalMarkerValue(), 0) << "the league was opened, and its season runs";
+
+    ASSERT_TRUE(PlayIn(driver, "wait 62\ngone Bottom/League/Countdown/Time\n", size));
+    // While the season is locked, the menu's opening leads to the expired dialog, which comes with the season's end.
+    {
+        const ::Testing::LogCapture log;
+        ASSERT_TRUE(
+            PlayIn(driver, "allow \"Not built yet\"\ntap Bottom/League\nsee LeagueMenu/Window\nwait 1\n", size));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Not built yet: league expired dialog"});
+    }
+    ASSERT_TRUE(PlayIn(driver, "back\ngone LeagueMenu/Window\nwait 60\n", size));
+    EXPECT_EQ(button.CriticalMarkerValue(), 1) << "the season is over";
+    EXPECT_TRUE(Service<CPlayerDataLeagueManager>().IsLeagueExpired());
 }
 
 }  // namespace

@@ -105,5 +105,13 @@ TEST(LeagueRules, TheNotificationReportsAChangeOfPlaceWithinOneSeasonOnly) {
     EXPECT_EQ(LeagueRankChange(4, "season", 4, "season", true), std::nullopt) << "no change";
 }
 
+TEST(LeagueRules, TheRewardHintKeepsTheRoomOfItsMarksButHidesThem) {
+    EXPECT_EQ(CLeagueRankingRewardHintBubble::HideMarks("Earn 100 [x] to win 1000 [y]"),
+              "Earn 100 <color=#ffffff00>[x]</color> to win 1000 <color=#ffffff00>[y]</color>");
+    EXPECT_EQ(CLeagueRankingRewardHintBubble::HideMarks("[x][x] and [y]"),
+              "<color=#ffffff00>[x]</color><color=#ffffff00>[x]</color> and <color=#ffffff00>[y]</color>");
+    EXPECT_EQ(CLeagueRankingRewardHintBubble::HideMarks("no marks"), "no marks");
+}
+
 }  // namespace
 }  // namespace Brinmoor
