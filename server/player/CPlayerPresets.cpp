@@ -137,8 +137,9 @@ private:
         tutorials.TutorialStateTransportPass = level > CConfigStaticTransportPass::UnlockLevelTransportPass
                                                    ? ETutorialStateTransportPass::Done
                                                    : ETutorialStateTransportPass::None;
-        tutorials.TutorialStateLeagues =
-            level > CConfigStaticLeagues::UnlockLevel ? ETutorialStateLeagues::Done : ETutorialStateLeagues::None;
+        tutorials.TutorialStateLeagues = level > CConfigStaticLeagues::UnlockLevel && !preset.leaguesTutorialOpen
+                                             ? ETutorialStateLeagues::Done
+                                             : ETutorialStateLeagues::None;
     }
 
     /// Everything that opens below the level was finished before the level was reached.

@@ -109,6 +109,9 @@ struct SPlayerPreset {
     /// Of the day's challenges after the special one, the first is done and waits to be claimed and the second is
     /// claimed; the rest stand at no progress.
     bool challengesUnderWay = false;
+    /// The leagues tutorial not begun, as for a player who has just reached the league: the other presets past the
+    /// league's level have finished it.
+    bool leaguesTutorialOpen = false;
 };
 
 class CPlayerPresets {
@@ -138,6 +141,12 @@ public:
          .goal = EStoryProgressionTaskId::Region1_4,
          .challengesUnderWay = true},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
+        // A player of the thirtieth level who has never opened the league, whose tutorial waits for the first opening.
+        {.name = "league-tutorial",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .cityUpgrades = true,
+         .leaguesTutorialOpen = true},
         // Just into the third region.
         {.name = "level50", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},

@@ -32,6 +32,8 @@ namespace Brinmoor {
 ENUM(EShopMenuTab, None = -1, BestOffer = 0, DailyDeals = 1, Vehicles = 2, DollarsAndCoins = 3, Dispatchers = 4);
 /// The buildings menu's tabs.
 ENUM(EBuildingsMenuTab, Basic = 0, Economy = 1, Support = 2, Inventory = 3, None = 999);
+/// The league menu's tabs; `None` leaves the choice to the menu.
+ENUM(ELeagueMenuTab, Tiers = 0, Shop = 1, Leaderboard = 2, None = 999);
 
 /// What every request is; the controller tells them apart by class.
 class IGoToData {

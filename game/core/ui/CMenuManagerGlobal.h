@@ -30,6 +30,7 @@ struct CPromoCodeRewardDto;
 namespace Brinmoor {
 
 enum class EShopMenuTab : int32_t;
+enum class ELeagueMenuTab : int32_t;
 class CPlayerDataCityManager;
 class CPlayerDataContractsManager;
 class CPlayerDataStoreManager;
@@ -230,6 +231,14 @@ struct SOpenAnnouncementsMenu : SMenuOperation<CMenuManagerGlobal, void()> {
 /// for the plain kinds, a pack's menu for the packs.
 struct SOpenDynamicPopUpOffer : SMenuOperation<CMenuManagerGlobal, void(const std::string&)> {
     static constexpr std::string_view missing = "offer menu";
+};
+/// The league, on `tab` (`None` keeps the menu's own choice), from its HUD button or a go-to.
+struct SOpenLeagueMenu : SMenuOperation<CMenuManagerGlobal, void(ELeagueMenuTab)> {
+    static constexpr std::string_view missing = "league menu";
+};
+/// Hint arrows at the league shop's offers of `material`, once the league menu has opened on its shop.
+struct SPointAtItemsInLeagueShop : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId)> {
+    static constexpr std::string_view missing = "league menu";
 };
 /// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
 /// holds another container, or none of the day's containers is left, the request is refused and the answer is false:

@@ -3,6 +3,7 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 
@@ -32,8 +33,14 @@ void CGoToHandlerLeague::ProcessAction(std::shared_ptr<const IGoToData> data,
         return;
     }
     CloseAllMenus();
-    // The league's menu, on its shop with the item pointed at, comes with the league.
-    NotBuiltYet(plan.MenuChoosesTab ? "league menu" : "league shop");
+    CMenuManagerGlobal& menus = goToController->MenuManagerGlobal();
+    if (plan.MenuChoosesTab) {
+        menus.Open<SOpenLeagueMenu>(ELeagueMenuTab::None);
+    } else {
+        const auto* request = dynamic_cast<const CGoToLeague*>(data.get());
+        menus.Open<SOpenLeagueMenu>(ELeagueMenuTab::Shop);
+        menus.Open<SPointAtItemsInLeagueShop>(request ? request->EvolutionItem : ServerData::EMaterialId::None);
+    }
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
 }
 

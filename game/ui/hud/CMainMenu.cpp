@@ -233,14 +233,16 @@ void CMainMenu::AddShownCovers(std::vector<const Platform::RectTransform*>& rect
     if (buttonsLayout)
         if (const CTrayIconBar* tray = buttonsLayout->TrayIconBar())
             tray->AddShownIcons(rects);
-    // The pass's button reaches above the bottom row's band, and its season's countdown stands higher still.
-    if (Node* const pass = TransportPassButtonRect(); pass && pass->IsActive()) {
-        const CanvasGroup* const group = pass->Get<CanvasGroup>();
-        if (!group || group->Alpha() > 0) {
-            rects.push_back(&RectTransform::Of(*pass));
-            if (Node* const countdown = pass->Find("Countdown"); countdown && countdown->IsActive())
-                rects.push_back(&RectTransform::Of(*countdown));
-        }
+    // The pass's button reaches above the bottom row's band, the league's stands over it, and each has its countdown
+    // higher still.
+    for (Node* const button : {TransportPassButtonRect(), ButtonNode(leagueButton)}) {
+        if (!button || !button->IsActive())
+            continue;
+        if (const CanvasGroup* const group = button->Get<CanvasGroup>(); group && group->Alpha() <= 0)
+            continue;
+        rects.push_back(&RectTransform::Of(*button));
+        if (Node* const countdown = button->Find("Countdown"); countdown && countdown->IsActive())
+            rects.push_back(&RectTransform::Of(*countdown));
     }
 }
 

@@ -101,7 +101,7 @@ public:
     CCurrenciesSidebar& CurrenciesSidebar() const { return *currenciesSidebar; }
     IPopUpIconsManager* PopUpIconsManager() const { return popupIconsManager.Get(); }
     CMainMenuButtonsLayout& ButtonsLayout() const { return *buttonsLayout; }
-    /// The tray's icons that show, and the pass's button with its countdown while it shows.
+    /// The tray's icons that show, and the pass's and the league's buttons with their countdowns while they show.
     void AddShownCovers(std::vector<const Platform::RectTransform*>& rects) const override;
     CUiTooltipWithGoto& TooltipWithGoTo() const { return *tooltipWithGoTo; }
 

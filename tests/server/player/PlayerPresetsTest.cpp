@@ -71,7 +71,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().cityBuildingTutorial == ETutorialStateCityBuilding::Done &&
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
-        GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay)
+        GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay &&
+        !GetParam().leaguesTutorialOpen)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -909,4 +910,16 @@ TEST(PlayerPresets, PassChallengesHasOneDailyChallengeDoneAndOneClaimed) {
 }
 
 }  // namespace
+/// Past the league's level a preset has finished the leagues tutorial, but for the one that waits for it.
+TEST(PlayerPresets, OnlyTheLeagueTutorialPresetStillHasTheLeaguesTutorialAhead) {
+    const auto open = CPlayerPresets::Make("league-tutorial", player, 0, now);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->Progress->Level, 30);
+    EXPECT_EQ(open->Progress->TutorialStates.TutorialStateLeagues, ETutorialStateLeagues::None);
+    EXPECT_EQ(CPlayerPresets::Make("level30", player, 0, now)->Progress->TutorialStates.TutorialStateLeagues,
+              ETutorialStateLeagues::Done);
+    EXPECT_EQ(CPlayerPresets::Make("level12", player, 0, now)->Progress->TutorialStates.TutorialStateLeagues,
+              ETutorialStateLeagues::None);
+}
+
 }  // namespace LocalServer

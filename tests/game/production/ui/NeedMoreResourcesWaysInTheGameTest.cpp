@@ -1,5 +1,6 @@
 /// The need-more-resources menu's league-shop way in the running game of a level 350 player: an evolution part that
-/// the league's shop sells leads there; the shop is still to come and says so, and the input is free afterwards.
+/// the league's shop sells leads to the league menu; its shop is still to come and says so, and the input is free
+/// once the menu is closed.
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/ui/tutorial/CGoToController.h"
@@ -35,7 +36,8 @@ TEST(NeedMoreResourcesWaysInTheGame, AnEvolutionPartOfTheLeaguesShopLeadsToTheLe
     const ::Testing::LogCapture log;
     ASSERT_TRUE(PlayIn(driver,
                        "see \"Not enough material\"\nwait 1\nshot need-more-league\ntap \"League shop\"\n"
-                       "gone \"Not enough material\"\nsee \"That part of the game is still being built.\"\nwait 1\n",
+                       "gone \"Not enough material\"\nsee \"That part of the game is still being built.\"\n"
+                       "see LeagueMenu/Window\nwait 1\nback\ngone LeagueMenu/Window\n",
                        size));
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"Not built yet: league shop"});
     EXPECT_FALSE(Service<CGoToController>().IsProcessingAction());

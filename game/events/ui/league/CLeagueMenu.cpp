@@ -1,0 +1,208 @@
+#include "game/events/ui/league/CLeagueMenu.h"
+
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
+#include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/ui/league/CLeagueRankingContent.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
+#include "game/ui/widgets/CButtonDebugger.h"
+#include "game/ui/widgets/CUiMarker.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+
+namespace Brinmoor {
+
+using namespace Platform;
+using OrvelEngine::EMenuState;
+using ServerData::ELeague;
+
+DEFINE_COMPONENT(CLeagueMenuContentBase)
+DEFINE_COMPONENT(CLeagueShopTabButton)
+DEFINE_COMPONENT(CLeagueMenu)
+
+int LeagueShopMarkerValue(bool menuOpen, int coins, ELeague league) {
+    if (!menuOpen)
+        return 0;
+    if (coins > leagueShopBadgeHighCoins)
+        return 1;
+    return coins > leagueShopBadgeLowCoins && league <= ELeague::Bronze3 ? 1 : 0;
+}
+
+// --- the global manager's operations, which the league registers
+
+namespace {
+
+// The shop's tab comes later: a way that asks for it opens the menu on its own choice and says so.
+void OpenLeagueMenu(CMenuManagerGlobal& menus, ELeagueMenuTab tab) {
+    if (tab == ELeagueMenuTab::Shop) {
+        NotBuiltYet("league shop");
+        tab = ELeagueMenuTab::None;
+    }
+    const int id = int(EGlobalMenuId::League);
+    if (menus.IsMenuActive(id)) {
+        if (tab != ELeagueMenuTab::None)
+            if (CLeagueMenu* menu = menus.GetExistingMenu<CLeagueMenu>(id))
+                menu->SwitchTab(int(tab));
+        return;
+    }
+    menus.OpenMenu<CLeagueMenu>(id, Unowned([tab](CLeagueMenu* menu) {
+                                    if (menu && tab != ELeagueMenuTab::None)
+                                        menu->OverrideTabIndexOnMenuOpen(int(tab));
+                                }));
+}
+
+void PointAtItemsInLeagueShop(CMenuManagerGlobal& menus, ServerData::EMaterialId material) {
+    if (CLeagueMenu* menu = menus.GetExistingMenu<CLeagueMenu>(int(EGlobalMenuId::League)))
+        menu->PointAtItemsInShop(material);
+}
+
+}  // namespace
+
+REGISTER_MENU_OPENER(SOpenLeagueMenu, OpenLeagueMenu)
+REGISTER_MENU_OPENER(SPointAtItemsInLeagueShop, PointAtItemsInLeagueShop)
+
+void CLeagueShopTabButton::OnClick() {
+    NotBuiltYet("league shop");
+}
+
+// --- the menu
+
+int CLeagueMenu::GetMenuId() const {
+    return int(EGlobalMenuId::League);
+}
+
+OrvelEngine::CMenuBase& CLeagueMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
+    CButtonDebugger::OnClickAddListener(*closeButton, {this, &CLeagueMenu::QueuCloseThisMenu});
+    listening.Stop();
+    listening.Add(leagueManager->OnNewDataReceived, this, &CLeagueMenu::OnNewDataReceived);
+    listening.Add(owner.OnMenuClosedCallback, this, &CLeagueMenu::OnAnyMenuClosed);
+    return CTabMenuBase::Init(owner);
+}
+
+void CLeagueMenu::MenuOpenStart() {
+    CTabMenuBase::MenuOpenStart();
+    if (CLeagueMenuContentBase* content = CurrentContent())
+        content->MenuOpenStart();
+    SetMarker(true);
+    openListening.Stop();
+    openListening.Add(currencyManager->OnChangeSpecificOf(ServerData::ECurrency::LeagueCoin), this,
+                      [this](int, CParticleSource) { SetMarker(MenuState() != EMenuState::Closed); });
+    openListening.Add(leagueManager->OnLeagueChanged, this, [this] { SetMarker(MenuState() != EMenuState::Closed); });
+}
+
+void CLeagueMenu::MenuOpenEnd() {
+    CTabMenuBase::MenuOpenEnd();
+    if (CLeagueMenuContentBase* content = CurrentContent())
+        content->MenuOpenEnd();
+    leagueManager->LeagueSeen();
+    openEndActions.OpeningEnded();
+    TryExpiredActions();
+}
+
+void CLeagueMenu::MenuCloseEnd() {
+    SetMarker(false);
+    openListening.Stop();
+    openEndActions.Forget();
+    waitingForNewData = false;
+    CTabMenuBase::MenuCloseEnd();
+}
+
+void CLeagueMenu::SetMarker(bool menuOpened) {
+    if (!mainMenu)
+        return;
+    mainMenu->MarkerManager().SetMarker(
+        [this, menuOpened] {
+            return LeagueShopMarkerValue(
+                menuOpened,
+                currencyManager->GetCurrencyAmount(ServerData::ECurrency::LeagueCoin, EPlayerDataType::Local),
+                leagueManager->CurrentLeague());
+        },
+        shopMarker, *shopMarkerHolder, EUiMarkerType::Info, EUiMarkerTextType::ExclamationMark);
+}
+
+void CLeagueMenu::OnNewDataReceived() {
+    if (CLeagueMenuContentBase* content = CurrentContent())
+        content->SetActive(true);
+    waitingForNewData = false;
+}
+
+void CLeagueMenu::OnAnyMenuClosed(OrvelEngine::CMenuBase& menu) {
+    // The player's detail may have brought a row's newer online state.
+    if (menu.GetMenuId() != int(EGlobalMenuId::LeaguePlayerDetail))
+        return;
+    if (auto* ranking = GetTab<CLeagueRankingContent>(int(ELeagueMenuTab::Leaderboard));
+        ranking && CurrentActiveTab() == int(ELeagueMenuTab::Leaderboard))
+        ranking->Refresh();
+}
+
+void CLeagueMenu::ShowResults() {
+    waitingForNewData = true;
+    oldLeague = leagueManager->CurrentLeague();
+    // The season's results, with the claim that calls FinishLeague, come with the season's end dialogs.
+    NotBuiltYet("league results");
+}
+
+void CLeagueMenu::FinishLeague(int64_t timeOfChange) {
+    const auto& leagues = ServerData::CConfigStatic::Leagues();
+    if (const ServerData::CLeagueData* old = leagues.GetLeague(oldLeague))
+        for (const ServerData::EDispatcher dispatcher : old->Reward.Dispatchers)
+            dispatchersManager->RemoveDispatcherPermanent(dispatcher, timeOfChange);
+    if (const ServerData::CLeagueData* current = leagues.GetLeague(leagueManager->CurrentLeague()))
+        for (const ServerData::EDispatcher dispatcher : current->Reward.Dispatchers) {
+            dispatchersManager->AddBoughtDispatcherPermanent(dispatcher, EDispatcherPaymentType::None, 0);
+            if (currenciesSidebar)
+                currenciesSidebar->RunDispatcher(dispatcher, RootTransform());
+        }
+    // The dialog of the league that changed comes with the season's end dialogs.
+    NotBuiltYet("league changed dialog");
+}
+
+void CLeagueMenu::TryExpiredActions() {
+    if (MenuState() != EMenuState::Opened || waitingForNewData || !leagueManager->IsLeagueLocked())
+        return;
+    if (leagueManager->LockPeriodOver && leagueManager->IsLeagueExpired()) {
+        ShowResults();
+        return;
+    }
+    const OrvelEngine::CMenuManagerBase* owner = Manager();
+    if (owner && !owner->IsMenuActive(int(EGlobalMenuId::LeagueExpired)))
+        NotBuiltYet("league expired dialog");
+}
+
+void CLeagueMenu::PointAtItemsInShop([[maybe_unused]] ServerData::EMaterialId material) {
+    openEndActions.Run(*this, {this, [this] {
+                                   // The shop's hint arrows at the material's offers come with its tab.
+                                   if (CurrentActiveTab() == int(ELeagueMenuTab::Shop))
+                                       NotBuiltYet("league shop");
+                               }});
+}
+
+void CLeagueMenu::Dispose() {
+    if (std::exchange(disposed, true))
+        return;
+    if (closeButton)
+        CButtonDebugger::OnClickRemoveListener(*closeButton, {this, &CLeagueMenu::QueuCloseThisMenu});
+    listening.Stop();
+    openListening.Stop();
+    if (shopMarker)
+        std::exchange(shopMarker, nullptr)->Recycle();
+}
+
+void CLeagueMenu::OnDestroy() {
+    Dispose();
+    CTabMenuBase::OnDestroy();
+}
+
+}  // namespace Brinmoor

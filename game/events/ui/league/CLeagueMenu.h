@@ -1,0 +1,117 @@
+/// The league menu: the tiers of the twelve leagues, the league shop and the ranking of the player's group, each on a
+/// tab. While it is open it also leads the player through the season's end: a locked season sends them to the
+/// expired dialog, an ended one to the results, and the claim's new data rebuilds the tab that shows.
+#pragma once
+
+#include "engine/base/CListening.h"
+#include "engine/ui/CWhenMenuOpened.h"
+#include "game/core/model/CGoToData.h"
+#include "game/ui/tabs/CTabMenuBase.h"
+#include "serverdata/config/ids/Leagues.h"
+#include "serverdata/config/ids/Materials.h"
+
+#include <cstdint>
+
+namespace Platform {
+class Button;
+}
+
+namespace Brinmoor {
+
+class CCurrenciesSidebar;
+class CMainMenu;
+class CPlayerDataCurrencyManager;
+class CPlayerDataDispatchersManager;
+class CPlayerDataLeagueManager;
+class CUiMarker;
+
+/// The league coins from which the shop's badge shows: above the high mark in every league, above the low one in the
+/// lower leagues, where the cheaper offers are.
+inline constexpr int leagueShopBadgeHighCoins = 2000;
+inline constexpr int leagueShopBadgeLowCoins = 1000;
+/// 1 while the league shop's badge shows, for `coins` league coins in `league`; 0 while the menu is closed. The HUD's
+/// button counts itself as an open menu.
+int LeagueShopMarkerValue(bool menuOpen, int coins, ServerData::ELeague league);
+
+/// The base of the league menu's three tabs: they prime and run their opening animations with the menu's.
+class CLeagueMenuContentBase : public CTabContent {
+public:
+    virtual void MenuOpenStart() {}
+    virtual void MenuOpenEnd() {}
+
+private:
+    COMPONENT(CLeagueMenuContentBase, CTabContent)
+};
+
+/// The shop tab's button. The shop comes later: until then its tap says so and the tab stays as it is.
+class CLeagueShopTabButton final : public CTabButton {
+public:
+    void OnClick() override;
+
+private:
+    COMPONENT(CLeagueShopTabButton, CTabButton)
+};
+
+class CLeagueMenu final : public CTabMenuBase {
+public:
+    void Construct(CPlayerDataLeagueManager& league, CPlayerDataDispatchersManager& dispatchers,
+                   CCurrenciesSidebar* sidebar, CPlayerDataCurrencyManager& currencies, CMainMenu* hud) {
+        leagueManager = &league;
+        dispatchersManager = &dispatchers;
+        currenciesSidebar = sidebar;
+        currencyManager = &currencies;
+        mainMenu = hud;
+    }
+
+    int GetMenuId() const override;
+    int GetPreloadLevel() const override { return preloadLevel; }
+    OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
+    void Dispose();
+
+    /// Opens the season's results; until the claim's data has come, the season's end is not routed again.
+    void ShowResults();
+    /// After the season-end claim, which has already moved the player to the new league: the old league's
+    /// dispatchers go, the new one's come, and the league-changed dialog tells it.
+    void FinishLeague(int64_t timeOfChange);
+    /// While the menu is open: the results once the season is over and its lock period too, else the expired dialog
+    /// while the season is locked.
+    void TryExpiredActions();
+    /// Hint arrows at the shop's offers of `material`, once the menu has opened on its shop.
+    void PointAtItemsInShop(ServerData::EMaterialId material);
+
+    /// The league's first level, from which the menu is made ahead of use.
+    static constexpr int preloadLevel = 28;
+    bool WaitingForNewData() const { return waitingForNewData; }
+    ServerData::ELeague OldLeague() const { return oldLeague; }
+    CLeagueMenuContentBase* CurrentContent() const { return GetTab<CLeagueMenuContentBase>(CurrentActiveTab()); }
+
+protected:
+    void MenuOpenStart() override;
+    void MenuOpenEnd() override;
+    void MenuCloseEnd() override;
+    void OnDestroy() override;
+
+private:
+    void SetMarker(bool menuOpened);
+    void OnNewDataReceived();
+    void OnAnyMenuClosed(OrvelEngine::CMenuBase& menu);
+
+    Platform::Ref<Platform::Button> closeButton;
+    Platform::Ref<Platform::Node> shopMarkerHolder;
+    COMPONENT(CLeagueMenu, CTabMenuBase, closeButton, shopMarkerHolder)
+
+    CPlayerDataLeagueManager* leagueManager = nullptr;
+    CPlayerDataDispatchersManager* dispatchersManager = nullptr;
+    CCurrenciesSidebar* currenciesSidebar = nullptr;
+    CPlayerDataCurrencyManager* currencyManager = nullptr;
+    CMainMenu* mainMenu = nullptr;
+    CUiMarker* shopMarker = nullptr;
+    bool waitingForNewData = false;
+    ServerData::ELeague oldLeague{};
+    OrvelEngine::CListening listening;
+    OrvelEngine::CListening openListening;
+    OrvelEngine::CWhenMenuOpened openEndActions;
+    bool disposed = false;
+};
+
+}  // namespace Brinmoor
