@@ -4,12 +4,10 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/events/model/CPlayerDataLeague.h"
-#include "game/events/model/CPlayerDataLiveEvents.h"
 
 namespace Brinmoor {
 
 REGISTER_GOTO_HANDLER(CGoToLeague, MakeGoToHandler<CGoToHandlerLeague>)
-REGISTER_GOTO_HANDLER(CGoToLiveEventPass, MakeGoToHandler<CGoToHandlerLiveEventPass>)
 
 SGoToLeaguePlan CGoToHandlerLeague::Plan(const CPlayerDataProgressManager* progress,
                                          const CPlayerDataLeagueManager* league) {
@@ -34,15 +32,6 @@ void CGoToHandlerLeague::ProcessAction(std::shared_ptr<const IGoToData> data,
     CloseAllMenus();
     // The league's menu, on its shop with the item pointed at, comes with the league.
     NotBuiltYet(plan.MenuChoosesTab ? "league menu" : "league shop");
-    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
-}
-
-void CGoToHandlerLiveEventPass::ProcessAction(std::shared_ptr<const IGoToData> data,
-                                              Platform::Callback<EGoToActionSpecialResult> complete) {
-    CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    const auto* events = goToController->LiveEventsManager();
-    if (events && events->IsEventRunningAndUnlocked())
-        NotBuiltYet("live event menu");
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
 }
 
