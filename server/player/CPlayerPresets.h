@@ -109,6 +109,9 @@ struct SPlayerPreset {
     /// Of the day's challenges after the special one, the first is done and waits to be claimed and the second is
     /// claimed; the rest stand at no progress.
     bool challengesUnderWay = false;
+    /// During a live event: its first challenge that every player may do is done and waits to be claimed, and the
+    /// player holds the gold for a tier skip and a paid discard.
+    bool liveEventUnderWay = false;
 };
 
 class CPlayerPresets {
@@ -137,6 +140,12 @@ public:
          .goal = EStoryProgressionTaskId::Region1_4,
          .challengesUnderWay = true},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
+        // The same player during a live event, with an event challenge done and the gold to spend in the event.
+        {.name = "live-event",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .cityUpgrades = true,
+         .liveEventUnderWay = true},
         // Just into the third region.
         {.name = "level50", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
