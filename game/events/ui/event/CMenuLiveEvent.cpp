@@ -114,7 +114,7 @@ void CLiveEventTabButton::Init(CTabMenuBase& menu, int index) {
 }
 
 void CLiveEventTabButton::SetLocked() {
-    isLocked = serverTime && liveEvents && serverTime->GetTime() < liveEvents->EventUnlockTime();
+    isLocked = locksUntilUnlock && serverTime && liveEvents && serverTime->GetTime() < liveEvents->EventUnlockTime();
     ShowLock(isLocked);
     if (numberCG)
         Show(*numberCG, !isLocked);

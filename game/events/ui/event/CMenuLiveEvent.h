@@ -67,7 +67,9 @@ private:
     Platform::OptionalRef<Platform::CanvasGroup> lockedCG;
     Platform::OptionalRef<Platform::CanvasGroup> numberCG;
     std::string lockedTooltipLangKey;
-    COMPONENT(CLiveEventTabButton, CTabButton, lockedCG, numberCG, lockedTooltipLangKey)
+    /// Off for the challenges' tab, which is open before the start too.
+    bool locksUntilUnlock = true;
+    COMPONENT(CLiveEventTabButton, CTabButton, lockedCG, numberCG, lockedTooltipLangKey, locksUntilUnlock)
 
     CPlayerDataLiveEventsManager* liveEvents = nullptr;
     const ServerData::ITimeProvider* serverTime = nullptr;

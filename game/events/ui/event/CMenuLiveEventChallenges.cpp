@@ -300,10 +300,11 @@ void CMenuLiveEventChallengeItem::button_Discard() {
         return;
     const int64_t now = serverTime->GetTime();
     const int64_t freeAt = liveEventsManager->NextAvailableChallengeDiscardTime();
-    const SSkipMenuInputData input(now >= freeAt, std::max<int64_t>(0, freeAt - now),
+    SSkipMenuInputData input(now >= freeAt, std::max<int64_t>(0, freeAt - now),
                                    "EventsMenu.ChallengeDiscard.AreYouSure", "SkipMenu.UpperTextChallengeSkip",
                                    "ConfirmHardCurrency.Challenge.Speedup", EAdType::EventChallengeDiscard,
                                    ERewardedVideoSource::DiscardChallenge, CPlayerDataChallengesManager::discardPrice);
+    input.SetTitle("EventsMenu.ChallengeDiscard.Title", "SkipMenu.Confirm");
     const std::string guid = currentChallenge->Data->Guid;
     CPlayerDataChallengesManager* const challenges = playerDataChallengesManager;
     menuManagerGlobal->OpenMenu<CSkipMenu>(
