@@ -178,7 +178,7 @@ OrvelEngine::CMenuBase& CMenuLiveEvent::Init(OrvelEngine::CMenuManagerBase& owne
             return LiveEventMenuCountdownText(Now(), liveEventsManager->EventUnlockTime(),
                                               liveEventsManager->EventLockTime());
         },
-        {this, &CMenuLiveEvent::CountdownTick}, {this, [this] { Refresh(); }});
+        {this, &CMenuLiveEvent::CountdownTick}, {this, &CMenuLiveEvent::CountdownFinished});
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
     buyPremiumButton->Clicked.Add(this, &CMenuLiveEvent::OnBuy);
     if (!liveEventsManager->LeaderboardEnabled())

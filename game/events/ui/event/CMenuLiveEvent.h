@@ -135,6 +135,8 @@ private:
     void RefreshTabLocks();
     void TryPopUpPremium();
     void CountdownTick(int64_t secondsLeft);
+    /// The lock time is reached.
+    void CountdownFinished() { Refresh(); }
     void HideLeaderboardTab();
     int64_t Now() const;
 

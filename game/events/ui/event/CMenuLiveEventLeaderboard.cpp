@@ -253,7 +253,7 @@ void CMenuLiveEventLeaderboardContent::Init(CTabMenuBase& parentMenu) {
     GoToChallengesButton->Clicked.Add(this, &CMenuLiveEventLeaderboardContent::GoToChallenges);
     currentPlayer->Init();
     currentPlayer->Owner().SetActive(true);
-    rowHeight = RectTransform::Of(pool->Template->Owner()).GetRect().size.y;
+    itemRect = &RectTransform::Of(pool->Template->Owner());
     pool->Template->Owner().SetActive(false);
     pool->Init(poolData, *diContainer, 7);
     initialized = true;
@@ -312,9 +312,10 @@ void CMenuLiveEventLeaderboardContent::SetData() {
         return;
     }
     float height = 0;
-    BuildLeaderboardRecords(board, profileManager->PublicUid(), config->LeaderboardRewards,
-                            {.rowHeight = rowHeight, .spacing = spacing, .bottomPadding = bottomPadding}, poolData,
-                            pinned, height);
+    BuildLeaderboardRecords(
+        board, profileManager->PublicUid(), config->LeaderboardRewards,
+        {.rowHeight = itemRect->GetRect().size.y, .spacing = spacing, .bottomPadding = bottomPadding}, poolData, pinned,
+        height);
     RectTransform& content = RectTransform::Of(*pool->Template->Owner().Parent());
     content.SetSizeDelta(Vec2(content.SizeDelta().x, height));
     if (pinned) {

@@ -197,7 +197,8 @@ private:
     CTabMenuBase* menu = nullptr;
     std::vector<CLiveEventLeaderboardItemData> poolData;
     std::optional<CLiveEventLeaderboardItemData> pinned;
-    float rowHeight = 0;
+    /// The row template's rectangle, whose height spaces the rows.
+    Platform::RectTransform* itemRect = nullptr;
     OrvelEngine::CListening listening;
     bool initialized = false;
 };
