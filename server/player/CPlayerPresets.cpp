@@ -1160,6 +1160,14 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
                 challenge.ProgressPoints = std::min(1, challenge.TargetProgressPoints);
     }
     LiveEvents::AssignIfDue(*state, now);
+    if (preset.liveEventUnderWay && state->Challenges) {
+        for (CChallengeDto& challenge : state->Challenges->ActiveChallenges)
+            if (challenge.Type == EChallengeType::Event && !challenge.IsPremiumOnly) {
+                challenge.ProgressPoints = challenge.TargetProgressPoints;
+                break;
+            }
+        AtLeast(*state, {ECurrency::HardCurrency, 200});
+    }
     // The deals and offers of the day, for the level and the region that the player stands at.
     CNewPlayer::DrawDailyDeals(*state);
     state->StoreSortiment->SpecialOffers = std::make_shared<CSpecialOffersDto>(SpecialOffers::OfTheDay(*state, now));

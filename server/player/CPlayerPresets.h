@@ -112,6 +112,9 @@ struct SPlayerPreset {
     /// The leagues tutorial not begun, as for a player who has just reached the league: the other presets past the
     /// league's level have finished it.
     bool leaguesTutorialOpen = false;
+    /// During a live event: its first challenge that every player may do is done and waits to be claimed, and the
+    /// player holds the gold for a tier skip and a paid discard.
+    bool liveEventUnderWay = false;
 };
 
 class CPlayerPresets {
@@ -147,6 +150,12 @@ public:
          .goal = EStoryProgressionTaskId::Region2_7,
          .cityUpgrades = true,
          .leaguesTutorialOpen = true},
+        // The same player during a live event, with an event challenge done and the gold to spend in the event.
+        {.name = "live-event",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .cityUpgrades = true,
+         .liveEventUnderWay = true},
         // Just into the third region.
         {.name = "level50", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},

@@ -299,7 +299,8 @@ void CPlayerDataManagers::Bind(CPlayerDataEvolutionManager& manager) {
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataLiveEventsManager& manager) {
-    manager.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid(), &dailyRewardPeers, &ads);
+    manager.Construct(hits, currencies, progress, queuedRewards, &pity, profile.PublicUid(), &dailyRewardPeers, &ads,
+                      &modifiedData);
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataToRequestManager& manager) {

@@ -24,8 +24,9 @@
 #include <vector>
 
 namespace ServerData {
+struct CCompetitionPlayerDetailDto;
 struct CPromoCodeRewardDto;
-}
+}  // namespace ServerData
 
 namespace Brinmoor {
 
@@ -210,6 +211,27 @@ struct SOpenPromoCodeClaimMenu
 /// The lucky wheel, from its tray icon or a go-to; with the flag, the hint arrow points at the spin button.
 struct SOpenLuckyWheel : SMenuOperation<CMenuManagerGlobal, void(bool)> {
     static constexpr std::string_view missing = "lucky wheel menu";
+};
+/// The running live event's menu; false opens it locked, on its challenges, before the event's unlock.
+struct SOpenLiveEventMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {
+    static constexpr std::string_view missing = "live event menu";
+};
+/// The live event's menu on its pass, pointing at the first reward that an advert doubles, with no premium pop-up.
+struct SOpenLiveEventMenuOnFirstAd : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "live event menu";
+};
+/// The purchase of the live event pass's premium track.
+struct SOpenBuyPremiumLiveEvent : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "live event premium purchase";
+};
+/// The rewards of the live event's leaderboard, by tier, with the claim of the player's own once the event locks.
+struct SOpenLiveEventLeaderboardRewards : SMenuOperation<CMenuManagerGlobal, void()> {
+    static constexpr std::string_view missing = "leaderboard rewards menu";
+};
+/// The details of a player of a board: the league's ranking or the live event's leaderboard.
+struct SOpenLeaderboardPlayerDetail
+    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, const ServerData::CCompetitionPlayerDetailDto&)> {
+    static constexpr std::string_view missing = "player detail";
 };
 /// The welcome week's track of daily rewards, which the start-up queue brings once a day.
 struct SOpenWelcomeRewards : SMenuOperation<CMenuManagerGlobal, void()> {

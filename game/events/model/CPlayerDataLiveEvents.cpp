@@ -1,5 +1,6 @@
 #include "game/events/model/CPlayerDataLiveEvents.h"
 
+#include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CServerHits.h"
@@ -35,7 +36,9 @@ CPlayerDataLiveEventsManager::~CPlayerDataLiveEventsManager() {
 void CPlayerDataLiveEventsManager::Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies,
                                              CPlayerDataProgressManager& progress,
                                              CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity,
-                                             std::string ownPublicUid, IRewardCity* city, CPlayerDataAdsManager* ads) {
+                                             std::string ownPublicUid, IRewardCity* city, CPlayerDataAdsManager* ads,
+                                             CModifiedDataHandler* modifiedData) {
+    this->modifiedData = modifiedData;
     this->progress = &progress;
     this->city = city;
     this->ads = ads;
@@ -111,6 +114,22 @@ bool CPlayerDataLiveEventsManager::ClaimTierReward(int index, bool isFree, bool 
                                                    CParticleSource source) {
     return PassTracks::ClaimTierReward(*this, *currencies, city, ads, progress->HighestUnlockedRegion(),
                                        {index, isFree, isDouble, region}, source);
+}
+
+bool CPlayerDataLiveEventsManager::SkipTier(CParticleSource source) {
+    if (!HasEvent() || GetCurrentTierIndex(false) >= Tiers() - 1 + EventPassExtraRewardsCount())
+        return false;
+    const int price = TierUnlockHardCurrencyPrice();
+    if (!currencies->HaveCurrency({ECurrency::HardCurrency, price}))
+        return false;
+    const int tokens = TokensToNextTier();
+    currencies->SpendCurrency(ECurrency::HardCurrency, price, source);
+    currencies->AddCurrencyAmount(GetTokensType(), tokens, source);
+    auto call = hits->Hit(CHitEventPassUnlockTierRequest(), false);
+    if (modifiedData)
+        call.SyncCallback(this, *modifiedData);
+    call.Go();
+    return true;
 }
 
 int CPlayerDataLiveEventsManager::RewardsReady() const {
@@ -208,6 +227,19 @@ CPlayerDataLiveEventsManager::GetPlayer(std::string_view publicUid) const {
     const auto found =
         std::ranges::find(players, publicUid, &CPlayerDataLiveEvents::CEventLeaderboardPlayer::PublicUID);
     return found == players.end() ? nullptr : &*found;
+}
+
+void CPlayerDataLiveEventsManager::RequestPlayerDetail(
+    std::string publicUid, Platform::Callback<std::shared_ptr<const CCompetitionPlayerDetailDto>> onAnswer) {
+    CHitGetLeaderboardPlayerDetailRequest request;
+    request.PlayerPublicUid = std::move(publicUid);
+    hits->Hit(std::move(request), true)
+        .SuccessCallback({this,
+                          [onAnswer](const CHitGetLeaderboardPlayerDetailResponse& response) {
+                              const bool usable = response.PlayerDetail && response.PlayerDetail->Level != 0;
+                              onAnswer(usable ? response.PlayerDetail : nullptr);
+                          }})
+        .Go();
 }
 
 void CPlayerDataLiveEventsManager::Sync(const CEventLeaderboardsComplementDto* complement) {

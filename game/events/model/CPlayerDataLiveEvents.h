@@ -17,6 +17,7 @@
 
 namespace Brinmoor {
 
+class CModifiedDataHandler;
 class CServerHits;
 
 struct CPlayerDataLiveEvents : IPlayerData {
@@ -107,7 +108,8 @@ public:
 
     void Construct(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CPlayerDataProgressManager& progress,
                    CPlayerDataQueuedRewardsManager& queuedRewards, IPityCounters* pity, std::string ownPublicUid,
-                   IRewardCity* city = nullptr, CPlayerDataAdsManager* ads = nullptr);
+                   IRewardCity* city = nullptr, CPlayerDataAdsManager* ads = nullptr,
+                   CModifiedDataHandler* modifiedData = nullptr);
     void Initialize() override;
     void Dispose();
 
@@ -128,6 +130,9 @@ public:
     /// Claims tier `index` of one track of the event's pass, as the transport pass's manager does.
     bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region,
                          CParticleSource source = {}) override;
+    /// Buys the rest of the current tier for hard currency: the price is spent and the missing tokens are added at
+    /// once, then the server is asked. False, and nothing changes, without the price or past the last tier.
+    bool SkipTier(CParticleSource source = {});
     int RewardsReady() const;
     bool HasFreeRewardThatCanBeDoubledReady() const;
     bool CanClaimRewards(std::span<const ServerData::ERewardId> rewardIds) const;
@@ -146,6 +151,11 @@ public:
         Sync(delta.UnseenEventLeaderboards.get());
     }
     void OnLeaderboardRewardClaimed() { data->LeaderboardRewardClaimed = true; }
+    /// Asks for a board player's details behind the waiting screen; `onAnswer` gets null when the server has none,
+    /// or none with a level.
+    void
+    RequestPlayerDetail(std::string publicUid,
+                        Platform::Callback<std::shared_ptr<const ServerData::CCompetitionPlayerDetailDto>> onAnswer);
 
     // The challenges' discard.
     bool IsPremiumEnabled() const override { return data->PremiumEnabled.LocalValue; }
@@ -215,6 +225,7 @@ private:
     IPityCounters* pity = nullptr;
     IRewardCity* city = nullptr;
     CPlayerDataAdsManager* ads = nullptr;
+    CModifiedDataHandler* modifiedData = nullptr;
 };
 
 }  // namespace Brinmoor

@@ -5,12 +5,10 @@
 #include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLeague.h"
-#include "game/events/model/CPlayerDataLiveEvents.h"
 
 namespace Brinmoor {
 
 REGISTER_GOTO_HANDLER(CGoToLeague, MakeGoToHandler<CGoToHandlerLeague>)
-REGISTER_GOTO_HANDLER(CGoToLiveEventPass, MakeGoToHandler<CGoToHandlerLiveEventPass>)
 
 SGoToLeaguePlan CGoToHandlerLeague::Plan(const CPlayerDataProgressManager* progress,
                                          const CPlayerDataLeagueManager* league) {
@@ -41,15 +39,6 @@ void CGoToHandlerLeague::ProcessAction(std::shared_ptr<const IGoToData> data,
         menus.Open<SOpenLeagueMenu>(ELeagueMenuTab::Shop);
         menus.Open<SPointAtItemsInLeagueShop>(request ? request->EvolutionItem : ServerData::EMaterialId::None);
     }
-    InvokeOnCompleteAction(EGoToActionSpecialResult::None);
-}
-
-void CGoToHandlerLiveEventPass::ProcessAction(std::shared_ptr<const IGoToData> data,
-                                              Platform::Callback<EGoToActionSpecialResult> complete) {
-    CGoToHandlerBase::ProcessAction(data, std::move(complete));
-    const auto* events = goToController->LiveEventsManager();
-    if (events && events->IsEventRunningAndUnlocked())
-        NotBuiltYet("live event menu");
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
 }
 

@@ -1,6 +1,5 @@
-/// The go-to handlers of the league and of the live event's pass. Both work in every game mode. The league needs
-/// level 28 and a season that runs; the live event's pass a running event that the player has unlocked, or the
-/// request ends without a word.
+/// The go-to handler of the league, which works in every game mode: the league needs level 28 and a season that
+/// runs.
 #pragma once
 
 #include "game/ui/tutorial/CGoToHandlerBase.h"
@@ -35,14 +34,6 @@ public:
 
     /// Null managers count as a player below the league.
     static SGoToLeaguePlan Plan(const CPlayerDataProgressManager* progress, const CPlayerDataLeagueManager* league);
-};
-
-class CGoToHandlerLiveEventPass final : public CGoToHandlerBase {
-public:
-    using CGoToHandlerBase::CGoToHandlerBase;
-
-    void ProcessAction(std::shared_ptr<const IGoToData> data,
-                       Platform::Callback<EGoToActionSpecialResult> onComplete) override;
 };
 
 }  // namespace Brinmoor

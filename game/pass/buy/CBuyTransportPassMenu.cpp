@@ -7,6 +7,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CConfigBuildings.h"
+#include "game/core/resources/CConfigPeople.h"
 #include "game/core/resources/CConfigRewards.h"
 #include "game/core/resources/CConfigVehicle.h"
 #include "game/core/resources/CImageData.h"
@@ -148,6 +149,15 @@ void CBuyTransportPassMainReward::Set(ERewardId reward) {
             Show(ELook::Currency);
             return;
         }
+        // A company frame, the live event pass's last reward, stands where a currency would.
+        if (!constant->frames.empty()) {
+            const auto config =
+                resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId) : nullptr;
+            currencyIcon->SetSprite(config ? config->Frame() : nullptr);
+            title->SetText(Translate("BuildingDetail.Tab.Headquarters.CompanyFrame"));
+            Show(ELook::Currency);
+            return;
+        }
         Show(ELook::None);
         return;
     }
@@ -231,9 +241,7 @@ void CBuyTransportPassMenu::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
     rewards->OnMenuOpenStart();
     game->AudioController().PlayClip(EAudioSound::SpecialOffers);
-    for (OrvelEngine::CTweener* tween : {buyTween.Get(), buyBonusTween.Get()})
-        if (tween)
-            tween->Tween();
+    SetButtons(true);
 }
 
 void CBuyTransportPassMenu::MenuOpenEnd() {
@@ -258,6 +266,17 @@ void CBuyTransportPassMenu::MenuCloseEnd() {
 void CBuyTransportPassMenu::SetButtons(bool active) {
     buyButton->SetInteractable(active);
     buyBonusButton->SetInteractable(active);
+    SetPulses(active);
+}
+
+void CBuyTransportPassMenu::SetPulses(bool state) {
+    for (OrvelEngine::CTweener* tween : {buyTween.Get(), buyBonusTween.Get()})
+        if (tween) {
+            if (state && !tween->IsTweening())
+                tween->Tween();
+            else if (!state)
+                tween->Stop();
+        }
 }
 
 void CBuyTransportPassMenu::OnBuy() {

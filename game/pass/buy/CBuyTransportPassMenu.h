@@ -110,6 +110,9 @@ protected:
     void MenuCloseEnd() override;
     void OnDestroy() override;
 
+    /// The buy buttons' pulses.
+    void SetPulses(bool state);
+
     ITransportPassRewardsAdapter* adapter = nullptr;
 
 private:

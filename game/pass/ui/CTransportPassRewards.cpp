@@ -734,7 +734,12 @@ void CTransportPassSidebar::SetReward() {
             const auto config =
                 resources ? resources->Vehicles().GetConfig(constant->vehicles.front().vehicleId) : nullptr;
             iconSprite = config ? CResourceLinks::LoadSprite(config->VehicleImage()) : nullptr;
-        } else if (constant->frames.empty() && !constant->reward.empty()) {
+        } else if (!constant->frames.empty()) {
+            // The live event pass ends on a company frame, which stands where a currency would.
+            const auto config =
+                resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId) : nullptr;
+            currencySprite = config ? config->Frame() : nullptr;
+        } else if (!constant->reward.empty()) {
             const auto config =
                 resources ? resources->Currencies().GetConfig(constant->reward.front().currency) : nullptr;
             currencySprite = config ? CImageData::GetImage(config->Images(), EImageSize::L_or_Xl) : nullptr;

@@ -2,7 +2,6 @@
 
 #include "game/core/model/CAccessibilityManagers.h"
 #include "game/core/model/CGoToData.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
@@ -88,7 +87,9 @@ void CGoToHandlerWatchAd::ProcessAction(std::shared_ptr<const IGoToData> data,
     switch (target) {
     case EAdType::LuckyWheel: goToController->MenuManagerGlobal().Open<SOpenLuckyWheel>(true); return;
     case EAdType::TransportPassDoubleReward: city->Open<SOpenTransportPassOnFirstAd>(); return;
-    case EAdType::LiveEventPassDoubleReward: NotBuiltYet("live event menu"); return;
+    case EAdType::LiveEventPassDoubleReward:
+        goToController->MenuManagerGlobal().Open<SOpenLiveEventMenuOnFirstAd>();
+        return;
     default: goToController->DoAction(std::move(next)); return;
     }
 }

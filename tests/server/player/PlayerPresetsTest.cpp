@@ -72,7 +72,7 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
         GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay &&
-        !GetParam().leaguesTutorialOpen)
+        !GetParam().leaguesTutorialOpen && !GetParam().liveEventUnderWay)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -907,6 +907,26 @@ TEST(PlayerPresets, PassChallengesHasOneDailyChallengeDoneAndOneClaimed) {
         EXPECT_EQ(daily[i]->ProgressPoints, 0);
         EXPECT_FALSE(daily[i]->IsClaimed);
     }
+}
+
+/// During Halloween the first event challenge open to everyone is done, the others are open, and the gold is there.
+TEST(PlayerPresets, LiveEventHasAnEventChallengeDoneAndTheGoldToSpend) {
+    const int64_t halloween = 1761307200;  // 24 October 2025, noon
+    const auto state = CPlayerPresets::Make("live-event", player, 0, halloween);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->LiveEvents, nullptr);
+    EXPECT_EQ(state->LiveEvents->LiveEventId, ELiveEvent::Halloween);
+    std::vector<const CChallengeDto*> events;
+    for (const CChallengeDto& challenge : state->Challenges->ActiveChallenges)
+        if (challenge.Type == EChallengeType::Event && !challenge.IsPremiumOnly)
+            events.push_back(&challenge);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0]->ProgressPoints, events[0]->TargetProgressPoints);
+    EXPECT_FALSE(events[0]->IsClaimed);
+    EXPECT_EQ(events[1]->ProgressPoints, 0);
+    const auto gold = std::ranges::find(*state->Currencies, ECurrency::HardCurrency, &SCurrency::Id);
+    ASSERT_NE(gold, state->Currencies->end());
+    EXPECT_GE(gold->Value, 200);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/core/ui/CMenuOperationsLiveEvents.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/ui/widgets/CUiSmallWidgets.h"

@@ -12,7 +12,6 @@
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/core/ui/CMenuOperationsLiveEvents.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/events/model/CLiveEventLeaderboardRewards.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"

@@ -5,7 +5,6 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
-#include "game/core/ui/CMenuOperationsLiveEvents.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/events/ui/event/CLiveEventLeaderboardRewardsMenu.h"
 #include "platform/render/Rendering.h"

@@ -35,7 +35,7 @@ struct CEventsClient {
         pass.Construct(hits, &challenges, currencies, progress, nullptr, queuedRewards, modifiedData, nullptr);
         challenges.Construct(hits, pass, progress, modifiedData, &peers, nullptr, currencies, refreshUser, &events);
         const std::string& uid = game.Snapshot()->Profile->PublicUid;
-        events.Construct(hits, currencies, progress, queuedRewards, nullptr, uid);
+        events.Construct(hits, currencies, progress, queuedRewards, nullptr, uid, nullptr, nullptr, &modifiedData);
         league.Construct(hits, uid, modifiedData, progress, currencies, customFlags, nullptr, screens, nullptr);
         queuedRewards.Initialize();
         pass.Initialize();

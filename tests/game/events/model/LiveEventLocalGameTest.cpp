@@ -55,5 +55,41 @@ TEST(LiveEventGame, TheDaysEventPaysATierOfItsPassAndIsKeptAfterARestart) {
     EXPECT_EQ(again->LiveEvents->Leaderboard->Players.size(), 100u);
 }
 
+TEST(LiveEventGame, ATierSkipPaysTheRestOfTheTierForGoldAndIsRefusedWithoutIt) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    const int64_t now = game.Hits().ServerTime().EpochTime;
+    const int64_t at = RunningMoment(now);
+    game.PassTime(at - now);
+    game.EditState([at](CTransportUserInfoDto& state) {
+        LocalServer::LiveEvents::AssignIfDue(state, at);
+        std::erase_if(*state.Currencies, [](const SCurrency& held) { return held.Id == ECurrency::HardCurrency; });
+        state.Currencies->push_back({ECurrency::HardCurrency, 100});
+    });
+    ASSERT_TRUE(game.Reconnect());
+
+    CEventsClient client(game);
+    CPlayerDataLiveEventsManager& events = client.events;
+    ASSERT_TRUE(events.IsEventRunningAndUnlocked());
+    const int price = events.TierUnlockHardCurrencyPrice();
+    const int missing = events.TokensToNextTier();
+    ASSERT_GT(price, 0);
+    ASSERT_LE(price, 100);
+    ASSERT_TRUE(events.SkipTier());
+    EXPECT_EQ(client.Local(ECurrency::HardCurrency), 100 - price);
+    EXPECT_EQ(client.Local(ECurrency::EventToken), missing);
+    EXPECT_EQ(events.GetCurrentTierIndex(false), 1);
+    ASSERT_TRUE(client.Consistent()) << "the server charges and credits the same";
+
+    // What is left does not pay for another tier: nothing moves, and nothing is asked.
+    ASSERT_LT(client.Local(ECurrency::HardCurrency), events.TierUnlockHardCurrencyPrice());
+    EXPECT_FALSE(events.SkipTier());
+    EXPECT_EQ(client.Local(ECurrency::HardCurrency), 100 - price);
+    EXPECT_EQ(client.Local(ECurrency::EventToken), missing);
+    const auto again = game.Reconnect();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Balance(*again, ECurrency::EventToken), missing);
+}
+
 }  // namespace
 }  // namespace Brinmoor::Testing
