@@ -79,7 +79,6 @@ public:
         IWorldBuildingUnlocks* worldBuildings = nullptr;
         IChallengesProgress* challenges = nullptr;
         ILeaguePoints* league = nullptr;
-        IDiscardBonus* discardBonus = nullptr;
         IPityGachaSync* pityGacha = nullptr;
         IContractsScreens* screens = nullptr;
     };
@@ -236,7 +235,6 @@ private:
     IWorldBuildingUnlocks* worldBuildings = nullptr;
     IChallengesProgress* challenges = nullptr;
     ILeaguePoints* league = nullptr;
-    IDiscardBonus* discardBonus = nullptr;
     IPityGachaSync* pityGacha = nullptr;
     IContractsScreens* screens = nullptr;
 

@@ -159,7 +159,6 @@ void CPlayerDataManagers::Bind(CPlayerDataContractsManager& manager) {
                        .worldBuildings = &warehouse,
                        .challenges = &challenges,
                        .league = &leagueContracts,
-                       .discardBonus = &weekendBonuses,
                        .pityGacha = &pity,
                        .screens = screens.contracts});
 }

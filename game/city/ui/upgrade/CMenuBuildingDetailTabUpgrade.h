@@ -18,7 +18,6 @@ class CCameraController;
 class CInputController;
 class CMenuBuildingDetailTabUpgrade;
 class CPlayerDataWeekendMiniEventManager;
-class CUiWeekendMiniBoostTextColor;
 class CUiHardCurrencyConfirmOverlay;
 
 /// Where and how large a level bar's picture stands for one kind of building.
@@ -77,8 +76,8 @@ private:
     Platform::Ref<Platform::Image> upgradeButton;
     Platform::Ref<Platform::Text> upgradeDuration;
     Platform::OptionalRef<Platform::Node> resizableTextBg;
-    /// Paints the duration orange while the weekend's bonus that it names shortens it.
-    Platform::OptionalRef<CUiWeekendMiniBoostTextColor> weekendMiniEventTextColor;
+    /// The weekend's bonus whose event paints the duration orange.
+    ServerData::EWeekendEventBonus weekendMiniEventTextColor = ServerData::EWeekendEventBonus::TheUltimateBuildingRush;
     COMPONENT(CMenuBuildingDetailUpgradeButton, Platform::Component, countdownWrapper, countdown, fillBar,
               upgradeButton, upgradeDuration, resizableTextBg, weekendMiniEventTextColor)
 
