@@ -283,7 +283,9 @@ TEST(PlayerDataManagersFeatures, ALeaguePeriodEndsPaysItsRankAndStartsTheNext) {
     league.ClaimSeasonReward({}, Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
     ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
     EXPECT_NE(league.LeagueGuid(), ended);
-    EXPECT_EQ(league.LeagueEndTime(), end + CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400);
+    // Claimed a minute after the end, the next period starts at the claim.
+    EXPECT_EQ(league.LeagueEndTime(),
+              end + 60 + CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400);
     EXPECT_EQ(coins(), before + CConfigStatic::Leagues().GetLeagueCoinReward(19, ELeague::Wood1));
     ASSERT_TRUE(client.IsConsistent());
     EXPECT_THAT(client.peers.errors, IsEmpty());
