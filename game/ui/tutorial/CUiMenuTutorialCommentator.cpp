@@ -1,7 +1,6 @@
 #include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
 
 #include "engine/ui/CTranslation.h"
-#include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CConfigDebug.h"
@@ -151,9 +150,6 @@ void CUiMenuTutorialCommentator::RefreshLanguage() {
 
 void CUiMenuTutorialCommentator::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
-    // The narrator has the player's attention: the HUD's buttons and the world wait until Continue.
-    if (inputBlocker)
-        inputBlocker->AddLock(inputLock);
     if (commentatorRenderer) {
         commentatorRenderer->SetAnimaModel(EAnimaModelId::Vuzir);
         commentatorRenderer->SetActive(true);
@@ -166,14 +162,11 @@ void CUiMenuTutorialCommentator::MenuOpenStart() {
 
 void CUiMenuTutorialCommentator::MenuCloseStart() {
     CMenuQuentaBase::MenuCloseStart();
-    // What the next step frames may be tapped as soon as the narrator goes.
-    ReleaseInput();
     tooltipBubble->Close();
 }
 
 void CUiMenuTutorialCommentator::MenuCloseEnd() {
     CMenuQuentaBase::MenuCloseEnd();
-    ReleaseInput();
     tooltipBubble->OnMenuCloseEnd();
     if (commentatorRenderer)
         commentatorRenderer->SetActive(false);
@@ -205,14 +198,8 @@ void CUiMenuTutorialCommentator::button_Continue() {
         action();
 }
 
-void CUiMenuTutorialCommentator::ReleaseInput() {
-    if (inputBlocker)
-        inputBlocker->RemoveLock(inputLock);
-}
-
 void CUiMenuTutorialCommentator::OnDestroy() {
     CMenuQuentaBase::OnDestroy();
-    ReleaseInput();
     actionOnNextClick = nullptr;
     if (tooltipBubble)
         tooltipBubble->OnTextAnimationCompleted.RemoveListenersOf(*this);

@@ -7,8 +7,6 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
-#include "game/core/camera/CInputLock.h"
-#include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/ui/tutorial/CTutorialCommentatorVoice.h"
 #include "platform/base/Callback.h"
@@ -73,10 +71,7 @@ private:
 
 class CUiMenuTutorialCommentator final : public CMenuQuentaBase {
 public:
-    void Construct(CAnimaRenderer* renderer, CUiInputBlocker* blocker) {
-        commentatorRenderer = renderer;
-        inputBlocker = blocker;
-    }
+    void Construct(CAnimaRenderer* renderer) { commentatorRenderer = renderer; }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return menuId; }
     bool CanBeClosedByEscape() const override { return false; }
@@ -99,7 +94,6 @@ protected:
 
 private:
     void OnTextAnimationCompleted();
-    void ReleaseInput();
 
     int menuId = 22;
     Platform::Ref<CUiIngameTutorialTooltip> tooltipBubble;
@@ -111,9 +105,6 @@ private:
 
     Platform::Action actionOnNextClick;
     CAnimaRenderer* commentatorRenderer = nullptr;
-    /// The HUD's, which may go with its scene before this menu does.
-    Platform::Ref<CUiInputBlocker> inputBlocker;
-    CInputLock inputLock{"TutorialCommentator"};
 };
 
 }  // namespace Brinmoor

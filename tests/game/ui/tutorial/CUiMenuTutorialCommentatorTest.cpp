@@ -1,7 +1,6 @@
 #include "game/ui/tutorial/CUiMenuTutorialCommentator.h"
 
 #include "engine/ui/CMenuManagerBase.h"
-#include "game/core/camera/CUiInputBlocker.h"
 #include "game/core/scene/CConfigDebug.h"
 #include "game/ui/tutorial/CAnimaRenderer.h"
 #include "platform/assets/TextAsset.h"
@@ -76,33 +75,6 @@ TEST_F(Commentator, ContinueWaitsForTheWholeTextAndRunsItsActionOnce) {
     menu->button_Continue();
     menu->button_Continue();
     EXPECT_EQ(next, 1);
-}
-
-/// From its opening to its closing, however it closes, the narrator holds the HUD: a tap beside the bubble must not
-/// open a menu under it.
-TEST_F(Commentator, HoldsTheHudFromItsOpeningUntilItCloses) {
-    auto& blocker = Make<CUiInputBlocker>();
-    menus->CloseMenu(22);
-    RunSeconds(0.5f);
-    menu->Construct(nullptr, &blocker);
-    menus->OpenMenu(22);
-    EXPECT_TRUE(blocker.InputIsLocked());
-    RunSeconds(0.5f);
-    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, nullptr);
-    RunSeconds(2);
-    EXPECT_TRUE(blocker.InputIsLocked());
-    menus->CloseMenu(22);
-    RunSeconds(0.02f);
-    EXPECT_FALSE(blocker.InputIsLocked());
-    menus->OpenMenu(22);
-    RunSeconds(0.5f);
-    menu->KillMenu();
-    EXPECT_FALSE(blocker.InputIsLocked());
-    menus->OpenMenu(22);
-    RunSeconds(0.5f);
-    menu->Owner().Destroy();
-    RunSeconds(0.02f);
-    EXPECT_FALSE(blocker.InputIsLocked());
 }
 
 /// The developers' switch lets a tap go on before the text has begun; once it appears, it still waits for the whole.
