@@ -109,6 +109,8 @@ struct SPlayerPreset {
     /// Of the day's challenges after the special one, the first is done and waits to be claimed and the second is
     /// claimed; the rest stand at no progress.
     bool challengesUnderWay = false;
+    /// Tokens for the whole track of the season and two of the extra tiers past its end, and half of a third.
+    bool passExtraTiers = false;
 };
 
 class CPlayerPresets {
@@ -137,6 +139,9 @@ public:
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,
          .challengesUnderWay = true},
+        // A player of the twelfth level whose tokens have carried the train to the track's end and on through two
+        // extra tiers, halfway through a third; nothing of the track is claimed yet.
+        {.name = "pass-extra-tiers", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .passExtraTiers = true},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         // Just into the third region.
         {.name = "level50", .level = 50, .goal = EStoryProgressionTaskId::Region2_7},

@@ -238,13 +238,20 @@ void CEventPassReward::SetClaimButton() {
         // The double button takes the claim button's place and the claim button moves aside.
         RectTransform& claimRect = RectTransform::Of(claimButton->Owner());
         RectTransform& doubleRect = RectTransform::Of(doubleButton->Owner());
-        const Vec2 claimAt = claimRect.AnchoredPosition();
-        const Vec2 doubleAt = doubleRect.AnchoredPosition();
-        const float correction = buttons.swapped ? 25.f : -25.f;
-        doubleRect.SetAnchoredPosition({claimAt.x - correction, doubleAt.y});
-        claimRect.SetAnchoredPosition({doubleAt.x + correction, claimAt.y});
+        Vec2 claimAt = claimRect.AnchoredPosition();
+        Vec2 doubleAt = doubleRect.AnchoredPosition();
+        ExchangeClaimButtons(claimAt.x, doubleAt.x);
+        claimRect.SetAnchoredPosition(claimAt);
+        doubleRect.SetAnchoredPosition(doubleAt);
         buttonsSwapped = buttons.swapped;
     }
+}
+
+void ExchangeClaimButtons(float& claimX, float& doubleX) {
+    constexpr float correction = 25.f;
+    const float claimWas = claimX;
+    claimX = doubleX + correction;
+    doubleX = claimWas - correction;
 }
 
 void CEventPassReward::StartTweens() {

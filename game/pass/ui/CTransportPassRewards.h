@@ -94,6 +94,9 @@ struct SPassClaimButtons {
     bool doubleTween = false;
 };
 SPassClaimButtons PassClaimButtons(const CTransportPassRewardData& cell, bool premiumOwned, int variant);
+/// The buttons' x places exchanged: the double button to the claim button's place less 25, the claim button to the
+/// double button's plus 25. The same exchange done again puts both back where they stood.
+void ExchangeClaimButtons(float& claimX, float& doubleX);
 
 /// A reward cell of a tier: the tier's number and sign, the reward's picture by its kind, the claim and the advert's
 /// double claim, the checkmark once claimed, and on the premium track the lock, which springs open once when premium
