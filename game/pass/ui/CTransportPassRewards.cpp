@@ -834,6 +834,7 @@ void CTransportPassRewardsContent::Construct(CPlayerDataTransportPassManager& pa
 
 void CTransportPassRewardsContent::Init(CTabMenuBase& parentMenu) {
     IPassMenuHost* const host = dynamic_cast<IPassMenuHost*>(&parentMenu);
+    rewardsLayoutTransform = &RectTransform::Of(rewardsLayout->Owner());
     if (navigation)
         navigation->Init(*this);
     sideBar->Init(*rewardsAdapter, host);
@@ -1157,10 +1158,6 @@ void CTransportPassRewardsContent::ScrollToEndAndPunchFreeReward() {
                                                                 if (CTransportPassRewardLine* line = LineShowing(last))
                                                                     line->FreeReward().PunchChest();
                                                             }});
-}
-
-RectTransform& CTransportPassRewardsContent::RewardsLayoutTransform() const {
-    return RectTransform::Of(rewardsLayout->Owner());
 }
 
 }  // namespace Brinmoor
