@@ -1139,6 +1139,13 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
     // The season and the challenges that the level gives, as a player who reached it today would have them.
     state->TransportPass =
         std::make_shared<CTransportPassDto>(TransportPass::MakeSeason(level, 1, ETransportPassPreset::None, now));
+    if (preset.passExtraTiers) {
+        using PassConfig = CConfigStaticTransportPass;
+        const int tiers = static_cast<int>(state->TransportPass->Data.FreeItems.size());
+        SetBalance(*state, ECurrency::TransportToken,
+                   PassConfig::TransportPassRewardStep * (tiers - 1) + 2 * PassConfig::TransportPassExtraRewardStep +
+                       PassConfig::TransportPassExtraRewardStep / 2);
+    }
     Challenges::Renew(*state, now);
     if (preset.challengesUnderWay && state->Challenges) {
         std::vector<CChallengeDto>& challenges = state->Challenges->ActiveChallenges;

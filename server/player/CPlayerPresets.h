@@ -115,6 +115,8 @@ struct SPlayerPreset {
     /// During a live event: its first challenge that every player may do is done and waits to be claimed, and the
     /// player holds the gold for a tier skip and a paid discard.
     bool liveEventUnderWay = false;
+    /// Tokens for the whole track of the season and two of the extra tiers past its end, and half of a third.
+    bool passExtraTiers = false;
 };
 
 class CPlayerPresets {
@@ -143,6 +145,9 @@ public:
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,
          .challengesUnderWay = true},
+        // A player of the twelfth level whose tokens have carried the train to the track's end and on through two
+        // extra tiers, halfway through a third; nothing of the track is claimed yet.
+        {.name = "pass-extra-tiers", .level = 12, .goal = EStoryProgressionTaskId::Region1_4, .passExtraTiers = true},
         {.name = "level30", .level = 30, .goal = EStoryProgressionTaskId::Region2_7, .cityUpgrades = true},
         // A player of the thirtieth level who has never opened the league, whose tutorial waits for the first opening.
         {.name = "league-tutorial",

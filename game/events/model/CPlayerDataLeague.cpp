@@ -174,12 +174,19 @@ const CPlayerDataLeague::CLeagueShopItemData* CPlayerDataLeagueManager::GetShopI
     return nullptr;
 }
 
+int LeagueSeasonCoins(int position, int rows, ELeague league) {
+    // Without a place in the standings there is no rank whose coins could be read.
+    if (rows < 1 || position < 1 || position > rows || !CConfigStatic::Leagues().GetLeague(league))
+        return 0;
+    const int rank = std::min(position - 1, CConfigStaticLeagues::MaxPlayersInLeague - 1);
+    return CConfigStatic::Leagues().GetLeagueCoinReward(rank, league);
+}
+
 void CPlayerDataLeagueManager::ClaimSeasonReward(CParticleSource source,
                                                  Platform::Callback<const CHitClaimLeagueRewardResponse&> onComplete) {
-    const int rank = std::clamp(PositionInLeague() - 1, 0, CConfigStaticLeagues::MaxPlayersInLeague - 1);
-    if (CConfigStatic::Leagues().GetLeague(CurrentLeague()))
-        currencies->AddCurrencyAmount(ECurrency::LeagueCoin,
-                                      CConfigStatic::Leagues().GetLeagueCoinReward(rank, CurrentLeague()), source);
+    if (const int coins = LeagueSeasonCoins(PositionInLeague(), static_cast<int>(Players().size()), CurrentLeague());
+        coins > 0)
+        currencies->AddCurrencyAmount(ECurrency::LeagueCoin, coins, source);
     RequestNewData(std::move(onComplete));
 }
 

@@ -161,6 +161,10 @@ struct CPlayerDataLeague : IPlayerData {
 
 bool Walk(const CWalk& walk, const CPlayerDataLeague& part);
 
+/// The league coins that a season's final standings of `rows` pay for the player's `position` (from 1) in `league`:
+/// nothing when the player has no place among them, as with an empty list.
+int LeagueSeasonCoins(int position, int rows, ServerData::ELeague league);
+
 class CPlayerDataLeagueManager final : public CPlayerDataManagerBase<CPlayerDataLeague>,
                                        public IModifiedDataSection,
                                        public IDayDataSection {

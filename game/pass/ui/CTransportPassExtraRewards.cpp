@@ -118,13 +118,17 @@ void CTransportPassExtraRewardVisual::Set(ERewardId reward) {
         const auto config = resources ? resources->Crates().GetConfig(reward) : nullptr;
         crate = config ? config->CrateIcon() : nullptr;
     }
-    const auto show = [](Image& image, std::shared_ptr<Sprite> sprite) {
+    const auto show = [](Image& image, OptionalRef<Image>& big, const std::shared_ptr<Sprite>& sprite) {
         image.Owner().SetActive(sprite != nullptr);
-        image.SetSprite(std::move(sprite));
+        image.SetSprite(sprite);
+        if (big) {
+            big->Owner().SetActive(sprite != nullptr);
+            big->SetSprite(sprite);
+        }
     };
-    show(*currencyRewardIcon, std::move(currency));
-    show(*vehicleIcon, std::move(vehicle));
-    show(*crateIcon, std::move(crate));
+    show(*currencyRewardIcon, currencyRewardBigIcon, currency);
+    show(*vehicleIcon, vehicleBigIcon, vehicle);
+    show(*crateIcon, crateBigIcon, crate);
 }
 
 void CTransportPassExtraRewards::Init(ITransportPassRewardsAdapter& adapter,

@@ -64,11 +64,15 @@ public:
 
 private:
     Platform::Ref<Platform::Text> rewardAmount;
+    // Each kind of picture comes as a pair: the reward itself and a big soft copy behind it, shown and hidden together.
     Platform::Ref<Platform::Image> currencyRewardIcon;
+    Platform::OptionalRef<Platform::Image> currencyRewardBigIcon;
     Platform::Ref<Platform::Image> vehicleIcon;
+    Platform::OptionalRef<Platform::Image> vehicleBigIcon;
     Platform::Ref<Platform::Image> crateIcon;
-    COMPONENT(CTransportPassExtraRewardVisual, Platform::Component, rewardAmount, currencyRewardIcon, vehicleIcon,
-              crateIcon)
+    Platform::OptionalRef<Platform::Image> crateBigIcon;
+    COMPONENT(CTransportPassExtraRewardVisual, Platform::Component, rewardAmount, currencyRewardIcon,
+              currencyRewardBigIcon, vehicleIcon, vehicleBigIcon, crateIcon, crateBigIcon)
 
     CPlayerDataProgressManager* progress = nullptr;
 };

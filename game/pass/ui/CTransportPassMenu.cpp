@@ -184,9 +184,10 @@ void CTransportPassMenuTopBar::Init(CTransportPassMenu& menu) {
 
 void CTransportPassMenuTopBar::Set() {
     Show(*premiumButtonCG, !transportPass->PremiumEnabled());
-    const std::string season = fmt::format("{}", transportPass->SeasonId());
-    if (seasonNumber->GetText() != season)
-        seasonNumber->SetText(season);
+    if (transportPass->SeasonId() != currentSeasonId) {
+        currentSeasonId = transportPass->SeasonId();
+        seasonNumber->SetText(fmt::format("{}", currentSeasonId));
+    }
     countdown->SetTargetTime(transportPass->SeasonEndTime());
     countdown->SetEnabled(true);
 }
@@ -423,13 +424,13 @@ void CTransportPassMenu::ShowGoToOnAllDailyChallenges() {
     challenges->ShowGoToOnAllDailyChallenges(MenuState() == OrvelEngine::EMenuState::Opened ? 0.f : 1.f);
 }
 
-void CTransportPassMenu::SkipTier(RectTransform& button) {
+void CTransportPassMenu::SkipTier(RectTransform& buttonTransform) {
     const int price = transportPass->TierUnlockHardCurrencyPrice();
     if (currencies->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price) {
         menus->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);
         return;
     }
-    transportPass->SkipTier(CParticleSource(&button));
+    transportPass->SkipTier(CParticleSource(&buttonTransform));
     if (CurrentActiveTab() == RewardsTab)
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->Refresh();

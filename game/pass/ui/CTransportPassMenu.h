@@ -112,6 +112,8 @@ private:
 
     CPlayerDataTransportPassManager* transportPass = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
+    /// The season whose number the bar shows; none before the first `Set`.
+    int currentSeasonId = -1;
     CMainMenu* mainMenu = nullptr;
     CTransportPassMenu* parentMenu = nullptr;
     Platform::CanvasGroup* premiumButtonCG = nullptr;
@@ -187,7 +189,7 @@ public:
     void ShowLastFreeReward();
 
     // The reward widgets' host.
-    void SkipTier(Platform::RectTransform& button) override;
+    void SkipTier(Platform::RectTransform& buttonTransform) override;
     void OnAdStarted() override;
     void OnAdFinished() override;
     void OnBuy() override;

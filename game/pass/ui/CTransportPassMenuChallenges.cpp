@@ -124,9 +124,9 @@ void CChallengesCollection::MoveToStart(CChallengeRecord& record, const CPlayerD
     MoveToStart(record, SpecialIn(challenges));
 }
 
-void CChallengesCollection::SortByState(const std::function<bool(const std::string&)>& isClaimed,
-                                        const std::function<bool(const std::string&)>& isCompleted,
-                                        const SpecialTest& isSpecial) {
+void CChallengesCollection::SortChallengesByState(const std::function<bool(const std::string&)>& isClaimed,
+                                                  const std::function<bool(const std::string&)>& isCompleted,
+                                                  const SpecialTest& isSpecial) {
     // From the last made to the first, so that equals keep their order of unlock among themselves.
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         if (isClaimed(record->challengeGuid))
@@ -136,7 +136,7 @@ void CChallengesCollection::SortByState(const std::function<bool(const std::stri
     }
 }
 
-void CChallengesCollection::SortByState(const CPlayerDataChallengesManager& challenges) {
+void CChallengesCollection::SortChallengesByState(const CPlayerDataChallengesManager& challenges) {
     const auto claimed = [&challenges](const std::string& guid) {
         const std::shared_ptr<CChallengeDataDecorator> challenge = challenges.GetChallenge(guid);
         return challenge && challenge->Data->IsClaimed.LocalValue;
@@ -145,7 +145,7 @@ void CChallengesCollection::SortByState(const CPlayerDataChallengesManager& chal
         const std::shared_ptr<CChallengeDataDecorator> challenge = challenges.GetChallenge(guid);
         return challenge && challenge->Data->IsComplete();
     };
-    SortByState(claimed, completed, SpecialIn(challenges));
+    SortChallengesByState(claimed, completed, SpecialIn(challenges));
 }
 
 CChallengesCollection CChallengesCollection::Create(CChallengeDecorators& challenges, float itemWidth) {
@@ -400,7 +400,7 @@ int64_t CTransportPassMenuChallengesItem::Now() const {
 }
 
 void CTransportPassMenuChallengesItem::Repaint(float posX, const std::string& challengeGuid) {
-    challenge = parentMenu->Challenges().GetChallenge(challengeGuid);
+    challenge = parentMenu->PlayerDataChallengesManager().GetChallenge(challengeGuid);
     if (!challenge)
         return;
     RectTransform::Of(Owner()).SetAnchoredPosition(
@@ -449,7 +449,7 @@ void CTransportPassMenuChallengesItem::ClaimChallenge(bool isDoubleReward) {
     if (points.empty())
         points.emplace_back(&rewardsBar->Row(special));
     const std::string guid = challenge->Data->Guid;
-    parentMenu->Challenges().ClaimChallenge(guid, isDoubleReward, points);
+    parentMenu->PlayerDataChallengesManager().ClaimChallenge(guid, isDoubleReward, points);
     parentMenu->AnimateOutCompletedChallenge(*this);
     parentMenu->Repaint(true);
 }
@@ -571,8 +571,8 @@ void CTransportPassMenuChallenges::SetActive(bool state) {
         const float now = Time::SinceSceneLoad();
         dailyRecords.OnMenuOpenStart(now);
         seasonalRecords.OnMenuOpenStart(now);
-        dailyRecords.SortByState(*challenges);
-        seasonalRecords.SortByState(*challenges);
+        dailyRecords.SortChallengesByState(*challenges);
+        seasonalRecords.SortChallengesByState(*challenges);
         Repaint(true);
         if (!listeningToChallenges) {
             listening.Add(challenges->OnChallengeUpdated, this, [this] { Repaint(true); });

@@ -64,9 +64,10 @@ public:
     void MoveToStart(CChallengeRecord& record, const CPlayerDataChallengesManager& challenges);
 
     /// Completed challenges to the front, claimed ones to the back, read from the local copies.
-    void SortByState(const CPlayerDataChallengesManager& challenges);
-    void SortByState(const std::function<bool(const std::string&)>& isClaimed,
-                     const std::function<bool(const std::string&)>& isCompleted, const SpecialTest& isSpecial);
+    void SortChallengesByState(const CPlayerDataChallengesManager& challenges);
+    void SortChallengesByState(const std::function<bool(const std::string&)>& isClaimed,
+                               const std::function<bool(const std::string&)>& isCompleted,
+                               const SpecialTest& isSpecial);
 
     /// A row for these challenges, sorted by unlock time, with the special daily challenge first whatever its time.
     static CChallengesCollection Create(CChallengeDecorators& challenges, float itemWidth);
@@ -334,7 +335,7 @@ public:
     void ShowGoToOnAllDailyChallenges(float delay);
     void AnimateOutCompletedChallenge(CTransportPassMenuChallengesItem& card);
 
-    CPlayerDataChallengesManager& Challenges() const { return *challenges; }
+    CPlayerDataChallengesManager& PlayerDataChallengesManager() const { return *challenges; }
     CPlayerDataAdsManager& Ads() const { return *ads; }
     /// Null where no advert can be played.
     CAdsManagerFacade* AdsFacade() const { return adsFacade; }

@@ -239,13 +239,20 @@ void CEventPassReward::SetClaimButton() {
         // The double button takes the claim button's place and the claim button moves aside.
         RectTransform& claimRect = RectTransform::Of(claimButton->Owner());
         RectTransform& doubleRect = RectTransform::Of(doubleButton->Owner());
-        const Vec2 claimAt = claimRect.AnchoredPosition();
-        const Vec2 doubleAt = doubleRect.AnchoredPosition();
-        const float correction = buttons.swapped ? 25.f : -25.f;
-        doubleRect.SetAnchoredPosition({claimAt.x - correction, doubleAt.y});
-        claimRect.SetAnchoredPosition({doubleAt.x + correction, claimAt.y});
+        Vec2 claimAt = claimRect.AnchoredPosition();
+        Vec2 doubleAt = doubleRect.AnchoredPosition();
+        ExchangeClaimButtons(claimAt.x, doubleAt.x);
+        claimRect.SetAnchoredPosition(claimAt);
+        doubleRect.SetAnchoredPosition(doubleAt);
         buttonsSwapped = buttons.swapped;
     }
+}
+
+void ExchangeClaimButtons(float& claimX, float& doubleX) {
+    constexpr float correction = 25.f;
+    const float claimWas = claimX;
+    claimX = doubleX + correction;
+    doubleX = claimWas - correction;
 }
 
 void CEventPassReward::StartTweens() {
@@ -827,6 +834,7 @@ void CTransportPassRewardsContent::Construct(CPlayerDataTransportPassManager& pa
 
 void CTransportPassRewardsContent::Init(CTabMenuBase& parentMenu) {
     IPassMenuHost* const host = dynamic_cast<IPassMenuHost*>(&parentMenu);
+    rewardsLayoutTransform = &RectTransform::Of(rewardsLayout->Owner());
     if (navigation)
         navigation->Init(*this);
     sideBar->Init(*rewardsAdapter, host);
@@ -1150,10 +1158,6 @@ void CTransportPassRewardsContent::ScrollToEndAndPunchFreeReward() {
                                                                 if (CTransportPassRewardLine* line = LineShowing(last))
                                                                     line->FreeReward().PunchChest();
                                                             }});
-}
-
-RectTransform& CTransportPassRewardsContent::RewardsLayoutTransform() const {
-    return RectTransform::Of(rewardsLayout->Owner());
 }
 
 }  // namespace Brinmoor

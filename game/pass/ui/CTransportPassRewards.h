@@ -55,7 +55,7 @@ class CTransportPassRewardsContent;
 class IPassMenuHost {
 public:
     virtual ~IPassMenuHost() = default;
-    virtual void SkipTier(Platform::RectTransform& button) = 0;
+    virtual void SkipTier(Platform::RectTransform& buttonTransform) = 0;
     virtual void OnAdStarted() = 0;
     virtual void OnAdFinished() = 0;
     /// The premium purchase of the pass.
@@ -94,6 +94,9 @@ struct SPassClaimButtons {
     bool doubleTween = false;
 };
 SPassClaimButtons PassClaimButtons(const CTransportPassRewardData& cell, bool premiumOwned, int variant);
+/// The buttons' x places exchanged: the double button to the claim button's place less 25, the claim button to the
+/// double button's plus 25. The same exchange done again puts both back where they stood.
+void ExchangeClaimButtons(float& claimX, float& doubleX);
 
 /// A reward cell of a tier: the tier's number and sign, the reward's picture by its kind, the claim and the advert's
 /// double claim, the checkmark once claimed, and on the premium track the lock, which springs open once when premium
@@ -395,7 +398,8 @@ public:
     /// Points at claimable rewards of these kinds, or at any when the list is empty.
     void ShowGoToOnRewards(float delay, std::vector<ServerData::ERewardId> rewards);
     void ScrollToEndAndPunchFreeReward();
-    Platform::RectTransform& RewardsLayoutTransform() const;
+    /// The list's own rectangle, which the cells' hint arrows and the navigation measure against.
+    Platform::RectTransform& RewardsLayoutTransform() const { return *rewardsLayoutTransform; }
     CEventPassRewardsSlider& Train() const { return *train; }
     const std::vector<CTransportPassLineData>& Lines() const { return rewardsData; }
     /// The line item that shows tier `index`, when one is in view.
@@ -427,6 +431,7 @@ private:
     ITransportPassRewardsAdapter* rewardsAdapter = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     Platform::Container* diContainer = nullptr;
+    Platform::RectTransform* rewardsLayoutTransform = nullptr;
     std::vector<CTransportPassLineData> rewardsData;
     Platform::Tween autoscrollTween;
     Platform::Tween chestPunchTween;

@@ -88,9 +88,16 @@ void CTransportPassRewardsNavigationIcon::Dispose() {
         btn->Clicked.RemoveAllOf(*this);
 }
 
+void CTransportPassRewardsNavigationIcon::ShowFace(bool shown) {
+    // A button without a picture would point at nothing: it shows only with the reward that it leads to.
+    if (CanvasGroup* const group = Owner().Get<CanvasGroup>())
+        SetEnableCanvas(*group, shown);
+}
+
 void CTransportPassRewardsNavigationIcon::Set(bool isAtEnd) {
     SetEnableCanvas(*crateCG, false);
     SetEnableCanvas(*frameCG, false);
+    ShowFace(false);
     if (isAtEnd || !parentContent)
         return;
     const int target = settle.Add(parentContent->GetNextSpecialTier(-0.1f));
@@ -128,8 +135,10 @@ void CTransportPassRewardsNavigationIcon::SetForTier(int tier) {
     const CResources* const resources = CResources::Instance();
     SetEnableCanvas(*crateCG, false);
     SetEnableCanvas(*frameCG, false);
+    ShowFace(false);
     if (reward && !reward->frames.empty()) {
         SetEnableCanvas(*frameCG, true);
+        ShowFace(true);
         return;
     }
     std::shared_ptr<Sprite> sprite;
@@ -159,6 +168,7 @@ void CTransportPassRewardsNavigationIcon::SetForTier(int tier) {
     if (half)
         RectTransform::Of(crateImage->Owner()).SetSizeDelta(sprite->Size() * 0.5f);
     SetEnableCanvas(*crateCG, true);
+    ShowFace(true);
 }
 
 void CTransportPassRewardsNavigationIcon::OnNavigationSpecial() {

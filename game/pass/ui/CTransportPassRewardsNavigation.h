@@ -39,7 +39,7 @@ private:
 class CTransportPassRewardsNavigationIcon final : public Platform::Component {
 public:
     void Init(CTransportPassRewardsContent& content);
-    /// Near the end of the track the button shows no picture.
+    /// Near the end of the track the button shows no picture, and without one the button itself is hidden.
     void Set(bool isAtEnd);
     void SetForTier(int tier);
     void Dispose();
@@ -47,6 +47,7 @@ public:
 private:
     void OnDestroy() override { Dispose(); }
     void OnNavigationSpecial();
+    void ShowFace(bool shown);
     Platform::Routine Settle();
 
     Platform::Ref<Platform::Image> crateImage;

@@ -32,6 +32,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
+#include "serverdata/config/city/CConfigStaticCityBuildingsLevel.h"
 #include "serverdata/config/rewards/CConfigStaticDailyRewards.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/vehicles/CConfigStaticVehicle.h"
@@ -40,6 +42,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Brinmoor {
 
@@ -144,7 +147,7 @@ void CWelcomeRewardsMenuItemBase::SetFinished(bool state) {
         Tweens::FadeTo(*rewardDoneCg, 1, 0.5f).OnComplete({this, [this] { SetEnableCanvas(*rewardDoneCg, true); }});
     bottomBgImage->SetColor(bgBottomPartCollected);
     bgImage->SetColor(defaultBgImageColor);
-    dayText->SetColor(dayTextFinished);
+    dayText->SetColor(dayTextMaterialFinished);
     innerBgRT->SetSizeDelta(Vec2(0, wasSetToBeCollected ? restSize.y + 5 : restSize.y));
 }
 
@@ -184,6 +187,27 @@ void CWelcomeRewardsMenuItemBuilding::OnMenuOpen() {
     const CResources* resources = CResources::Instance();
     const auto config = resources ? resources->CityBuildings().GetConfig(buildingId) : nullptr;
     buildingName->SetText(config ? config->BuildingName().value_or(std::string()) : std::string());
+    // What the building gives at its highest level: the boost to the population around it and the square it reaches.
+    const CConfigStaticCityBuildingItem* const building = CConfigStatic::CityBuildings().GetBuilding(buildingId);
+    const CConfigStaticCityBuildingUpgradeItem* const top =
+        building ? building->GetUpgradeConfigForLevel(building->MaxLevel()) : nullptr;
+    const auto total = [top](EBuildingReward id) -> std::optional<int> {
+        if (top)
+            for (const SBuildingUpgradeReward& reward : top->Rewards)
+                if (reward.id == id)
+                    return reward.TotalValueOnLevel;
+        return std::nullopt;
+    };
+    const std::optional<int> boost = total(EBuildingReward::BoostPopulation);
+    const std::optional<int> range = total(EBuildingReward::BoostAreaRange);
+    if (populationBoost) {
+        populationBoost->Owner().SetActive(boost.has_value());
+        populationBoost->SetText(boost ? fmt::format("{0}%", *boost) : std::string());
+    }
+    if (areaRange) {
+        areaRange->Owner().SetActive(range.has_value());
+        areaRange->SetText(range ? fmt::format("{0}x{1}", *range, *range) : std::string());
+    }
 }
 
 // --- the preview

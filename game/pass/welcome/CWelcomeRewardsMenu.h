@@ -68,10 +68,10 @@ private:
     Platform::Ref<Platform::Text> dayText;
     Platform::Color bgToBeCollected{0.95f, 0.65f, 0.18f, 1};
     Platform::Color bgBottomPartCollected{0.18f, 0.57f, 0.29f, 1};
-    /// The day's text once it is claimed, in place of a material of its own.
-    Platform::Color dayTextFinished{1, 1, 1, 1};
+    /// The colour that the day's text takes once the day is claimed.
+    Platform::Color dayTextMaterialFinished{1, 1, 1, 1};
     COMPONENT(CWelcomeRewardsMenuItemBase, Component, bgImage, innerBgRT, bottomBgImage, rewardImage, rewardDoneCg,
-              rewardValue, dayText, bgToBeCollected, bgBottomPartCollected, dayTextFinished)
+              rewardValue, dayText, bgToBeCollected, bgBottomPartCollected, dayTextMaterialFinished)
 
     Platform::Color defaultBgImageColor{1, 1, 1, 1};
     Platform::Vec2 restSize{0};

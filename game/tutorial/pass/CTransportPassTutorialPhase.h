@@ -7,14 +7,26 @@
 
 namespace Brinmoor {
 
-class CTransportPassTutorialPhaseCity final : public CTutorialPhaseBase<CTutorialControllerTransportPassCity> {
+/// What each mode's phase of the pass tutorial does for its controller: waits for its moment to start, and lets go
+/// of what it waits for.
+template <class T>
+class CTransportPassTutorialPhaseBase : public CTutorialPhaseBase<T> {
 public:
-    using CTutorialPhaseBase::CTutorialPhaseBase;
+    using CTutorialPhaseBase<T>::CTutorialPhaseBase;
+
+    virtual void Unbind() = 0;
+    virtual void BindToStart() = 0;
+};
+
+class CTransportPassTutorialPhaseCity final
+    : public CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassCity> {
+public:
+    using CTransportPassTutorialPhaseBase::CTransportPassTutorialPhaseBase;
 
     /// Queues the steps until no full-screen menu is open. A start that is queued or running already is not queued
     /// again, or the commentator would come back as soon as it closed.
-    void BindToStart();
-    void Unbind();
+    void BindToStart() override;
+    void Unbind() override;
 
 private:
     void DoStart();
@@ -24,12 +36,13 @@ private:
     bool bound = false;
 };
 
-class CTransportPassTutorialPhaseWorld final : public CTutorialPhaseBase<CTutorialControllerTransportPassWorld> {
+class CTransportPassTutorialPhaseWorld final
+    : public CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassWorld> {
 public:
-    using CTutorialPhaseBase::CTutorialPhaseBase;
+    using CTransportPassTutorialPhaseBase::CTransportPassTutorialPhaseBase;
 
-    void BindToStart();
-    void Unbind();
+    void BindToStart() override;
+    void Unbind() override;
 
 private:
     void StartPhase();

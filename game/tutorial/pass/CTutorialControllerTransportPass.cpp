@@ -64,17 +64,18 @@ void CTutorialControllerTransportPassCity::Initialize() {
     CreatePhases(phaseOrder);
 }
 
-CTransportPassTutorialPhaseCity* CTutorialControllerTransportPassCity::TutorialPhase() const {
-    return Phase<CTransportPassTutorialPhaseCity>();
+CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassCity>*
+CTutorialControllerTransportPassCity::GetBasePhase() const {
+    return Phase<CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassCity>>();
 }
 
 void CTutorialControllerTransportPassCity::BindToStart() {
-    if (CTransportPassTutorialPhaseCity* phase = TutorialPhase())
+    if (auto* phase = GetBasePhase())
         phase->BindToStart();
 }
 
 void CTutorialControllerTransportPassCity::Unbind() {
-    if (CTransportPassTutorialPhaseCity* phase = TutorialPhase())
+    if (auto* phase = GetBasePhase())
         phase->Unbind();
 }
 
@@ -83,17 +84,18 @@ void CTutorialControllerTransportPassWorld::Initialize() {
     CTutorialControllerTransportPassBase::Initialize();
 }
 
-CTransportPassTutorialPhaseWorld* CTutorialControllerTransportPassWorld::TutorialPhase() const {
-    return Phase<CTransportPassTutorialPhaseWorld>();
+CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassWorld>*
+CTutorialControllerTransportPassWorld::GetBasePhase() const {
+    return Phase<CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassWorld>>();
 }
 
 void CTutorialControllerTransportPassWorld::BindToStart() {
-    if (CTransportPassTutorialPhaseWorld* phase = TutorialPhase())
+    if (auto* phase = GetBasePhase())
         phase->BindToStart();
 }
 
 void CTutorialControllerTransportPassWorld::Unbind() {
-    if (CTransportPassTutorialPhaseWorld* phase = TutorialPhase())
+    if (auto* phase = GetBasePhase())
         phase->Unbind();
 }
 

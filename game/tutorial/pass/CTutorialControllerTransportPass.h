@@ -16,8 +16,8 @@ namespace Brinmoor {
 class CMenuManagerCity;
 class CMenuManagerWorld;
 class CServerHits;
-class CTransportPassTutorialPhaseCity;
-class CTransportPassTutorialPhaseWorld;
+template <class T>
+class CTransportPassTutorialPhaseBase;
 
 class CTutorialControllerTransportPassBase : public CTutorialControllerBase {
 public:
@@ -60,7 +60,8 @@ public:
 
     CMenuManagerCity& MenuManagerCity() const { return *menuManagerCity; }
     CServerHits& Hits() const { return *hits; }
-    CTransportPassTutorialPhaseCity* TutorialPhase() const;
+    /// The phase of this mode, once `Initialize` has made it.
+    CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassCity>* GetBasePhase() const;
 
 private:
     COMPONENT(CTutorialControllerTransportPassCity, CTutorialControllerTransportPassBase)
@@ -83,7 +84,7 @@ public:
     void Unbind() override;
 
     CMenuManagerWorld& MenuManagerWorld() const { return *menuManagerWorld; }
-    CTransportPassTutorialPhaseWorld* TutorialPhase() const;
+    CTransportPassTutorialPhaseBase<CTutorialControllerTransportPassWorld>* GetBasePhase() const;
 
 private:
     COMPONENT(CTutorialControllerTransportPassWorld, CTutorialControllerTransportPassBase)

@@ -7,6 +7,7 @@
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueRankingContent.h"
+#include "game/events/ui/league/CLeagueSeasonEndDialogs.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CButtonDebugger.h"
@@ -150,8 +151,9 @@ void CLeagueMenu::OnAnyMenuClosed(OrvelEngine::CMenuBase& menu) {
 void CLeagueMenu::ShowResults() {
     waitingForNewData = true;
     oldLeague = leagueManager->CurrentLeague();
-    // The season's results, with the claim that calls FinishLeague, come with the season's end dialogs.
-    NotBuiltYet("league results");
+    if (OrvelEngine::CMenuManagerBase* owner = Manager())
+        owner->OpenMenu<CLeagueResultsMenu>(int(EGlobalMenuId::LeagueResults), nullptr,
+                                            {this, [this] { waitingForNewData = false; }}, false);
 }
 
 void CLeagueMenu::FinishLeague(int64_t timeOfChange) {
@@ -165,8 +167,14 @@ void CLeagueMenu::FinishLeague(int64_t timeOfChange) {
             if (currenciesSidebar)
                 currenciesSidebar->RunDispatcher(dispatcher, RootTransform());
         }
-    // The dialog of the league that changed comes with the season's end dialogs.
-    NotBuiltYet("league changed dialog");
+    if (OrvelEngine::CMenuManagerBase* owner = Manager())
+        owner->OpenMenu<CLeagueChangedDialog>(
+            int(EGlobalMenuId::LeagueChanged),
+            Unowned([from = oldLeague, to = leagueManager->CurrentLeague()](CLeagueChangedDialog* dialog) {
+                if (dialog)
+                    dialog->Set(from, to);
+            }),
+            nullptr, false);
 }
 
 void CLeagueMenu::TryExpiredActions() {
@@ -177,8 +185,8 @@ void CLeagueMenu::TryExpiredActions() {
         return;
     }
     const OrvelEngine::CMenuManagerBase* owner = Manager();
-    if (owner && !owner->IsMenuActive(int(EGlobalMenuId::LeagueExpired)))
-        NotBuiltYet("league expired dialog");
+    if (owner && !owner->IsMenuActiveOrInQueue(int(EGlobalMenuId::LeagueExpired)))
+        Manager()->OpenMenu<CLeagueExpiredDialog>(int(EGlobalMenuId::LeagueExpired), nullptr, nullptr, false);
 }
 
 void CLeagueMenu::PointAtItemsInShop([[maybe_unused]] ServerData::EMaterialId material) {

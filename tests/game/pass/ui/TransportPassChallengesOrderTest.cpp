@@ -31,8 +31,8 @@ public:
         return [this](const std::string& guid) { return Of(guid).special; };
     }
     void Sort() {
-        row.SortByState([this](const std::string& guid) { return Of(guid).claimed; },
-                        [this](const std::string& guid) { return Of(guid).completed; }, Special());
+        row.SortChallengesByState([this](const std::string& guid) { return Of(guid).claimed; },
+                                  [this](const std::string& guid) { return Of(guid).completed; }, Special());
     }
     /// The guids from left to right; fails when two slots share an index or one is missing.
     std::string Shown() {

@@ -119,6 +119,23 @@ TEST(TransportPassWidgets, TheClaimButtonsFollowTheCellAndTheVariant) {
     EXPECT_FALSE(PassClaimButtons(doubledAlready, false, 0).show);
 }
 
+/// A pooled cell swaps its buttons for a doubleable reward and back for the next one: the way back restores the
+/// places, however often it goes, rather than drifting 50 further out each time.
+TEST(TransportPassWidgets, ClaimButtonsSwappedAndBackStandWhereTheyStarted) {
+    float claimX = -50.f;
+    float doubleX = 42.f;
+    ExchangeClaimButtons(claimX, doubleX);
+    EXPECT_FLOAT_EQ(claimX, 67.f);
+    EXPECT_FLOAT_EQ(doubleX, -75.f);
+    for (int i = 0; i < 3; ++i) {
+        ExchangeClaimButtons(claimX, doubleX);
+        ExchangeClaimButtons(claimX, doubleX);
+    }
+    ExchangeClaimButtons(claimX, doubleX);
+    EXPECT_FLOAT_EQ(claimX, -50.f);
+    EXPECT_FLOAT_EQ(doubleX, 42.f);
+}
+
 /// The extra tiers past the track: each 1000 tokens more fills one, claimed one after the other; a list shorter than
 /// the count of extra tiers is read within its length rather than past its end.
 TEST(TransportPassWidgets, TheExtraTiersFillClaimAndCompleteWithinTheirList) {

@@ -2,11 +2,15 @@
 /// and, for one who has never opened the league, the leagues tutorial, which keeps away from the last hour before the
 /// lock.
 #include "engine/base/CPlayerPrefsX.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CServerHits.h"
+#include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueMainMenuButton.h"
+#include "game/events/ui/league/CLeagueSeasonEndDialogs.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
@@ -121,17 +125,97 @@ TEST(LeagueInTheGame, TheCountdownEndsAtTheLockTheMenuThenLeadsToTheSeasonsEndAn
     EXPECT_EQ(button.CriticalMarkerValue(), 0) << "the league was opened, and its season runs";
 
     ASSERT_TRUE(PlayIn(driver, "wait 62\ngone Bottom/League/Countdown/Time\n", size));
-    // While the season is locked, the menu's opening leads to the expired dialog, which comes with the season's end.
-    {
-        const ::Testing::LogCapture log;
-        ASSERT_TRUE(
-            PlayIn(driver, "allow \"Not built yet\"\ntap Bottom/League\nsee LeagueMenu/Window\nwait 1\n", size));
-        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Not built yet: league expired dialog"});
-    }
-    ASSERT_TRUE(PlayIn(driver, "back\ngone LeagueMenu/Window\nwait 60\n", size));
+    // While the season is locked, the menu's opening leads to the expired dialog; its OK before the end only closes
+    // the dialog and the menu.
+    ASSERT_TRUE(PlayIn(driver,
+                       "tap Bottom/League\nsee LeagueExpiredDialog/Window/Countdown/Time\nwait 1\n"
+                       "shot league-expired\ntap LeagueExpiredDialog/Window/Ok\ngone LeagueExpiredDialog/Window\n"
+                       "gone LeagueMenu/Window\nwait 60\n",
+                       size));
     EXPECT_EQ(button.CriticalMarkerValue(), 1) << "the season is over";
     EXPECT_TRUE(Service<CPlayerDataLeagueManager>().IsLeagueExpired());
 }
+
+/// The player's points in the stored state, which the server's standings count.
+void SetOwnPoints(const std::filesystem::path& folder, ServerData::ELeague inLeague, int points, int64_t lock,
+                  int64_t end) {
+    Testing::EditStoredPlayer(folder, [=](ServerData::CTransportUserInfoDto& state) {
+        state.League->CurrentLeague = inLeague;
+        state.League->LeagueLockTime = lock;
+        state.League->LeagueEndTime = end;
+        state.League->LeaguePoints = points;
+        if (state.League->Players)
+            for (ServerData::CCompetitionPlayerDto& player : *state.League->Players)
+                if (player.PublicUid == state.Profile->PublicUid)
+                    player.Points = points;
+    });
+}
+
+struct SSeasonEnd {
+    const char* name;
+    int points;
+    std::string_view text;
+    bool up;
+    ServerData::ELeague league;
+};
+
+class LeagueSeasonEnd : public testing::TestWithParam<SSeasonEnd> {};
+
+// After the end the expired dialog fetches the standings, the results pay the place's coins at once, and the claim's
+// new season shows in the league-changed dialog: the top of the group goes up, the bottom down.
+TEST_P(LeagueSeasonEnd, TheResultsPayThePlaceAndTheNewLeagueShows) {
+    const SSeasonEnd& season = GetParam();
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(PlayIn(driver, "start level30\nsee Bottom/League\n", size));
+    Service<CPlayerDataLeagueManager>().LeagueSeen();
+    const int64_t now = Service<CServerHits>().ServerTime().EpochTime;
+    ASSERT_TRUE(PlayIn(driver, "wait 1\nquit\n", size));
+    SetOwnPoints(folder.Path(), season.league, season.points, now + 20, now + 40);
+    ASSERT_TRUE(PlayIn(driver, "start\nsee Bottom/League\nwait 45\n", size));
+    CPlayerDataLeagueManager& league = Service<CPlayerDataLeagueManager>();
+    const ServerData::ELeague before = league.CurrentLeague();
+    const int coinsBefore = Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ServerData::ECurrency::LeagueCoin,
+                                                                                    EPlayerDataType::Local);
+
+    ASSERT_TRUE(
+        PlayIn(driver,
+               "tap Bottom/League\nsee LeagueExpiredDialog/Window/Ok\nwait 1\ntap LeagueExpiredDialog/Window/Ok\n"
+               "gone LeagueExpiredDialog/Window\nsee LeagueResultsMenu/Window/Proceed\nwait 2\n",
+               size));
+    ASSERT_TRUE(PlayIn(driver, fmt::format("shot league-results-{0}\n", season.name), size));
+    // Neither the results nor the changed dialog goes with the back key: the season's end is seen through.
+    auto& menus = Service<CMenuManagerGlobal>();
+    EXPECT_FALSE(menus.GetExistingMenu<CLeagueResultsMenu>(int(EGlobalMenuId::LeagueResults))->CanBeClosedByEscape());
+    const int position = league.PositionInLeague();
+    const int coins = LeagueSeasonCoins(position, static_cast<int>(league.Players().size()), before);
+    EXPECT_GT(coins, 0);
+    ASSERT_TRUE(PlayIn(driver,
+                       "tap LeagueResultsMenu/Window/Proceed\n"
+                       "gone LeagueResultsMenu/Window\nsee LeagueChangedDialog/Window/Confirm\nwait 2\n",
+                       size));
+    ASSERT_TRUE(PlayIn(driver, fmt::format("shot league-changed-{0}\n", season.name), size));
+    EXPECT_EQ(Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ServerData::ECurrency::LeagueCoin,
+                                                                      EPlayerDataType::Local),
+              coinsBefore + coins);
+    EXPECT_EQ(LeagueChangedTextKey(before, league.CurrentLeague()), season.text);
+    const auto* dialog = menus.GetExistingMenu<CLeagueChangedDialog>(int(EGlobalMenuId::LeagueChanged));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->CanBeClosedByEscape());
+    EXPECT_EQ(dialog->Owner().Find("Window/Up")->IsActiveSelf(), season.up);
+    EXPECT_EQ(dialog->Owner().Find("Window/Down")->IsActiveSelf(), !season.up);
+    EXPECT_FALSE(league.IsLeagueLocked()) << "the new season runs";
+    ASSERT_TRUE(PlayIn(driver,
+                       "tap LeagueChangedDialog/Window/Confirm\n"
+                       "gone LeagueChangedDialog/Window\nsee LeagueMenu/Window\n",
+                       size));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LeagueSeasonEnd,
+    testing::Values(SSeasonEnd{"top", 1000000, "LeagueMenu.LeagueChanged.Higher", true, ServerData::ELeague::Wood1},
+                    SSeasonEnd{"bottom", 0, "LeagueMenu.LeagueChanged.Lower", false, ServerData::ELeague::Silver2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Brinmoor

@@ -1,8 +1,10 @@
 /// The league menu's and its HUD button's rules: the shop's badge, the ranking's arrows and scroll, a league card's
 /// bonus lines and numeral, and the change of place that the notification reports.
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueMainMenuButton.h"
 #include "game/events/ui/league/CLeagueMenu.h"
 #include "game/events/ui/league/CLeagueRankingContent.h"
+#include "game/events/ui/league/CLeagueSeasonEndDialogs.h"
 #include "game/events/ui/league/CLeagueTiersContent.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
@@ -54,6 +56,30 @@ TEST(LeagueRules, TheRankingScrollsTheOwnRowIntoViewAndASingleRowStaysAtTheTop) 
     EXPECT_FLOAT_EQ(LeagueRankingScrollTarget(1, 0), 1);
     // A player missing from the rows counts as the last, which is the bottom.
     EXPECT_FLOAT_EQ(LeagueRankingScrollTarget(5, 5), 0);
+}
+
+TEST(LeagueRules, TheSeasonPaysThePlaceOfTheStandingsAndNothingWithoutOne) {
+    const auto& leagues = ServerData::CConfigStatic::Leagues();
+    EXPECT_EQ(LeagueSeasonCoins(1, 20, ELeague::Silver1), leagues.GetLeagueCoinReward(0, ELeague::Silver1));
+    EXPECT_EQ(LeagueSeasonCoins(20, 20, ELeague::Silver1), leagues.GetLeagueCoinReward(19, ELeague::Silver1));
+    EXPECT_GT(LeagueSeasonCoins(1, 1, ELeague::Wood1), 0);
+    // Empty final standings hold no place: the rank would be -1, read before the coin table.
+    EXPECT_EQ(LeagueSeasonCoins(0, 0, ELeague::Silver1), 0);
+    EXPECT_EQ(LeagueSeasonCoins(1, 20, ELeague::None), 0);
+}
+
+TEST(LeagueRules, TheChangedDialogSaysWhichWayThePlayerWent) {
+    const struct {
+        ELeague from, to;
+        std::string_view key;
+    } cases[] = {
+        {ELeague::Gold3, ELeague::Gold3, "LeagueMenu.LeagueChanged.SameHighest"},
+        {ELeague::Wood1, ELeague::Wood1, "LeagueMenu.LeagueChanged.Same"},
+        {ELeague::Gold2, ELeague::Gold3, "LeagueMenu.LeagueChanged.Higher"},
+        {ELeague::Bronze1, ELeague::Wood3, "LeagueMenu.LeagueChanged.Lower"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(LeagueChangedTextKey(each.from, each.to), each.key) << int(each.from) << " to " << int(each.to);
 }
 
 TEST(LeagueRules, ACardListsItsBonusesInOrderAndTheTaxInWholePercent) {
