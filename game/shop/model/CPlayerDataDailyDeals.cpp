@@ -66,7 +66,7 @@ ERewardId CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(EDailyDealTy
     return CrateOfDailyDeal(type);
 }
 
-SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal, bool high) {
+SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal, bool highPriority) {
     static constexpr ECurrency order[] = {ECurrency::HardCurrency, ECurrency::SoftCurrency, ECurrency::LegendaryScrew,
                                           ECurrency::EpicScrew,    ECurrency::RareScrew,    ECurrency::UncommonScrew,
                                           ECurrency::CommonScrew};
@@ -77,7 +77,7 @@ SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal,
         return std::nullopt;
     };
     const std::optional<SCurrency> found =
-        high ? first(std::begin(order), std::end(order)) : first(std::rbegin(order), std::rend(order));
+        highPriority ? first(std::begin(order), std::end(order)) : first(std::rbegin(order), std::rend(order));
     if (found)
         return *found;
     return deal.Price.empty() ? SCurrency() : deal.Price.front();
@@ -111,7 +111,7 @@ bool CPlayerDataDailyDealsManager::IsDailyDealForAdAvailable() const {
 void CPlayerDataDailyDealsManager::ClaimDeal(const std::string& guid, EPlayerDataType type) {
     const std::shared_ptr<CDailyDeal> deal = GetDealByGuid(guid);
     if (!deal) {
-        Platform::Log::Error("Daily deal with guid {0} no tfound", guid);
+        Platform::Log::Error("Daily deal with guid {0} not found", guid);
         return;
     }
     if (challenges)
@@ -146,15 +146,15 @@ bool CPlayerDataDailyDealsManager::BuyDeal(const std::shared_ptr<CDailyDeal>& de
     CHitDailyDealClaimRequest request{.Guid = deal->Guid, .RequestSendTime = hits->ServerTime().GetTime()};
     request.OverrideRegion = region;
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this, [this](const CHitDailyDealClaimResponse& response) { OnDealClaimed(response); }})
+        .SuccessCallback({this, [this](const CHitDailyDealClaimResponse& response) { HandleResponse(response); }})
         .Go();
     return spent;
 }
 
-void CPlayerDataDailyDealsManager::OnDealClaimed(const CHitDailyDealClaimResponse& response) {
+void CPlayerDataDailyDealsManager::HandleResponse(const CHitDailyDealClaimResponse& response) {
     if (response.ModifiedDeal)
         SyncDeal(*response.ModifiedDeal);
-    // The screws come with the delta, and a bought box opens from the reward queue.
+    // The screws come with the delta, and a bought box opens from the reward queue, which also takes the pity counters.
     if (queuedRewards)
         queuedRewards->HandlePurchase(response, true);
     constexpr int64_t conversionWindowSeconds = 172800;
@@ -169,7 +169,7 @@ void CPlayerDataDailyDealsManager::OnDealClaimed(const CHitDailyDealClaimRespons
 void CPlayerDataDailyDealsManager::SyncDeal(const CDailyDealDto& dto) {
     const std::shared_ptr<CDailyDeal> deal = GetDealByGuid(dto.Guid);
     if (!deal) {
-        Platform::Log::Error("Daily deal with guid {0} no tfound", dto.Guid);
+        Platform::Log::Error("Daily deal with guid {0} not found", dto.Guid);
         return;
     }
     deal->RemainingCount.UpdateValue(dto.RemainingCount, EPlayerDataType::Remote);
