@@ -111,7 +111,7 @@ bool CPlayerDataDailyDealsManager::IsDailyDealForAdAvailable() const {
 void CPlayerDataDailyDealsManager::ClaimDeal(const std::string& guid, EPlayerDataType type) {
     const std::shared_ptr<CDailyDeal> deal = GetDealByGuid(guid);
     if (!deal) {
-        Platform::Log::Error("Daily deal with guid {0} not found", guid);
+        Platform::Log::Error("Daily deal with guid {0} no tfound", guid);
         return;
     }
     if (challenges)
@@ -169,7 +169,7 @@ void CPlayerDataDailyDealsManager::HandleResponse(const CHitDailyDealClaimRespon
 void CPlayerDataDailyDealsManager::SyncDeal(const CDailyDealDto& dto) {
     const std::shared_ptr<CDailyDeal> deal = GetDealByGuid(dto.Guid);
     if (!deal) {
-        Platform::Log::Error("Daily deal with guid {0} not found", dto.Guid);
+        Platform::Log::Error("Daily deal with guid {0} no tfound", dto.Guid);
         return;
     }
     deal->RemainingCount.UpdateValue(dto.RemainingCount, EPlayerDataType::Remote);
