@@ -31,22 +31,32 @@ EDynamicOfferBuy CDynamicOfferPurchase::Buy(std::string_view guid, int buildingS
     if (!offer)
         return EDynamicOfferBuy::NotOnSale;
 
-    if (offer->Price.PriceId != EInAppPrice::None) {
-        const std::optional<std::string> storeId = with.pricer.GetPrice(offer->Price.PriceId);
-        if (!with.purchasing || !with.purchasing->IsInitialized() || !storeId ||
-            !with.purchasing->GetProductMetadata(*storeId))
-            return EDynamicOfferBuy::StoreNotReady;
-        with.purchasing->BuyProduct(SProductPurchase{.productId = EProductId::None,
-                                                     .inAppPricer = &with.pricer,
-                                                     .dynamicProductId = offer->OfferGuid,
-                                                     .validatePurchaseResponseCallback = std::move(onValidated),
-                                                     .overridePriceId = offer->Price.PriceId,
-                                                     .rewardGenerationSeed = buildingSeed,
-                                                     .overrideRegion = offer->OverrideRegion});
-        return EDynamicOfferBuy::Sent;
-    }
+    if (offer->Price.PriceId != EInAppPrice::None)
+        return BuyForRealMoney(*offer, buildingSeed, std::move(onValidated));
+    return BuyInternal(*offer, buildingSeed, std::move(onValidated), std::move(particleSource));
+}
 
-    const SCurrency price = offer->Price.InGameCurrencyPrice;
+EDynamicOfferBuy
+CDynamicOfferPurchase::BuyForRealMoney(const CDataDynamicOffer& offer, int buildingSeed,
+                                       Platform::Callback<const CValidatePurchaseResponse&> onValidated) {
+    const std::optional<std::string> storeId = with.pricer.GetPrice(offer.Price.PriceId);
+    if (!with.purchasing || !with.purchasing->IsInitialized() || !storeId ||
+        !with.purchasing->GetProductMetadata(*storeId))
+        return EDynamicOfferBuy::StoreNotReady;
+    with.purchasing->BuyProduct(SProductPurchase{.productId = EProductId::None,
+                                                 .inAppPricer = &with.pricer,
+                                                 .dynamicProductId = offer.OfferGuid,
+                                                 .validatePurchaseResponseCallback = std::move(onValidated),
+                                                 .overridePriceId = offer.Price.PriceId,
+                                                 .rewardGenerationSeed = buildingSeed,
+                                                 .overrideRegion = offer.OverrideRegion});
+    return EDynamicOfferBuy::Sent;
+}
+
+EDynamicOfferBuy CDynamicOfferPurchase::BuyInternal(const CDataDynamicOffer& offer, int buildingSeed,
+                                                    Platform::Callback<const CValidatePurchaseResponse&> onValidated,
+                                                    CParticleSource particleSource) {
+    const SCurrency price = offer.Price.InGameCurrencyPrice;
     if (with.currencies.GetCurrencyAmount(price.Id, EPlayerDataType::Local) < price.Value) {
         missing = price;
         return EDynamicOfferBuy::TooLittleCurrency;
@@ -59,7 +69,7 @@ EDynamicOfferBuy CDynamicOfferPurchase::Buy(std::string_view guid, int buildingS
     request.RewardGenerationSeed = buildingSeed;
     request.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(
         CAppSpecificPurchaseDataDto{.ProductId = EProductId::None,
-                                    .DynamicOfferId = offer->OfferGuid,
+                                    .DynamicOfferId = offer.OfferGuid,
                                     .InternalProductId = EProductId::DynamicOffer});
     with.hits.Hit(std::move(request), true).SuccessCallback(std::move(onValidated)).Go();
     return EDynamicOfferBuy::Sent;

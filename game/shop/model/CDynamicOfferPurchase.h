@@ -79,6 +79,14 @@ public:
     const CDataDynamicOffer* OnSale(std::string_view guid) const;
 
 private:
+    /// Through the store, which must be able to sell the offer's price now.
+    EDynamicOfferBuy BuyForRealMoney(const CDataDynamicOffer& offer, int buildingSeed,
+                                     Platform::Callback<const ServerData::CValidatePurchaseResponse&> onValidated);
+    /// For the game's own currency: spent at once, then validated by the server.
+    EDynamicOfferBuy BuyInternal(const CDataDynamicOffer& offer, int buildingSeed,
+                                 Platform::Callback<const ServerData::CValidatePurchaseResponse&> onValidated,
+                                 CParticleSource particleSource);
+
     SCollaborators with;
     ServerData::SCurrency missing;
 };

@@ -66,7 +66,7 @@ ERewardId CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(EDailyDealTy
     return CrateOfDailyDeal(type);
 }
 
-SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal, bool high) {
+SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal, bool highPriority) {
     static constexpr ECurrency order[] = {ECurrency::HardCurrency, ECurrency::SoftCurrency, ECurrency::LegendaryScrew,
                                           ECurrency::EpicScrew,    ECurrency::RareScrew,    ECurrency::UncommonScrew,
                                           ECurrency::CommonScrew};
@@ -77,7 +77,7 @@ SCurrency CPlayerDataDailyDealsManager::GetPriorityPrice(const CDailyDeal& deal,
         return std::nullopt;
     };
     const std::optional<SCurrency> found =
-        high ? first(std::begin(order), std::end(order)) : first(std::rbegin(order), std::rend(order));
+        highPriority ? first(std::begin(order), std::end(order)) : first(std::rbegin(order), std::rend(order));
     if (found)
         return *found;
     return deal.Price.empty() ? SCurrency() : deal.Price.front();
@@ -146,15 +146,15 @@ bool CPlayerDataDailyDealsManager::BuyDeal(const std::shared_ptr<CDailyDeal>& de
     CHitDailyDealClaimRequest request{.Guid = deal->Guid, .RequestSendTime = hits->ServerTime().GetTime()};
     request.OverrideRegion = region;
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this, [this](const CHitDailyDealClaimResponse& response) { OnDealClaimed(response); }})
+        .SuccessCallback({this, [this](const CHitDailyDealClaimResponse& response) { HandleResponse(response); }})
         .Go();
     return spent;
 }
 
-void CPlayerDataDailyDealsManager::OnDealClaimed(const CHitDailyDealClaimResponse& response) {
+void CPlayerDataDailyDealsManager::HandleResponse(const CHitDailyDealClaimResponse& response) {
     if (response.ModifiedDeal)
         SyncDeal(*response.ModifiedDeal);
-    // The screws come with the delta, and a bought box opens from the reward queue.
+    // The screws come with the delta, and a bought box opens from the reward queue, which also takes the pity counters.
     if (queuedRewards)
         queuedRewards->HandlePurchase(response, true);
     constexpr int64_t conversionWindowSeconds = 172800;

@@ -93,9 +93,9 @@ public:
     static bool IsBoxDeal(ServerData::EDailyDealType type) {
         return GetCrateRewardFromDailyDeal(type) != ServerData::ERewardId::None;
     }
-    /// The price that the card shows first (`high`) or second: the first of the deal's prices by a fixed order of
-    /// currencies from hard currency down to common screws, or from the other end; the first price when none fits.
-    static ServerData::SCurrency GetPriorityPrice(const CDailyDeal& deal, bool high);
+    /// The price that the card shows first (`highPriority`) or second: the first of the deal's prices by a fixed order
+    /// of currencies from hard currency down to common screws, or from the other end; the first price when none fits.
+    static ServerData::SCurrency GetPriorityPrice(const CDailyDeal& deal, bool highPriority);
 
     /// None past the end of the list.
     std::shared_ptr<CDailyDeal> GetDeal(int index) const;
@@ -123,7 +123,7 @@ public:
     OrvelEngine::CEvent<> OnDealSynced;
 
 private:
-    void OnDealClaimed(const ServerData::CHitDailyDealClaimResponse& response);
+    void HandleResponse(const ServerData::CHitDailyDealClaimResponse& response);
 
     IChallengesProgress* challenges = nullptr;
     CServerHits* hits = nullptr;

@@ -68,8 +68,14 @@ SLayout Layout(EProductId productId, const COverrideProduct* productOverride, ER
                     layout.currencies.push_back(currency.GetModifiedCurrency(highestUnlocked, true));
         }
     }
+    AddExtraCurrencies(layout, productOverride, highestUnlocked, currencyLines);
+    return layout;
+}
+
+void AddExtraCurrencies(SLayout& layout, const COverrideProduct* productOverride, ERegion highestUnlocked,
+                        size_t currencyLines) {
     if (!productOverride)
-        return layout;
+        return;
     std::vector<SCurrencyReward> extras = productOverride->ExtraCurrencyRewards;
     for (SCurrency& line : layout.currencies) {
         line.Value += productOverride->GetOverrideCurrency(line.Id, highestUnlocked, true);
@@ -78,7 +84,6 @@ SLayout Layout(EProductId productId, const COverrideProduct* productOverride, ER
     for (const SCurrencyReward& extra : extras)
         if (layout.currencies.size() < currencyLines)
             layout.currencies.push_back(extra.GetModifiedCurrency(highestUnlocked, true));
-    return layout;
 }
 
 }  // namespace Brinmoor::RegionPacks

@@ -43,6 +43,10 @@ struct SLayout {
 };
 SLayout Layout(ServerData::EProductId product, const COverrideProduct* productOverride,
                ServerData::ERegion highestUnlocked, size_t currencyLines);
+/// The override's extra currencies: an extra of a currency already on a line adds to that line, any other takes the
+/// next free line while one is left.
+void AddExtraCurrencies(SLayout& layout, const COverrideProduct* productOverride, ServerData::ERegion highestUnlocked,
+                        size_t currencyLines);
 
 }  // namespace RegionPacks
 }  // namespace Brinmoor

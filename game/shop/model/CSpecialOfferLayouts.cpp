@@ -106,10 +106,10 @@ SScrewPart ScrewPart(ERewardId reward, const COverrideProduct* productOverride, 
 SPackLayout MonthlyPack(EProductId product, const COverrideProduct* productOverride, ERegion highest,
                         size_t cratePictures, size_t currencyLines) {
     SPackLayout layout;
-    // A copy: the tables are shared with the local server's thread.
-    std::vector<ERewardId> sorted = RewardsOf(product, productOverride);
-    std::ranges::sort(sorted);
-    for (const ERewardId reward : sorted) {
+    // A copy: the tables are shared with the local server's thread. Sorted, equal crates lie side by side.
+    std::vector<ERewardId> sortedRewards = RewardsOf(product, productOverride);
+    std::ranges::sort(sortedRewards);
+    for (const ERewardId reward : sortedRewards) {
         const CRewardDataBase* config = Config(reward);
         if (!config)
             continue;
@@ -130,9 +130,9 @@ SPackLayout MonthlyPack(EProductId product, const COverrideProduct* productOverr
 
 SPackLayout LiveEventPack(EProductId product, const COverrideProduct* productOverride, ERegion highest) {
     SPackLayout layout;
-    std::vector<ERewardId> sorted = RewardsOf(product, productOverride);
-    std::ranges::sort(sorted);
-    for (const ERewardId reward : sorted) {
+    std::vector<ERewardId> sortedRewards = RewardsOf(product, productOverride);
+    std::ranges::sort(sortedRewards);
+    for (const ERewardId reward : sortedRewards) {
         const CRewardDataBase* config = Config(reward);
         if (!config)
             continue;

@@ -281,10 +281,10 @@ void CShopMenu::PulseDailyDeals(bool pulseOnlyFreeDailyDeal) {
         content->PulseDailyDeals(pulseOnlyFreeDailyDeal);
 }
 
-void CShopMenu::PulseDailyDeal(ServerData::EDailyDealType deal) {
+void CShopMenu::PulseDailyDeal(ServerData::EDailyDealType dealType) {
     SwitchTab(int(EShopMenuTab::DailyDeals));
     if (CShopMenuDailyDealsContent* content = DailyDealsContent())
-        content->PulseDailyDeal(deal);
+        content->PulseDailyDeal(dealType);
 }
 
 CShopMenuDailyDealsContent* CShopMenu::DailyDealsContent() const {

@@ -99,7 +99,7 @@ public:
     /// The daily deals tab: the free deal, or all of them, or the first card of a kind of deal, each pulsing with a
     /// hint arrow, at once or at the end of the opening.
     void PulseDailyDeals(bool pulseOnlyFreeDailyDeal);
-    void PulseDailyDeal(ServerData::EDailyDealType deal);
+    void PulseDailyDeal(ServerData::EDailyDealType dealType);
     /// The best-offer tab: each switches to it and, at once or at the end of the opening, scrolls to the card that
     /// sells `productId`, or to the first offer still under its cover, and points at it.
     void PulseSpecialOfferPack(ServerData::EProductId productId);

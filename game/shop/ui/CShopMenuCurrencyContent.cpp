@@ -169,7 +169,7 @@ void CCurrencyShopItem::Construct(CMenuManagerGlobal& menuManagerGlobal, CPlayer
     inAppPricer = &pricer;
     hits = &serverHits;
     game = baseGame;
-    queuedRewards = queuedRewardsManager;
+    playerDataQueuedRewardsManager = queuedRewardsManager;
 }
 
 void CCurrencyShopItem::Init(EProductId product, bool isFavourite, bool isHard) {
@@ -265,7 +265,7 @@ void CCurrencyShopItem::OnBuyBtn() {
 
 void CCurrencyShopItem::BuyForHardCurrency() {
     const std::optional<SCurrencyPack> pack = CCurrencyPacks::Describe(productId, progress->HighestUnlockedRegion());
-    if (!pack || !CCurrencyPacks::BuyForHardCurrency(*pack, *hits, *currencies, queuedRewards,
+    if (!pack || !CCurrencyPacks::BuyForHardCurrency(*pack, *hits, *currencies, playerDataQueuedRewardsManager,
                                                      CParticleSource(&RectTransform::Of(price->Owner())),
                                                      CParticleSource(&RectTransform::Of(productIcon->Owner()))))
         return;

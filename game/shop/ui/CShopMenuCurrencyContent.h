@@ -141,7 +141,7 @@ private:
     CMenuManagerGlobal* menus = nullptr;
     CPlayerDataCurrencyManager* currencies = nullptr;
     CPlayerDataProgressManager* progress = nullptr;
-    CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
+    CPlayerDataQueuedRewardsManager* playerDataQueuedRewardsManager = nullptr;
     const ServerData::CInAppPricer* inAppPricer = nullptr;
     CServerHits* hits = nullptr;
     CBaseGame* game = nullptr;

@@ -156,8 +156,14 @@ void CShopMenuDailyDealItemBase::Claim() {
 }
 
 void CShopMenuDailyDealItemBase::ClaimBox() {
+    const ERewardId crate = CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(localInfoDeal->DealType);
+    ShopUi::PlayClick();
+    if (gameModes)
+        gameModes->LoadGameMode(EGameMode::CrateOpening, GetCrateOpeningData(crate));
+}
+
+std::shared_ptr<CGameModeDataCrateOpening> CShopMenuDailyDealItemBase::GetCrateOpeningData(ERewardId crate) {
     const std::shared_ptr<CDailyDeal> deal = localInfoDeal;
-    const ERewardId crate = CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(deal->DealType);
     const SCurrency price = deal->Price.empty() ? SCurrency() : deal->Price.front();
     // Each crate opened buys one of the purchases that the day has left.
     CGameModeDataCrateOpening::CRequests requests;
@@ -165,10 +171,7 @@ void CShopMenuDailyDealItemBase::ClaimBox() {
         requests.push_back(std::make_shared<CCrateOpeningRequest>(
             crate, price, Callback<ERegion>{this, [this](ERegion region) { UpdateDailyDealData(region); }}, false));
     const ERegion region = deal->Region != ERegion::None ? deal->Region : progress->HighestUnlockedRegion();
-    ShopUi::PlayClick();
-    if (gameModes)
-        gameModes->LoadGameMode(EGameMode::CrateOpening,
-                                std::make_shared<CGameModeDataCrateOpening>(region, std::move(requests), true));
+    return std::make_shared<CGameModeDataCrateOpening>(region, std::move(requests), true);
 }
 
 void CShopMenuDailyDealItemBase::UpdateDailyDealData(ERegion region) {

@@ -9,6 +9,7 @@
 #include "game/shop/ui/CShopMenuItemBase.h"
 #include "platform/motion/Tween.h"
 #include "serverdata/config/ids/Regions.h"
+#include "serverdata/config/ids/Rewards.h"
 
 #include <memory>
 #include <vector>
@@ -31,6 +32,7 @@ namespace Brinmoor {
 class CAdsManagerFacade;
 class CCrateRewardVisual;
 class CDailyDeal;
+class CGameModeDataCrateOpening;
 class CGameModeManager;
 class CHintArrowController;
 class CMainMenu;
@@ -98,6 +100,9 @@ protected:
 
 private:
     void ClaimBox();
+    /// The crate opening of a box deal: a request for each purchase that the day has left, each of which buys one
+    /// crate as it opens, in the deal's region or else the highest one open.
+    std::shared_ptr<CGameModeDataCrateOpening> GetCrateOpeningData(ServerData::ERewardId crate);
 };
 
 /// The first card: the day's free screws, then the screws for an advert, with a flip between the two.

@@ -192,12 +192,12 @@ void CShopMenuDailyDealsContent::PulseDailyDeals(bool pulseOnlyFreeDailyDeal) {
         }
 }
 
-void CShopMenuDailyDealsContent::PulseDailyDeal(ServerData::EDailyDealType deal) {
-    if (WaitForOpening([this, deal] { PulseDailyDeal(deal); }))
+void CShopMenuDailyDealsContent::PulseDailyDeal(ServerData::EDailyDealType dealType) {
+    if (WaitForOpening([this, dealType] { PulseDailyDeal(dealType); }))
         return;
     const std::vector<CShopMenuDailyDealItem*> cards = Items();
-    const auto found = std::ranges::find_if(cards, [deal](const CShopMenuDailyDealItem* item) {
-        return item->IsVisible() && item->Deal() && item->Deal()->DealType == deal;
+    const auto found = std::ranges::find_if(cards, [dealType](const CShopMenuDailyDealItem* item) {
+        return item->IsVisible() && item->Deal() && item->Deal()->DealType == dealType;
     });
     if (found == cards.end())
         return;

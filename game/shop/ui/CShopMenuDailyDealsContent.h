@@ -38,7 +38,7 @@ public:
     /// of the shop's opening when it is still opening.
     void PulseDailyDeals(bool pulseOnlyFreeDailyDeal);
     /// Scrolls to the first card whose deal is of `deal` and points at it.
-    void PulseDailyDeal(ServerData::EDailyDealType deal);
+    void PulseDailyDeal(ServerData::EDailyDealType dealType);
 
     CShopMenuDailyDealFreeItem& FreeItem() const { return *freeItem; }
     /// In the row's order.

@@ -82,8 +82,12 @@ int CShopMenuRegionPack::GetPackIndex() const {
     return RegionPacks::PackIndex(*storeManager, progress->HighestUnlockedRegion());
 }
 
-EProductId CShopMenuRegionPack::GetId() const {
+EProductId CShopMenuRegionPack::GetCurrentProduct() const {
     return RegionPacks::ProductByIndex(GetPackIndex());
+}
+
+EProductId CShopMenuRegionPack::GetId() const {
+    return GetCurrentProduct();
 }
 
 void CShopMenuRegionPack::Init(CShopMenuSpecialOffersContent& content) {
@@ -130,7 +134,7 @@ bool CShopMenuRegionPack::ShouldBeInstantiated(const CShopMenuSpecialOffersConte
 }
 
 void CShopMenuRegionPack::Set(bool) {
-    const EProductId current = GetId();
+    const EProductId current = GetCurrentProduct();
     if (current == EProductId::None)
         return;
     productId = current;
@@ -145,6 +149,10 @@ void CShopMenuRegionPack::Set(bool) {
     }
     SetRegionVisual();
     SetRewardsAppearance();
+    SetSticker();
+}
+
+void CShopMenuRegionPack::SetSticker() {
     if (valueSticker)
         valueSticker->Set(productId);
 }
@@ -167,12 +175,25 @@ void CShopMenuRegionPack::SetRegionVisual() {
         resizer->Resize();
 }
 
-void CShopMenuRegionPack::SetRewardsAppearance() {
+void CShopMenuRegionPack::ClearVisuals() {
     crateVisual->Set(ERewardId::None, ERegion::None, 0);
     for (const Ref<CRegionPackCurrencyRewardVisual>& visual : currencyVisuals) {
         visual->SetVisible(false);
         visual->Set(ECurrency::None, 0);
     }
+}
+
+void CShopMenuRegionPack::SetCurrencyRewardsAppearance(const std::vector<SCurrency>& currencyRewards) {
+    for (size_t line = 0; line < currencyVisuals.size(); ++line) {
+        const bool shown = line < currencyRewards.size();
+        currencyVisuals[line]->SetVisible(shown);
+        if (shown)
+            currencyVisuals[line]->Set(currencyRewards[line]);
+    }
+}
+
+void CShopMenuRegionPack::SetRewardsAppearance() {
+    ClearVisuals();
     const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId);
     const COverrideProduct* productOverride = offer && offer->OverrideProduct ? &*offer->OverrideProduct : nullptr;
     const RegionPacks::SLayout layout =
@@ -182,10 +203,9 @@ void CShopMenuRegionPack::SetRewardsAppearance() {
         crateVisual->Set(layout.crate, product ? product->overrideRegion : ERegion::None,
                          layout.crates > 1 ? layout.crates : 0);
     }
-    for (size_t line = 0; line < layout.currencies.size(); ++line) {
-        currencyVisuals[line]->SetVisible(true);
-        currencyVisuals[line]->Set(layout.currencies[line]);
-    }
+    // The lines come with the override's extras already added (RegionPacks::AddExtraCurrencies), so that the
+    // purchase credits what the card shows.
+    SetCurrencyRewardsAppearance(layout.currencies);
 }
 
 void CShopMenuRegionPack::OnEye() {

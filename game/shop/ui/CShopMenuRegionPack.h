@@ -76,10 +76,17 @@ public:
     void ValidatePurchaseResponseCallback(const ServerData::CValidatePurchaseResponse& response) override;
 
     int GetPackIndex() const;
+    /// The table's product of the pack chosen now, `None` when no pack is.
+    ServerData::EProductId GetCurrentProduct() const;
 
 private:
     void SetRegionVisual();
     void SetRewardsAppearance();
+    /// No crate, and every currency line hidden and emptied.
+    void ClearVisuals();
+    /// Shows a line for each currency of the list, in order, and hides the lines left.
+    void SetCurrencyRewardsAppearance(const std::vector<ServerData::SCurrency>& currencyRewards);
+    void SetSticker();
     void AnimateClaim();
     void OnEye();
     void PlayAnimation(bool state);

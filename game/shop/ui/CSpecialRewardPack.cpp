@@ -85,8 +85,8 @@ void CSpecialRewardPackDay::Init(ESpecialRewardPack pack, int dayNumber, CSpecia
     claimButton->Clicked.Add(this, &CSpecialRewardPackDay::OnClaimButton);
     countdownButton->Clicked.Add(this, &CSpecialRewardPackDay::OnCountdownButton);
     crateEyeButton->Clicked.Add(this, &CSpecialRewardPackDay::OnEye);
-    for (const Ref<CSpecialOfferRewardVisual>& visual : currencyVisuals)
-        visual->Init();
+    for (const SCurrencyLine& line : currencyRewards)
+        line.Visual->Init();
     crateReward->Init();
 }
 
@@ -116,14 +116,13 @@ RectTransform& CSpecialRewardPackDay::GetClaimButtonRectTransform() {
 
 void CSpecialRewardPackDay::SetRewards() {
     ShowGroup(*crateCG, false);
-    for (const Ref<CanvasGroup>& group : currencyGroups)
-        ShowGroup(*group, false);
+    for (const SCurrencyLine& line : currencyRewards)
+        ShowGroup(*line.canvasGroup, false);
     const CPlayerDataStoreManager::SRewardPackDay day = parentPack->Store().RewardPackDay(packId, index);
-    const size_t lines = std::min(currencyVisuals.size(), currencyGroups.size());
-    for (size_t line = 0; line < lines; ++line) {
-        CSpecialOfferRewardVisual& visual = *currencyVisuals[line];
+    for (size_t line = 0; line < currencyRewards.size(); ++line) {
+        CSpecialOfferRewardVisual& visual = *currencyRewards[line].Visual;
         const bool shown = line < day.currencies.size();
-        ShowGroup(*currencyGroups[line], shown);
+        ShowGroup(*currencyRewards[line].canvasGroup, shown);
         visual.SetVisible(shown);
         if (shown)
             visual.Set(day.currencies[line].Id, day.currencies[line].Value, EImageSize::S_or_M, true);
@@ -278,9 +277,9 @@ void CSpecialRewardPackDay::OnClaimButton() {
     SetPulse(false);
     ShowGroup(*claimButtonCG, false);
     CCurrencyParticleSources sources;
-    for (const Ref<CSpecialOfferRewardVisual>& visual : currencyVisuals)
-        if (visual->CurrencyType() != ECurrency::None)
-            sources.emplace(visual->CurrencyType(), CParticleSource(&visual->RectTransform()));
+    for (const SCurrencyLine& line : currencyRewards)
+        if (line.Visual->CurrencyType() != ECurrency::None)
+            sources.emplace(line.Visual->CurrencyType(), CParticleSource(&line.Visual->RectTransform()));
     parentPack->OnClaim(sources, crateReward->RewardId != ERewardId::None && crateCG->Alpha() > 0);
 }
 

@@ -73,16 +73,20 @@ private:
     Platform::Ref<Platform::Button> countdownButton;
     Platform::Ref<Platform::Button> crateEyeButton;
     Platform::Ref<Platform::CanvasGroup> claimedOverlay;
-    std::vector<Platform::Ref<CSpecialOfferRewardVisual>> currencyVisuals;
-    /// One for each currency line, in the same order.
-    std::vector<Platform::Ref<Platform::CanvasGroup>> currencyGroups;
+    /// A currency line: its picture, and the group that shows or hides the line.
+    struct SCurrencyLine {
+        Platform::Ref<CSpecialOfferRewardVisual> Visual;
+        Platform::Ref<Platform::CanvasGroup> canvasGroup;
+        FIELDS(Visual, canvasGroup)
+    };
+    std::vector<SCurrencyLine> currencyRewards;
     Platform::Ref<CCrateRewardVisual> crateReward;
     Platform::Ref<Platform::CanvasGroup> crateCG;
     Platform::Ref<Platform::Text> dayIndex;
     Platform::Ref<Platform::RectTransform> markerHolder;
     float buttonMoveDistance = 50;
     COMPONENT(CSpecialRewardPackDay, Platform::Component, claimButton, countdownButton, crateEyeButton, claimedOverlay,
-              currencyVisuals, currencyGroups, crateReward, crateCG, dayIndex, markerHolder, buttonMoveDistance)
+              currencyRewards, crateReward, crateCG, dayIndex, markerHolder, buttonMoveDistance)
 
     ServerData::ESpecialRewardPack packId = ServerData::ESpecialRewardPack::None;
     int index = 0;
