@@ -1,4 +1,4 @@
-#include "platform/base/Clock.h"
+#include "platform/base/ShiftedClock.h"
 #include "platform/base/DataFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"

@@ -3,7 +3,7 @@
 /// same run. With `window`, it plays in a real window in real time instead, as a player's machine would.
 #pragma once
 
-#include "platform/base/Clock.h"
+#include "platform/base/ShiftedClock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/base/Value.h"

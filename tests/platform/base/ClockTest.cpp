@@ -1,4 +1,4 @@
-#include "platform/base/Clock.h"
+#include "platform/base/ShiftedClock.h"
 
 #include <gmock/gmock.h>
 
