@@ -1,5 +1,5 @@
-#include "platform/base/ShiftedClock.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/ShiftedClock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 

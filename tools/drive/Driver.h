@@ -3,9 +3,9 @@
 /// same run. With `window`, it plays in a real window in real time instead, as a player's machine would.
 #pragma once
 
-#include "platform/base/ShiftedClock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "platform/base/ShiftedClock.h"
 #include "platform/base/Value.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
