@@ -11,6 +11,9 @@ namespace Clock {
 /// Where tests and played scripts start unless they name a time of their own: Monday 2 June 2025, midnight UTC, an
 /// ordinary working day with no event of the calendar on it, so that the same run meets the same calendar on any day.
 inline constexpr UtcTime fixedStart{std::chrono::sys_days(std::chrono::year(2025) / 6 / 2)};
+/// The same day's noon, where a calendar that runs at the real pace starts by default: clear of the day's turn, which a
+/// client and its server, a moment apart, could otherwise see on its two sides.
+inline constexpr UtcTime fixedNoon = fixedStart + std::chrono::hours(12);
 
 }  // namespace Clock
 
@@ -18,7 +21,7 @@ inline constexpr UtcTime fixedStart{std::chrono::sys_days(std::chrono::year(2025
 /// `ManualClock` takes over from it while that lives; a later one takes over from an earlier one until it ends.
 class ShiftedClock {
 public:
-    explicit ShiftedClock(UtcTime start = Clock::fixedStart);
+    explicit ShiftedClock(UtcTime start = Clock::fixedNoon);
     ShiftedClock(const ShiftedClock&) = delete;
     ShiftedClock& operator=(const ShiftedClock&) = delete;
     ~ShiftedClock();

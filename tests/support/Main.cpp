@@ -8,7 +8,7 @@
 namespace {
 
 /// Gives each test an empty data folder, so that none sees another's files or touches the developer's own game.
-/// Each also starts on the same day, whatever today is, as a journey does: what keeps the real time (a server on a
+/// Each also starts on the same day, whatever today is, as a journey does, at its noon: what keeps the real time (a server on a
 /// thread of its own, the connects of a local game) runs at its real pace from the fixed start, so that no calendar
 /// event of the real day, such as a weekend's, comes into a test about something else. A test with a `ManualClock`
 /// keeps time its own way.

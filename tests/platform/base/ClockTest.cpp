@@ -29,8 +29,8 @@ TEST(ShiftedClock, StartsAtItsDayInUtcAndRunsAtTheRealPace) {
 }
 
 TEST(ShiftedClock, GivesWayToAManualClockAndToALaterOneAndBackWhenThoseEnd) {
-    // Each test starts on the fixed day already.
-    EXPECT_EQ(Clock::UtcDate(), year(2025) / 6 / 2);
+    // Each test starts on the fixed day's noon already.
+    EXPECT_THAT(SecondsSince(Clock::fixedNoon), testing::AllOf(testing::Ge(0.0), testing::Lt(5.0)));
     {
         const ShiftedClock later(tuesdayNoon);
         {
@@ -39,7 +39,7 @@ TEST(ShiftedClock, GivesWayToAManualClockAndToALaterOneAndBackWhenThoseEnd) {
         }
         EXPECT_THAT(SecondsSince(tuesdayNoon), testing::AllOf(testing::Ge(0.0), testing::Lt(5.0)));
     }
-    EXPECT_THAT(SecondsSince(Clock::fixedStart), testing::AllOf(testing::Ge(0.0), testing::Lt(5.0)));
+    EXPECT_THAT(SecondsSince(Clock::fixedNoon), testing::AllOf(testing::Ge(0.0), testing::Lt(5.0)));
 }
 
 }  // namespace
