@@ -1,5 +1,7 @@
 #include "platform/base/Clock.h"
 
+#include "platform/base/ShiftedClock.h"
+
 #include <atomic>
 #include <ctime>
 #include <stdexcept>
@@ -13,6 +15,9 @@ namespace {
 std::atomic<bool> manual = false;
 std::atomic<Duration> manualMonotonic;
 std::atomic<Duration> manualUtcOffset;
+std::atomic<bool> shifted = false;
+/// What a `ShiftedClock` adds to the real calendar.
+std::atomic<Duration> shift;
 
 }  // namespace
 
@@ -21,7 +26,9 @@ Duration Clock::Monotonic() {
 }
 
 UtcTime Clock::UtcNow() {
-    return manual ? UtcTime(manualMonotonic.load() + manualUtcOffset.load()) : floor<Duration>(system_clock::now());
+    if (manual)
+        return UtcTime(manualMonotonic.load() + manualUtcOffset.load());
+    return floor<Duration>(system_clock::now()) + (shifted ? shift.load() : Duration::zero());
 }
 
 int64_t Clock::UnixMilliseconds() {
@@ -35,7 +42,7 @@ year_month_day Clock::UtcDate() {
 local_time<Duration> Clock::LocalNow() {
     const UtcTime now = UtcNow();
     std::tm local{};
-    if (const std::time_t whole = system_clock::to_time_t(now); !manual)
+    if (const std::time_t whole = system_clock::to_time_t(now); !manual && !shifted)
         localtime_r(&whole, &local);
     return local_time<Duration>(now.time_since_epoch() + seconds(local.tm_gmtoff));
 }
@@ -58,6 +65,16 @@ void ManualClock::Advance(Duration duration) {
 
 void ManualClock::SetUtc(UtcTime now) {
     manualUtcOffset = now.time_since_epoch() - manualMonotonic.load();
+}
+
+ShiftedClock::ShiftedClock(UtcTime start) : wasShifted(shifted), earlierShift(shift) {
+    shift = start - floor<Duration>(system_clock::now());
+    shifted = true;
+}
+
+ShiftedClock::~ShiftedClock() {
+    shift = earlierShift;
+    shifted = wasShifted;
 }
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include "server/core/CLevelClaims.h"
 #include "server/crates/CRewardQueue.h"
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerWeekend.h"
 #include "server/player/CPlayerSession.h"
 #include "server/player/CTutorialMoves.h"
 #include "server/services/AdAllowance.h"
@@ -183,8 +184,12 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
         // The client predicts the next free discard from its own time, so the server counts from the same.
         if (!session.IsPlausibleClientTime(request) || request.ClientTime < state.Contracts->NextDiscardTime)
             return session.Refuse(refused);
+        // A weekend's faster discard brings the next one sooner.
         const CAdConfig* advert = CConfigStatic::Ads()[EAdType::DiscardContract];
-        state.Contracts->NextDiscardTime = request.ClientTime + (advert ? advert->delayBetweenAdsInSecs : 0);
+        const std::optional<int> faster =
+            Weekend::Bonus<int>(state, EWeekendEventBonus::FasterDiscard, request.ClientTime);
+        state.Contracts->NextDiscardTime =
+            request.ClientTime + faster.value_or(advert ? advert->delayBetweenAdsInSecs : 0);
     }
     const EContractType type = found->Type;
     const std::string id = found->Id;

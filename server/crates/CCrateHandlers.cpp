@@ -39,7 +39,8 @@ CHitClaimDynamicRewardResponse ClaimDynamicReward(CRequestContext& context,
     if (!crate || region == ERegion::None ||
         !CConfigStatic::Regions().IsRegionBiggerOrEqual(state.Progress->HighestUnlockedRegion, region))
         return session.Refuse(EErrorState::InternalHitError);
-    std::shared_ptr<CPlayerQueuedRewardDto> reward = CRewardQueue::OpenVehicleCrate(state, *crate, region);
+    std::shared_ptr<CPlayerQueuedRewardDto> reward =
+        CRewardQueue::OpenVehicleCrate(state, *crate, region, session.Now());
     if (!reward)
         return session.Refuse(EErrorState::InternalHitError);
     reward->SourceProduct = found->SourceProduct;

@@ -8,6 +8,7 @@
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/dispatch/CDispatcherPurchases.h"
 #include "server/events/CServerChallenges.h"
+#include "server/events/CServerWeekend.h"
 #include "server/player/CTutorialMoves.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/game/CConfigStaticGame.h"
@@ -199,6 +200,16 @@ bool DrawSpecialItem(const CRewardGeneratedSpecialItem& crate, CPlayerQueuedRewa
     return true;
 }
 
+/// What a vehicle owned already gives instead, raised while the weekend's bonus on taking vehicles apart holds.
+std::vector<SCurrency> Compensation(const CTransportUserInfoDto& state, EVehicleId vehicle, ERegion region,
+                                    int64_t now) {
+    std::vector<SCurrency> amounts = CConfigStatic::Rewards().GetVehicleCurrencyCompensation(vehicle, region);
+    if (const std::optional<float> bonus = Weekend::Bonus<float>(state, EWeekendEventBonus::TakeItApart, now))
+        for (SCurrency& amount : amounts)
+            amount.Value = CCrateRules::BoostedCompensation(amount.Value, bonus);
+    return amounts;
+}
+
 /// Gives the revealed reward's vehicle: whole, or as a shard of a crate that pays in shards, which obtains it with
 /// the last shard needed. A vehicle owned already was compensated when it was revealed, and a fifth shard of one is
 /// not counted.
@@ -236,12 +247,13 @@ void GiveVehicle(CPlayerSession& session, const CPlayerQueuedRewardDto& reward) 
 
 /// A vehicle of fixed content that the player owns already, such as one gained since it was queued, comes as its
 /// compensation.
-void CompensateOwnedVehicle(const CTransportUserInfoDto& state, CPlayerQueuedRewardDto& reward) {
+void CompensateOwnedVehicle(const CTransportUserInfoDto& state, CPlayerQueuedRewardDto& reward, int64_t now) {
     if (reward.Vehicle == EVehicleId::None || !reward.CurrencyCompensation.empty() || !Owns(state, reward.Vehicle) ||
         !CConfigStatic::Vehicles().GetVehicle(reward.Vehicle))
         return;
-    reward.CurrencyCompensation = CConfigStatic::Rewards().GetVehicleCurrencyCompensation(
-        reward.Vehicle, reward.Region != ERegion::None ? reward.Region : state.Progress->HighestUnlockedRegion);
+    reward.CurrencyCompensation =
+        Compensation(state, reward.Vehicle,
+                     reward.Region != ERegion::None ? reward.Region : state.Progress->HighestUnlockedRegion, now);
 }
 
 /// The challenges and story goals that a confirmed reward counts, by the box it came from, as the client counts them.
@@ -307,8 +319,9 @@ CPityGachaRecordDto& CRewardQueue::PityRecord(CTransportUserInfoDto& state, ERew
     return records.emplace_back(CPityGachaRecordDto{crate, CCrateRules::SpinsToGuaranteedLegendary});
 }
 
-std::shared_ptr<CPlayerQueuedRewardDto>
-CRewardQueue::OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region) {
+std::shared_ptr<CPlayerQueuedRewardDto> CRewardQueue::OpenVehicleCrate(CTransportUserInfoDto& state,
+                                                                       const CRewardGeneratedVehicle& crate,
+                                                                       ERegion region, int64_t now) {
     // A crate that holds no legendary keeps no count, so that its wheel is never made to stop on one.
     CPityGachaRecordDto* pity = CCrateRules::CountsPity(crate.rewardId) ? &PityRecord(state, crate.rewardId) : nullptr;
     const ERarity rarity = pity && CCrateRules::PityForcesLegendary(pity->RemainingSpinsToGuaranteedLegendary)
@@ -328,7 +341,7 @@ CRewardQueue::OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGenera
     reward->RewardVisual = ERewardVisualId::Crate;
     reward->SourceReward = crate.rewardId;
     if (Owns(state, vehicle))
-        reward->CurrencyCompensation = CConfigStatic::Rewards().GetVehicleCurrencyCompensation(vehicle, region);
+        reward->CurrencyCompensation = Compensation(state, vehicle, region, now);
     return reward;
 }
 
@@ -352,7 +365,7 @@ std::string CRewardQueue::Add(CPlayerQueuedRewardDto reward) {
 }
 
 void CRewardQueue::RevealAtOnce(CPlayerQueuedRewardDto reward) {
-    CompensateOwnedVehicle(session.State(), reward);
+    CompensateOwnedVehicle(session.State(), reward, session.Now());
     if (queue.QueuedReward) {
         CQueuedContents::Store(session.Context().database, session.Player(), *queue.QueuedReward, true);
         queue.QueuedReward = nullptr;
@@ -456,7 +469,7 @@ bool CRewardQueue::Draw(CPlayerQueuedRewardDto& reward) {
     const CRewardDataBase& crate = rewards[reward.SourceReward];
     if (const auto* vehicles = dynamic_cast<const CRewardGeneratedVehicle*>(&crate)) {
         const std::shared_ptr<CPlayerQueuedRewardDto> drawn =
-            OpenVehicleCrate(session.State(), *vehicles, reward.Region);
+            OpenVehicleCrate(session.State(), *vehicles, reward.Region, session.Now());
         if (!drawn)
             return false;
         reward.Vehicle = drawn->Vehicle;
@@ -484,7 +497,7 @@ void CRewardQueue::RevealNext() {
             continue;
         }
         if (!isCrate)
-            CompensateOwnedVehicle(session.State(), *reward);
+            CompensateOwnedVehicle(session.State(), *reward, session.Now());
         queue.QueuedReward = std::make_shared<CPlayerQueuedRewardDto>(std::move(*reward));
     }
 }

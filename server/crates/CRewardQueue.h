@@ -56,9 +56,10 @@ public:
     std::shared_ptr<CPlayerQueuedRewardsDto> Copy() const { return std::make_shared<CPlayerQueuedRewardsDto>(queue); }
 
     /// The content of one opening of a vehicle crate for the region, one of the vehicles that its wheel holds there;
-    /// the pity count of a crate that can pay a legendary moves on. Null when the region has no vehicle for it.
+    /// the pity count of a crate that can pay a legendary moves on. A vehicle owned already comes as its compensation,
+    /// with the share of the weekend's bonus at `now`. Null when the region has no vehicle for it.
     static std::shared_ptr<CPlayerQueuedRewardDto>
-    OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region);
+    OpenVehicleCrate(CTransportUserInfoDto& state, const CRewardGeneratedVehicle& crate, ERegion region, int64_t now);
     static CPityGachaRecordDto& PityRecord(CTransportUserInfoDto& state, ERewardId crate);
     /// The pity counts as they stand, for an answer that may have drawn a crate.
     static std::shared_ptr<CPityGachaDto> Pity(const CTransportUserInfoDto& state) {

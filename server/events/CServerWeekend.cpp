@@ -5,6 +5,8 @@
 #include "serverdata/protocol/CServerData.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace LocalServer::Weekend {
 
@@ -20,6 +22,25 @@ int64_t Midnight(int day, int64_t timeZoneOffset) {
     return day * secondsPerDay - timeZoneOffset;
 }
 
+struct SWeekend {
+    EWeekendMiniEventVisual Visual{};
+    std::vector<EWeekendEventBonus> Bonuses;
+};
+
+/// The weekends of four weeks, in turn: only bonuses whose effect the server gives, so that the client's predictions
+/// and the server's answers agree.
+const std::array<SWeekend, 4>& Rotation() {
+    using enum EWeekendEventBonus;
+    static const std::array<SWeekend, 4> weekends{{
+        {EWeekendMiniEventVisual::CityBuildingWeekend, {TheUltimateBuildingRush, BuildingPermitExemption}},
+        {EWeekendMiniEventVisual::None, {ManufacturingMania, TakeItApart}},
+        {EWeekendMiniEventVisual::CityBuildingWeekend,
+         {TheUltimateBuildingRush, BuildingPermitExemption, FasterDiscard}},
+        {EWeekendMiniEventVisual::None, {ManufacturingMania, FasterDiscard, FreeCrew}},
+    }};
+    return weekends;
+}
+
 }  // namespace
 
 std::shared_ptr<CWeekendMiniEventDto> Scheduled(int64_t timeZoneOffset, int64_t now) {
@@ -27,15 +48,13 @@ std::shared_ptr<CWeekendMiniEventDto> Scheduled(int64_t timeZoneOffset, int64_t 
     if (day < 0 || day % daysPerWeek >= endAfterAnnouncement)
         return nullptr;
     const int announced = day - day % daysPerWeek;
-    const bool isBuildingWeekend = (announced / daysPerWeek) % 2 == 0;
-    using enum EWeekendEventBonus;
-    return std::make_shared<CWeekendMiniEventDto>(CWeekendMiniEventDto{
-        .UnlockTime = Midnight(announced, timeZoneOffset),
-        .StartTime = Midnight(announced + startAfterAnnouncement, timeZoneOffset),
-        .EndTime = Midnight(announced + endAfterAnnouncement, timeZoneOffset),
-        .Visual = isBuildingWeekend ? EWeekendMiniEventVisual::CityBuildingWeekend : EWeekendMiniEventVisual::None,
-        .ActiveBonuses = isBuildingWeekend ? std::vector{TheUltimateBuildingRush, BuildingPermitExemption}
-                                           : std::vector{ManufacturingMania}});
+    const SWeekend& weekend = Rotation()[static_cast<size_t>(announced / daysPerWeek) % Rotation().size()];
+    return std::make_shared<CWeekendMiniEventDto>(
+        CWeekendMiniEventDto{.UnlockTime = Midnight(announced, timeZoneOffset),
+                             .StartTime = Midnight(announced + startAfterAnnouncement, timeZoneOffset),
+                             .EndTime = Midnight(announced + endAfterAnnouncement, timeZoneOffset),
+                             .Visual = weekend.Visual,
+                             .ActiveBonuses = weekend.Bonuses});
 }
 
 bool ScheduleOnConnect(CTransportUserInfoDto& state, int64_t now) {
@@ -47,6 +66,26 @@ bool ScheduleOnConnect(CTransportUserInfoDto& state, int64_t now) {
         held->ActiveBonuses == scheduled->ActiveBonuses)
         return false;
     state.WeekendMiniEvent = std::move(scheduled);
+    return true;
+}
+
+bool GrantFreeCrew(CTransportUserInfoDto& state, int64_t now) {
+    const CWeekendMiniEventDto* event = state.WeekendMiniEvent.get();
+    const auto* crew = CConfigStatic::Boosters().GetBonus<EDispatcher>(EWeekendEventBonus::FreeCrew);
+    if (!event || !crew || !state.Dispatchers || now < event->StartTime || now >= event->EndTime ||
+        std::ranges::find(event->ActiveBonuses, EWeekendEventBonus::FreeCrew) == event->ActiveBonuses.end())
+        return false;
+    std::vector<CDispatcherItemDto>& hired = *state.Dispatchers;
+    const auto found = std::ranges::find(hired, crew->Value, &CDispatcherItemDto::Id);
+    if (found == hired.end()) {
+        CDispatcherItemDto dispatcher{.Id = crew->Value, .Status = EDispatcherStatus::Free};
+        dispatcher.ExpirationTime = event->EndTime;
+        hired.push_back(dispatcher);
+        return true;
+    }
+    if (found->ExpirationTime <= 0 || found->ExpirationTime >= event->EndTime)
+        return false;
+    found->ExpirationTime = event->EndTime;
     return true;
 }
 

@@ -103,6 +103,7 @@ std::shared_ptr<CTransportUserInfoDto> PlayerStateOnConnect(CRequestContext& con
     }
     // The client applies the weekend's bonuses to the data of its last connect: the stored event is that one.
     changed = Weekend::ScheduleOnConnect(*state, context.now) || changed;
+    changed = Weekend::GrantFreeCrew(*state, context.now) || changed;
     // Likewise the live event, which its pass, board and challenges follow.
     changed = LiveEvents::AssignIfDue(*state, context.now) || changed;
     // Its board stands where the clock has moved the rivals, up to the lock, as the board's claim will count it.

@@ -63,6 +63,10 @@ CCrateRules::SCompensationSplit CCrateRules::SplitCompensation(int amount, std::
     return {base, amount - base};
 }
 
+int CCrateRules::BoostedCompensation(int amount, std::optional<float> bonus) {
+    return bonus ? CMath::RoundToInt(static_cast<float>(amount) * (*bonus + 1)) : amount;
+}
+
 float CCrateRules::RequiredRotation(std::optional<int> rewardIndex, int middleIndex, int itemCount, int rounds,
                                     float segmentRotation, float offset) {
     int index = rewardIndex.value_or(middleIndex);

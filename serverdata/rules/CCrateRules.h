@@ -63,6 +63,9 @@ struct CCrateRules {
         bool operator==(const SCompensationSplit&) const = default;
     };
     static SCompensationSplit SplitCompensation(int amount, std::optional<float> bonus);
+    /// The compensation that the weekend's bonus on taking vehicles apart raises by its share; the split above takes
+    /// it back apart.
+    static int BoostedCompensation(int amount, std::optional<float> bonus);
 
     /// The degrees that the final spin turns: `rounds` passes through the whole list of `itemCount` items, onto the
     /// reward's item, to `offset` degrees inside its segment. A reward that is not on the wheel (no index) stops on

@@ -155,8 +155,11 @@ Driver::Driver(DriveOptions given)
           loggedErrors.emplace_back(text);
       }),
       chance(static_cast<uint64_t>(options.seed)) {
-    if (!options.window)
-        clock = std::make_unique<ManualClock>(UtcTime(std::chrono::seconds(options.startUnixSeconds)));
+    const UtcTime start(std::chrono::seconds(options.startUnixSeconds));
+    if (options.window)
+        realClock = std::make_unique<ShiftedClock>(start);
+    else
+        clock = std::make_unique<ManualClock>(start);
     if (options.dataFolder.empty())
         options.dataFolder = temporaryFolder = MakeTemporaryFolder();
     // Made now, so that a folder that cannot be made is told before the journey rather than at its first save.

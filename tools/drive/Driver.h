@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "platform/base/ShiftedClock.h"
 #include "platform/base/Value.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
@@ -26,7 +27,6 @@ class CServerThread;
 namespace Platform {
 class DataFolder;
 class GlContext;
-class ManualClock;
 class Stage;
 class Window;
 }  // namespace Platform
@@ -40,8 +40,10 @@ struct DriveOptions {
     /// Pixels hidden along the left edge, which the safe area leaves out.
     int notch = 0;
     int64_t seed = 1;
-    /// 2 June 2025, so that a journey that names no time still meets the same calendar each run.
-    int64_t startUnixSeconds = 1'748'822'400;
+    /// The tests' fixed start, so that a journey that names no time still meets the same calendar each run; in a
+    /// real window too, whose clock runs at its real pace from there.
+    int64_t startUnixSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(Platform::Clock::fixedStart.time_since_epoch()).count();
     /// What a failure's screenshot is named after.
     std::string journeyName = "journey";
     bool window = false;
@@ -139,6 +141,8 @@ private:
     std::filesystem::path temporaryFolder;
     std::unique_ptr<LocalServer::CDataFolderLock> folderLock;
     std::unique_ptr<Platform::ManualClock> clock;
+    /// In a real window instead.
+    std::unique_ptr<Platform::ShiftedClock> realClock;
     std::unique_ptr<Platform::DataFolder> dataFolder;
     std::unique_ptr<Platform::Stage> stage;
     std::unique_ptr<Platform::GlContext> gl;

@@ -90,6 +90,7 @@ void CPlayerDataContractsManager::Construct(SCollaborators collaborators) {
     worldBuildings = collaborators.worldBuildings;
     challenges = collaborators.challenges;
     league = collaborators.league;
+    discardBonus = collaborators.discardBonus;
     pityGacha = collaborators.pityGacha;
     screens = collaborators.screens;
 }
@@ -771,7 +772,11 @@ bool CPlayerDataContractsManager::RequestContractSkip(const std::string& contrac
     } else {
         if (!IsNextDiscardFree())
             return false;
-        data->NextFreeDiscardTime.UpdateValue(clientTime + FreeDiscardCoolDown(), EPlayerDataType::Local);
+        // A weekend's faster discard brings the next one sooner, as the server counts it from the same time.
+        const std::optional<int64_t> faster =
+            discardBonus ? discardBonus->FasterDiscardSeconds(clientTime) : std::nullopt;
+        data->NextFreeDiscardTime.UpdateValue(clientTime + faster.value_or(FreeDiscardCoolDown()),
+                                              EPlayerDataType::Local);
     }
     const CContractItem& item = *decorator->Contract;
     CAnalytics::ClientDiscardContract(item.Type, item.Rarity, item.Region, item.InitialMaterialAmount,

@@ -79,6 +79,7 @@ public:
         IWorldBuildingUnlocks* worldBuildings = nullptr;
         IChallengesProgress* challenges = nullptr;
         ILeaguePoints* league = nullptr;
+        IDiscardBonus* discardBonus = nullptr;
         IPityGachaSync* pityGacha = nullptr;
         IContractsScreens* screens = nullptr;
     };
@@ -235,6 +236,7 @@ private:
     IWorldBuildingUnlocks* worldBuildings = nullptr;
     IChallengesProgress* challenges = nullptr;
     ILeaguePoints* league = nullptr;
+    IDiscardBonus* discardBonus = nullptr;
     IPityGachaSync* pityGacha = nullptr;
     IContractsScreens* screens = nullptr;
 

@@ -59,6 +59,14 @@ public:
     virtual bool IsLeagueLocked() const = 0;
 };
 
+/// The weekend event that brings the next free discard sooner, from its manager.
+class IDiscardBonus {
+public:
+    virtual ~IDiscardBonus() = default;
+    /// The seconds to the next free discard while the bonus holds at `at`; none otherwise.
+    virtual std::optional<int64_t> FasterDiscardSeconds(int64_t at) const = 0;
+};
+
 /// The crate pity counter, from its manager.
 class IPityGachaSync {
 public:

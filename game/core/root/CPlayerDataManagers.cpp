@@ -159,6 +159,7 @@ void CPlayerDataManagers::Bind(CPlayerDataContractsManager& manager) {
                        .worldBuildings = &warehouse,
                        .challenges = &challenges,
                        .league = &leagueContracts,
+                       .discardBonus = &weekendBonuses,
                        .pityGacha = &pity,
                        .screens = screens.contracts});
 }

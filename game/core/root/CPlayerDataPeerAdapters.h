@@ -299,7 +299,7 @@ private:
 };
 
 /// The boosts of the weekend mini event, as the city and the factories use them.
-class CWeekendBonusesAdapter final : public IWeekendBonuses, public IManufacturingBonus {
+class CWeekendBonusesAdapter final : public IWeekendBonuses, public IManufacturingBonus, public IDiscardBonus {
 public:
     explicit CWeekendBonusesAdapter(const CPlayerDataWeekendMiniEventManager& weekend) : weekend(weekend) {}
 
@@ -307,6 +307,11 @@ public:
     std::optional<float> ActiveBonus(ServerData::EWeekendEventBonus bonus) const override;
     std::optional<float> ManufacturingManiaBonus(int64_t at) const override {
         return weekend.GetEventBonus<float>(ServerData::EWeekendEventBonus::ManufacturingMania, at);
+    }
+    std::optional<int64_t> FasterDiscardSeconds(int64_t at) const override {
+        const std::optional<int> seconds =
+            weekend.GetEventBonus<int>(ServerData::EWeekendEventBonus::FasterDiscard, at);
+        return seconds ? std::optional<int64_t>(*seconds) : std::nullopt;
     }
 
 private:

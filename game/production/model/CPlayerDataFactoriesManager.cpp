@@ -401,6 +401,10 @@ int64_t CPlayerDataFactoriesManager::GetMaterialProductionTime(EMaterialId mater
     return CFactoryQueue::ProductionTime(factory, material, startLevel, ManufacturingBonus(Now()));
 }
 
+bool CPlayerDataFactoriesManager::IsFactoryAllowedForManufacturerMania(int32_t factoryBuildingId) {
+    return CFactoryQueue::IsAllowedForManufacturingMania(static_cast<EFactoryBuildingId>(factoryBuildingId));
+}
+
 std::optional<float> CPlayerDataFactoriesManager::ManufacturingBonus(int64_t at) const {
     return weekendEvent ? weekendEvent->ManufacturingManiaBonus(at) : std::nullopt;
 }

@@ -153,6 +153,8 @@ public:
     int64_t GetMaterialProductionTime(ServerData::EMaterialId material, ServerData::EFactoryBuildingId factory,
                                       int startLevel) const;
     std::optional<float> ManufacturingBonus(int64_t at) const;
+    /// Every factory but the two mail factories works faster on a manufacturing weekend.
+    static bool IsFactoryAllowedForManufacturerMania(int32_t factoryBuildingId);
     int64_t Now() const;
 
     void UpdateFactoriesServerData(std::span<const ServerData::CFactoryItemDto> dtos);

@@ -9,11 +9,24 @@
 
 namespace ServerData {
 
+/// A bonus's configured value, whatever its kind, answers which bonus it is.
+template <class T>
+class IMiniEventBonus {
+public:
+    virtual ~IMiniEventBonus() = default;
+    virtual EWeekendEventBonus Id() const = 0;
+};
+
 /// `T` is `int`, `float` or `EDispatcher`.
 template <class T>
-struct CWeekendMiniEventBonusValue {
-    EWeekendEventBonus Id{};
+struct CWeekendMiniEventBonusValue final : IMiniEventBonus<T> {
+    CWeekendMiniEventBonusValue(EWeekendEventBonus bonusId, T value) : Value(value), id(bonusId) {}
+    EWeekendEventBonus Id() const override { return id; }
+
     T Value{};
+
+private:
+    EWeekendEventBonus id{};
 };
 
 class CConfigStaticBoostersBase {
@@ -27,7 +40,7 @@ public:
 protected:
     template <class T>
     void AddWeekendMiniEventBonus(EWeekendEventBonus bonusId, T value) {
-        weekendBonuses.Add(bonusId, CWeekendMiniEventBonusValue<T>{bonusId, value});
+        weekendBonuses.Add(bonusId, CWeekendMiniEventBonusValue<T>(bonusId, value));
     }
 
 private:

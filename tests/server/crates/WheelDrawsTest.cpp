@@ -46,7 +46,7 @@ TEST(WheelDraws, EveryVehicleDrawnInEveryRegionStandsOnAWheelOfTwelveOrMore) {
                     state->PityGacha = std::make_shared<CPityGachaDto>();
                     if (draw % 2 == 0)
                         state->PityGacha->Records = {{crate, 1}};
-                    const auto reward = CRewardQueue::OpenVehicleCrate(*state, box, row.Region);
+                    const auto reward = CRewardQueue::OpenVehicleCrate(*state, box, row.Region, 0);
                     if (wheel.Items.empty()) {
                         EXPECT_FALSE(reward) << Platform::EnumName(crate) << " draws in "
                                              << Platform::EnumName(row.Region) << " with no wheel";

@@ -1,9 +1,16 @@
+#include "server/crates/CRewardQueue.h"
 #include "server/events/CServerWeekend.h"
+#include "server/player/CNewPlayer.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
+#include "serverdata/config/rewards/CConfigStaticAds.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 #include "serverdata/protocol/messages/City.h"
+#include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/Production.h"
+#include "serverdata/rules/CCrateRules.h"
 #include "serverdata/rules/CFactoryQueue.h"
 #include "tests/server/CStoredPlayer.h"
 
@@ -30,8 +37,21 @@ TEST(WeekendCalendar, AnnouncesOnThursdayRunsFromFridayToMondayAndTakesTurns) {
     const auto next = Weekend::Scheduled(0, thursday + 7 * day);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->Visual, EWeekendMiniEventVisual::None);
-    EXPECT_EQ(next->ActiveBonuses, std::vector{EWeekendEventBonus::ManufacturingMania});
-    EXPECT_EQ(Weekend::Scheduled(0, thursday + 14 * day)->Visual, EWeekendMiniEventVisual::CityBuildingWeekend);
+    using enum EWeekendEventBonus;
+    EXPECT_EQ(next->ActiveBonuses, (std::vector{ManufacturingMania, TakeItApart}));
+    const auto third = Weekend::Scheduled(0, thursday + 14 * day);
+    EXPECT_EQ(third->Visual, EWeekendMiniEventVisual::CityBuildingWeekend);
+    EXPECT_EQ(third->ActiveBonuses, (std::vector{TheUltimateBuildingRush, BuildingPermitExemption, FasterDiscard}));
+    EXPECT_EQ(Weekend::Scheduled(0, thursday + 21 * day)->ActiveBonuses,
+              (std::vector{ManufacturingMania, FasterDiscard, FreeCrew}));
+    EXPECT_EQ(Weekend::Scheduled(0, thursday + 28 * day)->ActiveBonuses, event->ActiveBonuses) << "and round again";
+    // Only bonuses whose effect the server gives: never one without a value.
+    for (int week = 0; week < 4; ++week) {
+        const auto weekend = Weekend::Scheduled(0, thursday + week * 7 * day);
+        for (const EWeekendEventBonus bonus : weekend->ActiveBonuses)
+            EXPECT_TRUE(bonus != HyperloopMadness && bonus != XpRampage && bonus != TokenFrenzy && bonus != FastTrack)
+                << EnumName(bonus);
+    }
 
     // Two hours ahead of UTC, the local midnights come two hours sooner.
     const auto east = Weekend::Scheduled(7200, thursday);
@@ -123,6 +143,84 @@ TEST(WeekendEffects, TheManufacturingWeekendShortensProductionFromItsStart) {
         EXPECT_LT(CFactoryQueue::ProductionTime(EFactoryBuildingId::ForgeFactory, EMaterialId::Fasteners, 1, 0.7f),
                   CFactoryQueue::ProductionTime(EFactoryBuildingId::ForgeFactory, EMaterialId::Fasteners, 1, {}));
     }
+}
+
+/// The faster discard's weekend brings the next free discard ten minutes on rather than hours, from its start.
+TEST(WeekendEffects, TheFasterDiscardBringsTheNextFreeDiscardSoonerFromItsStart) {
+    const int64_t friday = thursday + 15 * day;
+    for (const int64_t at : {friday - 60, friday + 60}) {
+        SCOPED_TRACE(at);
+        Testing::CStoredPlayer player(at, [&](CTransportUserInfoDto& state) {
+            CContractItemDto casual;
+            casual.Id = "weekend-casual";
+            casual.Type = EContractType::Casual;
+            casual.Region = ERegion::Region1;
+            casual.MaterialToTransport = EMaterialId::Coal;
+            casual.InitialMaterialAmount = casual.RemainingMaterialAmount = 10;
+            state.Contracts->Contracts.push_back(casual);
+            state.Contracts->NextDiscardTime = 0;
+            state.WeekendMiniEvent = Weekend::Scheduled(0, friday);
+        });
+        CHitDiscardContractRequest request;
+        request.ContractId = "weekend-casual";
+        request.ClientTime = at;
+        ASSERT_EQ(player.Send(request).Error, EErrorState::Ok);
+        const int64_t usual = CConfigStatic::Ads()[EAdType::DiscardContract]->delayBetweenAdsInSecs;
+        ASSERT_GT(usual, 600);
+        EXPECT_EQ(player.State()->Contracts->NextDiscardTime, at + (at >= friday ? 600 : usual));
+    }
+}
+
+/// On the weekend of taking vehicles apart, a vehicle owned already gives a fifth more screws, from its start.
+TEST(WeekendEffects, TakingVehiclesApartRaisesTheCompensationFromItsStart) {
+    const int64_t friday = thursday + 8 * day;
+    CTransportUserInfoDto state;
+    state.Vehicles = std::make_shared<CVehiclesDto>();
+    for (const EVehicleId id : CConfigStatic::Vehicles().GetAllVehicles())
+        state.Vehicles->Vehicles.push_back(CNewPlayer::Vehicle(id));
+    state.WeekendMiniEvent = Weekend::Scheduled(0, friday);
+    const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
+    const auto* box = rewards.Get<CRewardGeneratedVehicle>(ERewardId::VehicleBox);
+    ASSERT_NE(box, nullptr);
+    for (const int64_t at : {friday - 60, friday + 60}) {
+        SCOPED_TRACE(at);
+        const auto reward = CRewardQueue::OpenVehicleCrate(state, *box, ERegion::Region1, at);
+        ASSERT_NE(reward, nullptr);
+        const std::vector<SCurrency> base = rewards.GetVehicleCurrencyCompensation(reward->Vehicle, ERegion::Region1);
+        ASSERT_EQ(reward->CurrencyCompensation.size(), base.size());
+        ASSERT_FALSE(base.empty());
+        for (size_t i = 0; i < base.size(); ++i) {
+            const std::optional<float> bonus = at >= friday ? std::optional(0.2f) : std::nullopt;
+            EXPECT_EQ(reward->CurrencyCompensation[i].Value, CCrateRules::BoostedCompensation(base[i].Value, bonus));
+            EXPECT_EQ(CCrateRules::SplitCompensation(reward->CurrencyCompensation[i].Value, bonus).base, base[i].Value)
+                << "the showcase's split gives the amount before the bonus back";
+        }
+    }
+}
+
+/// The free crew's weekend hires its dispatcher from the start until the end, once, and shortens no longer hire.
+TEST(WeekendEffects, TheFreeCrewWorksFromTheStartUntilTheEnd) {
+    const int64_t friday = thursday + 22 * day;
+    CTransportUserInfoDto state;
+    state.Dispatchers = std::vector<CDispatcherItemDto>{};
+    state.WeekendMiniEvent = Weekend::Scheduled(0, friday);
+    const EDispatcher wendy = EDispatcher::Wendy;
+    EXPECT_FALSE(Weekend::GrantFreeCrew(state, friday - 1)) << "before the start";
+    ASSERT_TRUE(Weekend::GrantFreeCrew(state, friday));
+    ASSERT_EQ(state.Dispatchers->size(), 1u);
+    EXPECT_EQ(state.Dispatchers->front().Id, wendy);
+    EXPECT_EQ(state.Dispatchers->front().ExpirationTime, state.WeekendMiniEvent->EndTime);
+    EXPECT_FALSE(Weekend::GrantFreeCrew(state, friday + day)) << "a second connect changes nothing";
+    state.Dispatchers->front().ExpirationTime = friday + 3600;
+    EXPECT_TRUE(Weekend::GrantFreeCrew(state, friday + day)) << "a shorter hire lasts the weekend";
+    EXPECT_EQ(state.Dispatchers->front().ExpirationTime, state.WeekendMiniEvent->EndTime);
+    state.Dispatchers->front().ExpirationTime = 0;
+    EXPECT_FALSE(Weekend::GrantFreeCrew(state, friday + day)) << "hired for good";
+    EXPECT_EQ(state.Dispatchers->front().ExpirationTime, 0);
+    CTransportUserInfoDto other;
+    other.Dispatchers = std::vector<CDispatcherItemDto>{};
+    other.WeekendMiniEvent = Weekend::Scheduled(0, thursday + day);
+    EXPECT_FALSE(Weekend::GrantFreeCrew(other, thursday + day)) << "a weekend without the free crew";
 }
 
 }  // namespace

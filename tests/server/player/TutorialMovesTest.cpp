@@ -76,7 +76,7 @@ TEST(TutorialMoves, TheFirstVehicleBoxAfterTheFirstLevelHoldsTheTutorialsVehicle
         for (const ETutorialState state : {ETutorialState::LevelClaimed, ETutorialState::TrainClaimed}) {
             const auto player1 = CNewPlayer::Make(player, 0, now);
             player1->Progress->TutorialStates.TutorialStateGlobal = state;
-            const auto reward = CRewardQueue::OpenVehicleCrate(*player1, box, ERegion::Region1);
+            const auto reward = CRewardQueue::OpenVehicleCrate(*player1, box, ERegion::Region1, 0);
             ASSERT_TRUE(reward) << Platform::EnumName(crate);
             EXPECT_TRUE(wheel.Holds(int32_t(reward->Vehicle))) << Platform::EnumName(crate) << " off its wheel";
             const bool shows = wheel.Holds(int32_t(CConfigStaticGame::FirstCrateReward));

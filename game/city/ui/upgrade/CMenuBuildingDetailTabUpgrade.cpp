@@ -10,6 +10,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataWeekendMiniEvent.h"
+#include "game/events/ui/weekend/CUiWeekendMiniBoost.h"
 #include "game/ui/dialogs/CDialogWithRequirementsBase.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
 #include "game/ui/tutorial/CGoToButton.h"
@@ -38,9 +39,6 @@ DEFINE_COMPONENT(CMenuBuildingDetailMaxBuilderLimit)
 DEFINE_COMPONENT(CMenuBuildingDetailTabUpgrade)
 
 namespace {
-
-/// The orange of a duration that a weekend's event shortens.
-const Color WeekendOrange{0.9607844f, 0.6235294f, 0.1372549f, 1};
 
 std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
     const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
@@ -143,8 +141,10 @@ void CMenuBuildingDetailUpgradeButton::Init(CMenuBuildingDetail& menu, CMenuBuil
     buildingDetailTabUpgrade = &tab;
     CButtonDebugger::OnClickAddListener(Owner().Require<Button>(),
                                         {this, &CMenuBuildingDetailUpgradeButton::button_Upgrade});
-    if (weekend && weekend->IsEventWithBoostActive(weekendMiniEventTextColor))
-        upgradeDuration->SetColor(WeekendOrange);
+    if (weekendMiniEventTextColor) {
+        weekendMiniEventTextColor->Init(weekend, *upgradeDuration);
+        weekendMiniEventTextColor->Refresh();
+    }
 }
 
 void CMenuBuildingDetailUpgradeButton::Repaint() {

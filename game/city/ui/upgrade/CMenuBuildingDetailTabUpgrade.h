@@ -18,6 +18,7 @@ class CCameraController;
 class CInputController;
 class CMenuBuildingDetailTabUpgrade;
 class CPlayerDataWeekendMiniEventManager;
+class CUiWeekendMiniBoostTextColor;
 class CUiHardCurrencyConfirmOverlay;
 
 /// Where and how large a level bar's picture stands for one kind of building.
@@ -76,8 +77,8 @@ private:
     Platform::Ref<Platform::Image> upgradeButton;
     Platform::Ref<Platform::Text> upgradeDuration;
     Platform::OptionalRef<Platform::Node> resizableTextBg;
-    /// The weekend's bonus whose event paints the duration orange.
-    ServerData::EWeekendEventBonus weekendMiniEventTextColor = ServerData::EWeekendEventBonus::TheUltimateBuildingRush;
+    /// Paints the duration orange while the weekend's bonus that it names shortens it.
+    Platform::OptionalRef<CUiWeekendMiniBoostTextColor> weekendMiniEventTextColor;
     COMPONENT(CMenuBuildingDetailUpgradeButton, Platform::Component, countdownWrapper, countdown, fillBar,
               upgradeButton, upgradeDuration, resizableTextBg, weekendMiniEventTextColor)
 

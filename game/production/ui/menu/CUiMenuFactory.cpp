@@ -5,6 +5,8 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/model/CPlayerDataWeekendMiniEvent.h"
+#include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/ui/animations/CUiMenuFactoryMaterialMakeAnimationBridge.h"
 #include "game/production/ui/menu/CUiMenuFactoryAnimationController.h"
 #include "game/production/ui/menu/CUiMenuFactoryFactoryButtons.h"
@@ -32,6 +34,7 @@ using OrvelEngine::EMenuState;
 using ServerData::CConfigStatic;
 using ServerData::EFactoryBuildingId;
 using ServerData::EMaterialId;
+using ServerData::EWeekendEventBonus;
 
 DEFINE_COMPONENT(CUiMenuFactory)
 
@@ -183,9 +186,11 @@ bool CUiMenuFactory::IsOpenRefused() const {
 void CUiMenuFactory::SetFactory(EFactoryBuildingId factoryId) {
     const EFactoryBuildingId previous = currentActiveFactory;
     factoryName->SetText(FactoryMenuTexts::FactoryName(factoryId));
-    // TODO(events): the manufacturing-mania badge for every factory but the two mail factories.
+    // The manufacturing weekend's badge, over every factory that it speeds up.
     if (manufacturerManiaBoostsWrapper)
-        manufacturerManiaBoostsWrapper->SetActive(false);
+        manufacturerManiaBoostsWrapper->SetActive(
+            weekendMiniEvent && weekendMiniEvent->IsEventWithBoostActive(EWeekendEventBonus::ManufacturingMania) &&
+            CPlayerDataFactoriesManager::IsFactoryAllowedForManufacturerMania(int32_t(factoryId)));
     if (factoryId != currentActiveFactory) {
         StopListening();
         currentActiveFactory = factoryId;

@@ -9,6 +9,7 @@
 #include "game/core/resources/CResources.h"
 #include "game/core/resources/CTranslationLibrary.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/events/ui/weekend/CUiWeekendMiniBoost.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/ui/menu/CUiMenuFactory.h"
 #include "game/production/ui/menu/CUiMenuFactoryRequiredMaterialsPanel.h"
@@ -72,14 +73,16 @@ void CUiMenuFactoryMaterial::OnDisable() {
 void CUiMenuFactoryMaterial::Init(CUiMenuFactory& menu, CPlayerDataProgressManager& progress,
                                   CPlayerDataMaterialsManager& materials, CPlayerDataFactoriesManager& factories,
                                   CUiMenuFactoryRequiredMaterialsPanel& requirements,
-                                  CUiMenuFactoryMaterialsPanel& panel, CPlayerDataWeekendMiniEventManager*) {
+                                  CUiMenuFactoryMaterialsPanel& panel,
+                                  CPlayerDataWeekendMiniEventManager* weekendMiniEvent) {
     factoryMenu = &menu;
     playerDataProgressManager = &progress;
     playerDataMaterialsManager = &materials;
     playerDataFactoriesManager = &factories;
     requiredMaterialsPanel = &requirements;
     materialsPanel = &panel;
-    // TODO(events): the production time's colour while the manufacturing weekend boosts this factory.
+    if (weekendBoostTextColor)
+        weekendBoostTextColor->Init(weekendMiniEvent, *productionTime, factories);
     materials.OnMaterialChanged.AddListener(this, &CUiMenuFactoryMaterial::OnMaterialsChanged);
     confirmButtonMultiImage->Init();
     mainButton->Clicked.Add(this, &CUiMenuFactoryMaterial::button_ClickOnMaterial);
@@ -125,6 +128,8 @@ void CUiMenuFactoryMaterial::SetData(const CRecipe& material, int level, bool is
     const int64_t seconds = playerDataFactoriesManager->GetMaterialProductionTime(
         material.Id, factoryBuildingId, playerDataProgressManager->LastSeenLevel());
     productionTime->SetText(SOrvelTimeSpan(seconds, SOrvelTimeSpan::FormatWithNoTrailingZeros).GetTime());
+    if (weekendBoostTextColor)
+        weekendBoostTextColor->Refresh(int32_t(factoryBuildingId));
     materialAmountToMake->SetText(fmt::format("x{}", material.Amount));
     RefreshConfirmButtonGraphics(IsReadyToMake());
     AnimateIn();

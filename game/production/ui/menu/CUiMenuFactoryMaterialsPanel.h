@@ -35,6 +35,7 @@ class CMenuManagerGlobal;
 class CPlayerDataFactoriesManager;
 class CPlayerDataProgressManager;
 class CPlayerDataWeekendMiniEventManager;
+class CUiFactoryWeekendMiniBoostTextColor;
 class CUiMenuFactory;
 class CUiMenuFactoryMaterialsPanel;
 class CUiMenuFactoryRequiredMaterialsPanel;
@@ -101,10 +102,12 @@ private:
     Platform::Ref<Platform::Button> mainButton;
     Platform::OptionalRef<OrvelEngine::CTweener> highlightTweener;
     Platform::Ref<Platform::Node> graphicsWrapper;
+    /// The production time's orange while the manufacturing weekend speeds this factory up.
+    Platform::OptionalRef<CUiFactoryWeekendMiniBoostTextColor> weekendBoostTextColor;
     COMPONENT(CUiMenuFactoryMaterial, Platform::Component, lockedGraphics, lockedGraphicsUnderlay, overlayGraphics,
               unlockLevelText, confirmButton, confirmButtonMultiImage, materialsPanelPoint, tutorialButtonRect, icon,
               highlightBorderGraphics, productionTime, materialAmountToMake, mainButton, highlightTweener,
-              graphicsWrapper)
+              graphicsWrapper, weekendBoostTextColor)
 
     CPlayerDataProgressManager* playerDataProgressManager = nullptr;
     CUiMenuFactory* factoryMenu = nullptr;

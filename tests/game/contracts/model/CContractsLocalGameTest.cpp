@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataQueuedRewards.h"
 #include "game/core/model/CPlayerDataToRequestManager.h"
 #include "game/core/root/CPlayerData.h"
+#include "game/core/root/CPlayerDataPeerAdapters.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "platform/base/Json.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -73,7 +74,8 @@ public:
                              .storyProgression = storyProgression,
                              .timer = timer,
                              .queuedRewards = &queuedRewards,
-                             .worldBuildings = &worldBuildings});
+                             .worldBuildings = &worldBuildings,
+                             .discardBonus = &weekendBonuses});
         progress.Initialize();
         queuedRewards.Initialize();
         storyProgression.Initialize();
@@ -100,6 +102,9 @@ public:
     CPlayerDataStoryProgressionManager storyProgression{playerData.StoryProgression()};
     CPlayerDataContractsManager contracts{playerData.Contracts()};
     CStoryCountingChallenges challenges{storyProgression};
+    // A weekend's faster discard counts on both sides, as the server schedules it for today.
+    CPlayerDataWeekendMiniEventManager weekend{playerData.WeekendMiniEvents(), game.Hits()};
+    CWeekendBonusesAdapter weekendBonuses{weekend};
 };
 
 /// What dispatch does for the test until its requests exist: the buckets leave the warehouse for the contract, on

@@ -71,7 +71,8 @@ TEST_F(LiveEventBundles, EachHolidayBringsItsBundleAndItsOwnToken) {
         {ELiveEvent::Easter, 2028y / April / 14, "eventsq2", "EasterToken"},
     };
     const ::Testing::LogCapture log;
-    clock.SetUtc(Noon(2027y / October / 1));
+    // A Monday before the first holiday: on a weekend's day, the weekend's menu would come over the way to the map.
+    clock.SetUtc(Noon(2027y / October / 4));
     ASSERT_TRUE(StartReadyGame("level30"));
     for (const int bundle : {11, 12, 14})
         EXPECT_FALSE(CBaseGame::Instance()->BundleManager().IsBundleLoaded(bundle)) << "no event runs yet";

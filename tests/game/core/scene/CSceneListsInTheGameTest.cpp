@@ -23,7 +23,7 @@ using testing::ElementsAreArray;
 
 /// The rows of each list that no feature fills yet.
 const std::map<const SSceneList*, std::set<std::string_view>> waiting = {
-    {&SceneLists::Base, {"CCameraSpaceCanvas", "CWeekendMiniEventTrigger", "CPlayerActivityChecker"}},
+    {&SceneLists::Base, {"CCameraSpaceCanvas", "CPlayerActivityChecker"}},
     {&SceneLists::City, {}},
     {&SceneLists::World, {}},
     {&SceneLists::Continent, {}},
