@@ -97,6 +97,9 @@ public:
         DeliverAfterItsChain(preset.deliveredAfterItsChain);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
+        if (preset.regionUnseen)
+            state->Progress->LastRegionSeen =
+                CConfigStatic::Regions().GetPreviousRegion(state->Progress->HighestUnlockedRegion);
         StandAtGoal(preset.goal, preset.goalReached);
         // A player in a league holds its contracts on the places that the casual ones leave to them.
         if (Leagues::StartIfDue(*state, now))

@@ -117,6 +117,9 @@ struct SPlayerPreset {
     bool liveEventUnderWay = false;
     /// Tokens for the whole track of the season and two of the extra tiers past its end, and half of a third.
     bool passExtraTiers = false;
+    /// The highest region that the level opens has not been shown yet, as after a level claimed in the city that
+    /// opened it: the game starts on its map and reveals it there.
+    bool regionUnseen = false;
 };
 
 class CPlayerPresets {
@@ -340,6 +343,13 @@ public:
          .storyLevel = 1,
          .deliveredAfterItsChain = EStoryContract::Region1_WaterPurifierUpgrade,
          .welcomeWeekOpen = true},
+        // The second region opened and not shown yet, the city-building tutorial not begun: the start lands on the
+        // map, which reveals the region and points the way into the city.
+        {.name = "city-tutorial-map",
+         .level = 15,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .cityBuildingTutorial = ETutorialStateCityBuilding::None,
+         .regionUnseen = true},
     };
 
     /// Whether a preset has that name.

@@ -26,7 +26,7 @@ void CGalleryGuides::OnStart() {
     renderer->Initialize();
     menus->Init();
     if (auto* commentator = menus->GetMenu<Brinmoor::CUiMenuTutorialCommentator>(menuId)) {
-        commentator->Construct(renderer.Get());
+        commentator->Construct(renderer.Get(), nullptr);
         menus->OpenMenu<Brinmoor::CUiMenuTutorialCommentator>(
             menuId, {this, [this](Brinmoor::CUiMenuTutorialCommentator* opened) {
                          opened->SetText(textKey, Brinmoor::ETutorialBubblePosition::Top,

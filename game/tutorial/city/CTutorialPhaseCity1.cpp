@@ -196,7 +196,7 @@ void CTutorialPhaseCity1::StartPhase() {
     }
     if (CUiMenuFactory* menu = FactoryMenu(); menu && menu->SpeedupButtonTransform()) {
         Platform::RectTransform* speedUpButton = menu->SpeedupButtonTransform();
-        ShowTutorialHighlight(speedUpButton, {24, 60}, 2.5f);
+        ShowTutorialHighlight(speedUpButton, {130, 130}, 2.5f);
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(speedUp, *speedUpButton, 2.5f);
     }
@@ -219,8 +219,7 @@ void CTutorialPhaseCity1::ClaimMaterial() {
         Platform::RectTransform* slot = menu ? menu->GetFirstCompletedMaterial() : nullptr;
         if (!slot)
             return;
-        // The slot is small and lies near the screen's edge: the frame stays close around it.
-        ShowTutorialHighlight(slot, {80, 80}, 1.2f);
+        ShowTutorialHighlight(slot, {280, 280}, 1.2f);
         if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
             tooltips->AddTextTooltip(moveToWarehouse, *slot, 1.2f);
     });
@@ -233,7 +232,7 @@ void CTutorialPhaseCity1::OnMaterialClaimed() {
     if (!menu)
         return;
     Platform::RectTransform& exit = menu->ExitButton();
-    ShowTutorialHighlight(&exit, {30, 30}, 2);
+    ShowTutorialHighlight(&exit, {90, 90}, 2);
     if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
         tooltips->AddTextTooltip(backToCity, exit, 2);
     ListenOnce(menu->OnMenuCloseStart, [this] {
@@ -273,8 +272,7 @@ void CTutorialPhaseCity1::PointAtContractsButton() {
                 return;
             const float delay = std::max(0.0f, firstContractDelaySeconds - (Platform::Time::Now() - openedAt));
             // It stays on the card until a load: the card's tap takes the player to the map.
-            // The frame hugs the card: grown any further, it would reach past the screen's edges.
-            ShowTutorialHighlight(card, {40, 40}, delay);
+            ShowTutorialHighlight(card, {400, 600}, delay);
             if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
                 tooltips->AddTextTooltip(firstContract, *card, delay);
         });

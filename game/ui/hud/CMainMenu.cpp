@@ -37,7 +37,7 @@ using namespace Platform;
 
 DEFINE_COMPONENT(CMainMenu)
 
-SCENE_OBJECT(Base, CMainMenu, IMainMenuButtons, IHudParticles, ISmartArrowCovers);
+SCENE_OBJECT(Base, CMainMenu, IMainMenuButtons, IHudButtonsHold, IHudParticles, ISmartArrowCovers);
 
 namespace {
 
@@ -182,9 +182,25 @@ void CMainMenu::OnContractsButtonClicked() {
 }
 
 void CMainMenu::ShowMainMenu(bool state) {
+    shown = state;
     OrvelEngine::CExtension::SetEnableCanvas(*mainMenuCg, state);
+    if (state && !buttonHolds.empty())
+        mainMenuCg->SetInteractable(false);
     if (canvas)
         OrvelEngine::CExtension::SetActiveBehaviour(*canvas, state);
+}
+
+void CMainMenu::HoldButtons(const CInputLock& lock) {
+    buttonHolds.insert(&lock);
+    mainMenuCg->SetInteractable(false);
+}
+
+void CMainMenu::ReleaseButtons(const CInputLock& lock) {
+    if (!buttonHolds.erase(&lock) || !buttonHolds.empty())
+        return;
+    // A hidden HUD becomes interactable when it is shown again.
+    if (shown)
+        mainMenuCg->SetInteractable(true);
 }
 
 void CMainMenu::HideButtonsAnim(bool state, Action onComplete, EMainMenuButtons buttonsToHide) {

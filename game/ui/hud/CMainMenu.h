@@ -4,6 +4,8 @@
 #pragma once
 
 #include "game/core/base/EGameMode.h"
+#include "game/core/camera/CInputLock.h"
+#include "game/core/ui/IHudButtonsHold.h"
 #include "game/core/ui/IMainMenuButtons.h"
 #include "game/core/ui/ports/CProgressScreens.h"
 #include "game/ui/effects/IHudParticles.h"
@@ -60,6 +62,7 @@ class CMainMenu final : public Platform::Component,
                         public Platform::IInitializable,
                         public Platform::IDisposable,
                         public IMainMenuButtons,
+                        public IHudButtonsHold,
                         public IHudParticles,
                         public IProgressHud,
                         public ISmartArrowCovers {
@@ -71,8 +74,10 @@ public:
     void Initialize() override { Init(); }
     void Dispose() override;
 
-    /// Shows the HUD and lets it take taps, or hides it.
+    /// Shows the HUD and lets it take taps, or hides it. A shown HUD whose buttons are held swallows taps.
     void ShowMainMenu(bool state);
+    void HoldButtons(const CInputLock& lock) override;
+    void ReleaseButtons(const CInputLock& lock) override;
     /// True hides the groups, false shows them; `onComplete` runs when the last moving group has arrived.
     void HideButtonsAnim(bool state, Platform::Action onComplete, EMainMenuButtons buttonsToHide);
     void HideAllButtonsAnim(bool state, Platform::Action onComplete) override {
@@ -163,6 +168,9 @@ private:
     CProgressScreens* progress = nullptr;
     Platform::Ref<Platform::Canvas> canvas;
     bool disposed = false;
+    bool shown = false;
+    /// Who holds the buttons now; while any does, a shown HUD takes taps but opens nothing.
+    CInputLockSet buttonHolds;
 };
 
 }  // namespace Brinmoor

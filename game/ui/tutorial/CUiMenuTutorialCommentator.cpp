@@ -150,6 +150,10 @@ void CUiMenuTutorialCommentator::RefreshLanguage() {
 
 void CUiMenuTutorialCommentator::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
+    // While the narrator talks the HUD's buttons open nothing under it; the rest of the screen stays as the step
+    // leaves it, such as the sign-in of a player who has played before, or the map's way into the city.
+    if (hudButtons)
+        hudButtons->HoldButtons(hudLock);
     if (commentatorRenderer) {
         commentatorRenderer->SetAnimaModel(EAnimaModelId::Vuzir);
         commentatorRenderer->SetActive(true);
@@ -162,11 +166,14 @@ void CUiMenuTutorialCommentator::MenuOpenStart() {
 
 void CUiMenuTutorialCommentator::MenuCloseStart() {
     CMenuQuentaBase::MenuCloseStart();
+    // What the next step frames on the HUD takes taps as soon as the narrator goes.
+    ReleaseHud();
     tooltipBubble->Close();
 }
 
 void CUiMenuTutorialCommentator::MenuCloseEnd() {
     CMenuQuentaBase::MenuCloseEnd();
+    ReleaseHud();
     tooltipBubble->OnMenuCloseEnd();
     if (commentatorRenderer)
         commentatorRenderer->SetActive(false);
@@ -198,8 +205,14 @@ void CUiMenuTutorialCommentator::button_Continue() {
         action();
 }
 
+void CUiMenuTutorialCommentator::ReleaseHud() {
+    if (hudButtons)
+        hudButtons->ReleaseButtons(hudLock);
+}
+
 void CUiMenuTutorialCommentator::OnDestroy() {
     CMenuQuentaBase::OnDestroy();
+    ReleaseHud();
     actionOnNextClick = nullptr;
     if (tooltipBubble)
         tooltipBubble->OnTextAnimationCompleted.RemoveListenersOf(*this);

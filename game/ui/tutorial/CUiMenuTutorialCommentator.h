@@ -7,7 +7,9 @@
 #pragma once
 
 #include "engine/base/CEvent.h"
+#include "game/core/camera/CInputLock.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/IHudButtonsHold.h"
 #include "game/ui/tutorial/CTutorialCommentatorVoice.h"
 #include "platform/base/Callback.h"
 #include "platform/motion/Tween.h"
@@ -71,7 +73,11 @@ private:
 
 class CUiMenuTutorialCommentator final : public CMenuQuentaBase {
 public:
-    void Construct(CAnimaRenderer* renderer) { commentatorRenderer = renderer; }
+    /// Without the HUD, as in the gallery, nothing is held while the narrator talks.
+    void Construct(CAnimaRenderer* renderer, IHudButtonsHold* hud) {
+        commentatorRenderer = renderer;
+        hudButtons = hud;
+    }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return menuId; }
     bool CanBeClosedByEscape() const override { return false; }
@@ -94,6 +100,7 @@ protected:
 
 private:
     void OnTextAnimationCompleted();
+    void ReleaseHud();
 
     int menuId = 22;
     Platform::Ref<CUiIngameTutorialTooltip> tooltipBubble;
@@ -105,6 +112,9 @@ private:
 
     Platform::Action actionOnNextClick;
     CAnimaRenderer* commentatorRenderer = nullptr;
+    /// The HUD's, which may go with its scene before this menu does.
+    Platform::Ref<IHudButtonsHold> hudButtons;
+    CInputLock hudLock{"TutorialCommentator"};
 };
 
 }  // namespace Brinmoor

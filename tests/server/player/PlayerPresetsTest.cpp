@@ -943,4 +943,19 @@ TEST(PlayerPresets, OnlyTheLeagueTutorialPresetStillHasTheLeaguesTutorialAhead) 
               ETutorialStateLeagues::None);
 }
 
+/// The city-building tutorial's map preset has the second region open and not yet seen, which a start on the map then
+/// reveals and the server takes as seen.
+TEST(PlayerPresets, TheCityTutorialMapPresetHasTheSecondRegionStillToShow) {
+    Testing::CStoredPlayer store = StoredPreset("city-tutorial-map");
+    const auto stored = store.State();
+    const auto& progress = *stored->Progress;
+    EXPECT_EQ(progress.TutorialStates.TutorialStateCityBuilding, ETutorialStateCityBuilding::None);
+    EXPECT_EQ(progress.HighestUnlockedRegion, ERegion::Region2);
+    EXPECT_EQ(progress.LastRegionSeen, ERegion::Region1);
+    CHitRegionSeenRequest seen;
+    seen.RegionSeen = ERegion::Region2;
+    ASSERT_EQ(store.Send(seen).Error, EErrorState::Ok);
+    EXPECT_EQ(store.State()->Progress->LastRegionSeen, ERegion::Region2);
+}
+
 }  // namespace LocalServer

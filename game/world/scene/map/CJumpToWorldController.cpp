@@ -1,5 +1,6 @@
 #include "game/world/scene/map/CJumpToWorldController.h"
 
+#include "engine/ui/CMenuBase.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/base/CObjectList.h"
 #include "game/core/camera/CCameraEffectController.h"
@@ -11,6 +12,7 @@
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
+#include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
 #include "game/core/ui/IGameScenes.h"
@@ -102,8 +104,26 @@ void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data
 
 void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
     CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
+    // A region revealed as the map comes up shows its pop-up first, which closes by itself: the materials come once it
+    // has gone, or the map would be left without its way into the city.
+    if (NewRegionIsShown()) {
+        Start(OpenMaterialMenuAfterNewRegion());
+        return;
+    }
     if (!menus.IsAnyMenuOpened() && !cameraEffectController->IsActive())
         OpenMaterialMenu();
+}
+
+bool CJumpToWorldController::NewRegionIsShown() const {
+    CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
+    constexpr int id = int(EWorldMenuId::NewRegion);
+    const auto* const menu = menus.GetExistingMenu<OrvelEngine::CMenuBase>(id);
+    return menus.IsMenuActiveOrInQueue(id) || (menu && menu->MenuState() != OrvelEngine::EMenuState::Closed);
+}
+
+Routine CJumpToWorldController::OpenMaterialMenuAfterNewRegion() {
+    co_await Until([this] { return !NewRegionIsShown(); });
+    OpenMaterialMenuIfNothingIsShown();
 }
 
 void CJumpToWorldController::OpenMaterialMenu() {

@@ -66,6 +66,9 @@ private:
 
     void ShowSpecificWorldMenu(const CGameModeDataBase* data);
     void OpenMaterialMenuIfNothingIsShown();
+    /// The new-region pop-up is open, opening, closing or waiting to open.
+    bool NewRegionIsShown() const;
+    Platform::Routine OpenMaterialMenuAfterNewRegion();
     void OpenMaterialMenu();
     void OnGoToWorldBuilding(ServerData::EWorldBuildingId id, ServerData::ERegion region,
                              ServerData::EMaterialId material, const std::string& contractId,

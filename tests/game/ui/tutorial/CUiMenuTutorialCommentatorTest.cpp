@@ -22,6 +22,17 @@ class CCommentatorTestMenus final : public OrvelEngine::CMenuManagerBase {
 };
 DEFINE_COMPONENT(CCommentatorTestMenus)
 
+/// The HUD's side of the hold: which locks hold its buttons now.
+class CHeldHud final : public IHudButtonsHold, public Platform::Tracked {
+public:
+    void HoldButtons(const CInputLock& lock) override { holds.insert(&lock); }
+    void ReleaseButtons(const CInputLock& lock) override { holds.erase(&lock); }
+    bool Held() const { return !holds.empty(); }
+
+private:
+    CInputLockSet holds;
+};
+
 class Commentator : public ::Testing::StageTest {
 protected:
     Commentator() {
@@ -75,6 +86,34 @@ TEST_F(Commentator, ContinueWaitsForTheWholeTextAndRunsItsActionOnce) {
     menu->button_Continue();
     menu->button_Continue();
     EXPECT_EQ(next, 1);
+}
+
+/// From its opening to its closing, however it closes, the narrator holds the HUD's buttons, so that a tap beside the
+/// bubble opens no menu under it; they are free again as soon as it starts to close.
+TEST_F(Commentator, HoldsTheHudsButtonsFromItsOpeningUntilItCloses) {
+    CHeldHud hud;
+    menus->CloseMenu(22);
+    RunSeconds(0.5f);
+    menu->Construct(nullptr, &hud);
+    menus->OpenMenu(22);
+    EXPECT_TRUE(hud.Held());
+    RunSeconds(0.5f);
+    menu->SetText("Tutorial.Hello", ETutorialBubblePosition::Top, nullptr);
+    RunSeconds(2);
+    EXPECT_TRUE(hud.Held());
+    menus->CloseMenu(22);
+    RunSeconds(0.02f);
+    EXPECT_FALSE(hud.Held());
+    menus->OpenMenu(22);
+    RunSeconds(0.5f);
+    menu->KillMenu();
+    EXPECT_FALSE(hud.Held());
+    menus->OpenMenu(22);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(hud.Held());
+    menu->Owner().Destroy();
+    RunSeconds(0.02f);
+    EXPECT_FALSE(hud.Held());
 }
 
 /// The developers' switch lets a tap go on before the text has begun; once it appears, it still waits for the whole.
