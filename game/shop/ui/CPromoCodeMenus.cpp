@@ -321,11 +321,12 @@ std::optional<CRewardData> CPromoCodeClaimMenu::ItemOf(ERewardId id) const {
         }
         if (!constant->vehicles.empty()) {
             item.RewardType = EType::Vehicle;
-            if (const auto* vehicle = CConfigStatic::Vehicles().GetVehicle(constant->vehicles.front().vehicleId)) {
+            const EVehicleId vehicleId = constant->vehicles.front().vehicleId;
+            if (const auto* vehicle = CConfigStatic::Vehicles().GetVehicle(vehicleId))
                 item.SortKey = float(int(vehicle->Rarity) + 3);
-                if (const auto type = resources ? resources->TransportTypes().GetConfig(vehicle->Type) : nullptr)
-                    item.Sprite = type->VehicleIcon();
-            }
+            // The vehicle's own picture, from its bundle, not its kind's icon.
+            if (const auto config = resources ? resources->Vehicles().GetConfig(vehicleId) : nullptr)
+                item.Sprite = CResourceLinks::LoadSprite(config->VehicleImage());
             return item;
         }
     } else if (dynamic_cast<const CRewardGenerated*>(&reward)) {

@@ -56,6 +56,7 @@ public:
     /// Ignored while one runs.
     void DoPulse();
     bool IsFadingIn() const { return fadeInTween.IsActive(); }
+    bool IsPulsing() const { return pulseTween.IsActive(); }
     bool IsSpinning() const { return raysSpinTween.IsActive(); }
     bool IsFavourite() const { return isFavourite; }
 

@@ -348,9 +348,13 @@ EProductId CShopMenuSpecialOfferScrews::GetActiveProductId(const CPlayerDataStor
 void CShopMenuSpecialOfferScrews::Init(CShopMenuSpecialOffersContent& content) {
     productId = GetActiveProductId(content.StoreManager());
     CShopMenuSpecialOfferForMoneyItem::Init(content);
-    for (const Ref<CSpecialOfferRewardVisual>& visual : screwsVisuals)
+    // A picture shows once a reward takes it: a day's offer with fewer screws than pictures leaves the rest empty.
+    for (const Ref<CSpecialOfferRewardVisual>& visual : screwsVisuals) {
         visual->Init();
+        visual->SetVisible(false);
+    }
     coinsVisual->Init();
+    coinsVisual->SetVisible(false);
     resizableTextBgs = Owner().GetAllInChildren<OrvelEngine::CUiResizableTextBg>(Search::IncludeInactive);
 }
 

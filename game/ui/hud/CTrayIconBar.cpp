@@ -293,16 +293,35 @@ void CTrayIconBar::OnDestroy() {
 void CTrayIconBar::RefreshDynamic() {
     if (dynamicIcons.empty())
         return;
-    for (const Ref<CDynamicPopUpOfferTrayIcon>& icon : dynamicIcons)
-        icon->SetGuid("");
-    auto shown = static_cast<int>(
-        std::ranges::count_if(icons, [](const Ref<CTrayIconBase>& icon) { return icon->ShouldBeVisible(); }));
+    const auto isOfferIcon = [this](const Ref<CTrayIconBase>& icon) {
+        return std::ranges::any_of(dynamicIcons, [&icon](const Ref<CDynamicPopUpOfferTrayIcon>& offerIcon) {
+            return offerIcon.Get() == icon.Get();
+        });
+    };
+    auto shown = static_cast<int>(std::ranges::count_if(icons, [&isOfferIcon](const Ref<CTrayIconBase>& icon) {
+        return !isOfferIcon(icon) && icon->ShouldBeVisible();
+    }));
+    // The sets that get an icon, in the store's order, while the row has room.
+    std::vector<std::string_view> wanted;
     for (const auto& set : store->DynamicOffers()) {
         if (set.Offers.empty() || shown > iconsBeforeTheLastOffer)
             continue;
-        NextAvailableIcon().SetGuid(set.Offers.front().OfferGuid);
+        wanted.push_back(set.Offers.front().OfferGuid);
         ++shown;
     }
+    // An icon that still has its set keeps it, and with it a pop-up of that set that waits in the queue; the others
+    // are freed first, so that the sets without an icon take only free ones.
+    for (const Ref<CDynamicPopUpOfferTrayIcon>& icon : dynamicIcons) {
+        const auto kept = std::ranges::find(wanted, std::string_view(icon->Guid()));
+        if (kept == wanted.end()) {
+            icon->SetGuid("");
+        } else {
+            wanted.erase(kept);
+            icon->SetGuid(icon->Guid());
+        }
+    }
+    for (const std::string_view guid : wanted)
+        NextAvailableIcon().SetGuid(std::string(guid));
 }
 
 CDynamicPopUpOfferTrayIcon& CTrayIconBar::NextAvailableIcon() {

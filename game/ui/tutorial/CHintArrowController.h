@@ -45,6 +45,8 @@ public:
 
     bool IsInUse = false;
     bool IsHiding() const { return hiding; }
+    /// What the arrow points at; null once it is gone.
+    Platform::Node* Target() const { return target.Get(); }
 
 private:
     Platform::Routine DOBounce(float duration, float delay, std::function<bool()> cancelCondition);

@@ -252,5 +252,36 @@ TEST(DynamicOffersInTheGame, APopUpWhoseSetEndsWhileItWaitsLeavesTheQueueAndFree
     EXPECT_EQ(Only<CDynamicPopUpOfferMenu>().Guids(), std::vector<std::string>{"next"});
 }
 
+/// A pop-up that waits in the queue keeps its icon's hold over a refresh of the row in which the icon keeps its set,
+/// such as the refresh after one offer of the set is bought: the icon queues no second pop-up, and the one that waits
+/// opens the set once the screen is free.
+TEST(DynamicOffersInTheGame, AWaitingPopUpKeepsItsIconWhenTheRowRefreshes) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                std::string(thirdDay) +
+                                    "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n"
+                                    "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\n",
+                                size));
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    const std::string guid = store.DynamicOffers().front().Offers.front().OfferGuid;
+    CDynamicPopUpOfferTrayIcon* icon = Only<CTrayIconBar>().GetDynamicTrayIcon(guid);
+    ASSERT_TRUE(icon);
+    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, guid), 0);
+    icon->Refresh();
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    ASSERT_TRUE(icon->PopUpInProgress());
+
+    store.SetDynamicPopUpOfferBought(fmt::format("workshop-keys-{}", guid.substr(guid.rfind('-') + 1)));
+    ASSERT_TRUE(CDynamicPopUpOfferTrayIcon::IsSetOnSale(store, guid)) << "two offers of the set are left";
+    EXPECT_EQ(Only<CTrayIconBar>().GetDynamicTrayIcon(guid), icon) << "the icon keeps its set";
+    EXPECT_TRUE(icon->PopUpInProgress()) << "and its pop-up, still queued";
+    EXPECT_TRUE(Service<CMenuStartupQueue>().IsActionOfTypeQueued(EStartupActionType::OpenSpecialPack));
+
+    EXPECT_TRUE(Testing::PlayIn(driver, "back\ngone ShopMenu/Window\nsee DynamicOfferMenu/Holder\n", size));
+    EXPECT_EQ(Only<CDynamicPopUpOfferMenu>().Guids().size(), 3u);
+    EXPECT_FALSE(icon->PopUpInProgress());
+}
+
 }  // namespace
 }  // namespace Brinmoor

@@ -4,6 +4,9 @@
 #include "game/core/model/CModifiedDataHandler.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CServerHits.h"
+#include "game/core/resources/CConfigVehicle.h"
+#include "game/core/resources/CImageData.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/shop/model/CPromoCodes.h"
 #include "game/shop/ui/CPromoCodeMenus.h"
@@ -119,6 +122,25 @@ TEST_F(PromoCodesInTheGame, AClaimRefusedAfterAllTakesBackWhatCollectAdded) {
                        "expect /Currencies/0/Value 65\n",
                        size));
     EXPECT_EQ(Local(ECurrency::HardCurrency), before) << "the gold added at collect went again";
+}
+
+/// A code that grants a vehicle lists it once, with the vehicle's own picture.
+TEST_F(PromoCodesInTheGame, AVehicleRewardShowsTheVehiclesOwnPicture) {
+    ASSERT_TRUE(PlayIn(driver, "start level12\nwait 1\n", size));
+    Service<CMenuManagerGlobal>().Open<SOpenPromoCodeClaimMenu>(
+        ServerData::CPromoCodeRewardDto{.RewardIds = {ServerData::ERewardId::SpecialOffer1}}, std::string("plane"));
+    ASSERT_TRUE(PlayIn(driver, "see PromoCodeClaimMenu/Window\nwait 1\nshot promo-claim-vehicle\n", size));
+    auto* menu = Service<CMenuManagerGlobal>().GetExistingMenu<CPromoCodeClaimMenu>(int(EGlobalMenuId::PromoCodeClaim));
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->RewardsData().size(), 1u);
+    const CBuyTransportPassRewards::CRewardData& item = menu->RewardsData().front();
+    EXPECT_EQ(item.RewardType, CBuyTransportPassRewards::ETransportPassRewardType::Vehicle);
+    EXPECT_EQ(item.Amount, 1);
+    const auto config = CResources::Instance()->Vehicles().GetConfig(ServerData::EVehicleId::A300);
+    ASSERT_TRUE(config);
+    const std::shared_ptr<Platform::Sprite> picture = CResourceLinks::LoadSprite(config->VehicleImage());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(item.Sprite, picture) << "the vehicle's picture, not its kind's icon";
 }
 
 }  // namespace

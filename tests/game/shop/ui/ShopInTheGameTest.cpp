@@ -6,11 +6,15 @@
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/ui/CShopMainMenuButton.h"
 #include "game/shop/ui/CShopMenu.h"
+#include "game/shop/ui/CShopMenuCurrencyContent.h"
 #include "game/shop/ui/CShopMenuDailyDealItems.h"
 #include "game/shop/ui/CShopMenuDailyDealsContent.h"
 #include "game/shop/ui/CShopMenuMultiofferParts.h"
 #include "game/shop/ui/CShopMenuSpecialMultioffer.h"
+#include "game/shop/ui/CShopMenuSpecialOfferItemBase.h"
+#include "game/shop/ui/CShopMenuSpecialOffersContent.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/base/Lifetime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -175,6 +179,66 @@ TEST(ShopInTheGame, AHiddenOfferIsFoundOnTheBestOfferTabAndThenAmongTheDaysBuild
         Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CBuildingsMenu>();
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus.front()->CurrentActiveTab(), int(EBuildingsMenuTab::Support));
+}
+
+/// The go-tos of a currency and of a special pack. Silver opens the coins tab at its end, where the silver packs
+/// stand, and pulses each of them; gold opens it at its start and pulses none. A special pack opens the best offers
+/// scrolled to its card, with an arrow at its buy button. Each reports at once.
+TEST(ShopInTheGame, TheGoTosOfACurrencyAndOfASpecialPackFindTheirPacks) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start level30\nwait 1\n", size));
+    struct SReports : Platform::Tracked {
+        std::vector<EGoToActionSpecialResult> results;
+    } reports;
+    Service<CGoToController>().OnReport.AddListener(
+        &reports, [&reports](EGoToActionSpecialResult r) { reports.results.push_back(r); });
+    const auto go = [&reports](const CGoToShop& request) {
+        reports.results.clear();
+        Service<CGoToController>().DoAction(std::make_shared<CGoToShop>(request));
+        EXPECT_EQ(reports.results, std::vector{EGoToActionSpecialResult::None});
+    };
+    using ServerData::ECurrency;
+
+    go(CGoToShop().SetGoToShopCurrency(ECurrency::SoftCurrency));
+    ASSERT_TRUE(Testing::PlayIn(driver, "see ShopMenu/Window\nsee BigSilver/Buy\n", size));
+    CShopMenu* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::DollarsAndCoins));
+    CShopMenuCurrencyContent* coins = shop->CurrencyContent();
+    ASSERT_NE(coins, nullptr);
+    int silver = 0;
+    for (const CCurrencyShopItem* item : coins->ValidItems()) {
+        const bool isSilver = item->RewardType() == ECurrency::SoftCurrency;
+        silver += isSilver;
+        EXPECT_EQ(item->Background().IsPulsing(), isSilver) << Platform::EnumName(item->ProductId());
+    }
+    EXPECT_EQ(silver, 3);
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\nback\ngone ShopMenu/Window\n", size));
+
+    go(CGoToShop().SetGoToShopCurrency(ECurrency::HardCurrency));
+    ASSERT_TRUE(Testing::PlayIn(driver, "see ShopMenu/Window\nsee Smallest/Micro/Buy\nwait 0.5\n", size));
+    for (const CCurrencyShopItem* item : coins->ValidItems())
+        EXPECT_FALSE(item->Background().IsPulsing()) << Platform::EnumName(item->ProductId());
+    ASSERT_TRUE(Testing::PlayIn(driver, "gone BigSilver/Buy\nback\ngone ShopMenu/Window\n", size));
+
+    // The last card of the strip that sells a pack for money, which stands beyond the screen's edge.
+    CShopMenuSpecialOffersContent* offers = shop->SpecialOffersContent();
+    ASSERT_NE(offers, nullptr);
+    CShopMenuSpecialOfferForMoneyItem* card = nullptr;
+    for (CShopMenuSpecialOfferItemBase* each : offers->Cards())
+        if (auto* money = dynamic_cast<CShopMenuSpecialOfferForMoneyItem*>(each); money && each->ShouldBeVisible())
+            card = money;
+    ASSERT_NE(card, nullptr);
+    const ServerData::EProductId pack = card->GetId();
+    const std::string buy = card->GetBuyButtonRectTransform(pack).Owner().Path();
+    go(CGoToShop().SetGoToSpecialOfferPack(pack));
+    ASSERT_TRUE(Testing::PlayIn(driver, fmt::format("see ShopMenu/Window\nwait 1\nsee {}\n", buy), size));
+    EXPECT_EQ(shop->CurrentActiveTab(), int(EShopMenuTab::BestOffer));
+    const std::vector<CHintArrow*>& arrows = Service<CHintArrowController>().Pool();
+    EXPECT_TRUE(std::ranges::any_of(arrows, [card, pack](const CHintArrow* arrow) {
+        return arrow->IsInUse && arrow->Target() == &card->GetBuyButtonRectTransform(pack).Owner();
+    })) << "an arrow points at the pack's buy button";
 }
 
 }  // namespace

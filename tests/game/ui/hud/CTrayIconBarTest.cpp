@@ -95,5 +95,21 @@ TEST_F(TrayIcons, OffersFillTheRowUpToFourIconsAndNewOnesMakeOrReuseIcons) {
     EXPECT_EQ(bar.Owner().GetAllInChildren<CDynamicPopUpOfferTrayIcon>(Platform::Search::IncludeInactive).size(), 2u);
 }
 
+/// A refresh leaves each set on the icon that shows it, so that a pop-up which that icon has queued for it still
+/// counts: a set before it that goes does not move it to another icon.
+TEST_F(TrayIcons, AnIconKeepsItsSetWhenTheSetBeforeItGoes) {
+    CTrayIconBar& bar = Make(0);
+    CDynamicPopUpOfferTrayIcon* b = bar.GetDynamicTrayIcon("b");
+    ASSERT_TRUE(b);
+    store.SetDynamicPopUpOfferBought("a");
+    ASSERT_EQ(store.DynamicOffers().size(), 1u) << "the bought-out set goes";
+    EXPECT_EQ(bar.GetDynamicTrayIcon("b"), b);
+    EXPECT_THAT(Shown(bar), testing::ElementsAre("b"));
+    store.ReplaceDynamicOffers({OfferSet("c")});
+    EXPECT_EQ(bar.GetDynamicTrayIcon("b"), b);
+    EXPECT_THAT(Shown(bar), testing::ElementsAre("c", "b")) << "the new set takes the icon that was freed";
+    EXPECT_EQ(bar.Owner().GetAllInChildren<CDynamicPopUpOfferTrayIcon>(Platform::Search::IncludeInactive).size(), 2u);
+}
+
 }  // namespace
 }  // namespace Brinmoor
