@@ -28,6 +28,7 @@
 #include "game/pass/ui/CTransportPassRewardsNavigation.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Unicode.h"
@@ -140,9 +141,9 @@ SPassClaimButtons PassClaimButtons(const CTransportPassRewardData& cell, bool pr
 void CEventPassReward::Construct(CPlayerDataProgressManager& progressManager,
                                  CPlayerDataCurrencyManager& currencyManager, CPlayerDataAdsManager& adsManager,
                                  CGameModeManager& modes, CMenuManagerGlobal& globalMenus, CAdsManagerFacade* facade,
-                                 CHintArrowController* hintArrows, CCurrenciesSidebar* sidebar) {
+                                 CHintArrowController* hintArrows, CMainMenu* hud) {
     arrows = hintArrows;
-    currenciesSidebar = sidebar;
+    mainMenu = hud;
     progress = &progressManager;
     currencies = &currencyManager;
     ads = &adsManager;
@@ -480,8 +481,8 @@ void CEventPassReward::ClaimReward(bool isDouble, ERegion region) {
         PlaySound(EAudioSound::KaChingCoins);
     }
     // A frame has no counter to fly to: the side bar shows it coming in.
-    if (kind == EKind::Frame && currenciesSidebar)
-        currenciesSidebar->RunFrame(frame, RectTransform::Of(Owner()));
+    if (kind == EKind::Frame && mainMenu)
+        mainMenu->CurrenciesSidebar().RunFrame(frame, RectTransform::Of(Owner()));
     Node& source = kind == EKind::Currency ? currencyIcon->Owner() : Owner();
     adapter->ClaimTierReward(index, isFree, isDouble, region, CParticleSource(&RectTransform::Of(source)));
 }

@@ -39,9 +39,9 @@ class CTweener;
 namespace Brinmoor {
 
 class CAdsManagerFacade;
-class CCurrenciesSidebar;
 class CGameModeManager;
 class CHintArrowController;
+class CMainMenu;
 class CMenuManagerCity;
 class CMenuManagerGlobal;
 class CPlayerDataAdsManager;
@@ -113,7 +113,7 @@ class CEventPassReward : public Platform::Component {
 public:
     void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCurrencyManager& currencyManager,
                    CPlayerDataAdsManager& adsManager, CGameModeManager& modes, CMenuManagerGlobal& globalMenus,
-                   CAdsManagerFacade* adsFacade, CHintArrowController* hintArrows, CCurrenciesSidebar* sidebar);
+                   CAdsManagerFacade* adsFacade, CHintArrowController* hintArrows, CMainMenu* hud);
     void Init(ITransportPassRewardsAdapter& adapter);
     void Set(const CTransportPassRewardData& data);
     void OnRecycle();
@@ -206,7 +206,7 @@ private:
     CMenuManagerGlobal* menus = nullptr;
     CAdsManagerFacade* adsFacade = nullptr;
     CHintArrowController* arrows = nullptr;
-    CCurrenciesSidebar* currenciesSidebar = nullptr;
+    CMainMenu* mainMenu = nullptr;
 
     CTransportPassRewardData data;
     int index = 0;
