@@ -264,11 +264,14 @@ std::shared_ptr<CMessagesData> CNewPlayer::Inbox(int64_t now) {
          .Guid = "inbox-thank-you",
          .Header = "Thank you for playing",
          .Content = "A little of everything for the road ahead.",
+         // More than the message's row has room for: the rest are scrolled to.
          .Reward = gift({{ECurrency::HardCurrency, 10},
                          {ECurrency::SoftCurrency, 250},
                          {ECurrency::CommonScrew, 5},
                          {ECurrency::UncommonScrew, 3},
+                         {ECurrency::RareScrew, 2},
                          {ECurrency::SoftKey, 2},
+                         {ECurrency::HardKey, 1},
                          {ECurrency::TransportToken, 50}}),
          .CreationDate = now - 5 * day},
     };

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMaterials.h"
 
@@ -52,41 +53,50 @@ REGISTER_MENU_OPENER(SOpenMessageMenu, OpenMessageMenu)
 
 // --- a reward of the row
 
-void CMessageMenuRewardItem::Set(SCurrency value) {
-    reward = value;
-    amount->SetText(CValueFormatter::FormatInt(value.Value));
+void CMessageMenuRewardItem::Init() {
+    canvasGroup = &Owner().GetOrAdd<CanvasGroup>();
+    layoutElement = &Owner().GetOrAdd<LayoutElement>();
+    OnRecycle();
+}
+
+void CMessageMenuRewardItem::Set(const CMessageRewardData& entry) {
+    reward = entry.reward;
+    amount->SetText(CValueFormatter::FormatInt(reward.Value));
     const CResources* resources = CResources::Instance();
-    const auto config = resources ? resources->Currencies().GetConfig(value.Id) : nullptr;
+    const auto config = resources ? resources->Currencies().GetConfig(reward.Id) : nullptr;
     icon->SetSprite(config ? CImageData::GetImage(config->Images(), EImageSize::Xs) : nullptr);
 }
 
-void CMessageMenuRewardsPool::Init(const std::vector<CMessageRewardData>& rewards) {
-    itemTemplate->Owner().SetActive(false);
-    while (items.size() < rewards.size()) {
-        Component& made = InstantiateComponent(*itemTemplate, itemTemplate->Owner().Parent(), nullptr);
-        items.emplace_back(static_cast<CMessageMenuRewardItem&>(made));
-    }
-    inUse = rewards.size();
-    for (size_t index = 0; index < items.size(); ++index) {
-        const bool used = index < inUse;
-        items[index]->Owner().SetActive(used);
-        if (used)
-            items[index]->Set(rewards[index].reward);
-    }
+void CMessageMenuRewardItem::OnCollect() {
+    ShowGroup(*canvasGroup, true);
+    layoutElement->SetIgnoreLayout(false);
 }
 
-std::vector<CMessageMenuRewardItem*> CMessageMenuRewardsPool::ItemsInUse() const {
-    std::vector<CMessageMenuRewardItem*> used;
-    for (size_t index = 0; index < inUse; ++index)
-        used.push_back(&*items[index]);
-    return used;
+void CMessageMenuRewardItem::OnRecycle() {
+    ShowGroup(*canvasGroup, false);
+    layoutElement->SetIgnoreLayout(true);
+}
+
+RectTransform& CMessageMenuRewardItem::GetTransform() {
+    return RectTransform::Of(Owner());
+}
+
+CMessageMenuRewardItem* CMessageMenuRewardsPool::ItemShowing(int index) const {
+    if (!GetPoolList())
+        return nullptr;
+    for (const std::shared_ptr<CPoolItem>& item : *GetPoolList())
+        if (!item->Available && item->ActualIndex == index)
+            return static_cast<CMessageMenuRewardItem*>(item->PooledObject);
+    return nullptr;
 }
 
 // --- the menu
 
-void CMessageMenu::Construct(CPlayerDataMessagesManager& messages, CPlayerDataCurrencyManager& currencies) {
+void CMessageMenu::Construct(CPlayerDataMessagesManager& messages, CPlayerDataCurrencyManager& currencies,
+                             Container& container) {
     messagesManager = &messages;
     currencyManager = &currencies;
+    diContainer = &container;
 }
 
 OrvelEngine::CMenuBase& CMessageMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
@@ -94,7 +104,8 @@ OrvelEngine::CMenuBase& CMessageMenu::Init(OrvelEngine::CMenuManagerBase& owner)
     CButtonDebugger::OnClickAddListener(*confirmButton, {this, &CMessageMenu::OnConfirm});
     contentPadding = scrollContent->Size().y;
     rewardsHeight = RectTransform::Of(rewardsCG->Owner()).Size().y;
-    rewardsPool->Init({});
+    rewardsData.clear();
+    rewardsPool->Init(*diContainer, rewardsData);
     ShowGroup(*rewardsCG, false);
     return CMenuQuentaBase::Init(owner);
 }
@@ -108,9 +119,15 @@ void CMessageMenu::Set(const CPlayerDataMessages::CMessage& message) {
     hasRewards = !message.Reward.empty();
     ShowGroup(*rewardsCG, hasRewards);
     rewardsData.clear();
-    for (const SCurrency& reward : message.Reward)
-        rewardsData.push_back({reward});
-    rewardsPool->Init(rewardsData);
+    for (const SCurrency& reward : message.Reward) {
+        CMessageRewardData entry;
+        entry.reward = reward;
+        rewardsData.push_back(entry);
+    }
+    rewardsPool->Init(*diContainer, rewardsData);
+    rewardsPool->SetActive(hasRewards);
+    if (ScrollView* const row = rewardsPool->ScrollRect())
+        row->SetHorizontalNormalizedPosition(0);
     // The text lays itself out now, so that the scroll view holds all of it and, without rewards, the room of the
     // row too.
     RectTransform& text = RectTransform::Of(content->Owner());
@@ -137,25 +154,29 @@ void CMessageMenu::OnConfirm() {
     }
     if (!CBaseGame::IsNull())
         CBaseGame::Instance()->AudioController().PlayClip(EAudioSound::CollectAnnouncements);
-    // The message's own rewards are credited, every one of them, as the server pays them; the row's items only lend
-    // their place to the particles.
-    const std::vector<CMessageMenuRewardItem*> shown = rewardsPool->ItemsInUse();
+    // The message's own rewards are credited, every one of them, as the server pays them, also those scrolled out of
+    // the row's view; the items in view only lend their place to the particles.
     for (size_t index = 0; index < messageData.Reward.size(); ++index) {
         CParticleSource source;
-        if (index < shown.size())
-            source = CParticleSource(&RectTransform::Of(shown[index]->Owner()));
+        if (CMessageMenuRewardItem* shown = rewardsPool->ItemShowing(static_cast<int>(index)))
+            source = CParticleSource(&shown->GetTransform());
         currencyManager->AddCurrencyAmount(messageData.Reward[index], source);
     }
     const std::string guid = messageData.Guid;
     messagesManager->ClaimMessage(
         guid, {this, [guid](const ServerData::CHitClaimMessagesResponse&) { CAnalytics::ClaimMessage(guid); }});
     messageData.IsClaimed = true;
+    // Shown again with the button grey, the row stays where the player scrolled it.
+    ScrollView* const row = rewardsPool->ScrollRect();
+    const float scrolled = row ? row->NormalizedPosition().x : 0.f;
     Set(messageData);
+    if (row)
+        row->SetHorizontalNormalizedPosition(scrolled);
 }
 
 void CMessageMenu::MenuCloseEnd() {
     CMenuQuentaBase::MenuCloseEnd();
-    rewardsPool->Init({});
+    rewardsPool->SetActive(false);
     ShowGroup(*rewardsCG, false);
 }
 

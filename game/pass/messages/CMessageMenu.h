@@ -6,6 +6,7 @@
 #include "game/core/model/CPlayerDataMessages.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/CMenuUnderlay.h"
+#include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -13,7 +14,9 @@
 namespace Platform {
 class Button;
 class CanvasGroup;
+class Container;
 class Image;
+class LayoutElement;
 class RectTransform;
 class Text;
 }  // namespace Platform
@@ -23,14 +26,19 @@ namespace Brinmoor {
 class CPlayerDataCurrencyManager;
 
 /// An entry of the reward row.
-struct CMessageRewardData {
+class CMessageRewardData : public CUiPoolData {
+public:
     ServerData::SCurrency reward;
 };
 
 /// One reward of the row: the currency's picture and its amount.
-class CMessageMenuRewardItem final : public Platform::Component {
+class CMessageMenuRewardItem final : public Platform::Component, public IUiPooledLayoutObject<CMessageRewardData> {
 public:
-    void Set(ServerData::SCurrency value);
+    void Init() override;
+    void Set(const CMessageRewardData& entry) override;
+    void OnCollect() override;
+    void OnRecycle() override;
+    Platform::RectTransform& GetTransform() override;
     ServerData::SCurrency Reward() const { return reward; }
 
 private:
@@ -38,33 +46,33 @@ private:
     Platform::Ref<Platform::Text> amount;
     COMPONENT(CMessageMenuRewardItem, Platform::Component, icon, amount)
 
+    Platform::CanvasGroup* canvasGroup = nullptr;
+    Platform::LayoutElement* layoutElement = nullptr;
     ServerData::SCurrency reward;
 };
 
-/// The row of rewards: an item per reward, made from the template and reused.
-class CMessageMenuRewardsPool final : public Platform::Component {
+/// The row of rewards, a pooled list that scrolls sideways when the message holds more than it has room for: only
+/// the rewards in view have items.
+class CMessageMenuRewardsPool final : public CUiPooledLayout<CMessageRewardData> {
 public:
-    void Init(const std::vector<CMessageRewardData>& rewards);
-    /// The items in use, in the order of the rewards.
-    std::vector<CMessageMenuRewardItem*> ItemsInUse() const;
+    /// The item that shows the reward at `index`, while it is in view.
+    CMessageMenuRewardItem* ItemShowing(int index) const;
 
 private:
-    Platform::Ref<CMessageMenuRewardItem> itemTemplate;
-    COMPONENT(CMessageMenuRewardsPool, Platform::Component, itemTemplate)
-
-    std::vector<Platform::Ref<CMessageMenuRewardItem>> items;
-    size_t inUse = 0;
+    COMPONENT(CMessageMenuRewardsPool, CUiPooledLayout<CMessageRewardData>)
 };
 
 class CMessageMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
-    void Construct(CPlayerDataMessagesManager& messages, CPlayerDataCurrencyManager& currencies);
+    void Construct(CPlayerDataMessagesManager& messages, CPlayerDataCurrencyManager& currencies,
+                   Platform::Container& container);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override { return int(EGlobalMenuId::Message); }
 
     void Set(const CPlayerDataMessages::CMessage& message);
     void OnConfirm();
     const std::string& Guid() const { return messageData.Guid; }
+    const CMessageMenuRewardsPool& RewardsPool() const { return *rewardsPool; }
 
 protected:
     void MenuOpenEnd() override;
@@ -87,6 +95,7 @@ private:
 
     CPlayerDataMessagesManager* messagesManager = nullptr;
     CPlayerDataCurrencyManager* currencyManager = nullptr;
+    Platform::Container* diContainer = nullptr;
     CPlayerDataMessages::CMessage messageData;
     std::vector<CMessageRewardData> rewardsData;
     float contentPadding = 0;

@@ -94,9 +94,12 @@ void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> d
                 AfterOpening(*buy, alive, [this] { InvokeOnCompleteAction(EGoToActionSpecialResult::None); });
                 return;
             }
-            AfterOpening(*menu, alive, [this, menu, flag, rewards] {
+            // A pass handed over open points at once; one that opens for the request (the manager opens an open
+            // menu anew) lets its cards pop in first.
+            const bool wasOpen = menu->MenuState() == OrvelEngine::EMenuState::Opened;
+            AfterOpening(*menu, alive, [this, menu, flag, rewards, wasOpen] {
                 if (flag == Flag::CompleteChallenge)
-                    menu->ShowGoToOnAllDailyChallenges();
+                    menu->ShowGoToOnAllDailyChallenges(wasOpen);
                 if (flag == Flag::ClaimReward)
                     if (CTransportPassRewardsContent* const content = menu->RewardsContent())
                         content->ShowGoToOnRewards(rewards ? 0.f : 0.3f,

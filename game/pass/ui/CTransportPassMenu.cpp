@@ -11,6 +11,7 @@
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/ui/effects/CParticleAmounts.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CUiCountdown.h"
@@ -115,6 +116,10 @@ STransportPassTokens TransportPassTokens(int tokens, int tiers, int normalStep, 
 void CTransportPassTokensDisplay::Bind(CPlayerDataCurrencyManager& currencyManager, CCurrenciesSidebar* sidebar,
                                        ITransportPassRewardsAdapter& passAdapter) {
     adapter = &passAdapter;
+    // The count is of the pass's own tokens, whichever pass the display serves.
+    const ECurrency tokens =
+        adapter->GetTokensType() == ECurrency::None ? ECurrency::TransportToken : adapter->GetTokensType();
+    SetCurrency(tokens, CParticleAmounts::CurrencyToParticles(tokens));
     Init(currencyManager, nullptr, sidebar);
     adapter->OnChangeAddListener({this, &CTransportPassTokensDisplay::SetDisplayVisible});
     SetDisplayVisible();
@@ -416,12 +421,11 @@ void CTransportPassMenu::ShowLastFreeReward() {
         onOpenActions.push_back(Action(this, go));
 }
 
-void CTransportPassMenu::ShowGoToOnAllDailyChallenges() {
+void CTransportPassMenu::ShowGoToOnAllDailyChallenges(bool wasOpen) {
     CTransportPassMenuChallenges* const challenges = ChallengesContent();
     if (!challenges)
         return;
-    // Still opening, the cards wait a second for the menu to settle.
-    challenges->ShowGoToOnAllDailyChallenges(MenuState() == OrvelEngine::EMenuState::Opened ? 0.f : 1.f);
+    challenges->ShowGoToOnAllDailyChallenges(wasOpen ? 0.f : 1.f);
 }
 
 void CTransportPassMenu::SkipTier(RectTransform& buttonTransform) {

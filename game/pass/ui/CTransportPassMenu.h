@@ -197,8 +197,9 @@ public:
     CTransportPassMenuChallenges* ChallengesContent() const {
         return GetTab<CTransportPassMenuChallenges>(ChallengesTab);
     }
-    /// Points at every daily challenge's card, once the menu has opened.
-    void ShowGoToOnAllDailyChallenges();
+    /// Points at every daily challenge's card, once the menu has opened: at once when the menu was open already,
+    /// a second later when it has only just opened, while its cards still pop in.
+    void ShowGoToOnAllDailyChallenges(bool wasOpen);
 
     Platform::RectTransform& BuyPremiumButtonTutorialRect() const { return topBar->BuyPremiumButtonTutorialRect(); }
     bool RefreshInProgress() const { return refreshInProgress; }

@@ -27,6 +27,8 @@
 #include "game/pass/ui/CTransportPassExtraRewards.h"
 #include "game/pass/ui/CTransportPassRewardsNavigation.h"
 #include "game/ui/ads/CAdsManagerFacade.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Unicode.h"
@@ -139,8 +141,9 @@ SPassClaimButtons PassClaimButtons(const CTransportPassRewardData& cell, bool pr
 void CEventPassReward::Construct(CPlayerDataProgressManager& progressManager,
                                  CPlayerDataCurrencyManager& currencyManager, CPlayerDataAdsManager& adsManager,
                                  CGameModeManager& modes, CMenuManagerGlobal& globalMenus, CAdsManagerFacade* facade,
-                                 CHintArrowController* hintArrows) {
+                                 CHintArrowController* hintArrows, CMainMenu* hud) {
     arrows = hintArrows;
+    mainMenu = hud;
     progress = &progressManager;
     currencies = &currencyManager;
     ads = &adsManager;
@@ -155,6 +158,7 @@ void CEventPassReward::Init(ITransportPassRewardsAdapter& passAdapter) {
         return;
     inited = true;
     amountColor = currencyAmount->GetColor();
+    tierNumberColor = tierNumber->GetColor();
     if (tierSign)
         tierSign->Init();
     claimButton->Clicked.Add(this, &CEventPassReward::OnClaim);
@@ -213,6 +217,7 @@ void CEventPassReward::Set(const CTransportPassRewardData& record) {
     claimedAd = record.ClaimedAd;
 
     tierNumber->SetText(fmt::format("{}", record.TierNumber + 1));
+    tierNumber->SetColor(record.Reached ? Color::white : tierNumberColor);
     if (tierSign)
         tierSign->SetImage(record.Reached ? 1 : 0);
 
@@ -398,8 +403,8 @@ void CEventPassReward::SetAppearance() {
         }
         if (!constant->frames.empty()) {
             ShowGroup(EKind::Frame);
-            const auto config =
-                resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId) : nullptr;
+            frame = constant->frames.front().frameId;
+            const auto config = resources ? resources->PlayerFrames().GetConfig(frame) : nullptr;
             frameIcon->SetSprite(config ? config->Frame() : nullptr);
             if (frameTitle) {
                 const std::string event = Translate(fmt::format("LiveEvent.{0}.Name", adapter->GetEventNumber()));
@@ -475,6 +480,9 @@ void CEventPassReward::ClaimReward(bool isDouble, ERegion region) {
             PlaySound(EAudioSound::Coins);
         PlaySound(EAudioSound::KaChingCoins);
     }
+    // A frame has no counter to fly to: the side bar shows it coming in.
+    if (kind == EKind::Frame && mainMenu)
+        mainMenu->CurrenciesSidebar().RunFrame(frame, RectTransform::Of(Owner()));
     Node& source = kind == EKind::Currency ? currencyIcon->Owner() : Owner();
     adapter->ClaimTierReward(index, isFree, isDouble, region, CParticleSource(&RectTransform::Of(source)));
 }
@@ -591,9 +599,17 @@ int CEventPassRewardsSlider::Tiers() const {
     return adapter ? static_cast<int>(adapter->GetFreeRewards().size()) : 0;
 }
 
+float TrainStop(float index, int tiers) {
+    return index >= tiers - 1 ? index + 0.5f : index;
+}
+
+bool TrainRides(float index, float heading) {
+    return std::floor(index) != std::floor(heading);
+}
+
 void CEventPassRewardsSlider::SetPosition(float index, bool initializing) {
     const int n = Tiers();
-    currentPosition = index + (initializing && index >= n - 1 ? 0.5f : 0.f);
+    currentPosition = initializing ? TrainStop(index, n) : index;
     RectTransform& rect = *train;
     rect.SetAnchoredPosition({offset + currentPosition * tierWidth, rect.AnchoredPosition().y});
     RefreshPosition();
@@ -603,13 +619,13 @@ void CEventPassRewardsSlider::SetPosition(float index, bool initializing) {
 }
 
 void CEventPassRewardsSlider::AnimatePosition(float index, Action onLevelCrossed, bool trainLeft) {
-    if (std::lround(index) == std::lround(currentPosition))
+    if (!TrainRides(index, IsAnimationRunning() ? heading : currentPosition))
         return;
     PlaySound(EAudioSound::TrainMoveFoward);
     if (trainLeft && touchLine)
         Show(*touchLine, false);
-    const int n = Tiers();
-    const float target = index >= n - 1 ? index + 0.5f : index;
+    const float target = TrainStop(index, Tiers());
+    heading = target;
     positionTween.Kill();
     UpdateSkipButton();
     auto lastWhole = std::make_shared<int>(static_cast<int>(std::floor(currentPosition)));

@@ -13,6 +13,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/ui/ScrollView.h"
 #include "serverdata/config/ids/City.h"
+#include "serverdata/config/ids/Company.h"
 #include "serverdata/config/ids/Rewards.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ namespace Brinmoor {
 class CAdsManagerFacade;
 class CGameModeManager;
 class CHintArrowController;
+class CMainMenu;
 class CMenuManagerCity;
 class CMenuManagerGlobal;
 class CPlayerDataAdsManager;
@@ -98,6 +100,12 @@ SPassClaimButtons PassClaimButtons(const CTransportPassRewardData& cell, bool pr
 /// double button's plus 25. The same exchange done again puts both back where they stood.
 void ExchangeClaimButtons(float& claimX, float& doubleX);
 
+/// Where the train stops for a tier index: from the last tier on it stands half a tier further, past the cell.
+float TrainStop(float index, int tiers);
+/// Whether the train rides for a tier index, from where it stands or is already heading: only to another whole tier,
+/// so that the half tier it stands past the track's end never sends it (and its sound) off again.
+bool TrainRides(float index, float heading);
+
 /// A reward cell of a tier: the tier's number and sign, the reward's picture by its kind, the claim and the advert's
 /// double claim, the checkmark once claimed, and on the premium track the lock, which springs open once when premium
 /// is bought.
@@ -105,7 +113,7 @@ class CEventPassReward : public Platform::Component {
 public:
     void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataCurrencyManager& currencyManager,
                    CPlayerDataAdsManager& adsManager, CGameModeManager& modes, CMenuManagerGlobal& globalMenus,
-                   CAdsManagerFacade* adsFacade, CHintArrowController* hintArrows);
+                   CAdsManagerFacade* adsFacade, CHintArrowController* hintArrows, CMainMenu* hud);
     void Init(ITransportPassRewardsAdapter& adapter);
     void Set(const CTransportPassRewardData& data);
     void OnRecycle();
@@ -198,6 +206,7 @@ private:
     CMenuManagerGlobal* menus = nullptr;
     CAdsManagerFacade* adsFacade = nullptr;
     CHintArrowController* arrows = nullptr;
+    CMainMenu* mainMenu = nullptr;
 
     CTransportPassRewardData data;
     int index = 0;
@@ -213,7 +222,9 @@ private:
     ServerData::ECurrency currency{};
     ServerData::ECityBuildingId building = ServerData::ECityBuildingId::None;
     ServerData::EVehicleId vehicle{};
+    ServerData::ECompanyIconFrame frame{};
     Platform::Color amountColor = Platform::Color::white;
+    Platform::Color tierNumberColor = Platform::Color::white;
     Platform::Tween punch;
     Platform::RoutineHandle pendingStop;
     Platform::RoutineHandle unlockRun;
@@ -274,6 +285,7 @@ private:
     float tierWidth = 0;
     float offset = 0;
     float currentPosition = 0;
+    float heading = 0;
     Platform::Tween positionTween;
     bool active = false;
     OrvelEngine::CListening listening;

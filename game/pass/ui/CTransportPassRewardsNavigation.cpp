@@ -79,6 +79,7 @@ bool CSpecialTierSettle::Step(int& show) {
 
 void CTransportPassRewardsNavigationIcon::Init(CTransportPassRewardsContent& content) {
     parentContent = &content;
+    shown.reset();
     btn->Clicked.RemoveAllOf(*this);
     btn->Clicked.Add(this, &CTransportPassRewardsNavigationIcon::OnNavigationSpecial);
 }
@@ -94,12 +95,20 @@ void CTransportPassRewardsNavigationIcon::ShowFace(bool shown) {
         SetEnableCanvas(*group, shown);
 }
 
-void CTransportPassRewardsNavigationIcon::Set(bool isAtEnd) {
+void CTransportPassRewardsNavigationIcon::ShowNone() {
+    if (shown && shown->tier == -1)
+        return;
+    shown = SShown{};
     SetEnableCanvas(*crateCG, false);
     SetEnableCanvas(*frameCG, false);
     ShowFace(false);
-    if (isAtEnd || !parentContent)
+}
+
+void CTransportPassRewardsNavigationIcon::Set(bool isAtEnd) {
+    if (isAtEnd || !parentContent) {
+        ShowNone();
         return;
+    }
     const int target = settle.Add(parentContent->GetNextSpecialTier(-0.1f));
     if (!Owner().IsActive()) {
         settle.Clear();
@@ -108,6 +117,8 @@ void CTransportPassRewardsNavigationIcon::Set(bool isAtEnd) {
     }
     if (target != -1)
         SetForTier(target);
+    else
+        ShowNone();
 }
 
 Routine CTransportPassRewardsNavigationIcon::Settle() {
@@ -124,6 +135,10 @@ void CTransportPassRewardsNavigationIcon::SetForTier(int tier) {
     const CTransportPassLineData* const line = parentContent->GetDataOnTier(tier);
     if (!line)
         return;
+    const SShown asked{.tier = tier, .free = line->free.Reward, .premium = line->premium.Reward};
+    if (shown == asked)
+        return;
+    shown = asked;
     const CRewardDataBase* const premium = RewardOf(line->premium.Reward);
     const CRewardDataBase* const free = RewardOf(line->free.Reward);
     const CRewardConstant* reward = dynamic_cast<const CRewardConstant*>(premium);

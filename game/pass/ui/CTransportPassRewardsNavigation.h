@@ -5,8 +5,10 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "serverdata/config/ids/Rewards.h"
 
 #include <deque>
+#include <optional>
 
 namespace Platform {
 class Button;
@@ -48,6 +50,8 @@ private:
     void OnDestroy() override { Dispose(); }
     void OnNavigationSpecial();
     void ShowFace(bool shown);
+    /// Hides the button's pictures and the button, once.
+    void ShowNone();
     Platform::Routine Settle();
 
     Platform::Ref<Platform::Image> crateImage;
@@ -59,6 +63,14 @@ private:
     CTransportPassRewardsContent* parentContent = nullptr;
     CSpecialTierSettle settle;
     Platform::RoutineHandle settling;
+    /// What the button shows, so that a drag, which asks every frame, changes its canvas only when that changes.
+    struct SShown {
+        int tier = -1;
+        ServerData::ERewardId free = ServerData::ERewardId::None;
+        ServerData::ERewardId premium = ServerData::ERewardId::None;
+        bool operator==(const SShown&) const = default;
+    };
+    std::optional<SShown> shown;
 };
 
 class CTransportPassRewardsNavigation final : public Platform::Component {

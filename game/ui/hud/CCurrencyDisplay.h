@@ -69,6 +69,12 @@ protected:
         type = currency;
     }
 
+    /// For a counter whose owner names its currency before `Init`: the currency and the particles of its gains.
+    void SetCurrency(ServerData::ECurrency currency, EParticleModule particles) {
+        type = currency;
+        particlesType = particles;
+    }
+
     /// For a counter that shows its value its own way: keeps the value without writing the text.
     void KeepValue(int value) { currentValue = value; }
     Platform::Text& ValueText() const { return *text; }

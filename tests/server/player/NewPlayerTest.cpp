@@ -138,7 +138,7 @@ TEST(NewPlayer, FindsAnInboxOfEachKindWithAGiftAndPostsThatLinkToTheWeb) {
     }
     EXPECT_EQ(types, (std::set{EMessageType::News, EMessageType::ReleaseNotes, EMessageType::Information}));
     EXPECT_TRUE(std::ranges::any_of(inbox.Messages, [](const CMessageDto& m) { return !m.Reward; }));
-    EXPECT_GT(mostRewards, 4u) << "one message holds more gifts than a row of the message menu shows";
+    EXPECT_GT(mostRewards, 6u) << "one message holds more gifts than the six that a row of the message menu shows";
     ASSERT_FALSE(inbox.News.empty());
     for (const CCommunityNewsDto& post : inbox.News) {
         guids.insert(post.Guid);

@@ -3,8 +3,14 @@
 /// next request goes through.
 
 #include "game/core/model/CGoToData.h"
+#include "game/core/ui/CMenuManagerCity.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
+#include "game/pass/ui/CTransportPassMenu.h"
 #include "game/ui/tutorial/CGoToController.h"
+#include "game/ui/tutorial/CHintArrowController.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -44,6 +50,54 @@ TEST(PassGoToInTheGame, BuyPremiumPopsThePurchaseUpOrEndsAtOnceForAnOwner) {
         std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetClaimReward(std::nullopt)));
     ASSERT_TRUE(
         Testing::PlayIn(driver, "wait 2\nsee TransportPassMenu/Window\ngone BuyTransportPassMenu/Window\n", size));
+}
+
+/// The arrows over the day's challenges: the pass that opens for the request lets its cards pop in and points a second
+/// after its opening, not while the cards still come.
+TEST(PassGoToInTheGame, ChallengeArrowsWaitASecondAfterThePassHasOpened) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver,
+                                "start pass-challenges\nwait 1\ntap Bottom/TransportPass\nsee Contents/Challenges\n"
+                                "wait 1\ngone BuyTransportPassMenu/Window\ntap TransportPassMenu/Window/Close\n"
+                                "gone TransportPassMenu/Window\nwait 1\n",
+                                size));
+    const auto arrowsShown = [] {
+        int shown = 0;
+        for (const CHintArrow* arrow : Service<CHintArrowController>().Pool())
+            if (arrow->IsInUse && !arrow->IsHiding() && arrow->Owner().Require<Platform::CanvasGroup>().Alpha() > 0.01f)
+                ++shown;
+        return shown;
+    };
+    const auto challenge = [] {
+        Service<CGoToController>().DoAction(
+            std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetCompleteChallenge()));
+    };
+
+    challenge();
+    const auto opened = [] {
+        const auto cities = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
+        auto* const menu = cities.empty()
+                               ? nullptr
+                               : cities.front()->GetExistingMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass));
+        return menu && menu->MenuState() == OrvelEngine::EMenuState::Opened;
+    };
+    for (int frame = 0; frame < 300 && !opened(); ++frame)
+        ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.02\n", size));
+    ASSERT_TRUE(opened());
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.7\n", size));
+    EXPECT_EQ(arrowsShown(), 0) << "the cards are still popping in";
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.8\n", size));
+    EXPECT_GT(arrowsShown(), 0);
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 6\n", size));
+    ASSERT_EQ(arrowsShown(), 0) << "gone by themselves";
+
+    // Over the open pass the request opens it anew, its cards pop in again, and the arrows wait as long.
+    challenge();
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.7\n", size));
+    EXPECT_EQ(arrowsShown(), 0);
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 1\n", size));
+    EXPECT_GT(arrowsShown(), 0);
 }
 
 }  // namespace

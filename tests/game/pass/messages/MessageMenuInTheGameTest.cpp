@@ -43,8 +43,18 @@ TEST_F(MessageMenuInTheGame, AClaimCreditsEveryRewardOfTheMessageOnceAndTheServe
         before.push_back(Held(reward.Id));
     const std::vector<ServerData::SCurrency> rewards = message->Reward;
     Open("inbox-thank-you");
-    ASSERT_TRUE(PlayIn(
-        driver, "see MessageMenu/Window\nwait 1\nshot message-rewards\ntap MessageMenu/Window/Claim\nwait 1\n", size));
+    ASSERT_TRUE(PlayIn(driver, "see MessageMenu/Window\nwait 1\nshot message-rewards\n", size));
+    // The row has room for fewer than the message holds: the last ones have no item until it is scrolled to them,
+    // and the claim pays them all the same.
+    const auto& row = Service<CMenuManagerGlobal>().GetMenu<CMessageMenu>(int(EGlobalMenuId::Message))->RewardsPool();
+    const int last = static_cast<int>(rewards.size()) - 1;
+    ASSERT_TRUE(row.ItemShowing(0));
+    ASSERT_FALSE(row.ItemShowing(last));
+    ASSERT_TRUE(
+        PlayIn(driver, "drag MessageRewardItem[5] MessageRewardItem\nwait 1\nshot message-rewards-scrolled\n", size));
+    ASSERT_TRUE(row.ItemShowing(last));
+    ASSERT_EQ(row.ItemShowing(last)->Reward().Id, rewards.back().Id);
+    ASSERT_TRUE(PlayIn(driver, "tap MessageMenu/Window/Claim\nwait 1\n", size));
     for (size_t index = 0; index < rewards.size(); ++index)
         EXPECT_EQ(Held(rewards[index].Id), before[index] + rewards[index].Value) << rewards[index].ToString();
     EXPECT_TRUE(Service<CPlayerDataMessagesManager>().GetMessage("inbox-thank-you")->IsClaimed);

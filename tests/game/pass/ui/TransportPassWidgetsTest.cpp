@@ -200,6 +200,35 @@ TEST(TransportPassWidgets, TheExtraTiersFillClaimAndCompleteWithinTheirList) {
               ERewardId::None);
 }
 
+/// The train stands half a tier past the last tier, and a refresh that names the tier it stands at, or is heading to,
+/// sends it nowhere: at the track's end every opening and claim used to replay the ride and its sound.
+TEST(TransportPassWidgets, TheTrainRidesOnlyToAnotherWholeTier) {
+    EXPECT_FLOAT_EQ(TrainStop(12, tiers), 12.f);
+    EXPECT_FLOAT_EQ(TrainStop(tiers - 2, tiers), tiers - 2.f);
+    EXPECT_FLOAT_EQ(TrainStop(tiers - 1, tiers), tiers - 0.5f);
+    EXPECT_FLOAT_EQ(TrainStop(2 * tiers + 10, tiers), 2 * tiers + 10.5f) << "driven off once all is claimed";
+    struct Case {
+        float index;
+        float heading;
+        bool rides;
+    };
+    const Case cases[] = {
+        {12, 12, false},
+        {13, 12, true},
+        {11, 12, true},
+        {tiers - 1, TrainStop(tiers - 1, tiers), false},
+        {tiers - 1, tiers - 2, true},
+        {2 * tiers + 10, TrainStop(2 * tiers + 10, tiers), false},
+        {2 * tiers + 10, TrainStop(tiers - 1, tiers), true},
+        // The menu and its content both refresh on one change while the train is under way to the tier.
+        {13, 13, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " from " << c.heading);
+        EXPECT_EQ(TrainRides(c.index, c.heading), c.rides);
+    }
+}
+
 TEST(TransportPassWidgets, TheTrainButtonShowsOnTheSideWhereTheTrainIs) {
     EXPECT_EQ(CTransportPassRewardsNavigation::TrainDirection(0.5f, 0.45f, 0.1f), 0);
     EXPECT_EQ(CTransportPassRewardsNavigation::TrainDirection(0.8f, 0.2f, 0.1f), -1) << "to the right of the view";
