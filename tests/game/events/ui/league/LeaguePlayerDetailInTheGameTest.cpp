@@ -53,8 +53,8 @@ std::string Number(const char* stat) {
 
 bool Shown(const char* path) {
     Platform::Node* node = TheCard().Owner().Find(path);
-    return node && node->IsActiveInHierarchy() &&
-           (!node->Get<Platform::CanvasGroup>() || node->Get<Platform::CanvasGroup>()->GetAlpha() > 0);
+    return node && node->IsActive() &&
+           (!node->Get<Platform::CanvasGroup>() || node->Get<Platform::CanvasGroup>()->Alpha() > 0);
 }
 
 void Open(Tools::Driver& driver, bool isLeague, const std::string& uid, const CCompetitionPlayerDetailDto& detail) {
@@ -112,13 +112,13 @@ TEST(LeaguePlayerDetailInTheGame, TheOwnCardShowsTheLocalValuesAndLeadsToTheHead
     Open(driver, true, own, stale);
     ASSERT_TRUE(PlayIn(driver,
                        "tap LeaguePlayerDetailMenu/Window/Edit\ngone LeaguePlayerDetailMenu/Window\nwait 2\n"
-                       "see BuildingDetailMenu\nback\nwait 1\n",
+                       "see BuildingDetail/Window/Headquarters\nback\nwait 1\n",
                        size));
 
-    // At level 27 the own card has no edit button.
+    // At level 27, below the league's own (whose button is then gone), the own card has no edit button.
     ASSERT_TRUE(PlayIn(driver, "quit\n", size));
     Testing::ReachLevel(folder.Path(), 27, 27);
-    ASSERT_TRUE(PlayIn(driver, "start\nsee Bottom/League\nwait 2\n", size));
+    ASSERT_TRUE(PlayIn(driver, "start\ngone Bottom/League\nwait 2\n", size));
     Open(driver, true, Service<CPlayerDataProfileManager>().PublicUid(), stale);
     EXPECT_FALSE(TheCard().IsEditButtonShown());
     EXPECT_FALSE(Shown("Window/Edit"));
@@ -135,10 +135,10 @@ TEST(LeaguePlayerDetailInTheGame, ARivalsCardShowsTheServersDetailAndWhatARowWit
     league.SyncPlayers(std::vector<ServerData::CCompetitionPlayerDto>{
         {.Name = "Plain Haulage", .IsOnline = false, .Points = 50, .PublicUid = "plain"},
         {.Name = "Northern Rail",
-         .CompanyIcon = ECompanyIcon::Base_Icon2,
-         .CompanyIconFrame = ECompanyIconFrame::Gold_Frame1,
          .Points = 40,
-         .PublicUid = "framed"},
+         .PublicUid = "framed",
+         .CompanyIcon = ECompanyIcon::Base_Icon2,
+         .CompanyIconFrame = ECompanyIconFrame::Gold_Frame1},
         {.Name = "Own", .Points = 10, .PublicUid = own}});
 
     struct SCase {
