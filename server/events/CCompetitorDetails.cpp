@@ -59,8 +59,8 @@ CCompetitionPlayerDetailDto Rival(const CTransportUserInfoDto& state, const CCom
             .OnlineStatus = row.IsOnline,
             .Level = level,
             .HighestAchievedLeague = static_cast<ELeague>(highest),
-            .Population = own.Population > 0 ? Near(random, own.Population, stage, 0.25f, 0)
-                                             : level * random.Next(20, 40),
+            .Population =
+                own.Population > 0 ? Near(random, own.Population, stage, 0.25f, 0) : level * random.Next(20, 40),
             .VehiclesCount = Near(random, std::max(own.VehiclesCount, 1), stage, 0.3f, 1),
             .DispatchersCount = Near(random, std::max(own.DispatchersCount, 1), 1, 0.25f, 1),
             .FirstPlacesInLeague = random.Next(0, 1 + level / 20)};

@@ -9,6 +9,7 @@
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Math.h"
 #include "serverdata/config/ids/Company.h"
 #include "serverdata/config/ids/Leagues.h"
@@ -148,7 +149,8 @@ private:
     COMPONENT(CLeaguePlayerDetailStat, Platform::Component, number)
 };
 
-class CLeaguePlayerDetailMenu final : public CMenuQuentaBase {
+/// Over the board that opened it, behind the veil.
+class CLeaguePlayerDetailMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// The edit button shows on the own card above this level.
     static constexpr int editButtonAfterLevel = 27;
