@@ -90,7 +90,7 @@ void CLeaguePlayerDetailAvatar::Init() {
     maskColor = mask->GetColor();
 }
 
-void CLeaguePlayerDetailAvatar::Set(ECompanyIcon shown, ECompanyIconFrame shownFrameId) {
+void CLeaguePlayerDetailAvatar::Set(ECompanyIcon shownIcon, ECompanyIconFrame shownFrame) {
     // The number stands on a badge of its own, which goes with it.
     Node* const badge = regionNumber->Owner().Parent();
     ShowCompanyAvatar({.icon = *icon,
@@ -98,9 +98,7 @@ void CLeaguePlayerDetailAvatar::Set(ECompanyIcon shown, ECompanyIconFrame shownF
                        .mask = *mask,
                        .regionNumber = *regionNumber,
                        .regionBadge = badge && badge != &Owner() ? *badge : regionNumber->Owner()},
-                      *profileManager, shown, shownFrameId, maskColor);
-    shownIcon = shown == ECompanyIcon::None ? profileManager->GetDefaultIcon() : shown;
-    shownFrame = shownFrameId == ECompanyIconFrame::None ? profileManager->GetDefaultFrame() : shownFrameId;
+                      *profileManager, shownIcon, shownFrame, maskColor);
 }
 
 // --- the flag

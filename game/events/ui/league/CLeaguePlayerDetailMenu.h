@@ -62,8 +62,6 @@ public:
     void Init();
     /// A `None` icon or frame shows those that a new company starts with, as the boards' rows do.
     void Set(ServerData::ECompanyIcon icon, ServerData::ECompanyIconFrame frame);
-    ServerData::ECompanyIcon ShownIcon() const { return shownIcon; }
-    ServerData::ECompanyIconFrame ShownFrame() const { return shownFrame; }
 
 private:
     Platform::Ref<Platform::Image> icon;
@@ -74,8 +72,6 @@ private:
 
     CPlayerDataProfileManager* profileManager = nullptr;
     Platform::Color maskColor{1, 1, 1, 1};
-    ServerData::ECompanyIcon shownIcon{};
-    ServerData::ECompanyIconFrame shownFrame{};
 };
 
 /// One flag picture and the country codes that it stands for, separated by commas.

@@ -4,6 +4,9 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CConfigPeople.h"
+#include "game/core/resources/CResourceManagers.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
@@ -13,6 +16,7 @@
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -143,6 +147,7 @@ TEST(LeaguePlayerDetailInTheGame, ARivalsCardShowsTheServersDetailAndWhatARowWit
 
     struct SCase {
         const char* what;
+        bool isLeague;
         std::string uid;
         CCompetitionPlayerDetailDto detail;
         const char* name;
@@ -153,7 +158,7 @@ TEST(LeaguePlayerDetailInTheGame, ARivalsCardShowsTheServersDetailAndWhatARowWit
         int platform;
     };
     const SCase cases[] = {
-        {"a row without icon or frame", "plain",
+        {"a row without icon or frame", true, "plain",
          CCompetitionPlayerDetailDto{.CountryCode = "de",
                                      .Platform = ServerData::EPlatform::Android,
                                      .OnlineStatus = true,
@@ -164,24 +169,32 @@ TEST(LeaguePlayerDetailInTheGame, ARivalsCardShowsTheServersDetailAndWhatARowWit
                                      .DispatchersCount = 6,
                                      .FirstPlacesInLeague = 2},
          "Plain Haulage", profile.GetDefaultIcon(), profile.GetDefaultFrame(), "de", false, 0},
-        {"a row with its own icon and frame", "framed",
+        {"a row with its own icon and frame", true, "framed",
          CCompetitionPlayerDetailDto{.CountryCode = "XX",
                                      .Platform = ServerData::EPlatform::IOs,
                                      .Level = 12,
                                      .HighestAchievedLeague = ELeague::None},
          "Northern Rail", ECompanyIcon::Base_Icon2, ECompanyIconFrame::Gold_Frame1, "???", true, 1},
-        {"a row gone from the ranking", "replaced",
+        {"a row gone from the ranking", true, "replaced",
          CCompetitionPlayerDetailDto{.CountryCode = "GB", .Level = 5, .HighestAchievedLeague = ELeague::Wood1},
          "A company", profile.GetDefaultIcon(), profile.GetDefaultFrame(), "gb", false, 0},
+        // A company of the ranking that the event's board does not list: the board's card reads only the board.
+        {"a row gone from the event's board", false, "plain",
+         CCompetitionPlayerDetailDto{
+             .CountryCode = "pl", .OnlineStatus = true, .Level = 8, .HighestAchievedLeague = ELeague::Bronze1},
+         "A company", profile.GetDefaultIcon(), profile.GetDefaultFrame(), "pl", false, 0},
     };
     for (const SCase& each : cases) {
         SCOPED_TRACE(each.what);
-        Open(driver, true, each.uid, each.detail);
+        Open(driver, each.isLeague, each.uid, each.detail);
         EXPECT_EQ(TheCard().ShownUid(), each.uid);
         EXPECT_EQ(TextOf("Window/Name"), each.name);
-        const auto* avatar = TheCard().Owner().Find("Window/Avatar")->Get<CLeaguePlayerDetailAvatar>();
-        EXPECT_EQ(avatar->ShownIcon(), each.icon);
-        EXPECT_EQ(avatar->ShownFrame(), each.frame);
+        // The pictures on screen are those of the icon and frame that the row stands for.
+        const CResources& resources = *CResources::Instance();
+        EXPECT_EQ(TheCard().Owner().Find("Window/Avatar/Logo")->Get<Platform::Image>()->GetSprite(),
+                  resources.PlayerIcons().GetConfig(each.icon)->Icon());
+        EXPECT_EQ(TheCard().Owner().Find("Window/Avatar/Frame")->Get<Platform::Image>()->GetSprite(),
+                  resources.PlayerFrames().GetConfig(each.frame)->Frame());
         EXPECT_EQ(TheCard().Owner().Find("Window/Flag")->Get<CLeaguePlayerDetailFlag>()->ShownCode(), each.flag);
         EXPECT_EQ(Shown("Window/Stats/League/None"), each.noLeague);
         EXPECT_EQ(Shown("Window/Stats/League/Actual"), !each.noLeague);
