@@ -35,10 +35,20 @@ CCompetitionPlayerDetailDto Own(const CTransportUserInfoDto& state, int64_t now)
     return detail;
 }
 
-CCompetitionPlayerDetailDto Rival(const CTransportUserInfoDto& state, const CCompetitionPlayerDto& row) {
+/// `value` scaled by `factor` and by a share drawn from `spread` either way, never below `least`.
+int Near(OrvelEngine::CRandom& random, int value, float factor, float spread, int least) {
+    const float share = 1 + spread * (static_cast<float>(random.Next(-100, 101)) / 100);
+    return std::max(least, static_cast<int>(static_cast<float>(value) * factor * share));
+}
+
+CCompetitionPlayerDetailDto Rival(const CTransportUserInfoDto& state, const CCompetitionPlayerDto& row, int64_t now) {
     OrvelEngine::CRandom random(CServerData::GetDeterministicHashCode(row.PublicUid));
-    const int ownLevel = state.Progress ? state.Progress->Level : 1;
+    // A rival stands about where the player stands: its city, fleet and staff are the player's own, scaled by the
+    // levels between them, so that the board's companies look like the player's peers.
+    const CCompetitionPlayerDetailDto own = Own(state, now);
+    const int ownLevel = std::max(1, own.Level);
     const int level = std::max(1, ownLevel + random.Next(-levelSpread, levelSpread + 1));
+    const float stage = static_cast<float>(level) / static_cast<float>(ownLevel);
     const ELeague base = state.League && state.League->CurrentLeague != ELeague::None
                              ? state.League->CurrentLeague
                              : CConfigStaticLeagues::LowestLeague;
@@ -49,9 +59,10 @@ CCompetitionPlayerDetailDto Rival(const CTransportUserInfoDto& state, const CCom
             .OnlineStatus = row.IsOnline,
             .Level = level,
             .HighestAchievedLeague = static_cast<ELeague>(highest),
-            .Population = level * random.Next(200, 400),
-            .VehiclesCount = 2 + level / 2 + random.Next(0, 6),
-            .DispatchersCount = 3 + level / 10 + random.Next(0, 3),
+            .Population =
+                own.Population > 0 ? Near(random, own.Population, stage, 0.25f, 0) : level * random.Next(20, 40),
+            .VehiclesCount = Near(random, std::max(own.VehiclesCount, 1), stage, 0.3f, 1),
+            .DispatchersCount = Near(random, std::max(own.DispatchersCount, 1), 1, 0.25f, 1),
             .FirstPlacesInLeague = random.Next(0, 1 + level / 20)};
 }
 
@@ -63,7 +74,7 @@ std::shared_ptr<CCompetitionPlayerDetailDto> CompetitorDetail(const CTransportUs
     if (state.Profile && publicUid == state.Profile->PublicUid)
         return std::make_shared<CCompetitionPlayerDetailDto>(Own(state, now));
     const auto row = std::ranges::find(board, publicUid, &CCompetitionPlayerDto::PublicUid);
-    return row == board.end() ? nullptr : std::make_shared<CCompetitionPlayerDetailDto>(Rival(state, *row));
+    return row == board.end() ? nullptr : std::make_shared<CCompetitionPlayerDetailDto>(Rival(state, *row, now));
 }
 
 }  // namespace LocalServer

@@ -91,5 +91,29 @@ TEST_F(League, ARivalHasADetailAndTheTutorialOnlyMovesOn) {
     EXPECT_EQ(player.State()->Progress->TutorialStates.TutorialStateLeagues, ETutorialStateLeagues::Done);
 }
 
+TEST_F(League, EveryRivalsDetailStandsNearThePlayersOwnStage) {
+    const auto state = player.State();
+    const auto own = player.Send(CHitGetLeaguePlayerDetailRequest{.PlayerPublicUid = state->Profile->PublicUid});
+    ASSERT_NE(own.PlayerDetail, nullptr);
+    ASSERT_GT(own.PlayerDetail->Population, 0);
+    for (const CCompetitionPlayerDto& row : *state->League->Players) {
+        if (row.PublicUid == state->Profile->PublicUid)
+            continue;
+        SCOPED_TRACE(row.Name);
+        const auto detail = player.Send(CHitGetLeaguePlayerDetailRequest{.PlayerPublicUid = row.PublicUid});
+        ASSERT_NE(detail.PlayerDetail, nullptr);
+        const CCompetitionPlayerDetailDto& rival = *detail.PlayerDetail;
+        EXPECT_LE(std::abs(rival.Level - 30), 5);
+        // Scaled by the levels between them (at most 35 to 25) and a quarter either way.
+        EXPECT_GE(rival.Population, own.PlayerDetail->Population * 25 / 30 * 3 / 4 - 1);
+        EXPECT_LE(rival.Population, own.PlayerDetail->Population * 35 / 30 * 5 / 4 + 1);
+        EXPECT_GE(rival.VehiclesCount, 1);
+        EXPECT_LE(rival.VehiclesCount, std::max(own.PlayerDetail->VehiclesCount, 1) * 2);
+        EXPECT_GE(rival.DispatchersCount, 1);
+        EXPECT_LE(rival.DispatchersCount, std::max(own.PlayerDetail->DispatchersCount, 1) * 2);
+        EXPECT_EQ(rival.OnlineStatus, row.IsOnline);
+    }
+}
+
 }  // namespace
 }  // namespace LocalServer

@@ -9,9 +9,9 @@
 #include "game/core/resources/CConfigPeople.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CConfigDebug.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/ui/league/CLeaguePlayerDetailMenu.h"
 #include "game/ui/widgets/CUiCountdown.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -65,6 +65,47 @@ SLeagueRankArrows LeagueRankArrows(int rank, ELeague league) {
             .red = rank >= firstDemoted && league > CConfigStaticLeagues::LowestLeagueFromWhichPlayerCantDemote};
 }
 
+void ShowCompanyAvatar(const SCompanyAvatarParts& parts, const CPlayerDataProfileManager& profile, ECompanyIcon icon,
+                       ECompanyIconFrame frame, Color maskColor) {
+    if (icon == ECompanyIcon::None)
+        icon = profile.GetDefaultIcon();
+    if (frame == ECompanyIconFrame::None)
+        frame = profile.GetDefaultFrame();
+    bool hasMask = false;
+    if (const CResources* resources = CResources::Instance()) {
+        if (const std::shared_ptr<CConfigPlayerFrame> config = resources->PlayerFrames().GetConfig(frame)) {
+            parts.frame.SetSprite(config->Frame());
+            if (std::shared_ptr<Sprite> mask = config->FrameMask()) {
+                parts.mask.SetSprite(std::move(mask));
+                hasMask = true;
+            }
+        }
+        if (const std::shared_ptr<CConfigPlayerIcon> config = resources->PlayerIcons().GetConfig(icon))
+            parts.icon.SetSprite(config->Icon());
+    }
+    parts.mask.SetColor(hasMask ? maskColor : Color::clear);
+    const ServerData::CConfigStaticIcon* const rule = CConfigStatic::Headquarters().GetConfig(icon);
+    const int region = rule ? int(rule->Region) : 0;
+    parts.regionBadge.SetActive(region != 0);
+    if (region != 0)
+        parts.regionNumber.SetText(fmt::format("{0}", region));
+}
+
+void UseCompanyNameFont(Text& name) {
+    CResources* const resources = CResources::Instance();
+    if (!resources || !resources->FontAssetMappings())
+        return;
+    CFontAssetMappings& fonts = *resources->FontAssetMappings();
+    const CFontAssetMappings::CFontForLanguage& mapping = fonts.GetMapping(ELanguage::Ko, true);
+    if (mapping.FontAsset && name.style.font != mapping.FontAsset) {
+        name.style.font = mapping.FontAsset;
+        name.SetVerticesDirty();
+    }
+    if (std::shared_ptr<Material> material = fonts.GetFontMaterialForLanguage(ELanguage::Ko, name.GetMaterial());
+        material != name.GetMaterial())
+        name.SetMaterial(std::move(material));
+}
+
 float LeagueRankingScrollTarget(int position, int count) {
     // With one row there is nothing to scroll, and the formula would divide by zero.
     if (count <= 1)
@@ -98,23 +139,7 @@ void CLeagueRankingItem::Init() {
         btn->Clicked.Add(this, &CLeagueRankingItem::OnClick);
     // A player's name is the player's own: never read as markup.
     nameText->style.richText = false;
-    InitNameFont();
-}
-
-void CLeagueRankingItem::InitNameFont() {
-    // Names come in any script, so they take the font that holds the most of them, whatever the language.
-    CResources* const resources = CResources::Instance();
-    if (!resources || !resources->FontAssetMappings())
-        return;
-    CFontAssetMappings& fonts = *resources->FontAssetMappings();
-    const CFontAssetMappings::CFontForLanguage& mapping = fonts.GetMapping(ELanguage::Ko, true);
-    if (mapping.FontAsset && nameText->style.font != mapping.FontAsset) {
-        nameText->style.font = mapping.FontAsset;
-        nameText->SetVerticesDirty();
-    }
-    if (std::shared_ptr<Material> material = fonts.GetFontMaterialForLanguage(ELanguage::Ko, nameText->GetMaterial());
-        material != nameText->GetMaterial())
-        nameText->SetMaterial(std::move(material));
+    UseCompanyNameFont(*nameText);
 }
 
 void CLeagueRankingItem::OnDestroy() {
@@ -147,7 +172,7 @@ void CLeagueRankingItem::Set(const CLeagueRankingItemData& entry) {
             name = Translate("LeagueMenu.Ranking.You");
     }
     // A change of language gives the texts the language's font; the names keep theirs.
-    InitNameFont();
+    UseCompanyNameFont(*nameText);
     if (nameText->GetText() != name)
         nameText->SetText(name);
     pointsAmount->SetText(fmt::format("{0}", entry.LeaguePoints));
@@ -177,30 +202,14 @@ void CLeagueRankingItem::SetRank(int rank) {
 }
 
 void CLeagueRankingItem::SetAvatar(ECompanyIcon icon, ECompanyIconFrame frame) {
-    if (icon == ECompanyIcon::None)
-        icon = profileManager->GetDefaultIcon();
-    if (frame == ECompanyIconFrame::None)
-        frame = profileManager->GetDefaultFrame();
-    bool hasMask = false;
-    if (const CResources* resources = CResources::Instance()) {
-        if (const std::shared_ptr<CConfigPlayerFrame> config = resources->PlayerFrames().GetConfig(frame)) {
-            companyFrame->SetSprite(config->Frame());
-            if (std::shared_ptr<Sprite> mask = config->FrameMask()) {
-                frameMask->SetSprite(std::move(mask));
-                hasMask = true;
-            }
-        }
-        if (const std::shared_ptr<CConfigPlayerIcon> config = resources->PlayerIcons().GetConfig(icon))
-            companyLogo->SetSprite(config->Icon());
-    }
-    frameMask->SetColor(hasMask && background ? background->GetColor() : Color::clear);
-    const ServerData::CConfigStaticIcon* const rule = CConfigStatic::Headquarters().GetConfig(icon);
-    const int region = rule ? int(rule->Region) : 0;
     // The number stands on a badge of its own, which goes with it.
     Node* const badge = companyLogoRegionNumber->Owner().Parent();
-    (badge && badge != &Owner() ? *badge : companyLogoRegionNumber->Owner()).SetActive(region != 0);
-    if (region != 0)
-        companyLogoRegionNumber->SetText(fmt::format("{0}", region));
+    ShowCompanyAvatar({.icon = *companyLogo,
+                       .frame = *companyFrame,
+                       .mask = *frameMask,
+                       .regionNumber = *companyLogoRegionNumber,
+                       .regionBadge = badge && badge != &Owner() ? *badge : companyLogoRegionNumber->Owner()},
+                      *profileManager, icon, frame, background ? background->GetColor() : Color::clear);
 }
 
 void CLeagueRankingItem::SetOnlineStatus(bool state) {
@@ -237,8 +246,7 @@ void CLeagueRankingItem::OnDetailResponse(const ServerData::CHitGetLeaguePlayerD
         CUiSimpleTooltip::ShowMain("LeagueMenu.PlayerDetail.NotAvailable");
         return;
     }
-    // The detail of a player, with their country, platform and records, comes with its own menu.
-    NotBuiltYet("league player detail");
+    menuManager->Open<SOpenLeaguePlayerDetail>(guid, *response.PlayerDetail);
 }
 
 // --- the reward hint

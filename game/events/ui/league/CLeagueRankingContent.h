@@ -52,6 +52,22 @@ SLeagueRankArrows LeagueRankArrows(int rank, ServerData::ELeague league);
 /// 1 at the top, 0 at the bottom. A single row, or none, stays at the top.
 float LeagueRankingScrollTarget(int position, int count);
 
+/// The parts that show a company's avatar: its icon in its frame, over the frame's mask, with the icon's region number
+/// on a badge of its own.
+struct SCompanyAvatarParts {
+    Platform::Image& icon;
+    Platform::Image& frame;
+    Platform::Image& mask;
+    Platform::Text& regionNumber;
+    Platform::Node& regionBadge;
+};
+/// Shows a company's icon and frame, the frame's mask in `maskColor` where the frame has one, and the icon's region
+/// when it has one. A company without an icon or a frame (`None`) shows those that a new company starts with.
+void ShowCompanyAvatar(const SCompanyAvatarParts& parts, const CPlayerDataProfileManager& profile,
+                       ServerData::ECompanyIcon icon, ServerData::ECompanyIconFrame frame, Platform::Color maskColor);
+/// Names come in any script, so a player's name takes the font that holds the most of them, whatever the language.
+void UseCompanyNameFont(Platform::Text& name);
+
 class CLeagueRankingItem;
 
 /// One row's entry; the row widget is bound only while the entry is near the view.
@@ -111,7 +127,6 @@ private:
     void SetRank(int rank);
     void SetAvatar(ServerData::ECompanyIcon icon, ServerData::ECompanyIconFrame frame);
     void SetOnlineStatus(bool state);
-    void InitNameFont();
 
     Platform::Ref<Platform::Text> rankNumber;
     Platform::Ref<Platform::Text> nameText;
