@@ -38,8 +38,8 @@ const std::vector<SWare>& Wares() {
     static const std::vector<SWare> wares = {
         {Wood1, 20, 3, {{ECurrency::SoftCurrency, 2500}}},
         {Wood1, 15, 3, {{ECurrency::SoftKey, 10}}},
+        {Wood1, 25, 3, {}, 0, false, ERewardId::VehicleBox},
         {Wood2, 30, 2, {}, 2, false},
-        {Wood2, 25, 3, {}, 0, false, ERewardId::VehicleBox},
         {Wood3, 40, 1, {{ECurrency::HardCurrency, 25}}},
         {Bronze1, 45, 2, {}, 1, true},
         {Bronze3, 60, 1, {{ECurrency::HardKey, 5}}},

@@ -117,6 +117,8 @@ struct SPlayerPreset {
     bool liveEventUnderWay = false;
     /// Tokens for the whole track of the season and two of the extra tiers past its end, and half of a third.
     bool passExtraTiers = false;
+    /// League coins to spend in the league shop.
+    int leagueCoins = 0;
 };
 
 class CPlayerPresets {
@@ -340,6 +342,13 @@ public:
          .storyLevel = 1,
          .deliveredAfterItsChain = EStoryContract::Region1_WaterPurifierUpgrade,
          .welcomeWeekOpen = true},
+        // A player of the thirtieth level with the league coins for the shop's three vehicle crates and, to the last
+        // coin, its soft currency.
+        {.name = "league-shop",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .cityUpgrades = true,
+         .leagueCoins = 95},
     };
 
     /// Whether a preset has that name.

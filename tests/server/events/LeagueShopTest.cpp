@@ -58,7 +58,6 @@ TEST_F(League, TheShopSellsAWareForItsCoinsUntilItsChargesAreGone) {
 // A crate ware is bought a crate at a time, each drawn for the region that the crate opening showed, never for one
 // the player has not opened.
 TEST_F(League, ACrateWareQueuesItsCrateForTheChosenRegionOnly) {
-    player.Edit([](CTransportUserInfoDto& state) { state.League->CurrentLeague = ELeague::Wood2; });
     const auto state = player.State();
     const auto crate = std::ranges::find_if(state->LeagueShop->Items, [](const CPlayerDataLeagueShopItemDto& item) {
         return item.RewardIds == std::vector{ERewardId::VehicleBox};

@@ -942,4 +942,23 @@ TEST(PlayerPresets, OnlyTheLeagueTutorialPresetStillHasTheLeaguesTutorialAhead) 
               ETutorialStateLeagues::None);
 }
 
+/// The league shop's preset: the coins for the three vehicle crates and the soft currency, exactly.
+TEST(PlayerPresets, LeagueShopHasTheCoinsForTheCratesAndTheSoftCurrency) {
+    const auto state = CPlayerPresets::Make("league-shop", player, 0, now);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->LeagueShop, nullptr);
+    const auto coins = std::ranges::find(*state->Currencies, ECurrency::LeagueCoin, &SCurrency::Id);
+    ASSERT_NE(coins, state->Currencies->end());
+    int price = 0;
+    for (const CPlayerDataLeagueShopItemDto& item : state->LeagueShop->Items) {
+        if (item.UnlockLeague > state->League->CurrentLeague)
+            continue;
+        if (item.RewardIds == std::vector{ERewardId::VehicleBox})
+            price += item.Price.Value * item.RemainingCharges;
+        if (!item.CurrencyRewards.empty() && item.CurrencyRewards[0].Id == ECurrency::SoftCurrency)
+            price += item.Price.Value;
+    }
+    EXPECT_EQ(coins->Value, price);
+}
+
 }  // namespace LocalServer

@@ -1,13 +1,13 @@
 #include "game/events/ui/league/CLeagueMenu.h"
 
 #include "game/core/model/CPlayerDataCurrencies.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueRankingContent.h"
 #include "game/events/ui/league/CLeagueSeasonEndDialogs.h"
+#include "game/events/ui/league/CLeagueShopContent.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CButtonDebugger.h"
@@ -30,7 +30,6 @@ using OrvelEngine::EMenuState;
 using ServerData::ELeague;
 
 DEFINE_COMPONENT(CLeagueMenuContentBase)
-DEFINE_COMPONENT(CLeagueShopTabButton)
 DEFINE_COMPONENT(CLeagueMenu)
 
 int LeagueShopMarkerValue(bool menuOpen, int coins, ELeague league) {
@@ -45,12 +44,7 @@ int LeagueShopMarkerValue(bool menuOpen, int coins, ELeague league) {
 
 namespace {
 
-// The shop's tab comes later: a way that asks for it opens the menu on its own choice and says so.
 void OpenLeagueMenu(CMenuManagerGlobal& menus, ELeagueMenuTab tab) {
-    if (tab == ELeagueMenuTab::Shop) {
-        NotBuiltYet("league shop");
-        tab = ELeagueMenuTab::None;
-    }
     const int id = int(EGlobalMenuId::League);
     if (menus.IsMenuActive(id)) {
         if (tab != ELeagueMenuTab::None)
@@ -73,10 +67,6 @@ void PointAtItemsInLeagueShop(CMenuManagerGlobal& menus, ServerData::EMaterialId
 
 REGISTER_MENU_OPENER(SOpenLeagueMenu, OpenLeagueMenu)
 REGISTER_MENU_OPENER(SPointAtItemsInLeagueShop, PointAtItemsInLeagueShop)
-
-void CLeagueShopTabButton::OnClick() {
-    NotBuiltYet("league shop");
-}
 
 // --- the menu
 
@@ -189,11 +179,12 @@ void CLeagueMenu::TryExpiredActions() {
         Manager()->OpenMenu<CLeagueExpiredDialog>(int(EGlobalMenuId::LeagueExpired), nullptr, nullptr, false);
 }
 
-void CLeagueMenu::PointAtItemsInShop([[maybe_unused]] ServerData::EMaterialId material) {
-    openEndActions.Run(*this, {this, [this] {
-                                   // The shop's hint arrows at the material's offers come with its tab.
-                                   if (CurrentActiveTab() == int(ELeagueMenuTab::Shop))
-                                       NotBuiltYet("league shop");
+void CLeagueMenu::PointAtItemsInShop(ServerData::EMaterialId material) {
+    openEndActions.Run(*this, {this, [this, material] {
+                                   if (CurrentActiveTab() != int(ELeagueMenuTab::Shop))
+                                       return;
+                                   if (auto* shop = GetTab<CLeagueShopContent>(int(ELeagueMenuTab::Shop)))
+                                       shop->PointAtItems(material);
                                }});
 }
 

@@ -43,15 +43,6 @@ private:
     COMPONENT(CLeagueMenuContentBase, CTabContent)
 };
 
-/// The shop tab's button. The shop comes later: until then its tap says so and the tab stays as it is.
-class CLeagueShopTabButton final : public CTabButton {
-public:
-    void OnClick() override;
-
-private:
-    COMPONENT(CLeagueShopTabButton, CTabButton)
-};
-
 class CLeagueMenu final : public CTabMenuBase {
 public:
     void Construct(CPlayerDataLeagueManager& league, CPlayerDataDispatchersManager& dispatchers,
