@@ -318,10 +318,6 @@ void CPlayerDataManagers::Bind(CPlayerDataPityGatchaManager&) {
 void CPlayerDataManagers::Bind(CPlayerDataLeagueManager& manager) {
     manager.Construct(hits, profile.PublicUid(), modifiedData, progress, currencies, customFlags, &leagueContracts,
                       screens.timer, Notifier());
-    manager.ConstructShop({.queuedRewards = &queuedRewards,
-                           .materials = &materials,
-                           .storyProgression = &storyProgression,
-                           .challenges = &challenges});
 }
 
 void CPlayerDataManagers::Bind(CPlayerDataQueuedRewardsManager& manager) {

@@ -9,7 +9,6 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
-#include "serverdata/config/world/CConfigStaticRegions.h"
 
 #include <algorithm>
 
@@ -164,83 +163,15 @@ int CPlayerDataLeagueManager::PositionInLeague() const {
 }
 
 bool CPlayerDataLeagueManager::IsEvolutionItemInShop(EMaterialId material) const {
-    return std::ranges::any_of(ShopWares(), [&](const auto& item) { return item->ContainsSpecialItem(material, 0); });
+    return std::ranges::any_of(ShopWares(), [&](const auto& item) { return item.ContainsSpecialItem(material, 0); });
 }
 
 const CPlayerDataLeague::CLeagueShopItemData* CPlayerDataLeagueManager::GetShopItem(EMaterialId material,
                                                                                     bool onlyBuyable) const {
     for (const auto& item : ShopWares())
-        if (item->ContainsSpecialItem(material, onlyBuyable ? 1 : 0))
-            return item.get();
+        if (item.ContainsSpecialItem(material, onlyBuyable ? 1 : 0))
+            return &item;
     return nullptr;
-}
-
-ELeagueShopRefusal CPlayerDataLeagueManager::CanBuyShopItem(const CPlayerDataLeague::CLeagueShopItemData& item) const {
-    if (IsShopItemLocked(item))
-        return ELeagueShopRefusal::Locked;
-    if (item.RemainingCharges < 1)
-        return ELeagueShopRefusal::SoldOut;
-    if (currencies->GetCurrencyAmount(item.Price.Id, EPlayerDataType::Local) < item.Price.Value)
-        return ELeagueShopRefusal::TooDear;
-    return ELeagueShopRefusal::None;
-}
-
-ELeagueShopRefusal
-CPlayerDataLeagueManager::BuyShopItem(const std::shared_ptr<CPlayerDataLeague::CLeagueShopItemData>& item,
-                                      ERegion region, CParticleSource source,
-                                      Platform::Callback<const CHitBuyFromLeagueShopResponse&> onAnswer) {
-    if (!item)
-        return ELeagueShopRefusal::SoldOut;
-    if (const ELeagueShopRefusal refusal = CanBuyShopItem(*item); refusal != ELeagueShopRefusal::None)
-        return refusal;
-    --item->RemainingCharges;
-    currencies->SpendCurrency(item->Price.Id, item->Price.Value);
-    const ERegion highest = progress->HighestUnlockedRegion();
-    for (const SCurrency currency : item->CurrencyRewards)
-        currencies->AddCurrencyAmount(CConfigStatic::Regions().GetModifiedCurrency(currency, highest, false), source);
-    if (shopPeers.materials)
-        for (const SMaterial material : item->MaterialRewards)
-            shopPeers.materials->AddMaterial(material.Id, material.Value, source);
-    if (shopPeers.storyProgression)
-        shopPeers.storyProgression->AddRequirementProgress(EStoryProgressionRequirement::BuyItemFromLeagueShop, 1);
-    if (shopPeers.challenges)
-        shopPeers.challenges->AddChallengeProgress(EChallengeId::BuyLeagueItem, 1);
-    // A card that the answer outlives is not called; the offer it names is held until then.
-    hits->Hit(CHitBuyFromLeagueShopRequest{.Guid = item->Guid, .OverrideRegion = region}, false)
-        .SuccessCallback({this,
-                          [this, item, onAnswer = std::move(onAnswer)](const CHitBuyFromLeagueShopResponse& response) {
-                              OnShopAnswer(response, *item);
-                              if (onAnswer)
-                                  onAnswer(response);
-                          }})
-        .Go();
-    return ELeagueShopRefusal::None;
-}
-
-void CPlayerDataLeagueManager::OnShopAnswer(const CHitBuyFromLeagueShopResponse& response,
-                                            const CPlayerDataLeague::CLeagueShopItemData& item) {
-    using CurrencyAmount = CAnalytics::SAmount<ECurrency>;
-    const ERegion highest = progress->HighestUnlockedRegion();
-    std::vector<CurrencyAmount> paid;
-    for (const SCurrency currency : item.CurrencyRewards) {
-        const SCurrency modified = CConfigStatic::Regions().GetModifiedCurrency(currency, highest, false);
-        paid.push_back({modified.Id, modified.Value});
-    }
-    std::vector<CAnalytics::SAmount<EMaterialId>> materials;
-    for (const SMaterial material : item.MaterialRewards)
-        materials.push_back({material.Id, material.Value});
-    const CPlayerQueuedRewardDto* queued =
-        response.QueuedRewards ? response.QueuedRewards->QueuedReward.get() : nullptr;
-    std::vector<CurrencyAmount> compensation;
-    if (queued)
-        for (const SCurrency currency : queued->CurrencyCompensation)
-            compensation.push_back({currency.Id, currency.Value});
-    CAnalytics::LeagueShopPurchase(item.Price.Value, &paid, &materials, &item.Rewards,
-                                   queued ? &compensation : nullptr);
-    if (response.NewItemData)
-        data->ReplaceItem(*response.NewItemData);
-    if (shopPeers.queuedRewards)
-        shopPeers.queuedRewards->HandlePurchase(response, true);
 }
 
 int LeagueSeasonCoins(int position, int rows, ELeague league) {

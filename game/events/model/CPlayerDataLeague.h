@@ -20,9 +20,7 @@ namespace Brinmoor {
 class CModifiedDataHandler;
 class CPlayerDataCustomFlagsManager;
 class CPlayerDataProgressManager;
-class CPlayerDataQueuedRewardsManager;
 class CServerHits;
-class IMaterialsGains;
 class IPlayerDataTimer;
 
 /// What a new season changes of the contracts. The contracts' manager answers it.
@@ -112,14 +110,14 @@ struct CPlayerDataLeague : IPlayerData {
         for (const ServerData::CPlayerDataLeagueShopItemDto& item : shop.Items)
             ReplaceItem(item);
     }
-    /// The offer of the same guid, in place, so that a card that holds it shows the change, or a new one at the end.
+    /// The offer of the same guid, in place, or a new one at the end.
     CLeagueShopItemData& ReplaceItem(const ServerData::CPlayerDataLeagueShopItemDto& item) {
-        for (const std::shared_ptr<CLeagueShopItemData>& held : ShopItems)
-            if (held->Guid == item.Guid) {
-                held->Replace(item);
-                return *held;
+        for (CLeagueShopItemData& held : ShopItems)
+            if (held.Guid == item.Guid) {
+                held.Replace(item);
+                return held;
             }
-        return *ShopItems.emplace_back(std::make_shared<CLeagueShopItemData>(item));
+        return ShopItems.emplace_back(item);
     }
     void ReplacePlayers(std::span<const ServerData::CCompetitionPlayerDto> players) {
         Players.clear();
@@ -157,8 +155,7 @@ struct CPlayerDataLeague : IPlayerData {
     int64_t LeagueEndTime = 0;
     int64_t LeagueLockTime = 0;
     int64_t ShopExpirationTime = 0;
-    /// Shared with the shop's cards, which may outlive a new day's assortment by a frame.
-    std::vector<std::shared_ptr<CLeagueShopItemData>> ShopItems;
+    std::vector<CLeagueShopItemData> ShopItems;
     std::vector<CLeaguePlayer> Players;
 };
 
@@ -167,17 +164,6 @@ bool Walk(const CWalk& walk, const CPlayerDataLeague& part);
 /// The league coins that a season's final standings of `rows` pay for the player's `position` (from 1) in `league`:
 /// nothing when the player has no place among them, as with an empty list.
 int LeagueSeasonCoins(int position, int rows, ServerData::ELeague league);
-
-/// What a shop purchase reaches beside the league. Any of them may be missing, and its part is skipped.
-struct SLeagueShopPeers {
-    CPlayerDataQueuedRewardsManager* queuedRewards = nullptr;
-    IMaterialsGains* materials = nullptr;
-    IStoryProgress* storyProgression = nullptr;
-    IChallengesProgress* challenges = nullptr;
-};
-
-/// Why a shop offer cannot be bought now; `None` when it can.
-enum class ELeagueShopRefusal { None, SoldOut, Locked, TooDear };
 
 class CPlayerDataLeagueManager final : public CPlayerDataManagerBase<CPlayerDataLeague>,
                                        public IModifiedDataSection,
@@ -193,7 +179,6 @@ public:
                    CPlayerDataProgressManager& progress, CPlayerDataCurrencyManager& currencies,
                    CPlayerDataCustomFlagsManager& customFlags, ILeagueContracts* contracts, IPlayerDataTimer& timer,
                    ILeagueNotifications* notifications);
-    void ConstructShop(SLeagueShopPeers peers) { shopPeers = peers; }
     void Initialize() override;
     void Dispose();
 
@@ -204,9 +189,7 @@ public:
     int64_t LeagueEndTime() const { return data->LeagueEndTime; }
     int64_t LeagueLockTime() const { return data->LeagueLockTime; }
     int64_t ShopExpirationTime() const { return data->ShopExpirationTime; }
-    const std::vector<std::shared_ptr<CPlayerDataLeague::CLeagueShopItemData>>& ShopWares() const {
-        return data->ShopItems;
-    }
+    const std::vector<CPlayerDataLeague::CLeagueShopItemData>& ShopWares() const { return data->ShopItems; }
     const std::vector<CPlayerDataLeague::CLeaguePlayer>& Players() const { return data->Players; }
 
     bool IsLeagueExpired() const { return LeagueEndTime() - Now() < 0; }
@@ -237,18 +220,6 @@ public:
     int PositionInLeague() const;
     bool IsEvolutionItemInShop(ServerData::EMaterialId material) const;
     const CPlayerDataLeague::CLeagueShopItemData* GetShopItem(ServerData::EMaterialId material, bool onlyBuyable) const;
-    /// An offer of a better league than the player's is shown, but not sold.
-    bool IsShopItemLocked(const CPlayerDataLeague::CLeagueShopItemData& item) const {
-        return CurrentLeague() < item.UnlockLeague;
-    }
-    ELeagueShopRefusal CanBuyShopItem(const CPlayerDataLeague::CLeagueShopItemData& item) const;
-    /// One purchase of `item`, predicted at once: a charge less, the price spent, the currencies for the highest open
-    /// region and the materials added (flying from `source`), a step of the story and of the challenges. The server's
-    /// answer takes the offer's values in place and brings the queued rewards, a crate among them. `region` is the
-    /// crate opening's for a crate, `None` for the rest. Refused, changing nothing, for the reasons above.
-    ELeagueShopRefusal BuyShopItem(const std::shared_ptr<CPlayerDataLeague::CLeagueShopItemData>& item,
-                                   ServerData::ERegion region, CParticleSource source = {},
-                                   Platform::Callback<const ServerData::CHitBuyFromLeagueShopResponse&> onAnswer = {});
 
     /// Pays the ended period's coins for the final position at once, and sends the claim of the next period.
     void ClaimSeasonReward(CParticleSource source = {},
@@ -275,8 +246,6 @@ private:
     void SetTimerForLeagueLock();
     /// Whether the answer's delta was applied, and with it the rest of the new season.
     bool OnNewData(const ServerData::CHitClaimLeagueRewardResponse& response);
-    void OnShopAnswer(const ServerData::CHitBuyFromLeagueShopResponse& response,
-                      const CPlayerDataLeague::CLeagueShopItemData& item);
 
     std::string ownPublicUid;
     /// Counts the lock timers armed; only the latest one raises the lock.
@@ -291,7 +260,6 @@ private:
     ILeagueContracts* contracts = nullptr;
     IPlayerDataTimer* timer = nullptr;
     ILeagueNotifications* notifications = nullptr;
-    SLeagueShopPeers shopPeers;
 };
 
 }  // namespace Brinmoor

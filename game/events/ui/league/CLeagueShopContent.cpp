@@ -4,6 +4,7 @@
 #include "engine/core/CExtension.h"
 #include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
+#include "game/contracts/model/CPlayerDataStoryProgression.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
@@ -13,7 +14,9 @@
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/crates/model/CGameModeDataCrateOpening.h"
+#include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/ui/league/CLeagueTiersContent.h"
+#include "game/production/model/CPlayerDataMaterialsManager.h"
 #include "game/ui/hud/CCurrencyDisplay.h"
 #include "game/ui/menus/CCrateRewardVisual.h"
 #include "game/ui/menus/CUiConfirmOverlays.h"
@@ -150,7 +153,7 @@ void CLeagueShopItem::OnCollect() {
 void CLeagueShopItem::OnRecycle() {
     SetActive(false);
     confirmOverlay->Unset();
-    offer = nullptr;
+    guid.clear();
     CExtension::SetEnableCanvas(*canvasGroup, false);
 }
 
@@ -179,9 +182,25 @@ RectTransform& CLeagueShopItem::Rect() const {
     return RectTransform::Of(Owner());
 }
 
-void CLeagueShopItem::Set(std::shared_ptr<CLeagueShopOffer> shown) {
+const CLeagueShopOffer* CLeagueShopItem::Data() const {
+    return guid.empty() ? nullptr : FindLeagueShopOffer(*leagueManager, guid);
+}
+
+SLeagueShopPeers CLeagueShopItem::Peers() const {
+    return {.hits = *hits,
+            .league = *leagueManager,
+            .currencies = *currencyManager,
+            .progress = *progressManager,
+            .queuedRewards = queuedRewardsManager,
+            .materials = materialsManager,
+            .storyProgression = storyProgressionManager,
+            .challenges = challengesManager};
+}
+
+void CLeagueShopItem::Set(const std::string& shown) {
     confirmOverlay->Unset();
-    offer = std::move(shown);
+    guid = shown;
+    const CLeagueShopOffer* offer = Data();
     if (!offer)
         return;
     ShowLook(LeagueShopLook(*offer, progressManager->HighestUnlockedRegion()));
@@ -194,7 +213,7 @@ void CLeagueShopItem::Set(std::shared_ptr<CLeagueShopOffer> shown) {
     if (remainingCountBg)
         remainingCountBg->Resize();
 
-    locked = leagueManager->IsShopItemLocked(*offer);
+    locked = IsLeagueShopOfferLocked(*leagueManager, *offer);
     // A locked offer keeps its button, under the lock's veil, even when nothing of it is left.
     CExtension::SetEnableCanvas(*purchasedCG, soldOut && !locked);
     CExtension::SetEnableCanvas(*buyButtonCG, !soldOut || locked);
@@ -231,6 +250,7 @@ void CLeagueShopItem::ShowLook(const SLeagueShopLook& look) {
 }
 
 void CLeagueShopItem::OnButton() {
+    const CLeagueShopOffer* offer = Data();
     if (!offer || locked || offer->RemainingCharges < 1)
         return;
     if (!price->HasEnough()) {
@@ -244,24 +264,23 @@ void CLeagueShopItem::OnButton() {
     }
     const SLeagueShopLook look = LeagueShopLook(*offer, progressManager->HighestUnlockedRegion());
     if (look.Kind == SLeagueShopLook::EKind::Crate)
-        BuyCrates(look.Crate);
+        BuyCrates(*offer, look.Crate);
     // Another reward is shown, but not sold here.
 }
 
-void CLeagueShopItem::BuyCrates(ERewardId crate) {
+void CLeagueShopItem::BuyCrates(const CLeagueShopOffer& offer, ERewardId crate) {
     if (!gameModeManager)
         return;
-    // Each crate opened buys one purchase of the offer, in the region that the opening shows. The offer is held by
-    // the openings, for this card may show another one by then.
-    const std::shared_ptr<CLeagueShopOffer> bought = offer;
-    CPlayerDataLeagueManager* const league = leagueManager;
+    // Each crate opened buys one purchase of the offer, in the region that the opening shows. The openings outlive
+    // this card, which may show another offer by then, so they reach the managers themselves.
+    const SLeagueShopPeers peers = Peers();
     CGameModeDataCrateOpening::CRequests requests;
-    for (int left = 0; left < offer->RemainingCharges; ++left)
+    for (int left = 0; left < offer.RemainingCharges; ++left)
         requests.push_back(std::make_shared<CCrateOpeningRequest>(
-            crate, offer->Price,
-            Callback<ERegion>{league,
-                              [league, bought](ERegion region) {
-                                  if (league->BuyShopItem(bought, region) == ELeagueShopRefusal::None)
+            crate, offer.Price,
+            Callback<ERegion>{&peers.league,
+                              [peers, bought = offer.Guid](ERegion region) {
+                                  if (BuyLeagueShopOffer(peers, bought, region) == ELeagueShopRefusal::None)
                                       PlaySound(EAudioSound::LeagueBuy);
                               }},
             false));
@@ -272,20 +291,20 @@ void CLeagueShopItem::BuyCrates(ERewardId crate) {
 }
 
 void CLeagueShopItem::UpdateData(ERegion region) {
-    if (!offer)
+    if (guid.empty())
         return;
     const ELeagueShopRefusal refusal =
-        leagueManager->BuyShopItem(offer, region, CParticleSource(&Rect()), {this, &CLeagueShopItem::OnServerResponse});
+        BuyLeagueShopOffer(Peers(), guid, region, CParticleSource(&Rect()), {this, &CLeagueShopItem::OnServerResponse});
     if (refusal != ELeagueShopRefusal::None)
         return;
     PlaySound(EAudioSound::LeagueBuy);
-    Set(offer);
+    Set(guid);
 }
 
 void CLeagueShopItem::OnServerResponse([[maybe_unused]] const CHitBuyFromLeagueShopResponse& response) {
-    // The manager has taken the offer's new values in place.
-    if (offer)
-        Set(offer);
+    // The league's data has taken the offer's new values in place.
+    if (!guid.empty())
+        Set(guid);
 }
 
 // --- an offer's entry
@@ -293,7 +312,7 @@ void CLeagueShopItem::OnServerResponse([[maybe_unused]] const CHitBuyFromLeagueS
 void CLeagueShopData::Set(IUiSimplePoolObject* view) {
     CUiSimplePooledScrollRectData::Set(view);
     if (CLeagueShopItem* card = Card()) {
-        card->Set(data);
+        card->Set(guid);
         card->SetFade(fade);
     }
 }
@@ -407,10 +426,13 @@ void CLeagueShopContent::MenuOpenEnd() {
 }
 
 void CLeagueShopContent::OnNewDayLoaded() {
-    if (!IsActive)
+    // The new day's assortment replaces the offers that the entries hold.
+    if (IsActive) {
+        SetActive(true);
         return;
-    // The new day's assortment replaces the cards' offers.
-    SetActive(true);
+    }
+    SetData();
+    pool->Repaint();
 }
 
 void CLeagueShopContent::SetCountdown() {
@@ -433,7 +455,7 @@ void CLeagueShopContent::SetData() {
     // The entries hold tweens of themselves, so they never move once made.
     poolData.reserve(wares.size());
     for (size_t i = 0; i < wares.size(); ++i) {
-        CLeagueShopData& entry = poolData.emplace_back(wares[i]);
+        CLeagueShopData& entry = poolData.emplace_back(wares[i].Guid);
         entry.SetPosition(PositionByIndex(static_cast<int>(i)));
     }
     RectTransform& content = RectTransform::Of(scrollRect->content->Owner());
@@ -462,10 +484,10 @@ float CLeagueShopContent::PointScrollTarget(EMaterialId material) const {
         return 0;
     size_t first = 0;
     for (size_t i = 0; i < poolData.size(); ++i) {
-        const CLeagueShopOffer& offer = *poolData[i].data;
-        if (leagueManager->IsShopItemLocked(offer))
+        const CLeagueShopOffer* offer = FindLeagueShopOffer(*leagueManager, poolData[i].guid);
+        if (!offer || IsLeagueShopOfferLocked(*leagueManager, *offer))
             continue;
-        if (material != EMaterialId::None && !offer.ContainsSpecialItem(material, 0))
+        if (material != EMaterialId::None && !offer->ContainsSpecialItem(material, 0))
             continue;
         first = i;
         break;
@@ -487,8 +509,8 @@ void CLeagueShopContent::PointAtCards(EMaterialId material) {
         CLeagueShopItem* card = entry.Card();
         if (!card || card->Locked())
             continue;
-        const bool wanted = material == EMaterialId::None || entry.data->ContainsSpecialItem(material, 0);
-        if (!wanted)
+        const CLeagueShopOffer* offer = card->Data();
+        if (!offer || (material != EMaterialId::None && !offer->ContainsSpecialItem(material, 0)))
             continue;
         hintArrowController->ShowAt(card->Owner(), EArrowDirection::UpLeft, card->Rect().GetRect().size.y / 2);
         if (material != EMaterialId::None)

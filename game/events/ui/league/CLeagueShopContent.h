@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/base/CListening.h"
-#include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CLeagueShopPurchase.h"
 #include "game/events/ui/league/CLeagueMenu.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
 #include "platform/motion/Tween.h"
@@ -37,15 +37,17 @@ class CGameModeManager;
 class CHintArrowController;
 class CLeagueCover;
 class CMultiImage;
+class CPlayerDataChallengesManager;
 class CPlayerDataCurrencyManager;
+class CPlayerDataMaterialsManager;
 class CPlayerDataProgressManager;
+class CPlayerDataQueuedRewardsManager;
 class CPlayerDataRefreshUserManager;
+class CPlayerDataStoryProgressionManager;
 class CUiConfirmOverlay;
 class CUiCountdown;
 class CUiMaterialWrapper;
 class CUiPriceDisplay;
-
-using CLeagueShopOffer = CPlayerDataLeague::CLeagueShopItemData;
 
 /// Where the `index`th offer stands in the list's content: two rows filled a column at a time, `spacing` around
 /// every card of `size`.
@@ -71,11 +73,18 @@ SLeagueShopLook LeagueShopLook(const CLeagueShopOffer& offer, ServerData::ERegio
 /// An offer's card.
 class CLeagueShopItem final : public Platform::Component, public IUiSimplePoolObject {
 public:
-    void Construct(CPlayerDataLeagueManager& league, CPlayerDataProgressManager& progress,
-                   CPlayerDataCurrencyManager& currencies, CGameModeManager* gameModes) {
+    void Construct(CServerHits& serverHits, CPlayerDataLeagueManager& league, CPlayerDataProgressManager& progress,
+                   CPlayerDataCurrencyManager& currencies, CPlayerDataQueuedRewardsManager& queuedRewards,
+                   CPlayerDataMaterialsManager* materials, CPlayerDataStoryProgressionManager* storyProgression,
+                   CPlayerDataChallengesManager* challenges, CGameModeManager* gameModes) {
+        hits = &serverHits;
         leagueManager = &league;
         progressManager = &progress;
         currencyManager = &currencies;
+        queuedRewardsManager = &queuedRewards;
+        materialsManager = materials;
+        storyProgressionManager = storyProgression;
+        challengesManager = challenges;
         gameModeManager = gameModes;
     }
     void Init() override;
@@ -85,20 +94,23 @@ public:
     /// While active, the price follows the player's league coins.
     void SetActive(bool state);
     void SetFade(float alpha);
-    void Set(std::shared_ptr<CLeagueShopOffer> offer);
+    /// Shows the day's offer of that guid, as it stands now.
+    void Set(const std::string& guid);
     void OnButton();
     /// One purchase, predicted at once; `region` is the crate opening's for a crate.
     void UpdateData(ServerData::ERegion region);
     void OnServerResponse(const ServerData::CHitBuyFromLeagueShopResponse& response);
 
-    const std::shared_ptr<CLeagueShopOffer>& Data() const { return offer; }
+    /// Null when the card shows nothing, or its offer has gone with the day.
+    const CLeagueShopOffer* Data() const;
     bool Locked() const { return locked; }
     Platform::RectTransform& Rect() const;
 
 private:
     void OnDestroy() override;
     void ShowLook(const SLeagueShopLook& look);
-    void BuyCrates(ServerData::ERewardId crate);
+    void BuyCrates(const CLeagueShopOffer& offer, ServerData::ERewardId crate);
+    SLeagueShopPeers Peers() const;
 
     Platform::Ref<Platform::Text> remainingCount;
     Platform::Ref<CUiPriceDisplay> price;
@@ -124,12 +136,17 @@ private:
               amountCg, currencyIcon, crateVisual, materialWrapper, lockedOverlay, lockedText, lockedCover, amountBg,
               buyButtonBg, buyButton, titleCg, crateVisualCg, confirmOverlay, remainingCountBg)
 
+    CServerHits* hits = nullptr;
     CPlayerDataLeagueManager* leagueManager = nullptr;
     CPlayerDataProgressManager* progressManager = nullptr;
     CPlayerDataCurrencyManager* currencyManager = nullptr;
+    CPlayerDataQueuedRewardsManager* queuedRewardsManager = nullptr;
+    CPlayerDataMaterialsManager* materialsManager = nullptr;
+    CPlayerDataStoryProgressionManager* storyProgressionManager = nullptr;
+    CPlayerDataChallengesManager* challengesManager = nullptr;
     CGameModeManager* gameModeManager = nullptr;
     Platform::CanvasGroup* canvasGroup = nullptr;
-    std::shared_ptr<CLeagueShopOffer> offer;
+    std::string guid;
     bool locked = false;
     bool active = false;
     bool initialized = false;
@@ -142,7 +159,7 @@ public:
     static constexpr float visibleHalfWidth = 195;
     static constexpr float visibleHalfHeight = 150;
 
-    explicit CLeagueShopData(std::shared_ptr<CLeagueShopOffer> shown) : data(std::move(shown)) {}
+    explicit CLeagueShopData(std::string offerGuid) : guid(std::move(offerGuid)) {}
 
     void Set(IUiSimplePoolObject* view) override;
     bool ShouldBeVisible(Platform::Vec3 min, Platform::Vec3 max) const override;
@@ -151,7 +168,8 @@ public:
     void CancelOpenAnimation();
     CLeagueShopItem* Card() const { return static_cast<CLeagueShopItem*>(ActualObject); }
 
-    std::shared_ptr<CLeagueShopOffer> data;
+    /// The offer's guid: the card reads the offer from the league's data, so that the server's values show at once.
+    std::string guid;
 
 private:
     void ApplyFade();

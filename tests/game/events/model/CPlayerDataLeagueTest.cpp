@@ -1,5 +1,6 @@
 #include "game/events/model/CPlayerDataLeague.h"
 
+#include "game/events/model/CLeagueShopPurchase.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/messages/Profile.h"
@@ -117,8 +118,8 @@ TEST_F(League, AShopThatListsAnOfferTwiceKeepsItOnceWithItsLastValues) {
                                             {.Guid = "g1", .RemainingCharges = 3}}};
     Start(nullptr, &shop);
     ASSERT_EQ(manager->ShopWares().size(), 2u);
-    EXPECT_EQ(manager->ShopWares()[0]->Guid, "g1");
-    EXPECT_EQ(manager->ShopWares()[0]->RemainingCharges, 3);
+    EXPECT_EQ(manager->ShopWares()[0].Guid, "g1");
+    EXPECT_EQ(manager->ShopWares()[0].RemainingCharges, 3);
 }
 
 struct CRecordingMaterials final : IMaterialsGains {
@@ -160,17 +161,22 @@ protected:
                        .RewardIds = {ERewardId::VehicleBox}},
                       {.Guid = "gone", .UnlockLeague = ELeague::Wood1, .Price = {ECurrency::LeagueCoin, 10}}}};
         Start(&league, &shop);
-        manager->ConstructShop({.queuedRewards = &queuedRewards,
-                                .materials = &materials,
-                                .storyProgression = &peers,
-                                .challenges = &peers});
         currencies.AddCurrencyAmount(ECurrency::LeagueCoin, 40);
     }
     ~LeagueShop() override { Settle(); }
 
-    const std::shared_ptr<CPlayerDataLeague::CLeagueShopItemData>& Ware(size_t index) const {
-        return manager->ShopWares()[index];
+    ELeagueShopRefusal Buy(std::string_view guid, ERegion region) {
+        return BuyLeagueShopOffer({.hits = hits,
+                                   .league = *manager,
+                                   .currencies = currencies,
+                                   .progress = progress,
+                                   .queuedRewards = &queuedRewards,
+                                   .materials = &materials,
+                                   .storyProgression = &peers,
+                                   .challenges = &peers},
+                                  guid, region);
     }
+    const CLeagueShopOffer& Ware(size_t index) const { return manager->ShopWares()[index]; }
     int Coins() const { return currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local); }
 
     CRecordingMaterials materials;
@@ -179,10 +185,10 @@ protected:
 };
 
 TEST_F(LeagueShop, APurchaseWithExactlyThePriceIsPredictedAndTheAnswerTakesTheOfferInPlace) {
-    const std::shared_ptr<CPlayerDataLeague::CLeagueShopItemData> held = Ware(0);
+    const CLeagueShopOffer* held = &Ware(0);
     const int soft = currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
     serverItem = {.Guid = "coins", .UnlockLeague = ELeague::Wood1, .RemainingCharges = 0, .Price = held->Price};
-    ASSERT_EQ(manager->BuyShopItem(held, ERegion::None), ELeagueShopRefusal::None);
+    ASSERT_EQ(Buy("coins", ERegion::None), ELeagueShopRefusal::None);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(held->RemainingCharges, 1);
     const SCurrency paid = CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 1000},
@@ -196,22 +202,23 @@ TEST_F(LeagueShop, APurchaseWithExactlyThePriceIsPredictedAndTheAnswerTakesTheOf
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Guid, "coins");
     EXPECT_EQ(sent[0].OverrideRegion, ERegion::None);
-    EXPECT_EQ(Ware(0), held) << "replaced in place, so that its card shows it";
+    EXPECT_EQ(&Ware(0), held) << "taken in place, so that its card shows it";
     EXPECT_EQ(held->RemainingCharges, 0);
-    EXPECT_TRUE(held->CurrencyRewards.empty());
 }
 
-TEST_F(LeagueShop, ALockedASoldOutOrATooDearOfferIsRefusedAndChangesNothing) {
+TEST_F(LeagueShop, ALockedASoldOutATooDearOrAGoneOfferIsRefusedAndChangesNothing) {
     currencies.SpendCurrency(ECurrency::LeagueCoin, 1);
     const struct {
-        size_t ware;
+        std::string_view guid;
         ELeagueShopRefusal refusal;
-    } cases[] = {{0, ELeagueShopRefusal::TooDear}, {1, ELeagueShopRefusal::Locked}, {2, ELeagueShopRefusal::SoldOut}};
-    for (const auto& each : cases) {
-        const int charges = Ware(each.ware)->RemainingCharges;
-        EXPECT_EQ(manager->BuyShopItem(Ware(each.ware), ERegion::Region1), each.refusal) << Ware(each.ware)->Guid;
-        EXPECT_EQ(Ware(each.ware)->RemainingCharges, charges);
-    }
+    } cases[] = {{"coins", ELeagueShopRefusal::TooDear},
+                 {"crate", ELeagueShopRefusal::Locked},
+                 {"gone", ELeagueShopRefusal::SoldOut},
+                 {"yesterday's", ELeagueShopRefusal::Missing}};
+    for (const auto& each : cases)
+        EXPECT_EQ(Buy(each.guid, ERegion::Region1), each.refusal) << each.guid;
+    EXPECT_EQ(Ware(0).RemainingCharges, 2);
+    EXPECT_EQ(Ware(1).RemainingCharges, 2);
     Settle();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(Coins(), 39);
