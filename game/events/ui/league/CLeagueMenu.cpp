@@ -3,6 +3,8 @@
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueRankingContent.h"
@@ -79,6 +81,8 @@ OrvelEngine::CMenuBase& CLeagueMenu::Init(OrvelEngine::CMenuManagerBase& owner) 
     listening.Stop();
     listening.Add(leagueManager->OnNewDataReceived, this, &CLeagueMenu::OnNewDataReceived);
     listening.Add(owner.OnMenuClosedCallback, this, &CLeagueMenu::OnAnyMenuClosed);
+    if (scenes)
+        listening.Add(scenes->OnLoadingStart(), this, &CLeagueMenu::OnLoadingStart);
     return CTabMenuBase::Init(owner);
 }
 
@@ -136,6 +140,17 @@ void CLeagueMenu::OnAnyMenuClosed(OrvelEngine::CMenuBase& menu) {
     if (auto* ranking = GetTab<CLeagueRankingContent>(int(ELeagueMenuTab::Leaderboard));
         ranking && CurrentActiveTab() == int(ELeagueMenuTab::Leaderboard))
         ranking->Refresh();
+}
+
+void CLeagueMenu::OnLoadingStart(EGameMode mode) {
+    const bool comingBack = hiddenForCrate && mode != EGameMode::CrateOpening;
+    CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
+                                     hiddenForCrate);
+    // What the crate opening bought shows on the tab that comes back.
+    if (comingBack)
+        if (CLeagueMenuContentBase* content = CurrentContent())
+            content->SetActive(true);
 }
 
 void CLeagueMenu::ShowResults() {

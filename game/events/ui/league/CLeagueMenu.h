@@ -5,6 +5,7 @@
 
 #include "engine/base/CListening.h"
 #include "engine/ui/CWhenMenuOpened.h"
+#include "game/core/base/EGameMode.h"
 #include "game/core/model/CGoToData.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "serverdata/config/ids/Leagues.h"
@@ -20,6 +21,8 @@ namespace Brinmoor {
 
 class CCurrenciesSidebar;
 class CMainMenu;
+class CMenuManagerGlobal;
+class ISceneLoader;
 class CPlayerDataCurrencyManager;
 class CPlayerDataDispatchersManager;
 class CPlayerDataLeagueManager;
@@ -46,12 +49,15 @@ private:
 class CLeagueMenu final : public CTabMenuBase {
 public:
     void Construct(CPlayerDataLeagueManager& league, CPlayerDataDispatchersManager& dispatchers,
-                   CCurrenciesSidebar* sidebar, CPlayerDataCurrencyManager& currencies, CMainMenu* hud) {
+                   CCurrenciesSidebar* sidebar, CPlayerDataCurrencyManager& currencies, CMainMenu* hud,
+                   CMenuManagerGlobal* globalMenus, ISceneLoader* sceneLoader) {
         leagueManager = &league;
         dispatchersManager = &dispatchers;
         currenciesSidebar = sidebar;
         currencyManager = &currencies;
         mainMenu = hud;
+        menus = globalMenus;
+        scenes = sceneLoader;
     }
 
     int GetMenuId() const override;
@@ -86,6 +92,8 @@ private:
     void SetMarker(bool menuOpened);
     void OnNewDataReceived();
     void OnAnyMenuClosed(OrvelEngine::CMenuBase& menu);
+    /// The shop's crates open in the crate opening: the menu and its veil leave the screen for it and come back after.
+    void OnLoadingStart(EGameMode mode);
 
     Platform::Ref<Platform::Button> closeButton;
     Platform::Ref<Platform::Node> shopMarkerHolder;
@@ -96,6 +104,9 @@ private:
     CCurrenciesSidebar* currenciesSidebar = nullptr;
     CPlayerDataCurrencyManager* currencyManager = nullptr;
     CMainMenu* mainMenu = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
+    ISceneLoader* scenes = nullptr;
+    bool hiddenForCrate = false;
     CUiMarker* shopMarker = nullptr;
     bool waitingForNewData = false;
     ServerData::ELeague oldLeague{};
