@@ -301,9 +301,9 @@ void CMenuLiveEventChallengeItem::button_Discard() {
     const int64_t now = serverTime->GetTime();
     const int64_t freeAt = liveEventsManager->NextAvailableChallengeDiscardTime();
     SSkipMenuInputData input(now >= freeAt, std::max<int64_t>(0, freeAt - now),
-                             "EventsMenu.ChallengeDiscard.AreYouSure", "SkipMenu.UpperTextChallengeSkip",
-                             "ConfirmHardCurrency.Challenge.Speedup", EAdType::EventChallengeDiscard,
-                             ERewardedVideoSource::DiscardChallenge, CPlayerDataChallengesManager::discardPrice);
+                                   "EventsMenu.ChallengeDiscard.AreYouSure", "SkipMenu.UpperTextChallengeSkip",
+                                   "ConfirmHardCurrency.Challenge.Speedup", EAdType::EventChallengeDiscard,
+                                   ERewardedVideoSource::DiscardChallenge, CPlayerDataChallengesManager::discardPrice);
     input.SetTitle("EventsMenu.ChallengeDiscard.Title", "SkipMenu.Confirm");
     const std::string guid = currentChallenge->Data->Guid;
     CPlayerDataChallengesManager* const challenges = playerDataChallengesManager;
