@@ -29,6 +29,8 @@ struct SWare {
     /// How many of one special item that the day draws; 0 for none.
     int specialItems = 0;
     bool isEvolutionItem = false;
+    /// A crate, bought one at a time in the crate opening.
+    ERewardId crate = ERewardId::None;
 };
 
 const std::vector<SWare>& Wares() {
@@ -36,10 +38,12 @@ const std::vector<SWare>& Wares() {
     static const std::vector<SWare> wares = {
         {Wood1, 20, 3, {{ECurrency::SoftCurrency, 2500}}},
         {Wood1, 15, 3, {{ECurrency::SoftKey, 10}}},
+        {Wood1, 25, 3, {}, 0, false, ERewardId::VehicleBox},
         {Wood2, 30, 2, {}, 2, false},
         {Wood3, 40, 1, {{ECurrency::HardCurrency, 25}}},
         {Bronze1, 45, 2, {}, 1, true},
         {Bronze3, 60, 1, {{ECurrency::HardKey, 5}}},
+        {Silver1, 70, 2, {}, 0, false, ERewardId::AdvancedVehicleBox},
         {Silver1, 80, 2, {}, 3, true},
         {Silver3, 120, 1, {{ECurrency::HardCurrency, 80}}},
         {Gold1, 150, 1, {}, 5, true},
@@ -73,6 +77,8 @@ CPlayerDataLeagueShopDto Stock(const CTransportUserInfoDto& state, int64_t now) 
                                           .RemainingCharges = ware.charges,
                                           .Price = {ECurrency::LeagueCoin, ware.price},
                                           .CurrencyRewards = ware.currencies};
+        if (ware.crate != ERewardId::None)
+            item.RewardIds = {ware.crate};
         if (ware.specialItems > 0) {
             const std::vector<EMaterialId> items = Items(state, ware.isEvolutionItem);
             if (items.empty())
@@ -101,7 +107,13 @@ CHitBuyFromLeagueShopResponse Buy(CRequestContext& context, const CHitBuyFromLea
     if (item == shop->Items.end() || item->RemainingCharges < 1 || state.League->CurrentLeague < item->UnlockLeague ||
         item->Price.Value < 0 || !session.Spend(item->Price, ESpendCurrencySource::None))
         return refuse();
-    const ERegion region = state.Progress->HighestUnlockedRegion;
+    // A crate is drawn for the region that the crate opening showed, one the player has opened; the rest pays for
+    // the highest.
+    const ERegion highest = state.Progress->HighestUnlockedRegion;
+    if (request.OverrideRegion != ERegion::None &&
+        !CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.OverrideRegion))
+        return refuse();
+    const ERegion region = request.OverrideRegion != ERegion::None ? request.OverrideRegion : highest;
     // A ware's crates and rewards join the reward queue.
     CRewardQueue queue(session);
     for (const ERewardId reward : item->RewardIds)
@@ -109,7 +121,7 @@ CHitBuyFromLeagueShopResponse Buy(CRequestContext& context, const CHitBuyFromLea
             return refuse();
     queue.RevealNext();
     for (const SCurrency currency : item->CurrencyRewards)
-        if (!session.Credit(CConfigStatic::Regions().GetModifiedCurrency(currency, region, false),
+        if (!session.Credit(CConfigStatic::Regions().GetModifiedCurrency(currency, highest, false),
                             ESpendCurrencySource::None))
             return refuse();
     for (const SMaterial material : item->MaterialRewards)

@@ -1169,6 +1169,8 @@ std::shared_ptr<CTransportUserInfoDto> CPlayerPresets::Play(const SPlayerPreset&
             if (challenge.Id == EChallengeId::CompleteAnyDailyChallenge)
                 challenge.ProgressPoints = std::min(1, challenge.TargetProgressPoints);
     }
+    if (preset.leagueCoins > 0)
+        AtLeast(*state, {ECurrency::LeagueCoin, preset.leagueCoins});
     LiveEvents::AssignIfDue(*state, now);
     if (preset.liveEventUnderWay && state->Challenges) {
         for (CChallengeDto& challenge : state->Challenges->ActiveChallenges)

@@ -120,6 +120,8 @@ struct SPlayerPreset {
     /// The highest region that the level opens has not been shown yet, as after a level claimed in the city that
     /// opened it: the game starts on its map and reveals it there.
     bool regionUnseen = false;
+    /// League coins to spend in the league shop.
+    int leagueCoins = 0;
 };
 
 class CPlayerPresets {
@@ -350,6 +352,13 @@ public:
          .goal = EStoryProgressionTaskId::Region1_4,
          .cityBuildingTutorial = ETutorialStateCityBuilding::None,
          .regionUnseen = true},
+        // A player of the thirtieth level with the league coins for the shop's three vehicle crates and, to the last
+        // coin, its soft currency.
+        {.name = "league-shop",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .cityUpgrades = true,
+         .leagueCoins = 95},
     };
 
     /// Whether a preset has that name.

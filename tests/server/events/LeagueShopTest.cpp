@@ -55,6 +55,32 @@ TEST_F(League, TheShopSellsAWareForItsCoinsUntilItsChargesAreGone) {
     EXPECT_EQ(player.Stored(), stored);
 }
 
+// A crate ware is bought a crate at a time, each drawn for the region that the crate opening showed, never for one
+// the player has not opened.
+TEST_F(League, ACrateWareQueuesItsCrateForTheChosenRegionOnly) {
+    const auto state = player.State();
+    const auto crate = std::ranges::find_if(state->LeagueShop->Items, [](const CPlayerDataLeagueShopItemDto& item) {
+        return item.RewardIds == std::vector{ERewardId::VehicleBox};
+    });
+    ASSERT_NE(crate, state->LeagueShop->Items.end());
+    ASSERT_GT(crate->RemainingCharges, 1);
+
+    const std::string stored = player.Stored();
+    EXPECT_NE(player.Send(CHitBuyFromLeagueShopRequest{.Guid = crate->Guid, .OverrideRegion = ERegion::Region3}).Error,
+              EErrorState::Ok);
+    EXPECT_EQ(player.Stored(), stored) << "a region not yet opened";
+
+    const CHitBuyFromLeagueShopResponse bought =
+        player.Send(CHitBuyFromLeagueShopRequest{.Guid = crate->Guid, .OverrideRegion = ERegion::Region1});
+    ASSERT_EQ(bought.Error, EErrorState::Ok);
+    ASSERT_NE(bought.QueuedRewards, nullptr);
+    ASSERT_NE(bought.QueuedRewards->QueuedReward, nullptr);
+    EXPECT_EQ(bought.QueuedRewards->QueuedReward->SourceReward, ERewardId::VehicleBox);
+    EXPECT_EQ(bought.QueuedRewards->QueuedReward->Region, ERegion::Region1);
+    EXPECT_EQ(bought.NewItemData->RemainingCharges, crate->RemainingCharges - 1);
+    EXPECT_EQ(Balance(*player.State(), ECurrency::LeagueCoin), 1000 - crate->Price.Value);
+}
+
 TEST_F(League, TheShopIsRenewedWithTheDayAndAWareOfABetterLeagueStaysLocked) {
     const auto state = player.State();
     const auto locked = std::ranges::find_if(state->LeagueShop->Items, [](const CPlayerDataLeagueShopItemDto& item) {

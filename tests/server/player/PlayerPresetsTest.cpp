@@ -72,8 +72,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
         GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay &&
-        !GetParam().leaguesTutorialOpen && !GetParam().liveEventUnderWay &&
-        !GetParam().passExtraTiers)
+        !GetParam().leaguesTutorialOpen && !GetParam().liveEventUnderWay && !GetParam().passExtraTiers &&
+        GetParam().leagueCoins == 0)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -956,6 +956,25 @@ TEST(PlayerPresets, TheCityTutorialMapPresetHasTheSecondRegionStillToShow) {
     seen.RegionSeen = ERegion::Region2;
     ASSERT_EQ(store.Send(seen).Error, EErrorState::Ok);
     EXPECT_EQ(store.State()->Progress->LastRegionSeen, ERegion::Region2);
+}
+
+/// The league shop's preset: the coins for the three vehicle crates and the soft currency, exactly.
+TEST(PlayerPresets, LeagueShopHasTheCoinsForTheCratesAndTheSoftCurrency) {
+    const auto state = CPlayerPresets::Make("league-shop", player, 0, now);
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->LeagueShop, nullptr);
+    const auto coins = std::ranges::find(*state->Currencies, ECurrency::LeagueCoin, &SCurrency::Id);
+    ASSERT_NE(coins, state->Currencies->end());
+    int price = 0;
+    for (const CPlayerDataLeagueShopItemDto& item : state->LeagueShop->Items) {
+        if (item.UnlockLeague > state->League->CurrentLeague)
+            continue;
+        if (item.RewardIds == std::vector{ERewardId::VehicleBox})
+            price += item.Price.Value * item.RemainingCharges;
+        if (!item.CurrencyRewards.empty() && item.CurrencyRewards[0].Id == ECurrency::SoftCurrency)
+            price += item.Price.Value;
+    }
+    EXPECT_EQ(coins->Value, price);
 }
 
 }  // namespace LocalServer

@@ -1,13 +1,15 @@
 #include "game/events/ui/league/CLeagueMenu.h"
 
 #include "game/core/model/CPlayerDataCurrencies.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueRankingContent.h"
 #include "game/events/ui/league/CLeagueSeasonEndDialogs.h"
+#include "game/events/ui/league/CLeagueShopContent.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/widgets/CButtonDebugger.h"
@@ -30,7 +32,6 @@ using OrvelEngine::EMenuState;
 using ServerData::ELeague;
 
 DEFINE_COMPONENT(CLeagueMenuContentBase)
-DEFINE_COMPONENT(CLeagueShopTabButton)
 DEFINE_COMPONENT(CLeagueMenu)
 
 int LeagueShopMarkerValue(bool menuOpen, int coins, ELeague league) {
@@ -45,12 +46,7 @@ int LeagueShopMarkerValue(bool menuOpen, int coins, ELeague league) {
 
 namespace {
 
-// The shop's tab comes later: a way that asks for it opens the menu on its own choice and says so.
 void OpenLeagueMenu(CMenuManagerGlobal& menus, ELeagueMenuTab tab) {
-    if (tab == ELeagueMenuTab::Shop) {
-        NotBuiltYet("league shop");
-        tab = ELeagueMenuTab::None;
-    }
     const int id = int(EGlobalMenuId::League);
     if (menus.IsMenuActive(id)) {
         if (tab != ELeagueMenuTab::None)
@@ -74,10 +70,6 @@ void PointAtItemsInLeagueShop(CMenuManagerGlobal& menus, ServerData::EMaterialId
 REGISTER_MENU_OPENER(SOpenLeagueMenu, OpenLeagueMenu)
 REGISTER_MENU_OPENER(SPointAtItemsInLeagueShop, PointAtItemsInLeagueShop)
 
-void CLeagueShopTabButton::OnClick() {
-    NotBuiltYet("league shop");
-}
-
 // --- the menu
 
 int CLeagueMenu::GetMenuId() const {
@@ -89,6 +81,8 @@ OrvelEngine::CMenuBase& CLeagueMenu::Init(OrvelEngine::CMenuManagerBase& owner) 
     listening.Stop();
     listening.Add(leagueManager->OnNewDataReceived, this, &CLeagueMenu::OnNewDataReceived);
     listening.Add(owner.OnMenuClosedCallback, this, &CLeagueMenu::OnAnyMenuClosed);
+    if (scenes)
+        listening.Add(scenes->OnLoadingStart(), this, &CLeagueMenu::OnLoadingStart);
     return CTabMenuBase::Init(owner);
 }
 
@@ -148,6 +142,17 @@ void CLeagueMenu::OnAnyMenuClosed(OrvelEngine::CMenuBase& menu) {
         ranking->Refresh();
 }
 
+void CLeagueMenu::OnLoadingStart(EGameMode mode) {
+    const bool comingBack = hiddenForCrate && mode != EGameMode::CrateOpening;
+    CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
+                                     hiddenForCrate);
+    // What the crate opening bought shows on the tab that comes back.
+    if (comingBack)
+        if (CLeagueMenuContentBase* content = CurrentContent())
+            content->SetActive(true);
+}
+
 void CLeagueMenu::ShowResults() {
     waitingForNewData = true;
     oldLeague = leagueManager->CurrentLeague();
@@ -189,11 +194,12 @@ void CLeagueMenu::TryExpiredActions() {
         Manager()->OpenMenu<CLeagueExpiredDialog>(int(EGlobalMenuId::LeagueExpired), nullptr, nullptr, false);
 }
 
-void CLeagueMenu::PointAtItemsInShop([[maybe_unused]] ServerData::EMaterialId material) {
-    openEndActions.Run(*this, {this, [this] {
-                                   // The shop's hint arrows at the material's offers come with its tab.
-                                   if (CurrentActiveTab() == int(ELeagueMenuTab::Shop))
-                                       NotBuiltYet("league shop");
+void CLeagueMenu::PointAtItemsInShop(ServerData::EMaterialId material) {
+    openEndActions.Run(*this, {this, [this, material] {
+                                   if (CurrentActiveTab() != int(ELeagueMenuTab::Shop))
+                                       return;
+                                   if (auto* shop = GetTab<CLeagueShopContent>(int(ELeagueMenuTab::Shop)))
+                                       shop->PointAtItems(material);
                                }});
 }
 

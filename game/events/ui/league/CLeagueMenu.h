@@ -5,6 +5,7 @@
 
 #include "engine/base/CListening.h"
 #include "engine/ui/CWhenMenuOpened.h"
+#include "game/core/base/EGameMode.h"
 #include "game/core/model/CGoToData.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "serverdata/config/ids/Leagues.h"
@@ -20,6 +21,8 @@ namespace Brinmoor {
 
 class CCurrenciesSidebar;
 class CMainMenu;
+class CMenuManagerGlobal;
+class ISceneLoader;
 class CPlayerDataCurrencyManager;
 class CPlayerDataDispatchersManager;
 class CPlayerDataLeagueManager;
@@ -43,24 +46,18 @@ private:
     COMPONENT(CLeagueMenuContentBase, CTabContent)
 };
 
-/// The shop tab's button. The shop comes later: until then its tap says so and the tab stays as it is.
-class CLeagueShopTabButton final : public CTabButton {
-public:
-    void OnClick() override;
-
-private:
-    COMPONENT(CLeagueShopTabButton, CTabButton)
-};
-
 class CLeagueMenu final : public CTabMenuBase {
 public:
     void Construct(CPlayerDataLeagueManager& league, CPlayerDataDispatchersManager& dispatchers,
-                   CCurrenciesSidebar* sidebar, CPlayerDataCurrencyManager& currencies, CMainMenu* hud) {
+                   CCurrenciesSidebar* sidebar, CPlayerDataCurrencyManager& currencies, CMainMenu* hud,
+                   CMenuManagerGlobal* globalMenus, ISceneLoader* sceneLoader) {
         leagueManager = &league;
         dispatchersManager = &dispatchers;
         currenciesSidebar = sidebar;
         currencyManager = &currencies;
         mainMenu = hud;
+        menus = globalMenus;
+        scenes = sceneLoader;
     }
 
     int GetMenuId() const override;
@@ -95,6 +92,8 @@ private:
     void SetMarker(bool menuOpened);
     void OnNewDataReceived();
     void OnAnyMenuClosed(OrvelEngine::CMenuBase& menu);
+    /// The shop's crates open in the crate opening: the menu and its veil leave the screen for it and come back after.
+    void OnLoadingStart(EGameMode mode);
 
     Platform::Ref<Platform::Button> closeButton;
     Platform::Ref<Platform::Node> shopMarkerHolder;
@@ -105,6 +104,9 @@ private:
     CCurrenciesSidebar* currenciesSidebar = nullptr;
     CPlayerDataCurrencyManager* currencyManager = nullptr;
     CMainMenu* mainMenu = nullptr;
+    CMenuManagerGlobal* menus = nullptr;
+    ISceneLoader* scenes = nullptr;
+    bool hiddenForCrate = false;
     CUiMarker* shopMarker = nullptr;
     bool waitingForNewData = false;
     ServerData::ELeague oldLeague{};

@@ -1,5 +1,9 @@
 #include "game/events/model/CPlayerDataLeague.h"
 
+#include "game/events/model/CLeagueShopPurchase.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
+#include "serverdata/protocol/messages/Profile.h"
 #include "tests/support/game/CPlayerDataFixture.h"
 
 namespace Brinmoor {
@@ -116,6 +120,109 @@ TEST_F(League, AShopThatListsAnOfferTwiceKeepsItOnceWithItsLastValues) {
     ASSERT_EQ(manager->ShopWares().size(), 2u);
     EXPECT_EQ(manager->ShopWares()[0].Guid, "g1");
     EXPECT_EQ(manager->ShopWares()[0].RemainingCharges, 3);
+}
+
+struct CRecordingMaterials final : IMaterialsGains {
+    void AddMaterial(EMaterialId material, int amount, CParticleSource) override { added[material] += amount; }
+    std::map<EMaterialId, int> added;
+};
+
+/// A Bronze 1 player's shop: coins and a material for 40 league coins, twice; a crate of Silver 1; one sold out.
+class LeagueShop : public League {
+protected:
+    LeagueShop() {
+        answer = [this](const CAnyHit& request) -> std::shared_ptr<CAnyHit> {
+            // The first league is noted in the player's flags.
+            if (request.Id() == EHit::SetCustomPlayerDataRequest)
+                return MakeHit(CHitSetCustomPlayerDataResponse());
+            if (request.Id() != EHit::BuyFromLeagueShopRequest)
+                return MakeHit(CHitResponseBase());
+            sent.push_back(*request.As<CHitBuyFromLeagueShopRequest>());
+            CHitBuyFromLeagueShopResponse response;
+            response.NewItemData = std::make_shared<CPlayerDataLeagueShopItemDto>(serverItem);
+            response.ModifiedData = Testing::EmptyDelta();
+            return MakeHit(std::move(response));
+        };
+        CLeagueDto league;
+        league.CurrentLeague = ELeague::Bronze1;
+        league.LeagueLockTime = now + 10'000;
+        league.LeagueEndTime = now + 20'000;
+        const CPlayerDataLeagueShopDto shop{
+            .Items = {{.Guid = "coins",
+                       .UnlockLeague = ELeague::Wood1,
+                       .RemainingCharges = 2,
+                       .Price = {ECurrency::LeagueCoin, 40},
+                       .CurrencyRewards = {{ECurrency::SoftCurrency, 1000}},
+                       .MaterialRewards = {{EMaterialId::Wood, 3}}},
+                      {.Guid = "crate",
+                       .UnlockLeague = ELeague::Silver1,
+                       .RemainingCharges = 2,
+                       .Price = {ECurrency::LeagueCoin, 10},
+                       .RewardIds = {ERewardId::VehicleBox}},
+                      {.Guid = "gone", .UnlockLeague = ELeague::Wood1, .Price = {ECurrency::LeagueCoin, 10}}}};
+        Start(&league, &shop);
+        currencies.AddCurrencyAmount(ECurrency::LeagueCoin, 40);
+    }
+    ~LeagueShop() override { Settle(); }
+
+    ELeagueShopRefusal Buy(std::string_view guid, ERegion region) {
+        return BuyLeagueShopOffer({.hits = hits,
+                                   .league = *manager,
+                                   .currencies = currencies,
+                                   .progress = progress,
+                                   .queuedRewards = &queuedRewards,
+                                   .materials = &materials,
+                                   .storyProgression = &peers,
+                                   .challenges = &peers},
+                                  guid, region);
+    }
+    const CLeagueShopOffer& Ware(size_t index) const { return manager->ShopWares()[index]; }
+    int Coins() const { return currencies.GetCurrencyAmount(ECurrency::LeagueCoin, EPlayerDataType::Local); }
+
+    CRecordingMaterials materials;
+    CPlayerDataLeagueShopItemDto serverItem;
+    std::vector<CHitBuyFromLeagueShopRequest> sent;
+};
+
+TEST_F(LeagueShop, APurchaseWithExactlyThePriceIsPredictedAndTheAnswerTakesTheOfferInPlace) {
+    const CLeagueShopOffer* held = &Ware(0);
+    const int soft = currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local);
+    serverItem = {.Guid = "coins", .UnlockLeague = ELeague::Wood1, .RemainingCharges = 0, .Price = held->Price};
+    ASSERT_EQ(Buy("coins", ERegion::None), ELeagueShopRefusal::None);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(held->RemainingCharges, 1);
+    const SCurrency paid = CConfigStatic::Regions().GetModifiedCurrency({ECurrency::SoftCurrency, 1000},
+                                                                        progress.HighestUnlockedRegion(), false);
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), soft + paid.Value);
+    EXPECT_EQ(materials.added[EMaterialId::Wood], 3);
+    EXPECT_EQ(peers.challengePoints[EChallengeId::BuyLeagueItem], 1);
+    EXPECT_EQ(peers.storyProgress[EStoryProgressionRequirement::BuyItemFromLeagueShop], 1);
+
+    ASSERT_TRUE(PumpUntil([&] { return held->CurrencyRewards.empty(); })) << "the answer";
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Guid, "coins");
+    EXPECT_EQ(sent[0].OverrideRegion, ERegion::None);
+    EXPECT_EQ(&Ware(0), held) << "taken in place, so that its card shows it";
+    EXPECT_EQ(held->RemainingCharges, 0);
+}
+
+TEST_F(LeagueShop, ALockedASoldOutATooDearOrAGoneOfferIsRefusedAndChangesNothing) {
+    currencies.SpendCurrency(ECurrency::LeagueCoin, 1);
+    const struct {
+        std::string_view guid;
+        ELeagueShopRefusal refusal;
+    } cases[] = {{"coins", ELeagueShopRefusal::TooDear},
+                 {"crate", ELeagueShopRefusal::Locked},
+                 {"gone", ELeagueShopRefusal::SoldOut},
+                 {"yesterday's", ELeagueShopRefusal::Missing}};
+    for (const auto& each : cases)
+        EXPECT_EQ(Buy(each.guid, ERegion::Region1), each.refusal) << each.guid;
+    EXPECT_EQ(Ware(0).RemainingCharges, 2);
+    EXPECT_EQ(Ware(1).RemainingCharges, 2);
+    Settle();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Coins(), 39);
+    EXPECT_TRUE(peers.challengePoints.empty());
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-/// The league menu's and its HUD button's rules: the shop's badge, the ranking's arrows and scroll, a league card's
-/// bonus lines and numeral, and the change of place that the notification reports.
+/// The league menu's and its HUD button's rules: the shop's badge, its offers' places and looks, the ranking's arrows
+/// and scroll, a league card's bonus lines and numeral, and the change of place that the notification reports.
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueMainMenuButton.h"
 #include "game/events/ui/league/CLeagueMenu.h"
 #include "game/events/ui/league/CLeagueRankingContent.h"
 #include "game/events/ui/league/CLeagueSeasonEndDialogs.h"
+#include "game/events/ui/league/CLeagueShopContent.h"
 #include "game/events/ui/league/CLeagueTiersContent.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/world/CConfigStaticRegions.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,51 @@ TEST(LeagueRules, TheShopBadgeShowsForEnoughCoinsAndOnlyWhileTheMenuIsOpen) {
             << each.coins << " coins in league " << int(each.league);
         EXPECT_EQ(LeagueShopMarkerValue(false, each.coins, each.league), 0) << "closed, " << each.coins << " coins";
     }
+}
+
+// Two rows, filled a column at a time: five offers take three columns, the last with one card.
+TEST(LeagueRules, TheShopLaysItsOffersOutInTwoRowsColumnByColumn) {
+    const Platform::Vec2 card{360, 300};
+    constexpr float s = 20;
+    const struct {
+        int index;
+        Platform::Vec2 at;
+    } cases[] = {{0, {200, -170}}, {1, {200, -490}}, {2, {580, -170}}, {3, {580, -490}}, {4, {960, -170}}};
+    for (const auto& each : cases) {
+        const Platform::Vec2 at = LeagueShopPosition(each.index, card, s);
+        EXPECT_FLOAT_EQ(at.x, each.at.x) << "offer " << each.index;
+        EXPECT_FLOAT_EQ(at.y, each.at.y) << "offer " << each.index;
+    }
+    EXPECT_FLOAT_EQ(LeagueShopContentWidth(5, card.x, s), 3 * card.x + 4 * s);
+    EXPECT_FLOAT_EQ(LeagueShopContentWidth(4, card.x, s), 2 * card.x + 3 * s);
+    EXPECT_FLOAT_EQ(LeagueShopContentWidth(0, card.x, s), s);
+}
+
+// A crate's id wins over what else the offer lists; an offer's own currency is scaled for the region, its material
+// is not.
+TEST(LeagueRules, AnOfferShowsItsCrateElseItsCurrencyElseItsMaterial) {
+    using EKind = SLeagueShopLook::EKind;
+    using namespace ServerData;
+    const auto offer = [](std::vector<ERewardId> rewards, std::vector<SCurrency> currencies,
+                          std::vector<SMaterial> materials) {
+        CLeagueShopOffer made(CPlayerDataLeagueShopItemDto{});
+        made.Rewards = std::move(rewards);
+        made.CurrencyRewards = std::move(currencies);
+        made.MaterialRewards = std::move(materials);
+        return made;
+    };
+    const SCurrency soft{ECurrency::SoftCurrency, 2500};
+    const SMaterial wood{EMaterialId::Wood, 3};
+    EXPECT_EQ(LeagueShopLook(offer({ERewardId::VehicleBox}, {soft}, {wood}), ERegion::Region2),
+              (SLeagueShopLook{.Kind = EKind::Crate, .Crate = ERewardId::VehicleBox}));
+    const SCurrency scaled = CConfigStatic::Regions().GetModifiedCurrency(soft, ERegion::Region2, false);
+    EXPECT_EQ(LeagueShopLook(offer({}, {soft}, {wood}), ERegion::Region2),
+              (SLeagueShopLook{.Kind = EKind::Currency, .Currency = ECurrency::SoftCurrency, .Amount = scaled.Value}));
+    EXPECT_EQ(LeagueShopLook(offer({}, {{ECurrency::HardKey, 5}}, {}), ERegion::Region2).Amount, 5)
+        << "keys are not scaled";
+    EXPECT_EQ(LeagueShopLook(offer({}, {}, {wood}), ERegion::Region2),
+              (SLeagueShopLook{.Kind = EKind::Material, .Material = EMaterialId::Wood, .Amount = 3}));
+    EXPECT_EQ(LeagueShopLook(offer({}, {}, {}), ERegion::Region2).Kind, EKind::Nothing);
 }
 
 TEST(LeagueRules, TheArrowsMarkTheServersPromotionAndDemotionPlaces) {
