@@ -72,8 +72,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().vehicleUpgradeTutorial == ETutorialStateVehicleUpgrade::Done && !GetParam().tutorialsSkipped &&
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
         GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay &&
-        !GetParam().leaguesTutorialOpen && !GetParam().liveEventUnderWay &&
-        !GetParam().passExtraTiers)
+        !GetParam().leaguesTutorialOpen && !GetParam().liveEventUnderWay && !GetParam().passExtraTiers &&
+        GetParam().league == ELeaguePreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);

@@ -28,6 +28,7 @@
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/game/CConfigStaticHeadquarters.h"
 #include "serverdata/protocol/messages/League.h"
+#include "serverdata/rules/LeagueRules.h"
 
 #include <fmt/format.h>
 
@@ -59,10 +60,9 @@ std::string Translate(std::string_view key) {
 }  // namespace
 
 SLeagueRankArrows LeagueRankArrows(int rank, ELeague league) {
-    // The server promotes the first six and demotes the last six of a full group.
-    constexpr int firstDemoted = CConfigStaticLeagues::MaxPlayersInLeague - CConfigStaticLeagues::PlayersToDemote;
-    return {.green = rank < CConfigStaticLeagues::PlayersToPromote && league != CConfigStaticLeagues::HighestLeague,
-            .red = rank >= firstDemoted && league > CConfigStaticLeagues::LowestLeagueFromWhichPlayerCantDemote};
+    // The arrows show the move that the server makes at the period's end.
+    const LeagueRules::ELeagueMove move = LeagueRules::MoveOfRank(rank, league);
+    return {.green = move == LeagueRules::ELeagueMove::Up, .red = move == LeagueRules::ELeagueMove::Down};
 }
 
 float LeagueRankingScrollTarget(int position, int count) {
