@@ -61,8 +61,9 @@ std::string Translate(std::string_view key) {
 
 SLeagueRankArrows LeagueRankArrows(int rank, ELeague league) {
     // The arrows show the move that the server makes at the period's end.
-    const LeagueRules::ELeagueMove move = LeagueRules::MoveOfRank(rank, league);
-    return {.green = move == LeagueRules::ELeagueMove::Up, .red = move == LeagueRules::ELeagueMove::Down};
+    using ServerData::LeagueRules::ELeagueMove;
+    const ELeagueMove move = ServerData::LeagueRules::MoveOfRank(rank, league);
+    return {.green = move == ELeagueMove::Up, .red = move == ELeagueMove::Down};
 }
 
 float LeagueRankingScrollTarget(int position, int count) {
