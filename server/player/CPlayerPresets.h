@@ -52,7 +52,7 @@ enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
 enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, MultiScrews, MultiCrates, DealsBox };
 /// What a preset changes of the league's period: two days into it, seventh of the group, with a league contract all
 /// delivered whose points bring the player to fourth; with the points that stand third of the group at the lock; or
-/// in the first silver league without a point, last of the group at the lock.
+/// in the first silver league without a point, among the last of the group at the lock.
 enum class ELeaguePreset { None, RankUp, TopAtLock, BottomAtLock };
 
 struct SPlayerPreset {
@@ -346,7 +346,8 @@ public:
          .deliveredAfterItsChain = EStoryContract::Region1_WaterPurifierUpgrade,
          .welcomeWeekOpen = true},
         // Players of the thirtieth level at a league's moments: seventh of the group with the league contract to
-        // collect that makes them fourth; third of the group when the period locks; last of a silver league then.
+        // collect that makes them fourth; third of the group when the period locks; without a point in a silver
+        // league then.
         {.name = "league-rank-up",
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,

@@ -101,15 +101,17 @@ TEST(LeaguePresets, StandAtThePlacesThatTheirJourneysPlay) {
     ASSERT_EQ(rankUp.Send(CHitCollectContractRequest{.ContractId = contract->Id}).Error, EErrorState::Ok);
     EXPECT_EQ(OwnPlace(*rankUp.State()), 4);
 
-    // Third at the lock, and so promoted; last of a silver league, and so demoted.
+    // Third at the lock, and so promoted; without a point in a silver league, so among the last six (a rival who
+    // gave up may stand below), and demoted.
     struct SAtLock {
         std::string_view preset;
         ELeague league;
-        int place;
+        int leastPlace;
+        int mostPlace;
         ELeague next;
     };
-    for (const SAtLock& atLock : {SAtLock{"league-top", ELeague::Wood1, 3, ELeague::Wood2},
-                                  SAtLock{"league-bottom", ELeague::Silver1, 20, ELeague::Bronze3}}) {
+    for (const SAtLock& atLock : {SAtLock{"league-top", ELeague::Wood1, 3, 3, ELeague::Wood2},
+                                  SAtLock{"league-bottom", ELeague::Silver1, 15, 20, ELeague::Bronze3}}) {
         SCOPED_TRACE(atLock.preset);
         Testing::CStoredPlayer player = FromPreset(atLock.preset);
         const auto state = player.State();
@@ -117,7 +119,12 @@ TEST(LeaguePresets, StandAtThePlacesThatTheirJourneysPlay) {
         player.now = state->League->LeagueEndTime + 1;
         const CHitGetLeagueResultsResponse results = player.Send(CHitGetLeagueResultsRequest{});
         ASSERT_EQ(results.Error, EErrorState::Ok);
-        EXPECT_EQ(results.FinalStandings.at(atLock.place - 1).PublicUid, state->Profile->PublicUid);
+        const int place = static_cast<int>(std::ranges::find(results.FinalStandings, state->Profile->PublicUid,
+                                                             &CCompetitionPlayerDto::PublicUid) -
+                                           results.FinalStandings.begin()) +
+                          1;
+        EXPECT_GE(place, atLock.leastPlace);
+        EXPECT_LE(place, atLock.mostPlace);
         ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
         EXPECT_EQ(player.State()->League->CurrentLeague, atLock.next);
     }
