@@ -17,22 +17,27 @@ namespace {
 constexpr int64_t start = 1'700'006'400;
 
 /// A player of level 30 in a fresh period of `league`, whose points at the lock put it at `rank` (from 0) among the
-/// group's rivals as they stand then.
+/// group's rivals as they stand then: strictly between the rival above and the one below, so that no tie decides the
+/// place, in the first group drawn that leaves room there (rivals who give up stand level at nothing).
 Testing::CStoredPlayer PlayerFinishing(ELeague league, int rank) {
     return Testing::CStoredPlayer(start, [&](CTransportUserInfoDto& state) {
         state.Progress->Level = 30;
-        Leagues::StartPeriod(state, league, start, 11);
-        Leagues::AdvanceRivals(state, state.League->LeagueLockTime);
-        std::vector<int> rivals;
-        for (const CCompetitionPlayerDto& player : *state.League->Players)
-            if (player.PublicUid != state.Profile->PublicUid)
-                rivals.push_back(player.Points);
-        std::ranges::sort(rivals, std::greater<>());
-        // Between the rival above and the one below, so that no tie decides the place.
-        const int above = rank == 0 ? rivals.front() + 100 : rivals[rank - 1];
-        const int below = rank == static_cast<int>(rivals.size()) ? -1 : rivals[rank];
-        ASSERT_GT(above - below, 1) << "the seed gives no room at rank " << rank;
-        state.League->LeaguePoints = below + 1;
+        for (int32_t seed = 1; seed <= 20; ++seed) {
+            Leagues::StartPeriod(state, league, start, seed);
+            Leagues::AdvanceRivals(state, state.League->LeagueLockTime);
+            std::vector<int> rivals;
+            for (const CCompetitionPlayerDto& player : *state.League->Players)
+                if (player.PublicUid != state.Profile->PublicUid)
+                    rivals.push_back(player.Points);
+            std::ranges::sort(rivals, std::greater<>());
+            const int above = rank == 0 ? rivals.front() + 100 : rivals[rank - 1];
+            const int below = rank == static_cast<int>(rivals.size()) ? -1 : rivals[rank];
+            if (above - below > 1) {
+                state.League->LeaguePoints = below + 1;
+                return;
+            }
+        }
+        FAIL() << "no group leaves room at rank " << rank;
     });
 }
 

@@ -135,7 +135,9 @@ TEST_P(PlayerPresets, FinishedTheStoryInOrderAndHoldTheContractsThatFollow) {
         if (contract.Type != EContractType::Story) {
             sidePositions.insert(contract.ContractPosition);
             EXPECT_LE(contract.Region, state->Progress->HighestUnlockedRegion) << contract.Id;
-            EXPECT_GT(contract.RemainingMaterialAmount, 0) << contract.Id;
+            // Only a league preset holds a side contract delivered, to collect.
+            if (GetParam().league != ELeaguePreset::RankUp)
+                EXPECT_GT(contract.RemainingMaterialAmount, 0) << contract.Id;
             continue;
         }
         const EStoryContract id = contract.ContractStoryContext.Story;
