@@ -138,19 +138,23 @@ void CLeagueRankingItem::SetLocalPosition(Vec3 position) {
 void CLeagueRankingItem::Set(const CLeagueRankingItemData& entry) {
     guid = entry.Guid;
     thisIsMe = guid == profileManager->PublicUid();
-    std::string name = entry.Name;
+    // Rows are bound as they scroll into view, so the name is not copied.
+    const std::string* name = &entry.Name;
+    std::string ownName;
     if (thisIsMe) {
         // The profile holds the name as the player has it now; a company without one is still the player's.
         const std::optional<std::string>& own = profileManager->CompanyName();
         if (own && !own->empty())
-            name = *own;
-        if (name.empty())
-            name = Translate("LeagueMenu.Ranking.You");
+            name = &*own;
+        if (name->empty()) {
+            ownName = Translate("LeagueMenu.Ranking.You");
+            name = &ownName;
+        }
     }
     // A change of language gives the texts the language's font; the names keep theirs.
     InitNameFont();
-    if (nameText->GetText() != name)
-        nameText->SetText(name);
+    if (nameText->GetText() != *name)
+        nameText->SetText(*name);
     pointsAmount->SetText(fmt::format("{0}", entry.LeaguePoints));
     int coins = 0;
     try {
