@@ -271,6 +271,7 @@ void Canvas::MergeBatches() {
     // A piece joins the latest batch that draws as it does, unless a piece of a batch between them overlaps it, since
     // that must stay in front of the batch and behind the piece. A batch's bounds reject most pieces at once.
     constexpr size_t farthestBack = 64;
+    constexpr size_t membersKeptAhead = 256;
     batchesInUse = 0;
     for (uint32_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
@@ -297,6 +298,8 @@ void Canvas::MergeBatches() {
             joined->first = piece;
             joined->bounds = piece.bounds;
             joined->members.clear();
+            // A batch's share of the pieces changes as a list scrolls; room kept ahead spares growing it each time.
+            joined->members.reserve(std::min(pieces.size(), membersKeptAhead));
         }
         joined->members.push_back(i);
     }

@@ -18,8 +18,12 @@ void CanvasGroup::SetAlpha(float value) {
 void CanvasGroup::SetInteractable(bool state) {
     if (std::exchange(interactable, state) == state)
         return;
-    for (Selectable* const selectable : Owner().GetAllInChildren<Selectable>(Search::IncludeInactive))
-        selectable->ShowState();
+    // Walked in place: pooled rows switch their group on and off as they scroll into view, so no list is made.
+    Owner().VisitTree(Search::IncludeInactive, [](Node& node) {
+        for (const std::unique_ptr<Component>& component : node.Components())
+            if (auto* const selectable = dynamic_cast<Selectable*>(component.get()))
+                selectable->ShowState();
+    });
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool state) {

@@ -13,6 +13,7 @@
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/League.h"
+#include "serverdata/rules/LeagueRules.h"
 
 #include <algorithm>
 
@@ -89,16 +90,6 @@ int OwnRank(const CLeagueDto& league, const std::string& publicUid) {
     return found == players.end() ? static_cast<int>(players.size()) - 1 : static_cast<int>(found - players.begin());
 }
 
-ELeague NextLeague(ELeague current, int rank) {
-    const CConfigStaticLeagues& leagues = CConfigStatic::Leagues();
-    if (rank < CConfigStaticLeagues::PlayersToPromote)
-        return leagues.GetNextLeague(current).League;
-    if (rank >= CConfigStaticLeagues::MaxPlayersInLeague - CConfigStaticLeagues::PlayersToDemote &&
-        current > CConfigStaticLeagues::LowestLeagueFromWhichPlayerCantDemote)
-        return leagues.GetPreviousLeague(current).League;
-    return current;
-}
-
 CHitGetLeagueResultsResponse Results(CRequestContext& context, const CHitGetLeagueResultsRequest&) {
     CPlayerSession session(context);
     CLeagueDto* league = session.State().League.get();
@@ -129,7 +120,7 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
         return session.Refuse(EErrorState::InternalHitError);
     // The next period starts at the claim: one that started at the old end might be over already for a player who
     // comes back late, and would demote through periods never played.
-    StartPeriod(state, NextLeague(ended, rank), session.Now(),
+    StartPeriod(state, LeagueRules::LeagueAfter(ended, rank), session.Now(),
                 Mixed(CServerData::GetDeterministicHashCode(league->LeagueGuid), rank));
     LeagueContracts::Drop(state);
     LeagueContracts::Fill(session);

@@ -78,6 +78,65 @@ int EarliestLevel(const StoryItem& story) {
     return std::max(own, EarliestLevel(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract)));
 }
 
+constexpr int64_t secondsPerDay = 86400;
+
+/// The period that a league preset plays in, before its league contracts are drawn: two days into the lowest league's,
+/// or a fresh one of the first silver league.
+void SetUpLeaguePeriod(CTransportUserInfoDto& state, ELeaguePreset preset, int64_t now) {
+    CLeagueDto& league = *state.League;
+    if (preset == ELeaguePreset::RankUp) {
+        league.LeagueEndTime -= 2 * secondsPerDay;
+        league.LeagueLockTime -= 2 * secondsPerDay;
+    } else if (preset == ELeaguePreset::BottomAtLock) {
+        Leagues::StartPeriod(state, ELeague::Silver1, now, CServerData::GetDeterministicHashCode(league.LeagueGuid));
+    }
+}
+
+/// The rivals' points at `at`, the most first; the group's rows stay as they are.
+std::vector<int> RivalPointsAt(CTransportUserInfoDto& state, int64_t at) {
+    const std::optional<std::vector<CCompetitionPlayerDto>> kept = state.League->Players;
+    Leagues::AdvanceRivals(state, at);
+    std::vector<int> points;
+    for (const CCompetitionPlayerDto& player : state.League->Players.value_or(std::vector<CCompetitionPlayerDto>{}))
+        if (player.PublicUid != state.Profile->PublicUid)
+            points.push_back(player.Points);
+    state.League->Players = kept;
+    std::ranges::sort(points, std::greater<>());
+    return points;
+}
+
+/// Points halfway between the rivals that a player at `place` (from 0) has above and below, so that the rivals'
+/// next actions keep the place for a while; one more than the rival below when the two above and below are level.
+int PointsAtPlace(const std::vector<int>& rivals, int place) {
+    const int above = place == 0 ? rivals.front() + 200 : rivals.at(place - 1);
+    const int below = place < static_cast<int>(rivals.size()) ? rivals.at(place) : -1;
+    return below + std::max(1, (above - below) / 2);
+}
+
+/// The player's points and league contract of a league preset, once the period's contracts are drawn.
+void SetUpLeagueStanding(CTransportUserInfoDto& state, ELeaguePreset preset, int64_t now) {
+    CLeagueDto& league = *state.League;
+    switch (preset) {
+    case ELeaguePreset::None:
+    case ELeaguePreset::BottomAtLock: break;
+    case ELeaguePreset::TopAtLock:
+        league.LeaguePoints = PointsAtPlace(RivalPointsAt(state, league.LeagueLockTime), 2);
+        break;
+    case ELeaguePreset::RankUp: {
+        const std::vector<int> rivals = RivalPointsAt(state, now);
+        league.LeaguePoints = PointsAtPlace(rivals, 6);
+        const auto contract =
+            std::ranges::find(state.Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+        if (contract == state.Contracts->Contracts.end())
+            throw std::logic_error("the league preset has no league contract");
+        contract->RemainingMaterialAmount = 0;
+        contract->Rewards.LeaguePoints = PointsAtPlace(rivals, 3) - league.LeaguePoints;
+        break;
+    }
+    }
+    Leagues::AdvanceRivals(state, now);
+}
+
 /// Plays a new player's state forward to a level, one kind of progress after the other.
 class CPresetPlayer {
 public:
@@ -102,8 +161,11 @@ public:
                 CConfigStatic::Regions().GetPreviousRegion(state->Progress->HighestUnlockedRegion);
         StandAtGoal(preset.goal, preset.goalReached);
         // A player in a league holds its contracts on the places that the casual ones leave to them.
-        if (Leagues::StartIfDue(*state, now))
+        if (Leagues::StartIfDue(*state, now)) {
+            SetUpLeaguePeriod(*state, preset.league, now);
             CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);
+            SetUpLeagueStanding(*state, preset.league, now);
+        }
         CSideContracts(*state, now).FillOpenPositions();
         BuyVehicles();
         HireDispatchers();

@@ -50,6 +50,10 @@ enum class EHyperloopPreset { None, InCityLoaded, InCityShort };
 /// first day to claim; or the day's region packs under the server's override, at a dearer price crossed out, with
 /// extra coins and gold.
 enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, MultiScrews, MultiCrates, DealsBox };
+/// What a preset changes of the league's period: two days into it, seventh of the group, with a league contract all
+/// delivered whose points bring the player to fourth; with the points that stand third of the group at the lock; or
+/// in the first silver league without a point, among the last of the group at the lock.
+enum class ELeaguePreset { None, RankUp, TopAtLock, BottomAtLock };
 
 struct SPlayerPreset {
     std::string_view name;
@@ -122,6 +126,7 @@ struct SPlayerPreset {
     bool regionUnseen = false;
     /// League coins to spend in the league shop.
     int leagueCoins = 0;
+    ELeaguePreset league = ELeaguePreset::None;
 };
 
 class CPlayerPresets {
@@ -359,6 +364,21 @@ public:
          .goal = EStoryProgressionTaskId::Region2_7,
          .cityUpgrades = true,
          .leagueCoins = 95},
+        // Players of the thirtieth level at a league's moments: seventh of the group with the league contract to
+        // collect that makes them fourth; third of the group when the period locks; without a point in a silver
+        // league then.
+        {.name = "league-rank-up",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .league = ELeaguePreset::RankUp},
+        {.name = "league-top",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .league = ELeaguePreset::TopAtLock},
+        {.name = "league-bottom",
+         .level = 30,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .league = ELeaguePreset::BottomAtLock},
     };
 
     /// Whether a preset has that name.

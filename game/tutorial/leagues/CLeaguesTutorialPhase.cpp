@@ -25,9 +25,9 @@ namespace {
 
 constexpr bool leftSide = true;
 constexpr float hideSeconds = 0.1f;
-// The frames reach a little beyond the cards that they hold, within the menu's window.
-constexpr Platform::Vec2 lastLeagueFrame{48, 48};
-constexpr Platform::Vec2 ownLeagueFrame{48, 48};
+// How far the frames grow beyond what they hold; the highlight keeps them on the screen.
+constexpr Platform::Vec2 lastLeagueFrame{350, 450};
+constexpr Platform::Vec2 ownLeagueFrame{410, 450};
 
 }  // namespace
 

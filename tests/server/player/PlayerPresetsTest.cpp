@@ -73,7 +73,7 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
         GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay &&
         !GetParam().leaguesTutorialOpen && !GetParam().liveEventUnderWay && !GetParam().passExtraTiers &&
-        GetParam().leagueCoins == 0)
+        GetParam().leagueCoins == 0 && GetParam().league == ELeaguePreset::None)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -135,7 +135,9 @@ TEST_P(PlayerPresets, FinishedTheStoryInOrderAndHoldTheContractsThatFollow) {
         if (contract.Type != EContractType::Story) {
             sidePositions.insert(contract.ContractPosition);
             EXPECT_LE(contract.Region, state->Progress->HighestUnlockedRegion) << contract.Id;
-            EXPECT_GT(contract.RemainingMaterialAmount, 0) << contract.Id;
+            // Only a league preset holds a side contract delivered, to collect.
+            if (GetParam().league != ELeaguePreset::RankUp)
+                EXPECT_GT(contract.RemainingMaterialAmount, 0) << contract.Id;
             continue;
         }
         const EStoryContract id = contract.ContractStoryContext.Story;

@@ -28,6 +28,7 @@
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/game/CConfigStaticHeadquarters.h"
 #include "serverdata/protocol/messages/League.h"
+#include "serverdata/rules/LeagueRules.h"
 
 #include <fmt/format.h>
 
@@ -59,10 +60,10 @@ std::string Translate(std::string_view key) {
 }  // namespace
 
 SLeagueRankArrows LeagueRankArrows(int rank, ELeague league) {
-    // The server promotes the first six and demotes the last six of a full group.
-    constexpr int firstDemoted = CConfigStaticLeagues::MaxPlayersInLeague - CConfigStaticLeagues::PlayersToDemote;
-    return {.green = rank < CConfigStaticLeagues::PlayersToPromote && league != CConfigStaticLeagues::HighestLeague,
-            .red = rank >= firstDemoted && league > CConfigStaticLeagues::LowestLeagueFromWhichPlayerCantDemote};
+    // The arrows show the move that the server makes at the period's end.
+    using ServerData::LeagueRules::ELeagueMove;
+    const ELeagueMove move = ServerData::LeagueRules::MoveOfRank(rank, league);
+    return {.green = move == ELeagueMove::Up, .red = move == ELeagueMove::Down};
 }
 
 void ShowCompanyAvatar(const SCompanyAvatarParts& parts, const CPlayerDataProfileManager& profile, ECompanyIcon icon,
@@ -162,19 +163,23 @@ void CLeagueRankingItem::SetLocalPosition(Vec3 position) {
 void CLeagueRankingItem::Set(const CLeagueRankingItemData& entry) {
     guid = entry.Guid;
     thisIsMe = guid == profileManager->PublicUid();
-    std::string name = entry.Name;
+    // Rows are bound as they scroll into view, so the name is not copied.
+    const std::string* name = &entry.Name;
+    std::string ownName;
     if (thisIsMe) {
         // The profile holds the name as the player has it now; a company without one is still the player's.
         const std::optional<std::string>& own = profileManager->CompanyName();
         if (own && !own->empty())
-            name = *own;
-        if (name.empty())
-            name = Translate("LeagueMenu.Ranking.You");
+            name = &*own;
+        if (name->empty()) {
+            ownName = Translate("LeagueMenu.Ranking.You");
+            name = &ownName;
+        }
     }
     // A change of language gives the texts the language's font; the names keep theirs.
     UseCompanyNameFont(*nameText);
-    if (nameText->GetText() != name)
-        nameText->SetText(name);
+    if (nameText->GetText() != *name)
+        nameText->SetText(*name);
     pointsAmount->SetText(fmt::format("{0}", entry.LeaguePoints));
     int coins = 0;
     try {

@@ -1,0 +1,139 @@
+#include "server/events/CServerLeague.h"
+#include "server/player/Balances.h"
+#include "server/player/CPlayerPresets.h"
+#include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/protocol/messages/Contracts.h"
+#include "serverdata/protocol/messages/League.h"
+#include "tests/server/CStoredPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace LocalServer {
+namespace {
+
+constexpr int64_t start = 1'700'006'400;
+
+/// A player of level 30 in a fresh period of `league`, whose points at the lock put it at `rank` (from 0) among the
+/// group's rivals as they stand then: strictly between the rival above and the one below, so that no tie decides the
+/// place, in the first group drawn that leaves room there (rivals who give up stand level at nothing).
+Testing::CStoredPlayer PlayerFinishing(ELeague league, int rank) {
+    return Testing::CStoredPlayer(start, [&](CTransportUserInfoDto& state) {
+        state.Progress->Level = 30;
+        for (int32_t seed = 1; seed <= 20; ++seed) {
+            Leagues::StartPeriod(state, league, start, seed);
+            Leagues::AdvanceRivals(state, state.League->LeagueLockTime);
+            std::vector<int> rivals;
+            for (const CCompetitionPlayerDto& player : *state.League->Players)
+                if (player.PublicUid != state.Profile->PublicUid)
+                    rivals.push_back(player.Points);
+            std::ranges::sort(rivals, std::greater<>());
+            const int above = rank == 0 ? rivals.front() + 100 : rivals[rank - 1];
+            const int below = rank == static_cast<int>(rivals.size()) ? -1 : rivals[rank];
+            if (above - below > 1) {
+                state.League->LeaguePoints = below + 1;
+                return;
+            }
+        }
+        FAIL() << "no group leaves room at rank " << rank;
+    });
+}
+
+struct SFinish {
+    ELeague league;
+    int rank;
+    ELeague next;
+};
+
+TEST(LeagueSeasonEnd, TheFinalPlacePromotesTheFirstSixAndDemotesTheLastSixAndPaysItsCoins) {
+    static constexpr SFinish finishes[] = {
+        {ELeague::Silver1, 0, ELeague::Silver2},  {ELeague::Silver1, 5, ELeague::Silver2},
+        {ELeague::Silver1, 6, ELeague::Silver1},  {ELeague::Silver1, 13, ELeague::Silver1},
+        {ELeague::Silver1, 14, ELeague::Bronze3}, {ELeague::Silver1, 19, ELeague::Bronze3},
+        {ELeague::Gold3, 0, ELeague::Gold3},      {ELeague::Gold2, 5, ELeague::Gold3},
+        {ELeague::Gold3, 19, ELeague::Gold2},     {ELeague::Bronze1, 14, ELeague::Wood3},
+        {ELeague::Wood3, 19, ELeague::Wood3},     {ELeague::Wood1, 19, ELeague::Wood1},
+        {ELeague::Wood1, 0, ELeague::Wood2},
+    };
+    for (const SFinish& finish : finishes) {
+        SCOPED_TRACE(testing::Message() << Platform::EnumName(finish.league) << ", rank " << finish.rank);
+        Testing::CStoredPlayer player = PlayerFinishing(finish.league, finish.rank);
+        const auto before = player.State();
+        player.now = before->League->LeagueEndTime + 1;
+        const CHitGetLeagueResultsResponse results = player.Send(CHitGetLeagueResultsRequest{});
+        ASSERT_EQ(results.Error, EErrorState::Ok);
+        ASSERT_EQ(results.FinalStandings.at(finish.rank).PublicUid, before->Profile->PublicUid);
+        ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
+        const auto after = player.State();
+        EXPECT_EQ(after->League->CurrentLeague, finish.next);
+        EXPECT_EQ(Balance(*after, ECurrency::LeagueCoin) - Balance(*before, ECurrency::LeagueCoin),
+                  CConfigStatic::Leagues().GetLeagueCoinReward(finish.rank, finish.league));
+    }
+}
+
+/// The player's place in the group as the server keeps it, from 1.
+int OwnPlace(const CTransportUserInfoDto& state) {
+    std::vector<CCompetitionPlayerDto> players = state.League->Players.value();
+    SortCompetitors(players);
+    return static_cast<int>(std::ranges::find(players, state.Profile->PublicUid, &CCompetitionPlayerDto::PublicUid) -
+                            players.begin()) +
+           1;
+}
+
+/// A stored player made from a preset, at the presets' own clock.
+Testing::CStoredPlayer FromPreset(std::string_view name) {
+    return Testing::CStoredPlayer(start, [name](CTransportUserInfoDto& state) {
+        const SPlayer own{.id = 1, .publicUid = state.Profile->PublicUid, .created = start};
+        const auto preset = CPlayerPresets::Make(name, own, 0, start);
+        ASSERT_NE(preset, nullptr);
+        state = *preset;
+    });
+}
+
+TEST(LeaguePresets, StandAtThePlacesThatTheirJourneysPlay) {
+    // Seventh, and fourth once the delivered league contract is collected.
+    Testing::CStoredPlayer rankUp = FromPreset("league-rank-up");
+    const auto before = rankUp.State();
+    ASSERT_EQ(before->League->CurrentLeague, ELeague::Wood1);
+    EXPECT_EQ(OwnPlace(*before), 7);
+    const auto contract =
+        std::ranges::find(before->Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+    ASSERT_NE(contract, before->Contracts->Contracts.end());
+    EXPECT_EQ(contract->RemainingMaterialAmount, 0);
+    rankUp.now += 60;
+    ASSERT_EQ(rankUp.Send(CHitCollectContractRequest{.ContractId = contract->Id}).Error, EErrorState::Ok);
+    EXPECT_EQ(OwnPlace(*rankUp.State()), 4);
+
+    // Third at the lock, and so promoted; without a point in a silver league, so among the last six (a rival who
+    // gave up may stand below), and demoted.
+    struct SAtLock {
+        std::string_view preset;
+        ELeague league;
+        int leastPlace;
+        int mostPlace;
+        ELeague next;
+    };
+    for (const SAtLock& atLock : {SAtLock{"league-top", ELeague::Wood1, 3, 3, ELeague::Wood2},
+                                  SAtLock{"league-bottom", ELeague::Silver1, 15, 20, ELeague::Bronze3}}) {
+        SCOPED_TRACE(atLock.preset);
+        Testing::CStoredPlayer player = FromPreset(atLock.preset);
+        const auto state = player.State();
+        ASSERT_EQ(state->League->CurrentLeague, atLock.league);
+        player.now = state->League->LeagueEndTime + 1;
+        const CHitGetLeagueResultsResponse results = player.Send(CHitGetLeagueResultsRequest{});
+        ASSERT_EQ(results.Error, EErrorState::Ok);
+        const int place = static_cast<int>(std::ranges::find(results.FinalStandings, state->Profile->PublicUid,
+                                                             &CCompetitionPlayerDto::PublicUid) -
+                                           results.FinalStandings.begin()) +
+                          1;
+        EXPECT_GE(place, atLock.leastPlace);
+        EXPECT_LE(place, atLock.mostPlace);
+        ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
+        EXPECT_EQ(player.State()->League->CurrentLeague, atLock.next);
+    }
+}
+
+}  // namespace
+}  // namespace LocalServer
