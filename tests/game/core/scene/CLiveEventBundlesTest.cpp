@@ -8,6 +8,7 @@
 #include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/render/Material.h"
@@ -96,6 +97,18 @@ TEST_F(LiveEventBundles, EachHolidayBringsItsBundleAndItsOwnToken) {
         EXPECT_EQ(icon.GetSprite(), from->FindAsset(Platform::Sprite::kind, std::string(test.token)));
         EXPECT_EQ(icon.GetColor().a, 1);
         tokens.insert(icon.GetSprite());
+
+        // The HUD's button flies the event's own banner, and the map's contract places wear its prop.
+        Platform::Node* const banner = FindFirst<CMainMenu>()->Owner().Find("Right/LiveEvent/Face/Icon");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->Require<Platform::Image>().GetSprite(),
+                  from->FindAsset(Platform::Sprite::kind, fmt::format("{}Banner", test.event)));
+        int dressedPlaces = 0;
+        for (const CLiveEventBasedGraphicsSpawnObject* props :
+             Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CLiveEventBasedGraphicsSpawnObject>(
+                 Platform::Search::IncludeInactive))
+            dressedPlaces += props->BundleLink().Object.FileName() == fmt::format("{}Place", test.event);
+        EXPECT_GT(dressedPlaces, 0);
         Shot(test.event);
     }
     EXPECT_EQ(tokens.size(), std::size(cases)) << "a token of its own for each event";
