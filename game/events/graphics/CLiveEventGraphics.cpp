@@ -63,6 +63,11 @@ std::shared_ptr<Sprite> CEventGraphics::Find(std::span<const CEventGraphics> gra
     return link ? CResourceLinks::LoadSprite(*link) : nullptr;
 }
 
+void SetLiveEventLooks(Node& root) {
+    for (ILiveEventSwapper* swapper : root.GetAllInChildren<ILiveEventSwapper>(Search::IncludeInactive))
+        swapper->Set();
+}
+
 // The sprite swapper.
 
 void CLiveEventSpriteSwapper::OnStart() {

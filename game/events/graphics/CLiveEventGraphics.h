@@ -74,6 +74,10 @@ public:
     virtual void Set() = 0;
 };
 
+/// Asks every swapper at and below `root`, shown or not, to show the event that runs now: what a menu or a button
+/// does as it opens or as its event changes.
+void SetLiveEventLooks(Platform::Node& root);
+
 /// A picture that shows the running event's sprite, and is clear while there is none for it.
 class CLiveEventSpriteSwapper : public Platform::Component, public ILiveEventSwapper {
 public:

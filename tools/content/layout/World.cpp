@@ -3,6 +3,8 @@
 #include "platform/base/MathCodec.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
+#include "serverdata/config/events/CConfigStaticLiveEventBase.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "tools/content/layout/Dressing.h"
@@ -81,6 +83,18 @@ Value TappableNode(Vec3 at, float facing, const std::string& mesh, const Bounds&
     node["children"]["Model"] = MeshNode(mesh);
     node["children"]["NameTag"]["position"] = ToValue(Vec3(0, bounds.max.y + nameTagMargin, 0));
     return node;
+}
+
+/// The running holiday's prop on a place's pad, from the event's bundle: the prefab `EVENTPlace` of every event that
+/// has a configuration, set up once the event has unlocked.
+Value HolidayNode() {
+    Value::List props;
+    for (const ELiveEvent event : Platform::EnumValues<ELiveEvent>())
+        if (event != ELiveEvent::None && CConfigStatic::LiveEvents().GetEventConfig(event))
+            props.emplace_back(Value::Map{
+                {"eventId", EnumName(event)},
+                {"objectLink", Value::Map{{"Object", Value::Map{{"fileName", fmt::format("{}Place", event)}}}}}});
+    return Value::Map{{"CLiveEventBasedGraphicsSpawnObject", Value::Map{{"liveEventObjects", std::move(props)}}}};
 }
 
 class Generator {
@@ -269,8 +283,10 @@ private:
             if (HasSiteOn(position))
                 node["children"].AsMap().erase(
                     std::ranges::find(node["children"].AsMap(), "Model", &Value::Member::key));
-            else
+            else {
                 batched.emplace_back(fmt::format("/Region/Content/Places/{}/Model", position));
+                node["children"]["Holiday"] = HolidayNode();
+            }
             places[EnumName(position)] = std::move(node);
         }
 

@@ -6,6 +6,7 @@
 #include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/pass/ui/CBuyTransportPassRewards.h"
 #include "game/ui/tutorial/CHintButton.h"
@@ -63,6 +64,7 @@ void CBuyLiveEventMenu::OnInfoButtonClick() {
 
 void CBuyLiveEventMenu::MenuOpenStart() {
     CBuyTransportPassMenu::MenuOpenStart();
+    SetLiveEventLooks(Owner());
     if (infoButton)
         infoButton->SetActive(true);
 }

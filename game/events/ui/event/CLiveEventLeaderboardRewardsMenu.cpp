@@ -1,5 +1,6 @@
 #include "game/events/ui/event/CLiveEventLeaderboardRewardsMenu.h"
 
+#include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/base/CValueFormatter.h"
 #include "game/core/model/CPlayerDataProgress.h"
@@ -9,6 +10,7 @@
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/ui/widgets/CUiSmallWidgets.h"
 #include "platform/base/Format.h"
@@ -60,6 +62,8 @@ REGISTER_MENU_OPENER(SOpenLiveEventLeaderboardRewards, OpenLeaderboardRewards)
 // A reward slot.
 
 void CMenuLiveEventLeaderboardRewardVisual::Init() {
+    if (amountResizer)
+        amountResizer->Init();
     Set(ERewardId::None);
 }
 
@@ -69,6 +73,14 @@ void CMenuLiveEventLeaderboardRewardVisual::ShowOnly(Image* shown) {
             icon->SetAlpha(0);
     if (shown)
         shown->SetColor(Color::white);
+    if (amountResizer)
+        amountResizer->Resize();
+}
+
+void CMenuLiveEventLeaderboardRewardVisual::ApplyReward() {
+    if (RewardId == ERewardId::None || frameReward == ServerData::ECompanyIconFrame::None || !currenciesSidebar)
+        return;
+    currenciesSidebar->RunFrame(frameReward, RectTransform::Of(frameIcon->Owner()));
 }
 
 void CMenuLiveEventLeaderboardRewardVisual::Set(ERewardId rewardId) {
@@ -277,6 +289,8 @@ void CLiveEventLeaderboardRewardsItem::OnClaim() {
     }
     if (claim != ELeaderboardClaim::Sent)
         return;
+    for (const Ref<CMenuLiveEventLeaderboardRewardVisual>& visual : rewardVisuals)
+        visual->ApplyReward();
     header->SetClaimButton(true);
     // The answer comes later, with the boxes, as queued rewards.
     if (CLiveEventLeaderboardRewardsMenu* menu = Owner().GetInParents<CLiveEventLeaderboardRewardsMenu>())

@@ -21,8 +21,13 @@ class RectTransform;
 class Text;
 }  // namespace Platform
 
+namespace OrvelEngine {
+class CUiResizableTextBg;
+}
+
 namespace Brinmoor {
 
+class CCurrenciesSidebar;
 class CLiveEventLeaderboardRewardsItem;
 class CMultiImage;
 class CPlayerDataCurrencyManager;
@@ -34,12 +39,18 @@ class CUiTintSwapper;
 /// One reward of a row: a currency's amount, a box, or a frame.
 class CMenuLiveEventLeaderboardRewardVisual final : public Platform::Component {
 public:
-    void Construct(CPlayerDataProgressManager* progressManager) { progress = progressManager; }
+    void Construct(CPlayerDataProgressManager* progressManager, CCurrenciesSidebar* sidebar) {
+        progress = progressManager;
+        currenciesSidebar = sidebar;
+    }
     void Init();
     /// `None` hides the slot; the same id again counts one more of it.
     void Set(ServerData::ERewardId rewardId);
     /// The last slot of its row has no divider after it.
     void SetLast();
+    /// Shows the claimed reward arriving: a frame flies from its picture to the sidebar. The claim itself pays the
+    /// currencies, each flying from its slot's icon; boxes and frames come with its answer.
+    void ApplyReward();
     /// Where the reward's currency flies from.
     Platform::RectTransform* Source() const;
     ServerData::ERewardId RewardId = ServerData::ERewardId::None;
@@ -52,12 +63,15 @@ private:
     Platform::Ref<Platform::Image> frameIcon;
     Platform::Ref<Platform::Text> amountText;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
+    /// The amount's background, fitted to it.
+    Platform::OptionalRef<OrvelEngine::CUiResizableTextBg> amountResizer;
     COMPONENT(CMenuLiveEventLeaderboardRewardVisual, Platform::Component, divider, crateIcon, currencyIcon, frameIcon,
-              amountText, canvasGroup)
+              amountText, canvasGroup, amountResizer)
 
     void ShowOnly(Platform::Image* shown);
 
     CPlayerDataProgressManager* progress = nullptr;
+    CCurrenciesSidebar* currenciesSidebar = nullptr;
     ServerData::SCurrencyReward currencyReward{};
     ServerData::ECompanyIconFrame frameReward = ServerData::ECompanyIconFrame::None;
     int amount = 1;

@@ -8,6 +8,7 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/overlays/CVariableUIController.h"
@@ -125,6 +126,11 @@ void CLiveEventMenuButton::Refresh() {
         else
             OrvelEngine::CExtension::SetEnableCanvas(Owner().Require<CanvasGroup>(), true);
         hidden = false;
+    }
+    // The event's own banner, set again only when another event follows.
+    if (!hidden && liveEventsManager->ActiveLiveEvent() != shownEvent) {
+        shownEvent = liveEventsManager->ActiveLiveEvent();
+        SetLiveEventLooks(Owner());
     }
     // 2. In the league button's place while that one is not shown.
     RectTransform& rect = RectTransform::Of(Owner());

@@ -8,6 +8,7 @@
 #include "game/ui/hud/CMainMenu.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "serverdata/config/ids/LiveEvents.h"
 
 #include <string>
 
@@ -78,6 +79,7 @@ private:
     Platform::Button* btn = nullptr;
     CVariableUIElement* uiElement = nullptr;
     CUiMarker* marker = nullptr;
+    ServerData::ELiveEvent shownEvent = ServerData::ELiveEvent::None;
     Platform::Vec2 originalPosition{};
     bool hidden = false;
     bool inited = false;

@@ -9,6 +9,7 @@
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/events/ui/event/CBuyLiveEventMenu.h"
@@ -220,6 +221,8 @@ void CMenuLiveEvent::RefreshTabLocks() {
 
 void CMenuLiveEvent::MenuOpenStart() {
     mainMenu->HideAllButtonsAnim(true, nullptr);
+    // The running event's banner, colour and tokens; an event may have followed another since the last opening.
+    SetLiveEventLooks(Owner());
     RefreshTabLocks();
     CTabMenuBase::MenuOpenStart();
     SetEnabled(true);

@@ -11,8 +11,10 @@
 #include "game/core/resources/CImageData.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
+#include "game/core/scene/CConfigDebug.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/events/ui/event/CMenuLiveEvent.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -192,8 +194,7 @@ void CMenuLiveEventChallengeItem::Repaint() {
         data.TargetProgressPoints > 0 ? static_cast<float>(progress) / static_cast<float>(data.TargetProgressPoints)
                                       : 0.f);
     SetTextIfChanged(*progressBarLabel, fmt::format("{}/{}", progress, data.TargetProgressPoints));
-    if (const auto currency = resources ? resources->Currencies().GetConfig(ECurrency::EventToken) : nullptr)
-        currencyIcon->SetSprite(CImageData::GetImage(currency->Images(), EImageSize::S_or_M));
+    currencyIcon->Set(liveEventsManager->ActiveLiveEvent());
     SetTextIfChanged(*currencyValue, fmt::format("{}", data.GetRewardValue(ECurrency::EventToken)));
     const bool goTo = locked || data.ProgressPoints.LocalValue < data.TargetProgressPoints;
     goToButton->Owner().SetActive(goTo);
@@ -301,9 +302,9 @@ void CMenuLiveEventChallengeItem::button_Discard() {
     const int64_t now = serverTime->GetTime();
     const int64_t freeAt = liveEventsManager->NextAvailableChallengeDiscardTime();
     SSkipMenuInputData input(now >= freeAt, std::max<int64_t>(0, freeAt - now),
-                                   "EventsMenu.ChallengeDiscard.AreYouSure", "SkipMenu.UpperTextChallengeSkip",
-                                   "ConfirmHardCurrency.Challenge.Speedup", EAdType::EventChallengeDiscard,
-                                   ERewardedVideoSource::DiscardChallenge, CPlayerDataChallengesManager::discardPrice);
+                             "EventsMenu.ChallengeDiscard.AreYouSure", "SkipMenu.UpperTextChallengeSkip",
+                             "ConfirmHardCurrency.Challenge.Speedup", EAdType::EventChallengeDiscard,
+                             ERewardedVideoSource::DiscardChallenge, CPlayerDataChallengesManager::discardPrice);
     input.SetTitle("EventsMenu.ChallengeDiscard.Title", "SkipMenu.Confirm");
     const std::string guid = currentChallenge->Data->Guid;
     CPlayerDataChallengesManager* const challenges = playerDataChallengesManager;
@@ -437,6 +438,7 @@ void CMenuLiveEventChallenges::SetActive(bool state) {
         eventEndedOverlay->SetActive(false);
         return;
     }
+    SetDesignInfo();
     BuildRecords();
     RepaintChallenges(0);
     scrollRect->SetNormalizedPosition(Vec2(0, 0));
@@ -447,6 +449,17 @@ void CMenuLiveEventChallenges::SetActive(bool state) {
         if (premium)
             RepaintAllCards();
     });
+}
+
+void CMenuLiveEventChallenges::SetDesignInfo() {
+    if (!designInfoText)
+        return;
+    const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
+    const bool shown = debug && debug->EnableDesignInfo;
+    designInfoText->Owner().SetActive(shown);
+    if (shown)
+        designInfoText->SetText(fmt::format("Completed event challenges : {0}",
+                                            challengesManager->LastChallengesDesignInfo().CompletedEventChallenges));
 }
 
 void CMenuLiveEventChallenges::BuildRecords() {

@@ -38,6 +38,7 @@ struct CDataSpecialOffer;
 class CGoToButton;
 class CGoToController;
 class CHintArrowController;
+class CLiveEventSpriteSwapper;
 class CMenuLiveEvent;
 class CMenuLiveEventChallengeItem;
 class CMenuManagerGlobal;
@@ -128,7 +129,8 @@ private:
     Platform::Ref<Platform::Text> label;
     Platform::Ref<Platform::Slider> progressBarFill;
     Platform::Ref<Platform::Text> progressBarLabel;
-    Platform::Ref<Platform::Image> currencyIcon;
+    /// The running event's own token.
+    Platform::Ref<CLiveEventSpriteSwapper> currencyIcon;
     Platform::Ref<Platform::Text> currencyValue;
     Platform::Ref<Platform::Button> claimButton;
     Platform::Ref<CGoToButton> goToButton;
@@ -219,6 +221,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void BuildRecords();
+    void SetDesignInfo();
     void ResolveChallengeChange(std::shared_ptr<CChallengeDataDecorator> challenge);
     void RepaintChallenges(float deltaSeconds);
     void RepaintCard(std::shared_ptr<CChallengeDataDecorator> challenge);
@@ -232,8 +235,10 @@ private:
     Platform::Ref<Platform::RectTransform> scrollRectContent;
     Platform::Ref<Platform::ScrollView> scrollRect;
     Platform::Ref<CMenuLiveEventChallengesOverlay> eventEndedOverlay;
+    /// For the designers only, with the debug configuration's switch: how many event challenges the player has done.
+    Platform::OptionalRef<Platform::Text> designInfoText;
     COMPONENT(CMenuLiveEventChallenges, CTabContent, itemTemplate, leftBoundWorldSpace, rightBoundWorldSpace,
-              scrollRectContent, scrollRect, eventEndedOverlay)
+              scrollRectContent, scrollRect, eventEndedOverlay, designInfoText)
 
     CPlayerDataChallengesManager* challengesManager = nullptr;
     CPlayerDataLiveEventsManager* liveEventsManager = nullptr;

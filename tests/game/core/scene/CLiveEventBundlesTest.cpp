@@ -5,9 +5,12 @@
 #include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/scene/CSceneManager.h"
+#include "game/core/ui/CGameModeData.h"
+#include "game/core/ui/CGameModeManager.h"
 #include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/ui/hud/CCurrenciesSidebar.h"
+#include "game/ui/hud/CMainMenu.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/render/Material.h"
@@ -56,7 +59,8 @@ int BundleOf(ELiveEvent event) {
 }
 
 /// The players from level 20 on take part in the holidays: at each start in an event's days its bundle comes with the
-/// load, and the tokens that the event pays fly in a picture of its own, from that bundle. Nothing is logged.
+/// load, the tokens that the event pays fly in a picture of its own, from that bundle, and the HUD's button shows its
+/// banner; once it has started, the map wears its props. Nothing is logged.
 TEST_F(LiveEventBundles, EachHolidayBringsItsBundleAndItsOwnToken) {
     struct SCase {
         ELiveEvent event;
@@ -77,6 +81,7 @@ TEST_F(LiveEventBundles, EachHolidayBringsItsBundleAndItsOwnToken) {
     for (const int bundle : {11, 12, 14})
         EXPECT_FALSE(CBaseGame::Instance()->BundleManager().IsBundleLoaded(bundle)) << "no event runs yet";
     std::set<std::shared_ptr<Platform::Sprite>> tokens;
+    int mapsSeen = 0;
     for (const SCase& test : cases) {
         SCOPED_TRACE(fmt::format("{}", test.event));
         clock.SetUtc(Noon(test.day));
@@ -98,8 +103,34 @@ TEST_F(LiveEventBundles, EachHolidayBringsItsBundleAndItsOwnToken) {
         EXPECT_EQ(icon.GetColor().a, 1);
         tokens.insert(icon.GetSprite());
         Shot(test.event);
+
+        // The HUD's button flies the event's own banner, and once the event has started the map's contract places
+        // wear its prop.
+        Platform::Node* const banner = FindFirst<CMainMenu>()->Owner().Find("Right/LiveEvent/Face/Icon");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->Require<Platform::Image>().GetSprite(),
+                  from->FindAsset(Platform::Sprite::kind, fmt::format("{}Banner", test.event)));
+        const CPlayerDataLiveEvents& running = CBaseGame::Instance()->GetPlayerDataInternal()->LiveEvents();
+        const int64_t now = duration_cast<seconds>(Noon(test.day).time_since_epoch()).count();
+        if (now < running.EventUnlockTime.LocalValue)
+            continue;
+        CGameModeManager* const modes = FindFirst<CGameModeManager>();
+        modes->LoadGameMode(EGameMode::World, std::make_shared<CGameModeDataWorld>());
+        ASSERT_TRUE(RunUntil([&] { return modes->ActiveGameMode() == EGameMode::World && IsGameReady(); }));
+        // The map's regions come in after the mode is ready.
+        const auto dressedPlaces = [&] {
+            return std::ranges::count_if(
+                Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CLiveEventBasedGraphicsSpawnObject>(
+                    Platform::Search::IncludeInactive),
+                [&](const CLiveEventBasedGraphicsSpawnObject* props) {
+                    return props->BundleLink().Object.FileName() == fmt::format("{}Place", test.event);
+                });
+        };
+        EXPECT_TRUE(RunUntil([&] { return dressedPlaces() > 0; }, 10));
+        ++mapsSeen;
     }
     EXPECT_EQ(tokens.size(), std::size(cases)) << "a token of its own for each event";
+    EXPECT_GE(mapsSeen, 3) << "the days of the three events that have started";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -1,11 +1,16 @@
 #include "game/events/ui/event/CLiveEventLeaderboardRewardsMenu.h"
 
+#include "game/core/model/CPlayerDataProfile.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/ui/effects/CParticlesManager.h"
+#include "game/ui/hud/CCurrenciesSidebar.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Container.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "tests/game/core/resources/AudioRig.h"
 #include "tests/game/ui/hud/HudTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -126,6 +131,55 @@ TEST_F(LeaderboardRewardRow, OnlyTheOwnRowAfterTheLockOffersTheClaimWhichPulsesU
     row->OnRecycle();
     EXPECT_FALSE(row->Header().IsClaimShown());
     EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("There is no translation of 'Generic.Claim")));
+}
+
+/// The row with the HUD's side bar, which a claimed frame flies to.
+class LeaderboardRewardRowWithSidebar : public LeaderboardRewardRow {
+protected:
+    LeaderboardRewardRowWithSidebar() {
+        Node& hud = Instantiate(assets.AddPrefab("Hud", R"({"RectTransform": {}, "Canvas": {}, "children": {
+            "Particles": {"RectTransform": {}, "CParticlesManager": {"modules": [{"Id": "Frames", "Module": "Frames"}]},
+              "children": {"Frames": {"RectTransform": {}, "CUiSheetParticleModule": {"particleTemplate": "Frame"},
+                "children": {"Frame": {"active": false, "RectTransform": {}, "Image": {}, "CUiSheetParticle": {}}}}}},
+            "Sidebar": {"RectTransform": {}, "CCurrenciesSidebar": {"itemTemplate": "Item"},
+              "children": {"Item": {"RectTransform": {}, "CanvasGroup": {}, "Image": {},
+                "CCurrenciesSidebarItem": {"canvasGroup": ".", "iconImage": "Icon", "kindSprites": [],
+                                           "amountText": "Amount"},
+                "children": {"Icon": {"RectTransform": {}, "Image": {}},
+                             "Amount": {"RectTransform": {}, "Text": {}}}}}}}})"));
+        profile.Construct(hits, progress, currencies, nullptr, nullptr, nullptr);
+        materials.Construct(hits, currencies, profile, modifiedData, nullptr, nullptr, nullptr, nullptr);
+        auto& particles = hud.Find("Particles")->Require<CParticlesManager>();
+        particles.Init();
+        sidebar = &hud.Find("Sidebar")->Require<CCurrenciesSidebar>();
+        sidebar->Construct(currencies, container, materials, nullptr, nullptr, &profile, &liveEvents, &audio);
+        sidebar->Init(particles);
+        for (const Ref<CMenuLiveEventLeaderboardRewardVisual>& slot : row->Visuals())
+            slot->Construct(&progress, sidebar);
+    }
+    bool FrameFlies() const {
+        return std::ranges::any_of(sidebar->Pool(), [](const Ref<CCurrenciesSidebarItem>& item) {
+            return item->CurrentType == ESidebarCurrencyType::Frame;
+        });
+    }
+
+    Container container;
+    CAudioController& audio = Node::Create("Audio").Add<CAudioController>();
+    Testing::AudioRig rig{audio};
+    CPlayerDataProfileManager profile{playerData.Profile()};
+    CPlayerDataMaterialsManager materials{playerData.Materials()};
+    CCurrenciesSidebar* sidebar = nullptr;
+};
+
+TEST_F(LeaderboardRewardRowWithSidebar, OnlyAClaimedFrameFliesToTheSidebar) {
+    row->Set({.LowestTier = 0, .HighestTier = 0, .Rewards = {ERewardId::HalloweenBox, ERewardId::HalloweenFrame}});
+    ASSERT_EQ(Slot(1).RewardId, ERewardId::HalloweenFrame);
+    EXPECT_EQ(Amount(Slot(1)), "x1");
+    for (const size_t index : {0u, 2u})
+        row->Visuals()[index]->ApplyReward();
+    EXPECT_FALSE(FrameFlies()) << "a box comes with the claim's answer, and an empty slot has nothing";
+    row->Visuals()[1]->ApplyReward();
+    EXPECT_TRUE(FrameFlies());
 }
 
 }  // namespace
