@@ -1,6 +1,7 @@
 /// The features' own rounds through the whole player-data layer against the real local server: the factories, the
 /// vehicles, the pass and its challenges, the league and the event, each as the base scene binds their managers.
 /// Each ends with a silent consistency walk and the same state after a restart.
+#include "game/events/model/CPlayerDataLeague.h"
 #include "server/events/CServerLiveEvents.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
@@ -13,6 +14,8 @@
 #include "tests/support/game/LiveEventMoments.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -272,7 +275,11 @@ TEST(PlayerDataManagersFeatures, ALeaguePeriodEndsPaysItsRankAndStartsTheNext) {
     league.RequestLeagueResults(Platform::Unowned([&](const CHitGetLeagueResultsResponse&) { standings = true; }));
     ASSERT_TRUE(game.PumpUntil([&] { return standings; }));
     ASSERT_EQ(league.Players().size(), 20u);
-    EXPECT_EQ(league.PositionInLeague(), 20) << "the player earned nothing";
+    // The player earned nothing, so every rival that earned stands above; a rival that earned nothing either may
+    // stand below, by the time of its last change.
+    const int place = league.PositionInLeague();
+    const auto earned = std::ranges::count_if(league.Players(), [](const auto& row) { return row.LeaguePoints > 0; });
+    EXPECT_GT(place, earned);
 
     const std::string ended = league.LeagueGuid();
     const auto coins = [&] {
@@ -283,10 +290,13 @@ TEST(PlayerDataManagersFeatures, ALeaguePeriodEndsPaysItsRankAndStartsTheNext) {
     league.ClaimSeasonReward({}, Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
     ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
     EXPECT_NE(league.LeagueGuid(), ended);
-    // Claimed a minute after the end, the next period starts at the claim.
-    EXPECT_EQ(league.LeagueEndTime(),
-              end + 60 + CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400);
-    EXPECT_EQ(coins(), before + CConfigStatic::Leagues().GetLeagueCoinReward(19, ELeague::Wood1));
+    // Claimed a minute after the end, the next period starts at the claim, which the server's clock may see a
+    // second or two later, as the test runs in real time.
+    const int64_t period = CConfigStatic::Leagues().GetLeague(ELeague::Wood1)->DurationInDays * 86400;
+    EXPECT_GE(league.LeagueEndTime(), end + 60 + period);
+    EXPECT_LE(league.LeagueEndTime(), end + 60 + period + 5);
+    EXPECT_EQ(coins(), before + LeagueSeasonCoins(place, 20, ELeague::Wood1));
+    EXPECT_GT(coins(), before);
     ASSERT_TRUE(client.IsConsistent());
     EXPECT_THAT(client.peers.errors, IsEmpty());
 
