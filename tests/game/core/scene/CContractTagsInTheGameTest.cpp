@@ -46,12 +46,18 @@ protected:
     }
 
     /// Whether a tutorial's frame or commentator holds the screen.
-    static bool TutorialLeads() {
+    static bool TutorialFrameShown() {
         const auto& scenes = Platform::Stage::Current().Get<Platform::Scenes>();
         for (const CTutorialHighlight* highlight :
              scenes.FindAll<CTutorialHighlight>(Platform::Search::IncludeInactive))
             if (highlight->IsActive())
                 return true;
+        return false;
+    }
+    static bool TutorialLeads() {
+        if (TutorialFrameShown())
+            return true;
+        const auto& scenes = Platform::Stage::Current().Get<Platform::Scenes>();
         for (const CUiMenuTutorialCommentator* commentator :
              scenes.FindAll<CUiMenuTutorialCommentator>(Platform::Search::IncludeInactive))
             if (commentator->IsActive())
@@ -137,10 +143,11 @@ TEST_P(ContractTagsInTheGame, EveryHeldContractHasAPlaceAndATagThatTakesTaps) {
     if (const CGameModeManager* const modes = FindFirst<CGameModeManager>();
         modes && modes->ActiveGameMode() == EGameMode::CrateOpening)
         GTEST_SKIP() << "the preset's player starts in a crate's opening";
-    // A tutorial that holds a player away from the map leads every tap, the way to the map too, until it is done;
-    // the tutorials' own tests play those presets. One that starts on the map is checked like any other player.
+    // A tutorial that holds a player away from the map leads every tap, the way to the map too, until it is done,
+    // and so does a tutorial's frame on the map, which points the way into the city; the tutorials' own tests play
+    // those presets. Any other player who starts on the map is checked.
     if (const CGameModeManager* const modes = FindFirst<CGameModeManager>();
-        modes && modes->ActiveGameMode() != EGameMode::World && TutorialLeads())
+        modes && ((modes->ActiveGameMode() != EGameMode::World && TutorialLeads()) || TutorialFrameShown()))
         GTEST_SKIP() << "the preset's player is led by a tutorial";
     ASSERT_TRUE(GoToTheMap());
     auto* const nameTags = FindFirst<CUiNameTagManagerWorld>();

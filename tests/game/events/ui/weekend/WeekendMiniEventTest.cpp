@@ -75,7 +75,7 @@ TEST_F(WeekendMiniEventInTheGame, AnnouncedTheMenuListsTheBonusesLockedAndUnlock
               (std::vector{EWeekendEventBonus::TheUltimateBuildingRush, EWeekendEventBonus::BuildingPermitExemption}));
     EXPECT_TRUE(Menu()->IsTitleShown());
     EXPECT_TRUE(Menu()->IsLockedOverlayShown());
-    EXPECT_TRUE(CountdownText().starts_with("Starts in")) << CountdownText();
+    EXPECT_TRUE(CountdownText().starts_with("The event starts in")) << CountdownText();
 
     // The start's second passes with the menu open: the list unlocks there, and the game asks to restart.
     const int64_t now = CBaseGame::Instance()->ServerHits().ServerTime().EpochTime;
