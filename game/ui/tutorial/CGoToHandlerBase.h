@@ -64,9 +64,9 @@ protected:
     /// Runs `then` once `menu` has finished opening, at once when it has; never once this handler has gone. A menu
     /// that closes, or is killed, before its opening ends reports `None` instead, so that the request ends.
     void AfterOpening(OrvelEngine::CMenuBase& menu, std::function<void()> then);
-    /// Asks `menus` to open menu `id` and hands it to `opened` just before it starts opening. Whatever keeps it from
-    /// coming reports `None`: no such menu, a refusal, a handler gone, or a kill of all menus, which drops the queued
-    /// openings without a word, and so does a manager that goes with its scene.
+    /// Asks `menus` to open menu `id` and hands it to `opened` just before it starts opening, unless this handler has
+    /// gone. Whatever keeps it from coming reports `None`: no such menu, a refusal, or a kill of all menus, which drops
+    /// the queued openings without a word, and so does a manager that goes with its scene.
     template <class T>
     void OpenForRequest(OrvelEngine::CMenuManagerBase& menus, int id, std::function<void(T&)> opened) {
         auto came = std::make_shared<bool>(false);
