@@ -2,7 +2,6 @@
 
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProgress.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/model/CPlayerDataLeague.h"
 

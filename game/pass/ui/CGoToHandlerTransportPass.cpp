@@ -30,15 +30,10 @@ void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> d
     }
     const Flag flag = request->Flag;
     const bool popUp = flag == Flag::BuyPremium && !pass->PremiumEnabled();
-    cityMenus->OpenMenu<CTransportPassMenu>(
-        int(ECityMenuId::TransportPass), Platform::Unowned([this, popUp, flag, cityMenus, alive = alive,
-                                                            rewards = request->Rewards](CTransportPassMenu* menu) {
-            if (!*alive)
-                return;
-            if (!menu) {
-                InvokeOnCompleteAction(EGoToActionSpecialResult::None);
-                return;
-            }
+    OpenForRequest<CTransportPassMenu>(
+        *cityMenus, int(ECityMenuId::TransportPass),
+        [this, popUp, flag, cityMenus, rewards = request->Rewards](CTransportPassMenu& passMenu) {
+            CTransportPassMenu* const menu = &passMenu;
             menu->ForcePopUpPremium(popUp);
             const bool challenges = flag == Flag::CompleteChallenge;
             const bool toRewards = flag == Flag::ClaimReward || flag == Flag::WatchAd;
@@ -82,7 +77,7 @@ void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> d
                                                    rewards.value_or(std::vector<ServerData::ERewardId>{}));
                 InvokeOnCompleteAction(EGoToActionSpecialResult::None);
             });
-        }));
+        });
 }
 
 }  // namespace Brinmoor

@@ -33,6 +33,7 @@ void CTutorialPlayedBeforeButton::Initialize() {
     button->Clicked.Add(this, &CTutorialPlayedBeforeButton::button_Click);
     playerDataProgressManager->OnTutorialStateChanged.AddListener(this, &CTutorialPlayedBeforeButton::UpdateVisibility);
     menuManagerWorld->OnMenuOpenStartCallback.AddListener(this, &CTutorialPlayedBeforeButton::OnAnyMenuOpenStart);
+    menuManagerGlobal->OnMenuClosedCallback.AddListener(this, &CTutorialPlayedBeforeButton::OnGlobalMenuClosed);
     UpdateVisibility(playerDataProgressManager->TutorialState());
     if (disabledForever)
         return;
@@ -56,6 +57,12 @@ void CTutorialPlayedBeforeButton::OnAnyMenuOpenStart(OrvelEngine::CMenuBase& men
         DisableForever();
 }
 
+void CTutorialPlayedBeforeButton::OnGlobalMenuClosed(OrvelEngine::CMenuBase&) {
+    // A sign-in ends in a menu of its own (the sign-in's, or the choice of profiles), and may leave this scene as it
+    // is: once it has closed, a linked service means the button has done its work.
+    UpdateVisibility(playerDataProgressManager->TutorialState());
+}
+
 void CTutorialPlayedBeforeButton::DisableForever() {
     disabledForever = true;
     Owner().SetActive(false);
@@ -69,6 +76,8 @@ void CTutorialPlayedBeforeButton::Unsubscribe() {
     if (menuManagerWorld)
         menuManagerWorld->OnMenuOpenStartCallback.RemoveListener(this,
                                                                  &CTutorialPlayedBeforeButton::OnAnyMenuOpenStart);
+    if (menuManagerGlobal)
+        menuManagerGlobal->OnMenuClosedCallback.RemoveListener(this, &CTutorialPlayedBeforeButton::OnGlobalMenuClosed);
 }
 
 void CTutorialPlayedBeforeButton::button_Click() {

@@ -33,6 +33,7 @@ public:
 
     void UpdateVisibility(ServerData::ETutorialState tutorialState);
     void OnAnyMenuOpenStart(OrvelEngine::CMenuBase& menu);
+    void OnGlobalMenuClosed(OrvelEngine::CMenuBase& menu);
     void DisableForever();
     void button_Click();
 

@@ -9,6 +9,7 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuManagerWorld.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 
 namespace Brinmoor {
@@ -87,14 +88,40 @@ void CGoToHandlerBase::AfterOpening(OrvelEngine::CMenuBase& menu, std::function<
         then();
         return;
     }
+    // Whichever comes first ends the wait: the opening's end, or a close or kill that means it will not end.
     auto owner = std::make_shared<SWaitOwner>();
-    menu.OnMenuOpenEnd.AddListener(owner.get(), [owner, alive = alive, then](OrvelEngine::CMenuBase& opened) {
+    const auto stop = [](OrvelEngine::CMenuBase& waited, const SWaitOwner& keep) {
+        waited.OnMenuOpenEnd.RemoveListenersOf(keep);
+        waited.OnMenuCloseStart.RemoveListenersOf(keep);
+        waited.OnMenuCloseEnd.RemoveListenersOf(keep);
+    };
+    menu.OnMenuOpenEnd.AddListener(owner.get(), [owner, stop, alive = alive, then](OrvelEngine::CMenuBase& opened) {
         const std::shared_ptr<SWaitOwner> keep = owner;
         const std::function<void()> next = then;
-        opened.OnMenuOpenEnd.RemoveListenersOf(*keep);
+        stop(opened, *keep);
         if (*alive)
             next();
     });
+    const auto dropped = [owner, stop, report = onComplete](OrvelEngine::CMenuBase& closed) {
+        const std::shared_ptr<SWaitOwner> keep = owner;
+        const Platform::Callback<EGoToActionSpecialResult> end = report;
+        stop(closed, *keep);
+        end(EGoToActionSpecialResult::None);
+    };
+    menu.OnMenuCloseStart.AddListener(owner.get(), dropped);
+    menu.OnMenuCloseEnd.AddListener(owner.get(), dropped);
+}
+
+void CGoToHandlerBase::WatchOpening(OrvelEngine::CMenuManagerBase& menus, int id, std::shared_ptr<const bool> came) {
+    const Platform::Ref<OrvelEngine::CMenuManagerBase> manager(menus);
+    const Platform::Callback<EGoToActionSpecialResult> report = onComplete;
+    goToController->StartRoutine([](Platform::Ref<OrvelEngine::CMenuManagerBase> manager, int id,
+                                    std::shared_ptr<const bool> came,
+                                    Platform::Callback<EGoToActionSpecialResult> report) -> Platform::Routine {
+        co_await Platform::Until([&] { return *came || !manager || !manager->IsMenuActiveOrInQueue(id); });
+        if (!*came)
+            report(EGoToActionSpecialResult::None);
+    }(manager, id, std::move(came), report));
 }
 
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 /// hand the controller a follow-up request.
 #pragma once
 
+#include "engine/ui/CMenuManagerBase.h"
 #include "game/core/base/EGameMode.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "platform/base/Format.h"
@@ -60,8 +61,35 @@ protected:
         return FindInMode<T>(EGameMode::City);
     }
     Platform::Container* ModeServices(EGameMode mode) const;
-    /// Runs `then` once `menu` has finished opening, at once when it has; never once this handler has gone.
+    /// Runs `then` once `menu` has finished opening, at once when it has; never once this handler has gone. A menu
+    /// that closes, or is killed, before its opening ends reports `None` instead, so that the request ends.
     void AfterOpening(OrvelEngine::CMenuBase& menu, std::function<void()> then);
+    /// Asks `menus` to open menu `id` and hands it to `opened` just before it starts opening, unless this handler has
+    /// gone. Whatever keeps it from coming reports `None`: no such menu, a refusal, or a kill of all menus, which drops
+    /// the queued openings without a word, and so does a manager that goes with its scene.
+    template <class T>
+    void OpenForRequest(OrvelEngine::CMenuManagerBase& menus, int id, std::function<void(T&)> opened) {
+        auto came = std::make_shared<bool>(false);
+        const Platform::Callback<EGoToActionSpecialResult> report = onComplete;
+        menus.OpenMenu<T>(id, Platform::Unowned([came, report, opened, alive = alive](T* menu) {
+                              *came = true;
+                              if (!*alive)
+                                  return;
+                              if (menu)
+                                  opened(*menu);
+                              else
+                                  report(EGoToActionSpecialResult::None);
+                          }),
+                          Platform::Unowned([came, report] {
+                              *came = true;
+                              report(EGoToActionSpecialResult::None);
+                          }));
+        if (!*came)
+            WatchOpening(menus, id, came);
+    }
+
+    /// Until `came`, checks each frame that `menus` still hold the opening of `id`, queued or under way.
+    void WatchOpening(OrvelEngine::CMenuManagerBase& menus, int id, std::shared_ptr<const bool> came);
 
     CGoToController* const goToController;
     Platform::Callback<EGoToActionSpecialResult> onComplete;

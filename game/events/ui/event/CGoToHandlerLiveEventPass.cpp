@@ -25,14 +25,10 @@ void CGoToHandlerLiveEventPass::ProcessAction(std::shared_ptr<const IGoToData> d
     }
     const Flag flag = request->Flag;
     const std::optional<std::vector<ServerData::ERewardId>> rewards = request->Rewards;
-    goToController->MenuManagerGlobal().OpenMenu<CMenuLiveEvent>(
-        int(EGlobalMenuId::LiveEvent), Platform::Unowned([this, flag, rewards, alive = alive](CMenuLiveEvent* menu) {
-            if (!*alive)
-                return;
-            if (!menu) {
-                InvokeOnCompleteAction(EGoToActionSpecialResult::None);
-                return;
-            }
+    OpenForRequest<CMenuLiveEvent>(
+        goToController->MenuManagerGlobal(), int(EGlobalMenuId::LiveEvent),
+        [this, flag, rewards](CMenuLiveEvent& eventMenu) {
+            CMenuLiveEvent* const menu = &eventMenu;
             if (menu->MenuState() != OrvelEngine::EMenuState::Opened)
                 menu->OpenLocked(false);
             const int tab = flag == Flag::Challenges    ? CMenuLiveEvent::ChallengesTab
@@ -54,7 +50,7 @@ void CGoToHandlerLiveEventPass::ProcessAction(std::shared_ptr<const IGoToData> d
                                                    rewards.value_or(std::vector<ServerData::ERewardId>{}));
                 InvokeOnCompleteAction(EGoToActionSpecialResult::None);
             });
-        }));
+        });
 }
 
 }  // namespace Brinmoor

@@ -52,6 +52,40 @@ TEST(PassGoToInTheGame, BuyPremiumPopsThePurchaseUpOrEndsAtOnceForAnOwner) {
         Testing::PlayIn(driver, "wait 2\nsee TransportPassMenu/Window\ngone BuyTransportPassMenu/Window\n", size));
 }
 
+/// A request whose pass never opens still ends, so that the go-to's hold on the HUD goes: here a kill of all menus
+/// drops its opening, queued behind a menu that was on its way in. The next request then goes through.
+TEST(PassGoToInTheGame, ARequestWhoseQueuedOpeningIsDroppedStillEnds) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(
+        Testing::PlayIn(driver,
+                        "start level12\nwait 1\ntap Bottom/TransportPass\nsee BuyTransportPassMenu/Window/Close\n"
+                        "tap BuyTransportPassMenu/Window/Close\ngone BuyTransportPassMenu/Window\n"
+                        "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\nwait 1\n",
+                        size));
+    const auto cities = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
+    ASSERT_FALSE(cities.empty());
+    CMenuManagerCity& menus = *cities.front();
+    CGoToController& goTo = Service<CGoToController>();
+    const auto rewards = [] {
+        return std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetClaimReward(std::nullopt));
+    };
+
+    // The building detail fades in, so the request's closing of it and the pass's opening wait in the queue.
+    menus.OpenMenu(int(ECityMenuId::BuildingDetail));
+    ASSERT_TRUE(menus.IsOpeningMenu(int(ECityMenuId::BuildingDetail)));
+    goTo.DoAction(rewards());
+    ASSERT_TRUE(goTo.IsProcessingAction());
+    ASSERT_TRUE(menus.IsMenuActiveOrInQueue(int(ECityMenuId::TransportPass)));
+    menus.KillAllMenus();
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.5\ngone TransportPassMenu/Window\n", size));
+    EXPECT_FALSE(goTo.IsProcessingAction()) << "the dropped opening left the request waiting";
+
+    goTo.DoAction(rewards());
+    ASSERT_TRUE(Testing::PlayIn(driver, "see TransportPassMenu/Window\nwait 2\n", size));
+    EXPECT_FALSE(goTo.IsProcessingAction());
+}
+
 /// The arrows over the day's challenges: the pass that opens for the request lets its cards pop in and points a second
 /// after its opening, not while the cards still come.
 TEST(PassGoToInTheGame, ChallengeArrowsWaitASecondAfterThePassHasOpened) {

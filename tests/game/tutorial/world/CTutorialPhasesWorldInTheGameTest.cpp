@@ -3,6 +3,7 @@
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/camera/CUiInputBlocker.h"
+#include "game/core/model/CAuthToken.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
@@ -13,6 +14,7 @@
 #include "game/tutorial/world/CTutorialControllerWorld.h"
 #include "game/tutorial/world/CTutorialPhaseWorld2.h"
 #include "game/tutorial/world/CTutorialPhaseWorld3.h"
+#include "game/tutorial/world/CTutorialPlayedBeforeButton.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
 #include "game/world/ui/CMaterialMenu.h"
 #include "tests/game/tutorial/TutorialInTheGame.h"
@@ -243,6 +245,26 @@ TEST_F(WorldTutorialInTheGame, LeavingForTheCityDuringTheLastDialogueEndsItUntil
     EXPECT_EQ(World()->LastStartedStep(), "CTutorialPhaseWorld4.GoToCity");
     EXPECT_FALSE(commentatorShows());
     EXPECT_TRUE(FindInScenes<CTutorialHighlight>()->IsActive()) << "the dialogue ended at the way into the city";
+}
+
+/// The played-before button stays while its sign-in is only looked at, and goes for good once a sign-in has linked a
+/// service, even one after which the game goes on in this scene.
+TEST_F(WorldTutorialInTheGame, ThePlayedBeforeButtonGoesAtASignInThatKeepsTheScene) {
+    StartAt(ETutorialState::None);
+    const CTutorialPlayedBeforeButton* const button = FindInScenes<CTutorialPlayedBeforeButton>();
+    ASSERT_NE(button, nullptr);
+    const std::string lookAtSignIn = "see PlayedBefore/Button\ntap PlayedBefore/Button\nsee ServiceLoginMenu/Window\n";
+    const std::string closeSignIn = "tap ServiceLoginMenu/Window/Close\ngone ServiceLoginMenu/Window\n";
+    ASSERT_TRUE(Play(lookAtSignIn + closeSignIn));
+    EXPECT_FALSE(button->IsDisabledForever()) << "a sign-in closed unused keeps the offer";
+    ASSERT_TRUE(Play(lookAtSignIn));
+    // A link that reloads nothing: the service's token is there when the sign-in closes.
+    CAuthToken::LoginTokens().AddToken(ServerData::ELoginService::GooglePlay, "linked");
+    const bool played = Play(closeSignIn + "gone PlayedBefore/Button\n");
+    CAuthToken::Reload();
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(button->IsDisabledForever());
+    EXPECT_EQ(State(), ETutorialState::None);
 }
 
 /// While the road's vehicle is on its way, a change of a dispatcher that does not finish the road's contract (here the
