@@ -3,6 +3,7 @@
 #include "engine/base/CRandom.h"
 #include "server/contracts/CLeagueContracts.h"
 #include "server/contracts/CSideContracts.h"
+#include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
 #include "server/events/CCompetitorDetails.h"
@@ -13,6 +14,7 @@
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/messages/League.h"
+#include "serverdata/rules/CDispatchTrips.h"
 #include "serverdata/rules/LeagueRules.h"
 
 #include <algorithm>
@@ -90,6 +92,37 @@ int OwnRank(const CLeagueDto& league, const std::string& publicUid) {
     return found == players.end() ? static_cast<int>(players.size()) - 1 : static_cast<int>(found - players.begin());
 }
 
+/// A league's dispatchers work for the player while it plays in a league that gives them: those of the league left
+/// behind leave at the claim (a trip under way is still finished), then those of the league reached are hired for
+/// good, so that one that both leagues give leaves and comes back, as the client sees it.
+void SwapDispatchers(CPlayerSession& session, ELeague left, ELeague reached) {
+    CTransportUserInfoDto& state = session.State();
+    if (!state.Dispatchers)
+        state.Dispatchers.emplace();
+    std::vector<CDispatcherItemDto>& hired = *state.Dispatchers;
+    const int64_t now = session.Now();
+    if (const CLeagueData* from = CConfigStatic::Leagues().GetLeague(left))
+        for (const EDispatcher id : from->Reward.Dispatchers) {
+            const auto held = std::ranges::find(hired, id, &CDispatcherItemDto::Id);
+            if (held == hired.end())
+                continue;
+            held->ExpirationTime = now;
+            session.ChangedDispatcher(id);
+        }
+    if (const CLeagueData* to = CConfigStatic::Leagues().GetLeague(reached))
+        for (const EDispatcher id : to->Reward.Dispatchers) {
+            auto held = std::ranges::find(hired, id, &CDispatcherItemDto::Id);
+            std::optional<int64_t> before;
+            if (held == hired.end())
+                held = hired.insert(hired.end(), {.Id = id, .Status = EDispatcherStatus::Free});
+            else
+                before = held->ExpirationTime;
+            held->ExpirationTime = CDispatchTrips::ExpiryAfterGrant(before, now, CDispatchTrips::Forever);
+            session.ChangedDispatcher(id);
+            CStoryProgressionCount(session).HiredDispatcher(id);
+        }
+}
+
 CHitGetLeagueResultsResponse Results(CRequestContext& context, const CHitGetLeagueResultsRequest&) {
     CPlayerSession session(context);
     CLeagueDto* league = session.State().League.get();
@@ -122,6 +155,7 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
     // comes back late, and would demote through periods never played.
     StartPeriod(state, LeagueRules::LeagueAfter(ended, rank), session.Now(),
                 Mixed(CServerData::GetDeterministicHashCode(league->LeagueGuid), rank));
+    SwapDispatchers(session, ended, state.League->CurrentLeague);
     LeagueContracts::Drop(state);
     LeagueContracts::Fill(session);
     CHitClaimLeagueRewardResponse response;

@@ -1,6 +1,8 @@
 #include "game/core/resources/CFontAssetMappings.h"
 
+#include "game/core/resources/CResources.h"
 #include "platform/scene/AssetType.h"
+#include "platform/ui/Text.h"
 
 namespace Brinmoor {
 namespace {
@@ -82,5 +84,21 @@ std::vector<SBundleLink> CFontAssetMappings::GetBundleLinks() const {
 }
 
 DEFINE_ASSET(CFontAssetMappings)
+
+void UseCompanyNameFont(Platform::Text& name) {
+    CResources* const resources = CResources::Instance();
+    if (!resources || !resources->FontAssetMappings())
+        return;
+    CFontAssetMappings& fonts = *resources->FontAssetMappings();
+    const CFontAssetMappings::CFontForLanguage& mapping = fonts.GetMapping(ELanguage::Ko, true);
+    if (mapping.FontAsset && name.style.font != mapping.FontAsset) {
+        name.style.font = mapping.FontAsset;
+        name.SetVerticesDirty();
+    }
+    if (std::shared_ptr<Platform::Material> material =
+            fonts.GetFontMaterialForLanguage(ELanguage::Ko, name.GetMaterial());
+        material != name.GetMaterial())
+        name.SetMaterial(std::move(material));
+}
 
 }  // namespace Brinmoor

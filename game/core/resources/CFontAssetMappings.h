@@ -11,6 +11,10 @@
 
 #include <map>
 
+namespace Platform {
+class Text;
+}
+
 namespace Brinmoor {
 
 class CFontAssetMappings : public Platform::DataAsset, public OrvelEngine::IIHaveBundleLinks {
@@ -76,5 +80,8 @@ public:
 
     std::map<ELanguage, CFontForLanguage> mappingsDb;
 };
+
+/// Names come in any script, so a player's name takes the font that holds the most of them, whatever the language.
+void UseCompanyNameFont(Platform::Text& name);
 
 }  // namespace Brinmoor

@@ -75,6 +75,16 @@ ELeagueShopRefusal CanBuyLeagueShopOffer(const CPlayerDataLeagueManager& league,
     return ELeagueShopRefusal::None;
 }
 
+int LeagueShopPurchasesPaidFor(const CPlayerDataLeagueManager& league, const CPlayerDataCurrencyManager& currencies,
+                               const CLeagueShopOffer* offer) {
+    if (CanBuyLeagueShopOffer(league, currencies, offer) != ELeagueShopRefusal::None)
+        return 0;
+    if (offer->Price.Value <= 0)
+        return offer->RemainingCharges;
+    return std::min(offer->RemainingCharges,
+                    currencies.GetCurrencyAmount(offer->Price.Id, EPlayerDataType::Local) / offer->Price.Value);
+}
+
 ELeagueShopRefusal BuyLeagueShopOffer(const SLeagueShopPeers& peers, std::string_view guid, ERegion region,
                                       CParticleSource source,
                                       Platform::Callback<const CHitBuyFromLeagueShopResponse&> onAnswer) {

@@ -46,6 +46,10 @@ inline bool IsLeagueShopOfferLocked(const CPlayerDataLeagueManager& league, cons
 }
 ELeagueShopRefusal CanBuyLeagueShopOffer(const CPlayerDataLeagueManager& league,
                                          const CPlayerDataCurrencyManager& currencies, const CLeagueShopOffer* offer);
+/// How many purchases of the offer in a row the player can make now: its charges left, as far as the balance pays
+/// for them; 0 when it is refused. A series of crates holds no more than this, so that each one still pays.
+int LeagueShopPurchasesPaidFor(const CPlayerDataLeagueManager& league, const CPlayerDataCurrencyManager& currencies,
+                               const CLeagueShopOffer* offer);
 /// One purchase of the offer of `guid`; `region` is the crate opening's for a crate, `None` for the rest. The rewards
 /// fly from `source`. Refused, changing and sending nothing, for the reasons above. `onAnswer` runs after the answer
 /// has been applied.

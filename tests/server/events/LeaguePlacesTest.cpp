@@ -5,6 +5,7 @@
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/protocol/messages/Contracts.h"
 #include "serverdata/protocol/messages/League.h"
+#include "serverdata/rules/CDispatchTrips.h"
 #include "tests/server/CStoredPlayer.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,61 @@ TEST(LeagueSeasonEnd, TheFinalPlacePromotesTheFirstSixAndDemotesTheLastSixAndPay
         EXPECT_EQ(after->League->CurrentLeague, finish.next);
         EXPECT_EQ(Balance(*after, ECurrency::LeagueCoin) - Balance(*before, ECurrency::LeagueCoin),
                   CConfigStatic::Leagues().GetLeagueCoinReward(finish.rank, finish.league));
+    }
+}
+
+const CDispatcherItemDto* Held(const CTransportUserInfoDto& state, EDispatcher id) {
+    const auto found = std::ranges::find(*state.Dispatchers, id, &CDispatcherItemDto::Id);
+    return found == state.Dispatchers->end() ? nullptr : &*found;
+}
+
+// Gold's dispatcher comes with a gold league and leaves with it, at the claim; one busy then still ends its trip.
+TEST(LeagueSeasonEnd, TheClaimHiresTheReachedLeaguesDispatcherAndLetsTheLeftOnesGo) {
+    struct SMove {
+        ELeague league;
+        int rank;
+        bool heldBefore;
+        bool busy;
+        bool heldAfter;
+    };
+    static constexpr SMove moves[] = {
+        {ELeague::Silver3, 0, false, false, true},  {ELeague::Silver3, 7, false, false, false},
+        {ELeague::Gold1, 7, true, false, true},     {ELeague::Gold3, 0, true, false, true},
+        {ELeague::Gold1, 19, true, false, false},   {ELeague::Gold1, 19, true, true, false},
+        {ELeague::Silver1, 0, false, false, false},
+    };
+    for (const SMove& move : moves) {
+        SCOPED_TRACE(testing::Message() << Platform::EnumName(move.league) << ", rank " << move.rank
+                                        << (move.busy ? ", busy" : ""));
+        Testing::CStoredPlayer player = PlayerFinishing(move.league, move.rank);
+        const int64_t end = player.State()->League->LeagueEndTime;
+        player.Edit([&](CTransportUserInfoDto& state) {
+            std::erase_if(*state.Dispatchers, [](const CDispatcherItemDto& d) { return d.Id == EDispatcher::Nela; });
+            if (move.heldBefore)
+                state.Dispatchers->push_back(
+                    {.Id = EDispatcher::Nela,
+                     .Status = move.busy ? EDispatcherStatus::GoForMaterial : EDispatcherStatus::Free,
+                     .CompletionTime = move.busy ? end + 3600 : 0,
+                     .ExpirationTime = CDispatchTrips::Forever});
+        });
+        player.now = end + 10;
+        const CHitClaimLeagueRewardResponse claim = player.Send(CHitClaimLeagueRewardRequest{});
+        ASSERT_EQ(claim.Error, EErrorState::Ok);
+        const auto after = player.State();
+        const CDispatcherItemDto* nela = Held(*after, EDispatcher::Nela);
+        if (!move.heldBefore && !move.heldAfter) {
+            EXPECT_EQ(nela, nullptr);
+            continue;
+        }
+        ASSERT_NE(nela, nullptr);
+        EXPECT_EQ(nela->ExpirationTime, move.heldAfter ? CDispatchTrips::Forever : player.now);
+        if (move.busy)
+            EXPECT_EQ(nela->CompletionTime, end + 3600) << "the trip under way is finished";
+        // The answer carries the dispatcher as the server now holds it, for the client to take.
+        const auto& sent = claim.ModifiedData->Dispatchers.Collection;
+        const auto told = std::ranges::find(sent, EDispatcher::Nela, &CDispatcherItemDto::Id);
+        ASSERT_NE(told, sent.end());
+        EXPECT_EQ(told->ExpirationTime, nela->ExpirationTime);
     }
 }
 

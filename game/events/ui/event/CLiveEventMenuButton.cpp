@@ -18,7 +18,6 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 namespace Brinmoor {
@@ -64,7 +63,6 @@ int64_t CLiveEventMenuButton::Now() const {
 }
 
 void CLiveEventMenuButton::Init() {
-    originalPosition = RectTransform::Of(Owner()).AnchoredPosition();
     if (countdownResizer)
         countdownResizer->Init();
     countdown->Init(
@@ -102,13 +100,6 @@ void CLiveEventMenuButton::OpenMenu() {
     menuManager->Open<SOpenLiveEventMenu>(Now() >= liveEventsManager->EventUnlockTime());
 }
 
-bool CLiveEventMenuButton::LeagueButtonShown() const {
-    if (!leagueButton || !leagueButton->IsActive())
-        return false;
-    const CVariableUIElement* const league = leagueButton->Get<CVariableUIElement>();
-    return !league || league->IsVisible;
-}
-
 void CLiveEventMenuButton::Refresh() {
     if (!inited)
         return;
@@ -132,18 +123,15 @@ void CLiveEventMenuButton::Refresh() {
         shownEvent = liveEventsManager->ActiveLiveEvent();
         SetLiveEventLooks(Owner());
     }
-    // 2. In the league button's place while that one is not shown.
-    RectTransform& rect = RectTransform::Of(Owner());
-    const Vec2 at =
-        LeagueButtonShown() || !leagueButton ? originalPosition : RectTransform::Of(*leagueButton).AnchoredPosition();
-    if (rect.AnchoredPosition() != at)
-        rect.SetAnchoredPosition(at);
-    // 3. The countdown to the lock.
+    // The button keeps its own slot in the right-hand column, whether the league's button shows or not: the
+    // league's stands in the bottom group, which slides out another way, so this button in its place would leave
+    // its own group and fly across the screen when the HUD makes room for a menu. Nothing else takes this slot.
+    // 2. The countdown to the lock.
     countdown->SetTargetTime(liveEventsManager->EventLockTime());
     countdown->SetEnabled(!hidden && !liveEventsManager->IsExpired());
     if (countdownResizer)
         countdownResizer->Resize();
-    // 4. The badge.
+    // 3. The badge.
     if (hidden) {
         if (marker)
             std::exchange(marker, nullptr)->Recycle();

@@ -56,17 +56,13 @@ private:
     void OnDestroy() override { Dispose(); }
     void CountdownTick(int64_t secondsLeft);
     int MarkerValue(bool visible) const;
-    bool LeagueButtonShown() const;
     int64_t Now() const;
 
     Platform::Ref<CUiCountdown> countdown;
     Platform::Ref<Platform::CanvasGroup> countdownCG;
     Platform::Ref<Platform::Node> markerHolder;
-    /// The league's HUD button, whose place this one takes while that is not shown.
-    Platform::OptionalRef<Platform::Node> leagueButton;
     Platform::OptionalRef<OrvelEngine::CUiResizableTextBg> countdownResizer;
-    COMPONENT(CLiveEventMenuButton, Platform::Component, countdown, countdownCG, markerHolder, leagueButton,
-              countdownResizer)
+    COMPONENT(CLiveEventMenuButton, Platform::Component, countdown, countdownCG, markerHolder, countdownResizer)
 
     CMainMenu* mainMenu = nullptr;
     CPlayerDataLiveEventsManager* liveEventsManager = nullptr;
@@ -80,7 +76,6 @@ private:
     CVariableUIElement* uiElement = nullptr;
     CUiMarker* marker = nullptr;
     ServerData::ELiveEvent shownEvent = ServerData::ELiveEvent::None;
-    Platform::Vec2 originalPosition{};
     bool hidden = false;
     bool inited = false;
     OrvelEngine::CListening listening;

@@ -10,6 +10,7 @@
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CConfigPeople.h"
+#include "game/core/resources/CFontAssetMappings.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/tutorial/CGoToController.h"
@@ -135,6 +136,8 @@ void CLiveEventLeaderboardItem::Init() {
         image->Init();
     if (tierResizer)
         tierResizer->Init();
+    if (playerName)
+        UseCompanyNameFont(*playerName);
     if (button)
         button->Clicked.Add(this, &CLiveEventLeaderboardItem::OnClick);
 }

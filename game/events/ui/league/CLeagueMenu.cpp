@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/protocol/dto/ModifiedData.h"
 
 namespace Brinmoor {
 
@@ -161,7 +162,7 @@ void CLeagueMenu::ShowResults() {
                                             {this, [this] { waitingForNewData = false; }}, false);
 }
 
-void CLeagueMenu::FinishLeague(int64_t timeOfChange) {
+void CLeagueMenu::FinishLeague(int64_t timeOfChange, const ServerData::CModifiedDataDto* answer) {
     const auto& leagues = ServerData::CConfigStatic::Leagues();
     if (const ServerData::CLeagueData* old = leagues.GetLeague(oldLeague))
         for (const ServerData::EDispatcher dispatcher : old->Reward.Dispatchers)
@@ -172,6 +173,12 @@ void CLeagueMenu::FinishLeague(int64_t timeOfChange) {
             if (currenciesSidebar)
                 currenciesSidebar->RunDispatcher(dispatcher, RootTransform());
         }
+    // The server leaves and hires the same dispatchers at its own moment of the claim; its record of them stands on
+    // both sides, so that the expiry here and there is one.
+    if (answer)
+        for (const ServerData::CDispatcherItemDto& dto : answer->Dispatchers.Collection)
+            if (leagues.GetAllLeagueRewardDispatchers().Contains(dto.Id))
+                dispatchersManager->SyncDispatcher(dto, EPlayerDataType::All);
     if (OrvelEngine::CMenuManagerBase* owner = Manager())
         owner->OpenMenu<CLeagueChangedDialog>(
             int(EGlobalMenuId::LeagueChanged),

@@ -13,6 +13,10 @@
 
 #include <cstdint>
 
+namespace ServerData {
+struct CModifiedDataDto;
+}
+
 namespace Platform {
 class Button;
 }
@@ -68,8 +72,9 @@ public:
     /// Opens the season's results; until the claim's data has come, the season's end is not routed again.
     void ShowResults();
     /// After the season-end claim, which has already moved the player to the new league: the old league's
-    /// dispatchers go, the new one's come, and the league-changed dialog tells it.
-    void FinishLeague(int64_t timeOfChange);
+    /// dispatchers go, the new one's come, and the league-changed dialog tells it. The claim's `answer`, when there
+    /// is one, settles those dispatchers as the server has swapped them.
+    void FinishLeague(int64_t timeOfChange, const ServerData::CModifiedDataDto* answer = nullptr);
     /// While the menu is open: the results once the season is over and its lock period too, else the expired dialog
     /// while the season is locked.
     void TryExpiredActions();

@@ -8,6 +8,7 @@
 #include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/core/model/CPlayerDataProgress.h"
+#include "game/core/resources/CFontAssetMappings.h"
 #include "game/core/resources/CImageData.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"

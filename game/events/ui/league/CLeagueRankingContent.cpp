@@ -7,6 +7,7 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/resources/CConfigPeople.h"
+#include "game/core/resources/CFontAssetMappings.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CConfigDebug.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
@@ -90,21 +91,6 @@ void ShowCompanyAvatar(const SCompanyAvatarParts& parts, const CPlayerDataProfil
     parts.regionBadge.SetActive(region != 0);
     if (region != 0)
         parts.regionNumber.SetText(fmt::format("{0}", region));
-}
-
-void UseCompanyNameFont(Text& name) {
-    CResources* const resources = CResources::Instance();
-    if (!resources || !resources->FontAssetMappings())
-        return;
-    CFontAssetMappings& fonts = *resources->FontAssetMappings();
-    const CFontAssetMappings::CFontForLanguage& mapping = fonts.GetMapping(ELanguage::Ko, true);
-    if (mapping.FontAsset && name.style.font != mapping.FontAsset) {
-        name.style.font = mapping.FontAsset;
-        name.SetVerticesDirty();
-    }
-    if (std::shared_ptr<Material> material = fonts.GetFontMaterialForLanguage(ELanguage::Ko, name.GetMaterial());
-        material != name.GetMaterial())
-        name.SetMaterial(std::move(material));
 }
 
 float LeagueRankingScrollTarget(int position, int count) {

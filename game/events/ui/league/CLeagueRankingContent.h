@@ -65,8 +65,6 @@ struct SCompanyAvatarParts {
 /// when it has one. A company without an icon or a frame (`None`) shows those that a new company starts with.
 void ShowCompanyAvatar(const SCompanyAvatarParts& parts, const CPlayerDataProfileManager& profile,
                        ServerData::ECompanyIcon icon, ServerData::ECompanyIconFrame frame, Platform::Color maskColor);
-/// Names come in any script, so a player's name takes the font that holds the most of them, whatever the language.
-void UseCompanyNameFont(Platform::Text& name);
 
 class CLeagueRankingItem;
 

@@ -225,12 +225,12 @@ void CLeagueResultsMenu::OnButton() {
         {this, [this](const ServerData::CHitClaimLeagueRewardResponse& response) { OnResponse(response); }});
 }
 
-void CLeagueResultsMenu::OnResponse([[maybe_unused]] const ServerData::CHitClaimLeagueRewardResponse& response) {
+void CLeagueResultsMenu::OnResponse(const ServerData::CHitClaimLeagueRewardResponse& response) {
     QueuCloseThisMenu();
     if (!leagueMenu && Manager())
         leagueMenu = FindLeagueMenu(*Manager());
     if (leagueMenu)
-        leagueMenu->FinishLeague(timeOfClaim);
+        leagueMenu->FinishLeague(timeOfClaim, response.ModifiedData.get());
 }
 
 void CLeagueResultsMenu::OnDestroy() {

@@ -275,7 +275,8 @@ void CLeagueShopItem::BuyCrates(const CLeagueShopOffer& offer, ERewardId crate) 
     // this card, which may show another offer by then, so they reach the managers themselves.
     const SLeagueShopPeers peers = Peers();
     CGameModeDataCrateOpening::CRequests requests;
-    for (int left = 0; left < offer.RemainingCharges; ++left)
+    const int paidFor = LeagueShopPurchasesPaidFor(peers.league, peers.currencies, &offer);
+    for (int left = 0; left < paidFor; ++left)
         requests.push_back(std::make_shared<CCrateOpeningRequest>(
             crate, offer.Price,
             Callback<ERegion>{&peers.league,

@@ -1,5 +1,6 @@
 #include "game/core/resources/CTextQuenta.h"
 
+#include "game/core/resources/CFontAssetMappings.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/resources/CTranslationLibrary.h"
 #include "platform/assets/TextAsset.h"
@@ -131,6 +132,19 @@ TEST_F(CTextQuentaTest, ATextTakesTheFontAndPresetOfEachLanguageAtTheFramesEnd) 
     EXPECT_EQ(label.style.font, latin);
     EXPECT_EQ(label.GetMaterial(), outlined);
     EXPECT_EQ(title.style.font, heavy) << "back to its own face of the built-in family";
+}
+
+// Players' names come in every script, so they take the font of the widest reach in English too, with the matching
+// preset; a font already taken is left as it is.
+TEST_F(CTextQuentaTest, ACompanyNameTakesTheKoreanFontAndItsPresetInEveryLanguage) {
+    Text& name = Node::Create("Name").Add<Text>();
+    name.style.font = latin;
+    name.SetMaterial(outlined);
+    UseCompanyNameFont(name);
+    EXPECT_EQ(name.style.font, korean);
+    EXPECT_EQ(name.GetMaterial(), koreanOutlined);
+    UseCompanyNameFont(name);
+    EXPECT_EQ(name.GetMaterial(), koreanOutlined);
 }
 
 TEST_F(CTextQuentaTest, ALanguageWithoutItsOwnFontUsesTheBuiltInOne) {

@@ -206,6 +206,24 @@ TEST_F(LeagueShop, APurchaseWithExactlyThePriceIsPredictedAndTheAnswerTakesTheOf
     EXPECT_EQ(held->RemainingCharges, 0);
 }
 
+TEST_F(LeagueShop, ASeriesHoldsOnlyThePurchasesThatTheCoinsPayFor) {
+    const struct {
+        int coins;
+        std::string_view guid;
+        int series;
+    } cases[] = {{39, "coins", 0},  {40, "coins", 1},  {79, "coins", 1}, {80, "coins", 2},
+                 {500, "coins", 2}, {500, "crate", 0}, {500, "gone", 0}};
+    for (const auto& each : cases) {
+        if (each.coins < Coins())
+            currencies.SpendCurrency(ECurrency::LeagueCoin, Coins() - each.coins);
+        else
+            currencies.AddCurrencyAmount(ECurrency::LeagueCoin, each.coins - Coins());
+        EXPECT_EQ(LeagueShopPurchasesPaidFor(*manager, currencies, FindLeagueShopOffer(*manager, each.guid)),
+                  each.series)
+            << each.guid << ", " << each.coins << " coins";
+    }
+}
+
 TEST_F(LeagueShop, ALockedASoldOutATooDearOrAGoneOfferIsRefusedAndChangesNothing) {
     currencies.SpendCurrency(ECurrency::LeagueCoin, 1);
     const struct {

@@ -8,6 +8,7 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/dispatch/model/CPlayerDataDispatchersManager.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/ui/league/CLeagueMainMenuButton.h"
 #include "game/events/ui/league/CLeagueSeasonEndDialogs.h"
@@ -157,6 +158,8 @@ struct SSeasonEnd {
     std::string_view text;
     bool up;
     ServerData::ELeague league;
+    /// Whether Gold's dispatcher works for the player after the claim (the gold leagues' players hold her before).
+    bool nela = false;
 };
 
 class LeagueSeasonEnd : public testing::TestWithParam<SSeasonEnd> {};
@@ -172,6 +175,10 @@ TEST_P(LeagueSeasonEnd, TheResultsPayThePlaceAndTheNewLeagueShows) {
     const int64_t now = Service<CServerHits>().ServerTime().EpochTime;
     ASSERT_TRUE(PlayIn(driver, "wait 1\nquit\n", size));
     SetOwnPoints(folder.Path(), season.league, season.points, now + 20, now + 40);
+    if (season.league >= ServerData::ELeague::Gold1)
+        Testing::EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& state) {
+            state.Dispatchers->push_back({.Id = ServerData::EDispatcher::Nela, .ExpirationTime = -1});
+        });
     ASSERT_TRUE(PlayIn(driver, "start\nsee Bottom/League\nwait 45\n", size));
     CPlayerDataLeagueManager& league = Service<CPlayerDataLeagueManager>();
     const ServerData::ELeague before = league.CurrentLeague();
@@ -209,12 +216,35 @@ TEST_P(LeagueSeasonEnd, TheResultsPayThePlaceAndTheNewLeagueShows) {
                        "tap LeagueChangedDialog/Window/Confirm\n"
                        "gone LeagueChangedDialog/Window\nsee LeagueMenu/Window\n",
                        size));
+
+    // Gold's dispatcher is swapped on both sides alike: what the client holds after the claim is what is stored.
+    CPlayerDataDispatchersManager& dispatchers = Service<CPlayerDataDispatchersManager>();
+    EXPECT_EQ(dispatchers.OwnsDispatcher(ServerData::EDispatcher::Nela), season.nela);
+    std::optional<std::pair<int64_t, int64_t>> shown;
+    if (const CPlayerDataDispatcherDecorator* nela = dispatchers.GetDispatcher(ServerData::EDispatcher::Nela))
+        shown.emplace(nela->Data().ExpirationTime.LocalValue, nela->Data().ExpirationTime.ServerValue);
+    ASSERT_TRUE(PlayIn(driver, "quit\n", size));
+    std::optional<int64_t> stored;
+    Testing::EditStoredPlayer(folder.Path(), [&](ServerData::CTransportUserInfoDto& state) {
+        for (const ServerData::CDispatcherItemDto& dispatcher : *state.Dispatchers)
+            if (dispatcher.Id == ServerData::EDispatcher::Nela)
+                stored = dispatcher.ExpirationTime;
+    });
+    ASSERT_EQ(shown.has_value(), stored.has_value());
+    if (shown) {
+        EXPECT_EQ(shown->first, *stored);
+        EXPECT_EQ(shown->second, *stored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, LeagueSeasonEnd,
-    testing::Values(SSeasonEnd{"top", 1000000, "LeagueMenu.LeagueChanged.Higher", true, ServerData::ELeague::Wood1},
-                    SSeasonEnd{"bottom", 0, "LeagueMenu.LeagueChanged.Lower", false, ServerData::ELeague::Silver2}),
+    testing::Values(
+        SSeasonEnd{"top", 1000000, "LeagueMenu.LeagueChanged.Higher", true, ServerData::ELeague::Wood1},
+        SSeasonEnd{"bottom", 0, "LeagueMenu.LeagueChanged.Lower", false, ServerData::ELeague::Silver2},
+        SSeasonEnd{"intogold", 1000000, "LeagueMenu.LeagueChanged.Higher", true, ServerData::ELeague::Silver3, true},
+        SSeasonEnd{"withingold", 1000000, "LeagueMenu.LeagueChanged.Higher", true, ServerData::ELeague::Gold1, true},
+        SSeasonEnd{"outofgold", 0, "LeagueMenu.LeagueChanged.Lower", false, ServerData::ELeague::Gold1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
