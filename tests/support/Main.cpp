@@ -8,10 +8,10 @@
 namespace {
 
 /// Gives each test an empty data folder, so that none sees another's files or touches the developer's own game.
-/// Each also starts on the same day, whatever today is, as a journey does, at its noon: what keeps the real time (a server on a
-/// thread of its own, the connects of a local game) runs at its real pace from the fixed start, so that no calendar
-/// event of the real day, such as a weekend's, comes into a test about something else. A test with a `ManualClock`
-/// keeps time its own way.
+/// Each also starts on the same day, whatever today is, as a journey does, at its noon: what keeps the real time (a
+/// server on a thread of its own, the connects of a local game) runs at its real pace from the fixed start, so that no
+/// calendar event of the real day, such as a weekend's, comes into a test about something else. A test with a
+/// `ManualClock` keeps time its own way.
 class FreshStarts : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         clock.emplace();

@@ -79,7 +79,10 @@ void CJumpToWorldController::HandleGoTo(const std::shared_ptr<CGameModeDataBase>
     loadingScreen->AddActionToOneTimeExecuteOnLoadingDone(Action(this, [this, data] {
         if (data && data->GoToData() && goToController) {
             goToController->DoAction(data->GoToData());
-            OpenMaterialMenuIfNothingIsShown();
+            // What the go-to opened over the map, the shop say, closes some time later: the materials come then, or
+            // the map would be left without its way into the city.
+            materialsAfterGoTo.Stop();
+            materialsAfterGoTo = Start(OpenMaterialMenuOnceNothingIsShown());
             return;
         }
         ShowSpecificWorldMenu(data.get());
@@ -119,6 +122,19 @@ bool CJumpToWorldController::NewRegionIsShown() const {
     constexpr int id = int(EWorldMenuId::NewRegion);
     const auto* const menu = menus.GetExistingMenu<OrvelEngine::CMenuBase>(id);
     return menus.IsMenuActiveOrInQueue(id) || (menu && menu->MenuState() != OrvelEngine::EMenuState::Closed);
+}
+
+bool CJumpToWorldController::IsAnythingShown() const {
+    return gameModeControllerWorld->MenuManagerWorld().IsAnyMenuOpened() || cameraEffectController->IsActive() ||
+           NewRegionIsShown();
+}
+
+Routine CJumpToWorldController::OpenMaterialMenuOnceNothingIsShown() {
+    // The go-to's openings are queued: they show from the next frame.
+    co_await NextFrame();
+    co_await Until([this] { return gameModeManager->ActiveGameMode() != EGameMode::World || !IsAnythingShown(); });
+    if (gameModeManager->ActiveGameMode() == EGameMode::World)
+        OpenMaterialMenu();
 }
 
 Routine CJumpToWorldController::OpenMaterialMenuAfterNewRegion() {

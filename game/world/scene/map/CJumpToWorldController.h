@@ -69,6 +69,9 @@ private:
     /// The new-region pop-up is open, opening, closing or waiting to open.
     bool NewRegionIsShown() const;
     Platform::Routine OpenMaterialMenuAfterNewRegion();
+    /// A menu, a camera effect or the new-region pop-up is showing.
+    bool IsAnythingShown() const;
+    Platform::Routine OpenMaterialMenuOnceNothingIsShown();
     void OpenMaterialMenu();
     void OnGoToWorldBuilding(ServerData::EWorldBuildingId id, ServerData::ERegion region,
                              ServerData::EMaterialId material, const std::string& contractId,
@@ -113,6 +116,7 @@ private:
     CBuildingManagerWorld* buildingManager = nullptr;
     CContractsPositionsManager* contractsPositionsManager = nullptr;
     bool goToWorldBuildingFromAnotherRegionOrCity = false;
+    Platform::RoutineHandle materialsAfterGoTo;
     const CInputLock moveToBuildingLock{"MoveToWorldBuilding"};
 };
 

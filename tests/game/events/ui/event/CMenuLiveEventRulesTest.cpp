@@ -26,8 +26,7 @@ TEST(LiveEventMenuRules, AnOpeningGoesWhereTheOnlyWaitingRewardsAreAndToTheChall
         {false, true, true, CMenuLiveEvent::ChallengesTab},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(LiveEventOpeningTab(c.challenges, c.pass, c.locked), c.tab)
-            << c.challenges << c.pass << c.locked;
+        EXPECT_EQ(LiveEventOpeningTab(c.challenges, c.pass, c.locked), c.tab) << c.challenges << c.pass << c.locked;
 }
 
 TEST(LiveEventMenuRules, ThePremiumPopsUpByItselfOnlyAfterMoreThanTwoDays) {
@@ -92,7 +91,9 @@ TEST(LiveEventChallengesRow, AClaimedCardClosesWhileTheOthersSlideLeftAndANewOne
 
 /// The tiers of a board: the first place, 2 to 5, 6 to 10, and 11 to 20 last.
 std::vector<CConfigStaticLiveEventLeaderboardReward> Tiers() {
-    return {{.MinTier = 0, .MaxTier = 0}, {.MinTier = 1, .MaxTier = 4}, {.MinTier = 5, .MaxTier = 9},
+    return {{.MinTier = 0, .MaxTier = 0},
+            {.MinTier = 1, .MaxTier = 4},
+            {.MinTier = 5, .MaxTier = 9},
             {.MinTier = 10, .MaxTier = 19}};
 }
 
@@ -115,8 +116,8 @@ TEST(LiveEventLeaderboard, EachRankFindsItsTierAndOnePastTheLastFindsNone) {
         int position, min;
         bool last;
     };
-    for (const SCase& c : {SCase{0, 0, false}, SCase{1, 1, false}, SCase{4, 1, false}, SCase{5, 5, false},
-                           SCase{19, 10, true}}) {
+    for (const SCase& c :
+         {SCase{0, 0, false}, SCase{1, 1, false}, SCase{4, 1, false}, SCase{5, 5, false}, SCase{19, 10, true}}) {
         const auto [tier, last] = GetRewardForPosition(tiers, c.position);
         ASSERT_NE(tier, nullptr) << c.position;
         EXPECT_EQ(tier->MinTier, c.min) << c.position;
