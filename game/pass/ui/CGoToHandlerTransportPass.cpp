@@ -12,30 +12,6 @@ using Flag = CGoToTransportPass::ETransportPassFlag;
 
 REGISTER_GOTO_HANDLER(CGoToTransportPass, MakeGoToHandler<CGoToHandlerTransportPass>)
 
-namespace {
-
-/// What a wait's listener belongs to.
-struct SWaitOwner final : Platform::Tracked {};
-
-/// Runs `then` once `menu` has finished opening, at once when it has. The wait's listener belongs to an owner of its
-/// own, which it lets go of as it runs.
-void AfterOpening(OrvelEngine::CMenuBase& menu, std::shared_ptr<bool> alive, std::function<void()> then) {
-    if (menu.MenuState() == OrvelEngine::EMenuState::Opened) {
-        then();
-        return;
-    }
-    auto owner = std::make_shared<SWaitOwner>();
-    menu.OnMenuOpenEnd.AddListener(owner.get(), [owner, alive, then](OrvelEngine::CMenuBase& opened) {
-        const std::shared_ptr<SWaitOwner> keep = owner;
-        const std::function<void()> next = then;
-        opened.OnMenuOpenEnd.RemoveListenersOf(*keep);
-        if (*alive)
-            next();
-    });
-}
-
-}  // namespace
-
 void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> data,
                                               Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
@@ -91,10 +67,10 @@ void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> d
                     menu->ForcePopUpPremium(false);
                     menu->OnBuy();
                 }
-                AfterOpening(*buy, alive, [this] { InvokeOnCompleteAction(EGoToActionSpecialResult::None); });
+                AfterOpening(*buy, [this] { InvokeOnCompleteAction(EGoToActionSpecialResult::None); });
                 return;
             }
-            AfterOpening(*menu, alive, [this, menu, flag, rewards] {
+            AfterOpening(*menu, [this, menu, flag, rewards] {
                 if (flag == Flag::CompleteChallenge)
                     menu->ShowGoToOnAllDailyChallenges();
                 if (flag == Flag::ClaimReward)

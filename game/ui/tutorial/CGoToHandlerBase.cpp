@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/CGoToHandlerBase.h"
 
+#include "engine/ui/CMenuBase.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CGameModeControllerCity.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
@@ -72,6 +73,28 @@ void CGoToHandlerBase::BackToGoToController(std::shared_ptr<const IGoToData> dat
     InvokeOnCompleteAction(EGoToActionSpecialResult::None);
     if (!goToController->IsProcessingAction())
         goToController->ProcessAction(std::move(data));
+}
+
+namespace {
+
+/// What a wait's listener belongs to, so that it can let go of itself as it runs.
+struct SWaitOwner final : Platform::Tracked {};
+
+}  // namespace
+
+void CGoToHandlerBase::AfterOpening(OrvelEngine::CMenuBase& menu, std::function<void()> then) {
+    if (menu.MenuState() == OrvelEngine::EMenuState::Opened) {
+        then();
+        return;
+    }
+    auto owner = std::make_shared<SWaitOwner>();
+    menu.OnMenuOpenEnd.AddListener(owner.get(), [owner, alive = alive, then](OrvelEngine::CMenuBase& opened) {
+        const std::shared_ptr<SWaitOwner> keep = owner;
+        const std::function<void()> next = then;
+        opened.OnMenuOpenEnd.RemoveListenersOf(*keep);
+        if (*alive)
+            next();
+    });
 }
 
 }  // namespace Brinmoor

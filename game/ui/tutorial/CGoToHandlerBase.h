@@ -7,8 +7,14 @@
 #include "game/ui/tutorial/CGoToController.h"
 #include "platform/base/Format.h"
 
+#include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
+
+namespace OrvelEngine {
+class CMenuBase;
+}
 
 namespace Brinmoor {
 
@@ -17,6 +23,7 @@ class CGameModeDataBase;
 class CGoToHandlerBase : public IGoToHandler {
 public:
     explicit CGoToHandlerBase(CGoToController& controller) : goToController(&controller) {}
+    ~CGoToHandlerBase() override { *alive = false; }
 
     /// Stores `onComplete`; a handler calls it first, then does its work.
     void ProcessAction(std::shared_ptr<const IGoToData> data,
@@ -53,9 +60,13 @@ protected:
         return FindInMode<T>(EGameMode::City);
     }
     Platform::Container* ModeServices(EGameMode mode) const;
+    /// Runs `then` once `menu` has finished opening, at once when it has; never once this handler has gone.
+    void AfterOpening(OrvelEngine::CMenuBase& menu, std::function<void()> then);
 
     CGoToController* const goToController;
     Platform::Callback<EGoToActionSpecialResult> onComplete;
+    /// False once the handler has gone, for what waits on its behalf.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Brinmoor

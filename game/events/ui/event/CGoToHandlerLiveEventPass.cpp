@@ -14,28 +14,6 @@ using Flag = CGoToLiveEventPass::ESpecialFlag;
 
 REGISTER_GOTO_HANDLER(CGoToLiveEventPass, MakeGoToHandler<CGoToHandlerLiveEventPass>)
 
-namespace {
-
-struct SWaitOwner final : Platform::Tracked {};
-
-/// Runs `then` once `menu` has finished opening, at once when it has.
-void AfterOpening(OrvelEngine::CMenuBase& menu, std::shared_ptr<bool> alive, std::function<void()> then) {
-    if (menu.MenuState() == OrvelEngine::EMenuState::Opened) {
-        then();
-        return;
-    }
-    auto owner = std::make_shared<SWaitOwner>();
-    menu.OnMenuOpenEnd.AddListener(owner.get(), [owner, alive, then](OrvelEngine::CMenuBase& opened) {
-        const std::shared_ptr<SWaitOwner> keep = owner;
-        const std::function<void()> next = then;
-        opened.OnMenuOpenEnd.RemoveListenersOf(*keep);
-        if (*alive)
-            next();
-    });
-}
-
-}  // namespace
-
 void CGoToHandlerLiveEventPass::ProcessAction(std::shared_ptr<const IGoToData> data,
                                               Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
@@ -66,7 +44,7 @@ void CGoToHandlerLiveEventPass::ProcessAction(std::shared_ptr<const IGoToData> d
                 else
                     menu->OverrideTabIndexOnMenuOpen(tab);
             }
-            AfterOpening(*menu, alive, [this, menu, flag, rewards] {
+            AfterOpening(*menu, [this, menu, flag, rewards] {
                 if (flag == Flag::Challenges)
                     if (auto* const challenges = menu->GetTab<CMenuLiveEventChallenges>(CMenuLiveEvent::ChallengesTab))
                         challenges->ShowGoToOnChallenges();

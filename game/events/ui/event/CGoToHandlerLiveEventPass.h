@@ -12,14 +12,9 @@ namespace Brinmoor {
 class CGoToHandlerLiveEventPass final : public CGoToHandlerBase {
 public:
     using CGoToHandlerBase::CGoToHandlerBase;
-    ~CGoToHandlerLiveEventPass() override { *alive = false; }
 
     void ProcessAction(std::shared_ptr<const IGoToData> data,
                        Platform::Callback<EGoToActionSpecialResult> onComplete) override;
-
-private:
-    /// Lets a wait for the menu's opening end quietly once the handler has gone.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Brinmoor
