@@ -431,10 +431,10 @@ void Driver::See(const JourneyStep& step) {
             found = Sight::Now().Find(target);
             return found && found->text == wanted;
         }))
-        throw JourneyError(step.line, found ? fmt::format("{} shows \"{}\", not \"{}\", after {} s", target.Describe(),
-                                                          found->text, wanted, patienceSeconds)
-                                            : fmt::format("{} is not visible after {} s", target.Describe(),
-                                                          patienceSeconds));
+        throw JourneyError(step.line,
+                           found ? fmt::format("{} shows \"{}\", not \"{}\", after {} s", target.Describe(),
+                                               found->text, wanted, patienceSeconds)
+                                 : fmt::format("{} is not visible after {} s", target.Describe(), patienceSeconds));
 }
 
 void Driver::Gone(const JourneyStep& step) {
