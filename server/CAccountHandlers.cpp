@@ -58,6 +58,8 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
         response.TimeToDeleteAccount = *player->deletionTime - context.now;
         return response;
     }
+    if (request.ConnectionData.Country)
+        context.accounts.ReportCountry(player->id, *request.ConnectionData.Country);
     const bool isNew = !CPlayerStates(context.database).Find(player->id);
     response.UserInfo = PlayerStateOnConnect(context, *player, request.ConnectionData);
     if (!response.UserInfo) {

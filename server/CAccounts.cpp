@@ -3,6 +3,9 @@
 #include "platform/net/Cipher.h"
 #include "serverdata/protocol/CServerData.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace LocalServer {
 namespace {
 
@@ -94,6 +97,22 @@ SPlayer CAccounts::Create(std::string_view deviceId, int64_t now) {
         .Run();
     player.id = database.LastInsertId();
     return player;
+}
+
+void CAccounts::ReportCountry(int64_t player, std::string_view code) {
+    // The lookup answers with a country's two letters; the flags are picked by them, and nothing else is kept.
+    if (code.size() != 2 ||
+        !std::ranges::all_of(code, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return;
+    std::string country(code);
+    for (char& c : country)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    CStatement(database, "UPDATE players SET country = ?1 WHERE id = ?2").Bind(1, country).Bind(2, player).Run();
+}
+
+std::string CAccounts::Country(int64_t player) {
+    CStatement find(database, "SELECT country FROM players WHERE id = ?1");
+    return find.Bind(1, player).Step() ? find.Text(0) : std::string();
 }
 
 void CAccounts::Delete(int64_t player) {

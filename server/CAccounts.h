@@ -62,6 +62,12 @@ public:
     /// link to it.
     void Link(int64_t player, ELoginService service, std::string_view userId);
 
+    /// Keeps the country that the player's device reports, when it is a two-letter code; anything else leaves the
+    /// last one kept.
+    void ReportCountry(int64_t player, std::string_view code);
+    /// The last country reported, upper-case; empty when none was.
+    std::string Country(int64_t player);
+
     /// Also ends every communication token of the player.
     void ScheduleDeletion(int64_t player, int64_t now);
     void CancelDeletion(int64_t player);

@@ -79,6 +79,9 @@ constexpr std::string_view migrations[] = {
        INSERT INTO login_tokens (hash, player_id, device_id)
            SELECT login_token_hash, id, COALESCE(device_id, '') FROM players WHERE login_token_hash IS NOT NULL;
        UPDATE players SET login_token_hash = NULL;)",
+    // The country that the player's device last reported at a connect, as an upper-case ISO code; null until one
+    // does.
+    R"(ALTER TABLE players ADD COLUMN country TEXT;)",
 };
 static_assert(std::size(migrations) == CDatabase::schemaVersion);
 

@@ -58,7 +58,7 @@ private:
 
 class CDatabase {
 public:
-    static constexpr int schemaVersion = 10;
+    static constexpr int schemaVersion = 11;
 
     /// Opens the file, or makes it whole. Throws `CDatabaseError` and, before it has written anything, checks that the
     /// file is sound, so a damaged one, an empty one among them, is left as it is.

@@ -159,7 +159,12 @@ std::span<const PointerHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     hits.clear();
     for (size_t i = 0; i < raycasters.size(); ++i)
         Log::Guard([&] { raycasters[i]->Raycast(screenPoint, hits); });
-    std::ranges::stable_sort(hits, std::greater(), &PointerHit::rank);
+    // Highest rank first, and among equals in the raycasters' order. The hits under one point are few, so they are
+    // sorted in place: a stable sort of the library takes a buffer from the heap at each call, and this runs at every
+    // frame that a pointer moves.
+    for (size_t i = 1; i < hits.size(); ++i)
+        for (size_t j = i; j > 0 && hits[j - 1].rank < hits[j].rank; --j)
+            std::swap(hits[j - 1], hits[j]);
     return hits;
 }
 

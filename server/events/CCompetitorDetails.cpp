@@ -70,9 +70,13 @@ CCompetitionPlayerDetailDto Rival(const CTransportUserInfoDto& state, const CCom
 
 std::shared_ptr<CCompetitionPlayerDetailDto> CompetitorDetail(const CTransportUserInfoDto& state,
                                                               const std::vector<CCompetitionPlayerDto>& board,
-                                                              const std::string& publicUid, int64_t now) {
-    if (state.Profile && publicUid == state.Profile->PublicUid)
-        return std::make_shared<CCompetitionPlayerDetailDto>(Own(state, now));
+                                                              const std::string& publicUid, int64_t now,
+                                                              const std::string& ownCountry) {
+    if (state.Profile && publicUid == state.Profile->PublicUid) {
+        auto own = std::make_shared<CCompetitionPlayerDetailDto>(Own(state, now));
+        own->CountryCode = ownCountry;
+        return own;
+    }
     const auto row = std::ranges::find(board, publicUid, &CCompetitionPlayerDto::PublicUid);
     return row == board.end() ? nullptr : std::make_shared<CCompetitionPlayerDetailDto>(Rival(state, *row, now));
 }

@@ -10,9 +10,11 @@
 
 namespace LocalServer {
 
-/// Null for an id that is neither the player's nor one of `board`'s.
+/// Null for an id that is neither the player's nor one of `board`'s. `ownCountry` is the country that the player's
+/// device last reported, which the player's own detail carries.
 std::shared_ptr<CCompetitionPlayerDetailDto> CompetitorDetail(const CTransportUserInfoDto& state,
                                                               const std::vector<CCompetitionPlayerDto>& board,
-                                                              const std::string& publicUid, int64_t now);
+                                                              const std::string& publicUid, int64_t now,
+                                                              const std::string& ownCountry);
 
 }  // namespace LocalServer

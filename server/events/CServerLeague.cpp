@@ -172,7 +172,8 @@ CHitGetLeaguePlayerDetailResponse Detail(CRequestContext& context, const CHitGet
     const CTransportUserInfoDto& state = session.State();
     CHitGetLeaguePlayerDetailResponse response;
     if (state.League && state.League->Players)
-        response.PlayerDetail = CompetitorDetail(state, *state.League->Players, request.PlayerPublicUid, session.Now());
+        response.PlayerDetail = CompetitorDetail(state, *state.League->Players, request.PlayerPublicUid, session.Now(),
+                                                 context.accounts.Country(session.Player()));
     return response;
 }
 

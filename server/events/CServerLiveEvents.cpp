@@ -263,8 +263,8 @@ CHitGetLeaderboardPlayerDetailResponse Detail(CRequestContext& context,
     const CPlayerDataLiveEventsDto* events = session.State().LiveEvents.get();
     CHitGetLeaderboardPlayerDetailResponse response;
     if (events && events->Leaderboard)
-        response.PlayerDetail =
-            CompetitorDetail(session.State(), events->Leaderboard->Players, request.PlayerPublicUid, session.Now());
+        response.PlayerDetail = CompetitorDetail(session.State(), events->Leaderboard->Players, request.PlayerPublicUid,
+                                                 session.Now(), context.accounts.Country(session.Player()));
     return response;
 }
 

@@ -32,9 +32,11 @@ public:
     /// The answer to `request`, sent with a token of the server's clock, and at that clock unless it has a time.
     template <class Request>
     typename Request::Response Send(Request request) {
-        request.CommunicationToken = accounts.IssueCommunicationToken(player.id, now);
-        if (request.ClientTime == 0)
-            request.ClientTime = now;
+        if constexpr (requires { request.CommunicationToken; }) {  // a connect signs in by the device instead
+            request.CommunicationToken = accounts.IssueCommunicationToken(player.id, now);
+            if (request.ClientTime == 0)
+                request.ClientTime = now;
+        }
         CRequestContext context{database, accounts, options, now, player.id};
         return *handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>();
     }

@@ -420,7 +420,21 @@ void Driver::SetClock(const JourneyStep& step) {
 }
 
 void Driver::See(const JourneyStep& step) {
-    Reach(step.TargetAt(0), Contact::Sight);
+    const Target target = step.TargetAt(0);
+    Reach(target, Contact::Sight);
+    if (step.words.size() < 2)
+        return;
+    // A number that counts up, or a text that a later frame fills in, is waited for as the target itself is.
+    const std::string& wanted = step.Text(1);
+    std::optional<Sighting> found;
+    if (!RunUntil(patienceSeconds, [&] {
+            found = Sight::Now().Find(target);
+            return found && found->text == wanted;
+        }))
+        throw JourneyError(step.line,
+                           found ? fmt::format("{} shows \"{}\", not \"{}\", after {} s", target.Describe(),
+                                               found->text, wanted, patienceSeconds)
+                                 : fmt::format("{} is not visible after {} s", target.Describe(), patienceSeconds));
 }
 
 void Driver::Gone(const JourneyStep& step) {

@@ -41,7 +41,7 @@ const std::vector<StepForm>& Forms() {
         {"wait", {Shape::Seconds}},
         {"away", {Shape::Seconds}},
         {"clock", {Shape::SignedSeconds}},
-        {"see", {Shape::Target}},
+        {"see", {Shape::Target, Shape::Text}, 1},
         {"gone", {Shape::Target}},
         {"state", {Shape::Word}},
         {"expect", {Shape::Word, Shape::Json}},

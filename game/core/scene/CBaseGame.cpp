@@ -209,6 +209,8 @@ void CBaseGame::Init() {
                                                                      .validator = this,
                                                                      .serviceLabel = this});
     realtimeDatabase = std::make_unique<CFirebaseRealtimeDatabase>();
+    // Once per installation, before the first connect, which tells the server the country.
+    CGeoLocationHandler::TryRefresh();
     adsPeers = std::make_unique<CAdsPeers>(*this);
     adsManager = std::make_unique<CAdsManagerBQ>(*adsPeers);
     adsManager->Initialize();

@@ -117,6 +117,29 @@ TEST_F(League, ARivalHasADetailAndTheTutorialOnlyMovesOn) {
     EXPECT_EQ(player.State()->Progress->TutorialStates.TutorialStateLeagues, ETutorialStateLeagues::Done);
 }
 
+// The own detail carries the country that the device last reported at a connect: a connect without one, or with
+// what is no country's code, keeps the last.
+TEST_F(League, TheOwnDetailCarriesTheCountryOfTheLastConnectThatReportedOne) {
+    const std::string own = player.State()->Profile->PublicUid;
+    const auto ownCountry = [&] {
+        return player.Send(CHitGetLeaguePlayerDetailRequest{.PlayerPublicUid = own}).PlayerDetail->CountryCode;
+    };
+    EXPECT_EQ(ownCountry(), "") << "none reported yet";
+    const struct {
+        std::optional<std::string> reported;
+        const char* kept;
+    } connects[] = {
+        {"cz", "CZ"}, {std::nullopt, "CZ"}, {"", "CZ"}, {"C1", "CZ"}, {"<b>DE</b>", "CZ"}, {"DEU", "CZ"}, {"De", "DE"},
+    };
+    for (const auto& connect : connects) {
+        SCOPED_TRACE(connect.reported.value_or("(none)"));
+        const CHitConnectResponse connected =
+            player.Send(CHitConnectRequest{.ConnectionData = {.DeviceId = "phone", .Country = connect.reported}});
+        ASSERT_EQ(connected.Error, EErrorState::Ok);
+        EXPECT_EQ(ownCountry(), connect.kept);
+    }
+}
+
 TEST_F(League, EveryRivalsDetailStandsNearThePlayersOwnStage) {
     const auto state = player.State();
     const auto own = player.Send(CHitGetLeaguePlayerDetailRequest{.PlayerPublicUid = state->Profile->PublicUid});

@@ -49,6 +49,7 @@ TEST(ReadJourney, NamesTheLineOfAMistake) {
         {"tap \"Close",                1, "a quoted text has no closing quote"},
         {"\n\ntap Menu[x]",            3, "'Menu[x]' is no target"},
         {"see /Menu",                  1, "'/Menu' is no target"},
+        {"see Count 3",                1, "'see' takes a text in double quotes"},
         {"tap -5,10",                  1, "'-5,10' is no target"},
         {"tap 1,2,3",                  1, "'1,2,3' is no target"},
         {"drag 1.5,2 Menu",            1, "'1.5,2' is no target"},

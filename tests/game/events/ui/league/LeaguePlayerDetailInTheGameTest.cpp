@@ -14,6 +14,7 @@
 #include "game/events/ui/league/CLeaguePlayerDetailMenu.h"
 #include "game/ui/widgets/CMultiImage.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
+#include "platform/base/Files.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -126,6 +127,21 @@ TEST(LeaguePlayerDetailInTheGame, TheOwnCardShowsTheLocalValuesAndLeadsToTheHead
     Open(driver, true, Service<CPlayerDataProfileManager>().PublicUid(), stale);
     EXPECT_FALSE(TheCard().IsEditButtonShown());
     EXPECT_FALSE(Shown("Window/Edit"));
+    Close(driver);
+}
+
+// The device's country lookup answers once per installation; every connect tells the server, whose detail of the
+// player's own company carries it, so that the own card, opened from the ranking, shows the player's flag.
+TEST(LeaguePlayerDetailInTheGame, TheOwnCardShowsTheFlagOfTheCountryThatTheDeviceLookedUp) {
+    const ::Testing::TemporaryFolder folder;
+    Platform::Files::Write(folder.Path() / "services.json", R"({"country": "CZ"})");
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(PlayIn(driver,
+                       "start level30\ntap Bottom/League\ntap LeagueMenu/Window/Tabs/Leaderboard\n"
+                       "see LeagueMenu/Window/Ranking/Countdown\nwait 2\ntap \"Your company\"\n"
+                       "see LeaguePlayerDetailMenu/Window\nwait 1\n",
+                       size));
+    EXPECT_EQ(TheCard().Owner().Find("Window/Flag")->Get<CLeaguePlayerDetailFlag>()->ShownCode(), "cz");
     Close(driver);
 }
 
