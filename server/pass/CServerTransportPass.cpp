@@ -74,8 +74,7 @@ bool Pay(CPlayerSession& session, ERewardId reward, bool doubled, const STierReq
     const ERegion region = session.State().Progress->HighestUnlockedRegion;
     if (const std::optional<SCurrency> pay = ServerData::PassTiers::CurrencyOfTier(reward, region, doubled))
         return session.Credit(*pay, ESpendCurrencySource::None, reward);
-    const bool regionOpen =
-        request.region != ERegion::None && CConfigStatic::Regions().IsRegionBiggerOrEqual(region, request.region);
+    const bool regionOpen = CConfigStatic::Regions().IsRegionOpen(region, request.region);
     return CRewardQueue(session).Grant(
         reward, {.region = regionOpen ? request.region : region, .buildingSeed = request.buildingSeed});
 }

@@ -70,7 +70,8 @@ TEST_F(CheatingPassRequests, AreRefusedWithTheStoredPlayerUnchanged) {
             static_cast<int>(state.TransportPass->Data.ExtraRewards.size());
     };
     const std::vector<SCheat> cheats = {
-        {"a spin below the wheel's level", [&] { return While(low, CClaimLuckyWheelRequest{.MaxDailySpins = spins, .SpinsCount = 1}); }},
+        {"a spin below the wheel's level",
+         [&] { return While(low, CClaimLuckyWheelRequest{.MaxDailySpins = spins, .SpinsCount = 1}); }},
         {"no spin", [&] { return Spin(0, 0, spins); }},
         {"a negative number of spins", [&] { return Spin(0, -1, spins); }},
         {"the least number of spins", [&] { return Spin(0, leastInt, spins); }},
@@ -103,7 +104,8 @@ TEST_F(CheatingPassRequests, AreRefusedWithTheStoredPlayerUnchanged) {
                           CTransportPassUnlockTierRequest{});
          }},
         {"a tier skipped past the last", [&] { return While(lastTier, CTransportPassUnlockTierRequest{}); }},
-        {"an extra tier past the last", [&] { return While(lastTier, CClaimTransportPassRewardRequest{.IsExtraRewardRequest = true}); }},
+        {"an extra tier past the last",
+         [&] { return While(lastTier, CClaimTransportPassRewardRequest{.IsExtraRewardRequest = true}); }},
         {"a pass tutorial state of no name",
          [&] {
              return Send(
