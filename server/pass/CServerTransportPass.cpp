@@ -20,8 +20,6 @@ namespace LocalServer::TransportPass {
 namespace {
 
 using Config = CConfigStaticTransportPass;
-/// The bonus product's tokens while the remote configuration names no other number, as the client's default.
-constexpr int defaultPremiumBonusTokens = 2000;
 using ServerData::PassTiers::STrack;
 
 STrack TrackOf(const CTransportPassDto& season) {
@@ -158,9 +156,8 @@ bool GrantPremium(CPlayerSession& session, EProductId product) {
     case EProductId::TransportPassPremiumWithBonus:
     case EProductId::TransportPassPremiumWithBonus2: {
         // The bonus tokens come first, as the client adds them before it turns premium on.
-        const int bonus = CRemoteConfigValues::Get(session.Context().database, session.Player(),
-                                                   ERemoteConfigKey::TransportPassExtraTokens)
-                              .value_or(defaultPremiumBonusTokens);
+        const int bonus = Config::PremiumBonusTokens(CRemoteConfigValues::Get(
+            session.Context().database, session.Player(), ERemoteConfigKey::TransportPassExtraTokens));
         if (!state.TransportPass || !session.Credit({ECurrency::TransportToken, bonus}, ESpendCurrencySource::None))
             return false;
         return GrantPremium(session, EProductId::TransportPassPremium);
