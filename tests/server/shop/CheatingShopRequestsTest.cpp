@@ -178,5 +178,21 @@ TEST_F(CheatingShopRequests, AreRefusedWithTheStoredPlayerUnchanged) {
                });
 }
 
+/// A hidden offer's reveal pays once: a record twice in one batch, or sent again, adds nothing.
+TEST_F(CheatingShopRequests, AnOffersRevealPaysOnce) {
+    const EProductId offer = store.State()->StoreSortiment->SpecialOffers->SpecialOffers.at(0).Id;
+    const auto reveal = [&](std::vector<CHitSpecialOfferSeenRecord> records) {
+        CHitSpecialOfferSeenRequest request;
+        request.Records = std::move(records);
+        return store.Send(request);
+    };
+    ASSERT_EQ(reveal({{offer}, {offer}}).AllClearedSpecialOffers, 1);
+    const std::string revealed = store.Stored();
+    EXPECT_EQ(reveal({{offer}}).AllClearedSpecialOffers, 1);
+    EXPECT_NE(reveal({}).Error, EErrorState::Ok);
+    EXPECT_EQ(reveal({{static_cast<EProductId>(987654)}}).AllClearedSpecialOffers, 1);
+    EXPECT_TRUE(store.Stored() == revealed) << "a reveal sent again paid";
+}
+
 }  // namespace
 }  // namespace LocalServer
