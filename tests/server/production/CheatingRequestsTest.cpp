@@ -212,6 +212,21 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"a product collected into a warehouse without room", [&] { return collectProduct(1); }},
         {"collecting a free dispatcher", [&] { return Send(collect(EDispatcher::Peter)); }},
         {"speeding up a free dispatcher", [&] { return Send(speedUp(EDispatcher::John)); }},
+        {"speeding up an hour's trip with the gold of a few minutes",
+         [&] {
+             return whileStored(
+                 [&](CTransportUserInfoDto& state) {
+                     auto peter = std::ranges::find(*state.Dispatchers, EDispatcher::Peter, &CDispatcherItemDto::Id);
+                     *peter = {.Id = EDispatcher::Peter,
+                               .Status = EDispatcherStatus::GoForMaterial,
+                               .Material = EMaterialId::Coal,
+                               .Vehicle = EVehicleId::PereMarquette1225,
+                               .TransportedMaterialAmount = 10,
+                               .StartTime = now - 100,
+                               .CompletionTime = now + 3600};
+                 },
+                 speedUp(EDispatcher::Peter));
+         }},
         {"a recipe of another factory", [&] { return Send(make({{EMaterialId::Steel, "a1b2c3d4"}})); }},
         {"one ticket id twice",
          [&] { return Send(make({{EMaterialId::Fasteners, "a1b2c3d4"}, {EMaterialId::Fasteners, "a1b2c3d4"}})); }},
