@@ -290,7 +290,7 @@ CHitDispatcherCollectMaterialResponse CollectMaterial(CRequestContext& context,
 
 CHitDispatcherSpeedupResponse SpeedUp(CRequestContext& context, const CHitDispatcherSpeedupRequest& request) {
     CPlayerSession session(context);
-    // The remote configuration's price of an hour, as the client read it when it connected.
+    // The remote configuration's price of an hour, as the client read it when it connected, within the game's own.
     const int hourPrice = CConfigStaticDispatchers::SpeedUpHourPrice(CRemoteConfigValues::Get(
         session.Context().database, session.Player(), ERemoteConfigKey::DispatcherSpeedUpPrice));
     for (const CHitDispatcherSpeedupRecord& record : request.SpeedupRecords) {

@@ -107,6 +107,7 @@ public:
     static constexpr int TransportPassExtraRewardStep = 1000;
     // The prices of skipping such a step.
     static constexpr int TierUnlockHardCurrencyCost = 40;
+    static constexpr int ExtraTierUnlockHardCurrencyCost = 160;
     /// The tokens that come with the premium pass's bonus product while the remote configuration names none.
     static constexpr int DefaultPremiumBonusTokens = 2000;
     /// Those tokens by the remote configuration's value, which the device reports to the server: never more than
@@ -114,7 +115,6 @@ public:
     static int PremiumBonusTokens(std::optional<int32_t> remote) {
         return std::clamp(remote.value_or(DefaultPremiumBonusTokens), 0, DefaultPremiumBonusTokens);
     }
-    static constexpr int ExtraTierUnlockHardCurrencyCost = 160;
     /// Seconds between two offers of the premium pass.
     static constexpr int64_t TransportPassPopUpInterval = 172800;
 

@@ -67,6 +67,12 @@ TEST_F(CheatingProfileRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     };
     Testing::ExpectEachRefused(store, cheats);
 
+    // Emblems not earned, or of no number, marked as seen are not kept as the player's.
+    const std::string unmarked = store.Stored();
+    EXPECT_EQ(Send(CHitHeadquartersSeenRequest{.SeenIcons = {unearned, static_cast<ECompanyIcon>(987654)},
+                                               .SeenFrames = {static_cast<ECompanyIconFrame>(987654)}}),
+              EErrorState::Ok);
+    EXPECT_TRUE(store.Stored() == unmarked) << "an emblem not earned was kept";
     // A message pays once.
     ASSERT_EQ(Message(message), EErrorState::Ok);
     Testing::ExpectEachRefused(store, {{"the message claimed again", [&] { return Message(message); }}});

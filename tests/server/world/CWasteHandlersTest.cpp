@@ -199,6 +199,10 @@ TEST_F(WasteHandlers, CheatsAreRefusedWithTheStoredPlayerUnchanged) {
          [](CTransportUserInfoDto& state) {
              state.Progress->Level = CConfigStaticWasteContainer::RequiredPlayerLevel - 1;
          }},
+        {"a container's menu opened below its level", [&] { return Send(CHitContainerMenuOpenRequest{}); },
+         [](CTransportUserInfoDto& state) {
+             state.Progress->Level = CConfigStaticWasteContainer::RequiredPlayerLevel - 1;
+         }},
         {"a region that the level has not opened", [&] { return Send(Seen(ERegion::Region5)); }},
         {"no region", [&] { return Send(Seen(ERegion::None)); }},
         {"the region seen already", [&] { return Send(Seen(State()->Progress->LastRegionSeen)); }},
