@@ -262,8 +262,7 @@ CHitClaimStoryProgressionTaskResponse ClaimStoryTask(CRequestContext& context,
                 return session.Refuse(refused);
         } else {
             // Drawn vehicles and screws go to the reward queue, for the region that the claim names.
-            const bool regionOpen = request.Region != ERegion::None &&
-                                    CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.Region);
+            const bool regionOpen = CConfigStatic::Regions().IsRegionOpen(highest, request.Region);
             if (!queue.Grant(reward.rewardId, {.region = regionOpen ? request.Region : highest}))
                 return session.Refuse(refused);
             queue.RevealNext();

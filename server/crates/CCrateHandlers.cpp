@@ -36,8 +36,7 @@ CHitClaimDynamicRewardResponse ClaimDynamicReward(CRequestContext& context,
         return session.Refuse(EErrorState::InternalHitError);
     const ERegion region = found->OverrideRegion != ERegion::None ? found->OverrideRegion : request.Region;
     const auto* crate = CConfigStatic::Rewards().Get<CRewardGeneratedVehicle>(found->SourceReward);
-    if (!crate || region == ERegion::None ||
-        !CConfigStatic::Regions().IsRegionBiggerOrEqual(state.Progress->HighestUnlockedRegion, region))
+    if (!crate || !CConfigStatic::Regions().IsRegionOpen(state.Progress->HighestUnlockedRegion, region))
         return session.Refuse(EErrorState::InternalHitError);
     std::shared_ptr<CPlayerQueuedRewardDto> reward =
         CRewardQueue::OpenVehicleCrate(state, *crate, region, session.Now());

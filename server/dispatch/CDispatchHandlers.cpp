@@ -290,10 +290,9 @@ CHitDispatcherCollectMaterialResponse CollectMaterial(CRequestContext& context,
 
 CHitDispatcherSpeedupResponse SpeedUp(CRequestContext& context, const CHitDispatcherSpeedupRequest& request) {
     CPlayerSession session(context);
-    // The remote configuration's price of an hour, as the client read it when it connected.
-    const int hourPrice =
-        CRemoteConfigValues::Get(session.Context().database, session.Player(), ERemoteConfigKey::DispatcherSpeedUpPrice)
-            .value_or(CConfigStaticDispatchers::DefaultSpeedUpHourPrice);
+    // The remote configuration's price of an hour, as the client read it when it connected, within the game's own.
+    const int hourPrice = CConfigStaticDispatchers::SpeedUpHourPrice(CRemoteConfigValues::Get(
+        session.Context().database, session.Player(), ERemoteConfigKey::DispatcherSpeedUpPrice));
     for (const CHitDispatcherSpeedupRecord& record : request.SpeedupRecords) {
         const int64_t click = record.SpeedupClickTime;
         if (!CPlayerFacts::IsPlausible(session, click))

@@ -111,7 +111,7 @@ CHitBuyFromLeagueShopResponse Buy(CRequestContext& context, const CHitBuyFromLea
     // the highest.
     const ERegion highest = state.Progress->HighestUnlockedRegion;
     if (request.OverrideRegion != ERegion::None &&
-        !CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.OverrideRegion))
+        !CConfigStatic::Regions().IsRegionOpen(highest, request.OverrideRegion))
         return refuse();
     const ERegion region = request.OverrideRegion != ERegion::None ? request.OverrideRegion : highest;
     // A ware's crates and rewards join the reward queue.

@@ -20,8 +20,6 @@ namespace LocalServer::TransportPass {
 namespace {
 
 using Config = CConfigStaticTransportPass;
-/// The bonus product's tokens while the remote configuration names no other number, as the client's default.
-constexpr int defaultPremiumBonusTokens = 2000;
 using ServerData::PassTiers::STrack;
 
 STrack TrackOf(const CTransportPassDto& season) {
@@ -74,8 +72,7 @@ bool Pay(CPlayerSession& session, ERewardId reward, bool doubled, const STierReq
     const ERegion region = session.State().Progress->HighestUnlockedRegion;
     if (const std::optional<SCurrency> pay = ServerData::PassTiers::CurrencyOfTier(reward, region, doubled))
         return session.Credit(*pay, ESpendCurrencySource::None, reward);
-    const bool regionOpen =
-        request.region != ERegion::None && CConfigStatic::Regions().IsRegionBiggerOrEqual(region, request.region);
+    const bool regionOpen = CConfigStatic::Regions().IsRegionOpen(region, request.region);
     return CRewardQueue(session).Grant(
         reward, {.region = regionOpen ? request.region : region, .buildingSeed = request.buildingSeed});
 }
@@ -159,9 +156,8 @@ bool GrantPremium(CPlayerSession& session, EProductId product) {
     case EProductId::TransportPassPremiumWithBonus:
     case EProductId::TransportPassPremiumWithBonus2: {
         // The bonus tokens come first, as the client adds them before it turns premium on.
-        const int bonus = CRemoteConfigValues::Get(session.Context().database, session.Player(),
-                                                   ERemoteConfigKey::TransportPassExtraTokens)
-                              .value_or(defaultPremiumBonusTokens);
+        const int bonus = Config::PremiumBonusTokens(CRemoteConfigValues::Get(
+            session.Context().database, session.Player(), ERemoteConfigKey::TransportPassExtraTokens));
         if (!state.TransportPass || !session.Credit({ECurrency::TransportToken, bonus}, ESpendCurrencySource::None))
             return false;
         return GrantPremium(session, EProductId::TransportPassPremium);

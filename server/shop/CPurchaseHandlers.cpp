@@ -266,8 +266,7 @@ bool GrantSpecialOffer(CPlayerSession& session, const CProductBase& product, con
 ERegion RegionOf(const CTransportUserInfoDto& state, const CValidatePurchaseRequest& request,
                  const CProductBase& product) {
     const ERegion highest = state.Progress ? state.Progress->HighestUnlockedRegion : ERegion::Region1;
-    if (request.OverrideRegion != ERegion::None &&
-        CConfigStatic::Regions().IsRegionBiggerOrEqual(highest, request.OverrideRegion))
+    if (CConfigStatic::Regions().IsRegionOpen(highest, request.OverrideRegion))
         return request.OverrideRegion;
     return product.overrideRegion;
 }

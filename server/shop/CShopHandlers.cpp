@@ -50,8 +50,8 @@ CHitDailyDealClaimResponse ClaimDailyDeal(CRequestContext& context, const CHitDa
     CPlayerSession session(context);
     CTransportUserInfoDto& state = session.State();
     if (!state.DailyDeals || !state.Progress || !session.IsPlausibleTime(request.RequestSendTime) ||
-        (request.OverrideRegion != ERegion::None && !CConfigStatic::Regions().IsRegionBiggerOrEqual(
-                                                        state.Progress->HighestUnlockedRegion, request.OverrideRegion)))
+        (request.OverrideRegion != ERegion::None &&
+         !CConfigStatic::Regions().IsRegionOpen(state.Progress->HighestUnlockedRegion, request.OverrideRegion)))
         return session.Refuse(EErrorState::InternalHitError);
     std::vector<CDailyDealDto>& deals = state.DailyDeals->DailyDeals;
     const auto deal = std::ranges::find(deals, request.Guid, &CDailyDealDto::Guid);

@@ -15,9 +15,10 @@ namespace LocalServer {
 
 class CConnectedPlayer {
 public:
-    CConnectedPlayer() {
+    /// Connected with what `data` says of the device.
+    explicit CConnectedPlayer(CConnectionDataDto data = {.DeviceId = "phone"}) {
         server.Start({.dataDir = folder / "data", .timeoutInSecs = 10});
-        token = server->Answer(*MakeHit(CHitConnectRequest{.ConnectionData = {.DeviceId = "phone"}}))
+        token = server->Answer(*MakeHit(CHitConnectRequest{.ConnectionData = std::move(data)}))
                     ->As<CHitConnectResponse>()
                     ->CommunicationToken;
     }

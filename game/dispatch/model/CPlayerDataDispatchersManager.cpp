@@ -377,9 +377,8 @@ int CPlayerDataDispatchersManager::SpeedUpHourPrice() const {
         if (const std::optional<CRemoteConfigValue> value =
                 remoteConfig->GetValue(ERemoteConfigKey::DispatcherSpeedUpPrice);
             value && value->StringValue)
-            if (const std::optional<int32_t> price = CRemoteConfigValueDto::IntegerOf(*value->StringValue))
-                return *price;
-    return CConfigStaticDispatchers::DefaultSpeedUpHourPrice;
+            return CConfigStaticDispatchers::SpeedUpHourPrice(CRemoteConfigValueDto::IntegerOf(*value->StringValue));
+    return CConfigStaticDispatchers::SpeedUpHourPrice(std::nullopt);
 }
 
 EDispatcherErrorState CPlayerDataDispatchersManager::SpeedUp(CPlayerDataDispatcherDecorator& dispatcher,

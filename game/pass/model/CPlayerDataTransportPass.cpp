@@ -254,7 +254,9 @@ EProductId CPlayerDataTransportPassManager::GetPremiumWithBonusProduct() const {
 }
 
 int CPlayerDataTransportPassManager::PremiumBonusTokens() const {
-    return RemoteInt(ERemoteConfigKey::TransportPassExtraTokens, 2000);
+    // By the same bounds as the server's.
+    return CConfigStaticTransportPass::PremiumBonusTokens(
+        RemoteInt(ERemoteConfigKey::TransportPassExtraTokens, CConfigStaticTransportPass::DefaultPremiumBonusTokens));
 }
 
 namespace PassTracks {

@@ -5,6 +5,9 @@
 #include "serverdata/config/events/CTransportPassItem.h"
 #include "serverdata/config/ids/TransportPass.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -105,6 +108,13 @@ public:
     // The prices of skipping such a step.
     static constexpr int TierUnlockHardCurrencyCost = 40;
     static constexpr int ExtraTierUnlockHardCurrencyCost = 160;
+    /// The tokens that come with the premium pass's bonus product while the remote configuration names none.
+    static constexpr int DefaultPremiumBonusTokens = 2000;
+    /// Those tokens by the remote configuration's value, which the device reports to the server: never more than
+    /// the game's own, and never fewer than none, so that a device cannot name its own bonus.
+    static int PremiumBonusTokens(std::optional<int32_t> remote) {
+        return std::clamp(remote.value_or(DefaultPremiumBonusTokens), 0, DefaultPremiumBonusTokens);
+    }
     /// Seconds between two offers of the premium pass.
     static constexpr int64_t TransportPassPopUpInterval = 172800;
 

@@ -5,6 +5,9 @@
 #include "serverdata/config/ids/Dispatchers.h"
 #include "serverdata/config/values/Amounts.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,6 +50,11 @@ public:
 
     /// The price of an hour's speed-up while the remote configuration names none.
     static constexpr int DefaultSpeedUpHourPrice = 15;
+    /// The price of an hour's speed-up by the remote configuration's value, which the device reports to the server:
+    /// never below the game's own, so that a device that reports a cheaper one pays what any other does.
+    static int SpeedUpHourPrice(std::optional<int32_t> remote) {
+        return std::max(remote.value_or(DefaultSpeedUpHourPrice), DefaultSpeedUpHourPrice);
+    }
 
     CConfigStaticDispatchers();
 

@@ -25,7 +25,19 @@ ECompanyIconFrame CConfigStaticHeadquartersBase::ClampCompanyFrame(ECompanyIconF
     return followsLeague ? GetFrameForLeague(leagueId) : frame;
 }
 
+namespace {
+
+/// The C0 and C1 controls and delete: nothing that a player types into a name, and nothing that a label can show.
+bool IsControl(char32_t character) {
+    return character < U' ' || (U'\x7f' <= character && character <= U'\x9f');
+}
+
+}  // namespace
+
 bool CConfigStaticHeadquartersBase::IsCompanyNameValid(std::string_view companyName) const {
+    // A name is text: bytes that do not read as characters would be kept, and shown, as something else.
+    if (!Unicode::IsValid(companyName) || std::ranges::any_of(Unicode::Decode(companyName), IsControl))
+        return false;
     const size_t length = Unicode::Utf16Length(companyName);
     if (length < CConfigStaticHeadquarters::MinCompanyNameLength ||
         length > CConfigStaticHeadquarters::MaxCompanyNameLength)

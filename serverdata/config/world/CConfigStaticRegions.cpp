@@ -99,6 +99,10 @@ bool CConfigStaticRegionBase::IsRegionBiggerOrEqual(ERegion tested, ERegion agai
     return GetRegionIndex(tested) >= GetRegionIndex(against);
 }
 
+bool CConfigStaticRegionBase::IsRegionOpen(ERegion highest, ERegion region) const {
+    return Find(region) != nullptr && IsRegionBiggerOrEqual(highest, region);
+}
+
 float CConfigStaticRegionBase::GetRegionSoftCurrencySpendModificator(ERegion region) const {
     return GetModificator(region, &CConfigStaticRegionItem::SpendSoftCurrencyModificator);
 }

@@ -65,6 +65,9 @@ public:
     int GetRegionIndex(ERegion regionId) const;
     bool IsRegionBigger(ERegion tested, ERegion against) const;
     bool IsRegionBiggerOrEqual(ERegion tested, ERegion against) const;
+    /// Whether `region` is one of the game's and a player whose highest region is `highest` has it open: what a
+    /// request that names a region for its rewards must meet. A number without a row is open to nobody.
+    bool IsRegionOpen(ERegion highest, ERegion region) const;
 
     /// These four log an error and give 1 for a region without a row.
     float GetRegionSoftCurrencySpendModificator(ERegion region) const;

@@ -1,10 +1,14 @@
 /// Requests of the city and the currency exchange that a fair client never sends: each is refused, and the stored
 /// player stays as it was.
+#include "server/player/CPlayerPresets.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/config/city/CConfigStaticLandForSale.h"
+#include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/City.h"
 #include "serverdata/protocol/messages/Shop.h"
-#include "tests/server/CStoredPlayer.h"
+#include "serverdata/rules/CCityEconomy.h"
+#include "tests/server/CCheats.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,12 @@ TEST_F(CheatingCityRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         request.Amount = amount;
         return request;
     };
+    const auto speedUp = [](int guid, int64_t click) {
+        CSpeedupUpgradeBuildingRequest request;
+        request.BuildingGuid = guid;
+        request.ClintTime = click;
+        return request;
+    };
     const std::string aRoad = WriteRoads(std::span(roads).first(1));
     const std::string twoRoads = WriteRoads(std::vector{roads.front(), roads.front()});
     constexpr int unknown = 987654;
@@ -112,6 +122,29 @@ TEST_F(CheatingCityRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"negative city hall coins", [&] { return Send(claimHall(-1, now, ECityHallVariant::SeriesGraphics)); }},
         {"more city hall coins than due", [&] { return Send(claimHall(most, now, ECityHallVariant::Series)); }},
         {"a city hall claim of no variant", [&] { return Send(claimHall(0, now, ECityHallVariant::None)); }},
+        {"speeding up an upgrade never started", [&] { return Send(speedUp(placed.BuildingId, now)); }},
+        {"speeding up a building not owned", [&] { return Send(speedUp(unknown, now)); }},
+        {"speeding up an upgrade with a click 41 s early",
+         [&] {
+             const EErrorState error = Testing::WhileStored(
+                 store,
+                 [&](CTransportUserInfoDto& state) {
+                     state.City->Buildings.front().UpgradeCompleteTime = now + 3600;
+                     state.Currencies = {{ECurrency::HardCurrency, 1000}};
+                 },
+                 [&] { return Send(speedUp(placed.BuildingId, now - 41)); });
+             return error;
+         }},
+        {"speeding up an upgrade without the gold",
+         [&] {
+             return Testing::WhileStored(
+                 store,
+                 [&](CTransportUserInfoDto& state) {
+                     state.City->Buildings.front().UpgradeCompleteTime = now + 3600;
+                     state.Currencies = {};
+                 },
+                 [&] { return Send(speedUp(placed.BuildingId, now)); });
+         }},
         {"no land", [&] { return Send(CHitBuyFreeLandRequest{}); }},
         {"exchanging nothing", [&] { return Send(exchange(0)); }},
         {"exchanging a negative amount", [&] { return Send(exchange(-100)); }},
@@ -139,6 +172,45 @@ TEST_F(CheatingCityRequests, LandFarFromTheCityIsNotSoldWhatThePlayerHolds) {
     EXPECT_EQ(store.Stored(), before);
     EXPECT_EQ(Send(CHitBuyFreeLandRequest{.LandId = ELandForSale::LandForSale52}), EErrorState::Ok);
     EXPECT_EQ(store.State()->OwnedLandForSale, std::vector{ELandForSale::LandForSale52});
+}
+
+/// The mail of a city of level 30 six hours after its last claim: each record's buildings and counts are checked,
+/// and the mail is taken once.
+TEST(CheatingMailRequests, AreRefusedWithTheStoredPlayerUnchanged) {
+    Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
+                                     const auto profile = state.Profile;
+                                     state = *CPlayerPresets::Make("level30", {.id = 1}, 0, now);
+                                     state.Profile = profile;
+                                 }};
+    store.now += CConfigStaticCityBuildings::PackageWaitingDuration;
+    const auto city = store.State()->City;
+    const auto mailing = std::ranges::find_if(city->Buildings, [&](const CPlayerDataBuildingDto& held) {
+        return !held.IsInStash && CCityBuildingRules::CollectablePackages(held, store.now) > 0;
+    });
+    ASSERT_NE(mailing, city->Buildings.end());
+    const int uid = mailing->BuildingId;
+    const int held = CCityBuildingRules::CollectablePackages(*mailing, store.now);
+    const auto post = [&](std::vector<CHitClaimPostalPackagesRecord> records) {
+        CHitClaimPostalPackagesRequest request;
+        request.Records = std::move(records);
+        return store.ErrorAt(request, store.now);
+    };
+    const int64_t at = store.now;
+    constexpr int unknown = 987654;
+    Testing::ExpectEachRefused(
+        store, {
+                   {"mail of no building", [&] { return post({}); }},
+                   {"mail of a building not owned", [&] { return post({{1, unknown, at}}); }},
+                   {"no mail", [&] { return post({{0, uid, at}}); }},
+                   {"negative mail", [&] { return post({{-1, uid, at}}); }},
+                   {"more mail than has come", [&] { return post({{held + 1, uid, at}}); }},
+                   {"the greatest mail", [&] { return post({{Testing::mostInt, uid, at}}); }},
+                   {"one building's mail twice", [&] { return post({{held, uid, at}, {held, uid, at}}); }},
+                   {"mail claimed 41 s late", [&] { return post({{held, uid, at - 41}}); }},
+                   {"mail claimed 41 s ahead", [&] { return post({{held, uid, at + 41}}); }},
+               });
+    EXPECT_EQ(post({{held, uid, at}}), EErrorState::Ok);
+    Testing::ExpectEachRefused(store, {{"the same mail again", [&] { return post({{held, uid, at}}); }}});
 }
 
 }  // namespace

@@ -141,9 +141,12 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         EXPECT_NE(cheat.send(), EErrorState::Ok);
         EXPECT_EQ(player.Stored(), before);
     }
-    // The fair form of the first is taken.
+    // The fair form of the first is taken, once: its one charge is spent.
     EXPECT_EQ(buy("fair")(), EErrorState::Ok);
-    EXPECT_NE(player.Stored(), before);
+    const std::string bought = player.Stored();
+    EXPECT_NE(bought, before);
+    EXPECT_NE(buy("fair")(), EErrorState::Ok) << "the ware bought again";
+    EXPECT_TRUE(player.Stored() == bought);
 }
 
 }  // namespace

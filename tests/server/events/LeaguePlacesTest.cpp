@@ -67,6 +67,10 @@ TEST(LeagueSeasonEnd, TheFinalPlacePromotesTheFirstSixAndDemotesTheLastSixAndPay
         ASSERT_EQ(results.Error, EErrorState::Ok);
         ASSERT_EQ(results.FinalStandings.at(finish.rank).PublicUid, before->Profile->PublicUid);
         ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
+        const std::string claimed = player.Stored();
+        EXPECT_NE(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok) << "the period claimed again";
+        EXPECT_NE(player.Send(CHitGetLeagueResultsRequest{}).Error, EErrorState::Ok) << "a claimed period's standings";
+        EXPECT_TRUE(player.Stored() == claimed);
         const auto after = player.State();
         EXPECT_EQ(after->League->CurrentLeague, finish.next);
         EXPECT_EQ(Balance(*after, ECurrency::LeagueCoin) - Balance(*before, ECurrency::LeagueCoin),

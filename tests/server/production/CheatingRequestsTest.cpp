@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace LocalServer {
 namespace {
@@ -111,6 +112,16 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         request.Records = std::move(records);
         return request;
     };
+    const auto buy = [](EMaterialId material, int amount, EAdType advert = EAdType::None) {
+        CHitBuyMaterialRequest request;
+        request.Records = {{material, amount, advert}};
+        return request;
+    };
+    const auto factorySpeedUp = [](EFactoryBuildingId factory, int64_t click) {
+        CHitFactorySpeedupRequest request;
+        request.FactorySpeedupRecords = {{.Factory = factory, .SpeedupClickTime = click, .MaterialGuid = "a1b2c3d4"}};
+        return request;
+    };
     const auto factoryCollect = [](std::string guid) {
         CHitFactoryCollectRequest request;
         request.CollectMaterialRecords = {{EFactoryBuildingId::ForgeFactory, std::move(guid), now}};
@@ -201,6 +212,21 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"a product collected into a warehouse without room", [&] { return collectProduct(1); }},
         {"collecting a free dispatcher", [&] { return Send(collect(EDispatcher::Peter)); }},
         {"speeding up a free dispatcher", [&] { return Send(speedUp(EDispatcher::John)); }},
+        {"speeding up an hour's trip with the gold of a few minutes",
+         [&] {
+             return whileStored(
+                 [&](CTransportUserInfoDto& state) {
+                     auto peter = std::ranges::find(*state.Dispatchers, EDispatcher::Peter, &CDispatcherItemDto::Id);
+                     *peter = {.Id = EDispatcher::Peter,
+                               .Status = EDispatcherStatus::GoForMaterial,
+                               .Material = EMaterialId::Coal,
+                               .Vehicle = EVehicleId::PereMarquette1225,
+                               .TransportedMaterialAmount = 10,
+                               .StartTime = now - 100,
+                               .CompletionTime = now + 3600};
+                 },
+                 speedUp(EDispatcher::Peter));
+         }},
         {"a recipe of another factory", [&] { return Send(make({{EMaterialId::Steel, "a1b2c3d4"}})); }},
         {"one ticket id twice",
          [&] { return Send(make({{EMaterialId::Fasteners, "a1b2c3d4"}, {EMaterialId::Fasteners, "a1b2c3d4"}})); }},
@@ -214,6 +240,21 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"no material destroyed", [&] { return Send(destroy({{EMaterialId::Coal, 0}})); }},
         {"a negative amount destroyed", [&] { return Send(destroy({{EMaterialId::Coal, -5}})); }},
         {"more destroyed than held", [&] { return Send(destroy({{EMaterialId::Bearings, 1}})); }},
+        {"buying no unit", [&] { return Send(buy(EMaterialId::Coal, 0)); }},
+        {"buying a negative amount", [&] { return Send(buy(EMaterialId::Coal, -5)); }},
+        {"buying the least amount", [&] { return Send(buy(EMaterialId::Coal, std::numeric_limits<int>::min())); }},
+        {"buying the greatest amount", [&] { return Send(buy(EMaterialId::Coal, std::numeric_limits<int>::max())); }},
+        {"buying more than the gold pays", [&] { return Send(buy(EMaterialId::Coal, 1000)); }},
+        {"buying a material of no number", [&] { return Send(buy(static_cast<EMaterialId>(987654), 1)); }},
+        {"buying for the advert of another place", [&] { return Send(buy(EMaterialId::Coal, 1, EAdType::DailyDeal)); }},
+        {"buying two units for one advert", [&] { return Send(buy(EMaterialId::Coal, 2, EAdType::BuyMaterial)); }},
+        {"buying for an advert of no number",
+         [&] { return Send(buy(EMaterialId::Coal, 1, static_cast<EAdType>(987654))); }},
+        {"speeding up an idle factory", [&] { return Send(factorySpeedUp(EFactoryBuildingId::ForgeFactory, now)); }},
+        {"speeding up a factory not opened",
+         [&] { return Send(factorySpeedUp(EFactoryBuildingId::HighTechFactory, now)); }},
+        {"speeding up a factory 41 s late",
+         [&] { return Send(factorySpeedUp(EFactoryBuildingId::ForgeFactory, now - 41)); }},
         {"a second record past the stock",
          [&] {
              return whileStored(

@@ -337,6 +337,27 @@ TEST_F(PurchaseHandlers, RefusesCheatsAndChangesNothing) {
     EXPECT_EQ(StoredJson(), before);
 }
 
+/// A receipt is the player's who was granted it: a copy of it sent by another player is refused, and neither changes.
+TEST_F(PurchaseHandlers, AnotherPlayersReceiptIsRefusedAndGrantsNothing) {
+    const SPlayer other = accounts.Create("tablet", now);
+    CPlayerStates(database).Save(other.id, *CNewPlayer::Make(other, 0, now));
+    const auto otherJson = [&] { return Platform::ToJson(*CPlayerStates(database).Find(other.id)); };
+    ASSERT_EQ(Buy({.key = key}).Error, EErrorState::Ok);
+    const std::string granted = StoredJson();
+    const std::string otherBefore = otherJson();
+    CValidatePurchaseRequest copy;
+    copy.AppPurchaseData = std::make_shared<CAppSpecificPurchaseDataDto>(CAppSpecificPurchaseDataDto{
+        .ProductId = EProductId::MicroGoldPack, .InternalProductId = EProductId::MicroGoldPack});
+    copy.GlobalPurchaseData = std::make_shared<CGlobalPurchaseDataDto>(
+        CGlobalPurchaseDataDto{EStoreId::GooglePlayStore, SReceipt{.key = key}.Text()});
+    copy.CommunicationToken = accounts.IssueCommunicationToken(other.id, now);
+    CRequestContext context{database, accounts, options, clock};
+    const auto answer = handlers.Handle(context, *MakeHit(copy));
+    EXPECT_EQ(answer->As<CValidatePurchaseResponse>()->Error, EErrorState::InvalidPurchaseValidation);
+    EXPECT_EQ(otherJson(), otherBefore);
+    EXPECT_EQ(StoredJson(), granted);
+}
+
 TEST_F(PurchaseHandlers, ARefundWaitsUntilThePlayerConfirmsItAndEachDeltaAsksForItMeanwhile) {
     const auto asked = [](const CValidatePurchaseResponse& response) {
         return response.ModifiedData->DataToRequest.RequestHits;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace LocalServer {
 namespace {
@@ -174,6 +175,8 @@ TEST_F(WasteHandlers, CheatsAreRefusedWithTheStoredPlayerUnchanged) {
         {"a dump 41 s early", [&] { return Send(Dump(0), now - 41); }},
         {"a dump out of order", [&] { return Send(Dump(2)); }},
         {"a dump outside the list", [&] { return Send(Dump(7)); }},
+        {"a dump of a negative index", [&] { return Send(Dump(-1)); }},
+        {"a dump of the greatest index", [&] { return Send(Dump(std::numeric_limits<int>::max())); }},
         {"a dump below its level", [&] { return Send(Dump(0)); },
          [](CTransportUserInfoDto& state) { state.Progress->Level = CConfigStaticWasteDump::RequiredPlayerLevel - 1; }},
         {"a container that needs an advert with none left", [&] { return Send(Claim(0)); },
@@ -181,6 +184,8 @@ TEST_F(WasteHandlers, CheatsAreRefusedWithTheStoredPlayerUnchanged) {
              state.RemainingAds = {{.AdType = EAdType::ContainerReward, .RemainingUsesCount = 0}};
          }},
         {"a container out of order", [&] { return Send(Claim(1, true)); }},
+        {"a container of a negative index", [&] { return Send(Claim(-1)); }},
+        {"a container of the least index", [&] { return Send(Claim(std::numeric_limits<int>::min())); }},
         {"a container beyond the queue", [&] { return Send(Claim(2, true)); },
          [](CTransportUserInfoDto& state) {
              for (CWasteContainerDto& container : state.WasteContainers->Containers)
@@ -191,6 +196,10 @@ TEST_F(WasteHandlers, CheatsAreRefusedWithTheStoredPlayerUnchanged) {
              state.WasteContainers->Containers[0] = Container(0, EWasteContainerReward{77}, true);
          }},
         {"a container below its level", [&] { return Send(Claim(0, true)); },
+         [](CTransportUserInfoDto& state) {
+             state.Progress->Level = CConfigStaticWasteContainer::RequiredPlayerLevel - 1;
+         }},
+        {"a container's menu opened below its level", [&] { return Send(CHitContainerMenuOpenRequest{}); },
          [](CTransportUserInfoDto& state) {
              state.Progress->Level = CConfigStaticWasteContainer::RequiredPlayerLevel - 1;
          }},

@@ -361,13 +361,14 @@ TEST(DispatchLocalGame, ATripSentJustBeforeTheGamePausesIsCollectedAfterItComesB
 }
 
 /// The price of an hour's speed-up is the remote configuration's on both sides: the game reads it, and its connect
-/// tells the server. A text that is no number leaves both at the default.
+/// tells the server. A text that is no number leaves both at the default, and so does a cheaper price.
 TEST(DispatchLocalGame, ASpeedUpCostsBothSidesTheRemoteConfigurationsPriceOfAnHour) {
     struct SCase {
         const char* remote;
         int hourPrice;
     };
-    for (const SCase c : {SCase{"50", 50}, SCase{"fifty", CConfigStaticDispatchers::DefaultSpeedUpHourPrice}}) {
+    for (const SCase c : {SCase{"50", 50}, SCase{"fifty", CConfigStaticDispatchers::DefaultSpeedUpHourPrice},
+                          SCase{"1", CConfigStaticDispatchers::DefaultSpeedUpHourPrice}}) {
         SCOPED_TRACE(c.remote);
         CRemoteConfigQuenta remote(
             CConfigRemoteConfig{.isEnabled = true,

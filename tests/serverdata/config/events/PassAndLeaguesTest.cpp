@@ -14,6 +14,15 @@ using enum ELeague;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
+/// The bonus's tokens come from the remote configuration as the device reports it, within the game's own.
+TEST(TransportPass, ThePremiumBonusIsTheReportedNumberOfTokensUpToTheGamesOwn) {
+    const std::pair<std::optional<int32_t>, int> cases[] = {
+        {std::nullopt, 2000}, {1500, 1500}, {2000, 2000}, {2001, 2000}, {2'000'000'000, 2000}, {0, 0}, {-1, 0},
+    };
+    for (const auto& [reported, tokens] : cases)
+        EXPECT_EQ(CConfigStaticTransportPass::PremiumBonusTokens(reported), tokens) << reported.value_or(-999);
+}
+
 TEST(TransportPass, SeasonsRotateThroughThePresetsThatTheLevelAllows) {
     using Preset = ETransportPassPreset;
     const struct {

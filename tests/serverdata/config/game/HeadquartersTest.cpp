@@ -7,7 +7,7 @@
 namespace ServerData {
 namespace {
 
-TEST(Headquarters, NamesAreMeasuredInUtf16AndHoldNoMarkup) {
+TEST(Headquarters, NamesAreTextMeasuredInUtf16WithNoMarkupOrControls) {
     const std::pair<std::string, bool> cases[] = {
         {"Smith and Sons Ltd.", true},
         {"", false},
@@ -18,6 +18,12 @@ TEST(Headquarters, NamesAreMeasuredInUtf16AndHoldNoMarkup) {
         {"Smith & Sons", false},
         {"Smith\tSons", false},
         {"100% <b>", false},
+        {"Smith \xff\xfe", false},
+        {"Smith \xc5", false},
+        {"Smith\x01Sons", false},
+        {std::string("Smith\0Sons", 10), false},
+        {"Smith\u0085Sons", false},
+        {"Smith\u00a0Sons", true},
     };
     for (const auto& [name, isValid] : cases)
         EXPECT_EQ(CConfigStatic::Headquarters().IsCompanyNameValid(name), isValid) << name;
