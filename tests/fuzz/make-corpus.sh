@@ -1,10 +1,12 @@
 #!/bin/sh
 # Writes the seeds of the fuzz run: a few sound frames of each kind, ciphered by the openssl command with the strings
-# that ProtocolFuzz.cpp uses, and, given the fuzzer (build/test/bin/protocol_fuzz), a frame of every message that it
-# knows, for the side that reads it. Run once, and again when messages come or go; the output is committed.
-# Usage: make-corpus.sh [PROTOCOL_FUZZ]
+# that ProtocolFuzz.cpp uses, and, given the fuzzers (build/test/bin/protocol_fuzz and server_fuzz), a frame of every
+# message that they know, for the side that reads it, and every request as the server's handlers take it. Run once,
+# and again when messages come or go; the output is committed.
+# Usage: make-corpus.sh [PROTOCOL_FUZZ [SERVER_FUZZ]]
 set -eu
 fuzzer=${1:+$(realpath "$1")}
+serverFuzzer=${2:+$(realpath "$2")}
 cd "$(dirname "$0")"
 rm -rf corpus && mkdir corpus
 hex() { printf %s "$1" | od -An -tx1 | tr -d ' \n'; }
@@ -36,3 +38,7 @@ printf %s "$connect" | seed connect-in-pieces 13 4 0
 aes "$connect" | seed connect-ciphered 3 4 0
 aes "$request" | gzip -c | seed request-ciphered-gzip 3 52 1
 [ -z "$fuzzer" ] || BRINMOOR_FUZZ_SEEDS=corpus "$fuzzer"
+if [ -n "$serverFuzzer" ]; then
+    rm -rf server-corpus && mkdir server-corpus
+    BRINMOOR_FUZZ_SEEDS=server-corpus "$serverFuzzer"
+fi
