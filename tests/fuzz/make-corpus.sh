@@ -38,7 +38,9 @@ printf %s "$connect" | seed connect-in-pieces 13 4 0
 aes "$connect" | seed connect-ciphered 3 4 0
 aes "$request" | gzip -c | seed request-ciphered-gzip 3 52 1
 [ -z "$fuzzer" ] || BRINMOOR_FUZZ_SEEDS=corpus "$fuzzer"
+# The server's folder also keeps what longer searches found that reaches further into the handlers (merged in with
+# `server_fuzz -merge=1 tests/fuzz/server-corpus FOUND`), so it is written over, not emptied.
 if [ -n "$serverFuzzer" ]; then
-    rm -rf server-corpus && mkdir server-corpus
+    mkdir -p server-corpus
     BRINMOOR_FUZZ_SEEDS=server-corpus "$serverFuzzer"
 fi
