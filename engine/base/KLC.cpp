@@ -4,6 +4,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/base/RecordFiles.h"
 
 #include <mutex>
 #include <random>
@@ -39,7 +40,7 @@ const KLC& KLC::Instance() {
 
 KLC KLC::Load(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / fileName;
-    if (const std::optional<std::string> stored = Files::Read(path)) {
+    if (const std::optional<std::string> stored = Files::ReadRecord(path)) {
         KLC strings = FromJson<KLC>(*stored);
         for (const std::string* r : {&strings.r1, &strings.r2, &strings.r3, &strings.r4})
             if (r->empty())

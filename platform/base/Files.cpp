@@ -1,10 +1,13 @@
 #include "platform/base/Files.h"
 
+#include "platform/base/RecordFiles.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <system_error>
 
 namespace Platform::Files {
@@ -47,9 +50,7 @@ void SyncFolder(const fs::path& path) {
         fsync(folder.number);
 }
 
-}  // namespace
-
-std::optional<std::string> Read(const fs::path& path) {
+std::optional<std::string> ReadUpTo(const fs::path& path, size_t limit) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -58,16 +59,31 @@ std::optional<std::string> Read(const fs::path& path) {
     }
 
     std::string bytes;
-    if (struct stat status; fstat(file.number, &status) == 0 && S_ISREG(status.st_mode))
+    if (struct stat status; fstat(file.number, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<uintmax_t>(status.st_size) > limit)
+            Fail("read", path, EFBIG);
         bytes.reserve(status.st_size);
+    }
     char chunk[1 << 16];
     while (const ssize_t count = read(file.number, chunk, sizeof chunk)) {
+        if (count > 0 && bytes.size() + count > limit)
+            Fail("read", path, EFBIG);  // it grew while it was read, or it is no plain file
         if (count > 0)
             bytes.append(chunk, count);
         else if (errno != EINTR)
             Fail("read", path, errno);
     }
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    return ReadUpTo(path, SIZE_MAX);
+}
+
+std::optional<std::string> ReadRecord(const fs::path& path) {
+    return ReadUpTo(path, recordLimit);
 }
 
 namespace {

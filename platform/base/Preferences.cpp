@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/base/Unicode.h"
 
 #include <condition_variable>
@@ -20,7 +21,7 @@ using Entries = std::map<std::string, Entry, std::less<>>;
 constexpr std::chrono::seconds gatheringTime(1);
 
 Entries Load(const std::filesystem::path& file) try {
-    const Value stored = ParseJson(Files::Read(file).value_or("{}"));
+    const Value stored = ParseJson(Files::ReadRecord(file).value_or("{}"));
     Entries entries;
     for (const auto& [key, value] : stored.AsMap())
         entries[key] = value.IsText() ? Entry(value.AsText()) : Entry(FromValue<int>(value));

@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/net/Cipher.h"
 
 #include <fmt/format.h>
@@ -30,7 +31,7 @@ std::string Read(const std::filesystem::path& path, const std::string& text) {
 
 std::string LoadOrCreateSecret(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / secretFileName;
-    if (const std::optional<std::string> text = Files::Read(path))
+    if (const std::optional<std::string> text = Files::ReadRecord(path))
         return Read(path, *text);
     std::string secret = SecureRandomBytes(secretBytes);
     Value settings{Value::Map()};
@@ -38,7 +39,7 @@ std::string LoadOrCreateSecret(const std::filesystem::path& folder) {
     // A program that made the file at the same moment wins, and both use its key.
     if (Files::WriteNew(path, WriteJson(settings, JsonLayout::Indented), Files::ownerOnly))
         return secret;
-    return Read(path, Files::Read(path).value_or(""));
+    return Read(path, Files::ReadRecord(path).value_or(""));
 }
 
 std::string Sign(std::string_view secret, std::string_view purchase) {

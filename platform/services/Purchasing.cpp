@@ -6,6 +6,7 @@
 #include "platform/base/Guid.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/net/Cipher.h"
 #include "platform/net/StoreReceipts.h"
 
@@ -75,8 +76,9 @@ public:
         initialised = true;
         if (listener.initialised)
             listener.initialised();
-        // As a phone's store does, every payment that the game did not confirm is reported again.
-        for (const Payment& payment : LoadPayments())
+        // As a phone's store does, every payment that the game did not confirm is reported again. A report may
+        // confirm its payment at once, so the loop goes over a copy.
+        for (const Payment& payment : std::vector(Payments()))
             Report(payment);
     }
 
@@ -86,7 +88,7 @@ public:
         if (std::ranges::find(products, id) == products.end())
             return std::nullopt;
         Product product{.id = std::string(id), .availableToPurchase = true, .metadata = PriceOf(id)};
-        for (const Payment& payment : LoadPayments())
+        for (const Payment& payment : Payments())
             if (payment.productId == id) {
                 product.receipt = payment.receipt;
                 product.transactionId = payment.transactionId;
@@ -102,7 +104,7 @@ public:
         if (done)
             done();
         // A payment that waited for its product is reported once the product is on sale again.
-        for (const Payment& payment : LoadPayments())
+        for (const Payment& payment : std::vector(Payments()))
             if (std::ranges::find(ids, payment.productId) != ids.end())
                 Report(payment);
     }
@@ -120,12 +122,12 @@ public:
     }
 
     void ConfirmPendingPurchase(std::string_view productId) override {
-        std::vector<Payment> payments = LoadPayments();
+        std::vector<Payment> payments = Payments();
         const auto payment = std::ranges::find(payments, productId, &Payment::productId);
         if (payment == payments.end())
             return;
         payments.erase(payment);
-        SavePayments(payments);
+        SavePayments(std::move(payments));
     }
 
     /// The desktop keeps no receipt of the application: its products always show the payments that it holds.
@@ -142,9 +144,9 @@ public:
         const std::string productId = *std::exchange(sheet, std::nullopt);
         const Payment payment = Pay(productId, StoreReceipts::LoadOrCreateSecret(DataFolder::Current().Path()));
         // Kept before the game hears of it, so that a payment survives the game's end at any moment from here on.
-        std::vector<Payment> payments = LoadPayments();
+        std::vector<Payment> payments = Payments();
         payments.push_back(payment);
-        SavePayments(payments);
+        SavePayments(std::move(payments));
         Report(payment);
     }
 
@@ -179,24 +181,46 @@ private:
 
     static std::filesystem::path PaymentsPath() { return DataFolder::Current().Path() / paymentsFileName; }
 
-    static std::vector<Payment> LoadPayments() {
+    /// Read once for each data folder: the cards of a shop look their products up again and again.
+    const std::vector<Payment>& Payments() const {
+        if (const std::filesystem::path path = PaymentsPath(); !payments || paymentsPath != path) {
+            payments = LoadPayments(path);
+            paymentsPath = path;
+        }
+        return *payments;
+    }
+
+    static std::vector<Payment> LoadPayments(const std::filesystem::path& path) {
         try {
-            if (const std::optional<std::string> text = Files::Read(PaymentsPath()))
-                return FromJson<std::vector<Payment>>(*text);
+            const std::optional<std::string> text = Files::ReadRecord(path);
+            return text ? FromJson<std::vector<Payment>>(*text) : std::vector<Payment>();
         } catch (const std::exception& failure) {
-            Log::Warning("{0} is ignored: {1}", paymentsFileName, failure.what());
+            // Set aside rather than written over by the next payment, so that what it still holds can be recovered.
+            std::filesystem::path aside = path;
+            aside += ".damaged";
+            std::error_code error;
+            std::filesystem::remove_all(aside, error);
+            std::filesystem::rename(path, aside, error);
+            Log::Warning("{0} is damaged, so {1}: {2}", path.string(),
+                         error ? fmt::format("it is ignored ({0})", error.message())
+                               : fmt::format("it was set aside as {0}", aside.filename().string()),
+                         failure.what());
         }
         return {};
     }
 
-    static void SavePayments(const std::vector<Payment>& payments) {
-        Files::Write(PaymentsPath(), ToJson(payments, JsonLayout::Indented));
+    /// Written before the list in memory changes, so that a failure leaves both as they were.
+    void SavePayments(std::vector<Payment> changed) {
+        Files::Write(PaymentsPath(), ToJson(changed, JsonLayout::Indented));
+        payments = std::move(changed);
     }
 
     Listener listener;
     std::vector<std::string> products;
     bool initialised = false;
     std::optional<std::string> sheet;
+    mutable std::optional<std::vector<Payment>> payments;
+    mutable std::filesystem::path paymentsPath;
 };
 
 }  // namespace

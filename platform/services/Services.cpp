@@ -7,6 +7,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Preferences.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/net/Cipher.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/Purchasing.h"
@@ -328,11 +329,13 @@ private:
 Value ReadServicesFile(const std::filesystem::path& file) {
     Value content;
     try {
-        if (const std::optional<std::string> text = Files::Read(file))
+        if (const std::optional<std::string> text = Files::ReadRecord(file))
             content = ParseJson(*text);
     } catch (const std::exception& failure) {
         Log::Warning("{0} is ignored: {1}", file.filename().string(), failure.what());
     }
+    if (!content.IsNull() && !content.IsMap())
+        Log::Warning("{0} is ignored: it holds no map of services", file.filename().string());
     return content.IsMap() ? content : Value(Value::Map());
 }
 
@@ -514,7 +517,7 @@ private:
 
     static std::string Secret() {
         try {
-            const std::optional<std::string> text = Files::Read(DataFolder::Current().Path() / "cipher.json");
+            const std::optional<std::string> text = Files::ReadRecord(DataFolder::Current().Path() / "cipher.json");
             const Value settings = text ? ParseJson(*text) : Value();
             if (const Value* r4 = settings.IsMap() ? settings.Find("r4") : nullptr; r4 && r4->IsText())
                 return r4->AsText();

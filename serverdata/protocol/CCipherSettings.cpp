@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/net/Cipher.h"
 
 namespace ServerData {
@@ -50,13 +51,13 @@ void CCipherSettings::Check() const {
 
 CCipherSettings CCipherSettings::LoadOrCreate(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / fileName;
-    if (const std::optional<std::string> text = Files::Read(path))
+    if (const std::optional<std::string> text = Files::ReadRecord(path))
         return Read(path, *text);
     // When a client or a server that started at the same moment was quicker, both use its strings.
     const CCipherSettings settings = Random();
     if (Files::WriteNew(path, ToJson(settings, JsonLayout::Indented), Files::ownerOnly))
         return settings;
-    return Read(path, Files::Read(path).value_or(""));
+    return Read(path, Files::ReadRecord(path).value_or(""));
 }
 
 }  // namespace ServerData

@@ -1,11 +1,18 @@
 // Frames and payloads from a peer, read as the client reads answers and as the server reads requests. The first byte
 // of the input chooses the side, whether the cipher is on, and how the bytes arrive; the rest is what arrives. Whatever
 // decodes must also write again, and what it writes must decode.
+//
+// With BRINMOOR_FUZZ_SEEDS=FOLDER set, the program writes there, instead, a frame of every message that it knows, plain
+// and ciphered, for the side that reads it (make-corpus.sh), so that the search starts from every message's fields.
 
 #include "engine/base/CDebug.h"
+#include "platform/base/Files.h"
 #include "serverdata/protocol/CCipherSettings.h"
+#include "serverdata/protocol/CConfigIncomingDataPreparer.h"
 #include "serverdata/protocol/CPeerBase.h"
 #include "tests/serverdata/protocol/MemoryStream.h"
+
+#include <fmt/format.h>
 
 #include <cstdlib>
 
@@ -56,10 +63,39 @@ std::string Written(Side& side, const CAnyHit& hit, bool doCrypt) {
     return {frame.begin(), frame.end()};
 }
 
+/// The first byte of an input: the reading side, the cipher, and pieces of 64 bytes.
+char Mode(bool server, bool doCrypt) {
+    return static_cast<char>((server ? 1 : 0) | (doCrypt ? 2 : 0) | (63 << 2));
+}
+
+void WriteSeeds(const std::filesystem::path& folder) {
+    for (const EHit id : CConfigIncomingDataPreparer::RegisteredIds()) {
+        const std::shared_ptr<CAnyHit> hit = CConfigIncomingDataPreparer::GetIncomingEmptyHit(id);
+        const std::string name(Platform::EnumName(id));
+        // A request is read by the server, an answer by the client; a message named neither way by both.
+        const bool request = name.ends_with("Request");
+        const bool response = name.ends_with("Response");
+        for (const bool server : {true, false}) {
+            if ((server && response) || (!server && request))
+                continue;
+            for (const bool doCrypt : {false, true}) {
+                const std::string frame = Written(server ? Client() : Server(), *hit, doCrypt);
+                Platform::Files::Write(folder / fmt::format("{}-{}{}", name, server ? "to-server" : "to-client",
+                                                            doCrypt ? "-ciphered" : ""),
+                                       Mode(server, doCrypt) + frame);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     CDebug::Init(std::make_shared<Quiet>());
+    if (const char* seeds = std::getenv("BRINMOOR_FUZZ_SEEDS")) {
+        WriteSeeds(seeds);
+        std::exit(0);
+    }
     return 0;
 }
 

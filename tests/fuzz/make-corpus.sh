@@ -1,7 +1,12 @@
 #!/bin/sh
 # Writes the seeds of the fuzz run: a few sound frames of each kind, ciphered by the openssl command with the strings
-# that ProtocolFuzz.cpp uses. Run once; the output is committed.
+# that ProtocolFuzz.cpp uses, and, given the fuzzers (build/test/bin/protocol_fuzz and server_fuzz), a frame of every
+# message that they know, for the side that reads it, and every request as the server's handlers take it. Run once,
+# and again when messages come or go; the output is committed.
+# Usage: make-corpus.sh [PROTOCOL_FUZZ [SERVER_FUZZ]]
 set -eu
+fuzzer=${1:+$(realpath "$1")}
+serverFuzzer=${2:+$(realpath "$2")}
 cd "$(dirname "$0")"
 rm -rf corpus && mkdir corpus
 hex() { printf %s "$1" | od -An -tx1 | tr -d ' \n'; }
@@ -32,3 +37,10 @@ printf %s "$request" | seed request 1 52 0
 printf %s "$connect" | seed connect-in-pieces 13 4 0
 aes "$connect" | seed connect-ciphered 3 4 0
 aes "$request" | gzip -c | seed request-ciphered-gzip 3 52 1
+[ -z "$fuzzer" ] || BRINMOOR_FUZZ_SEEDS=corpus "$fuzzer"
+# The server's folder also keeps what longer searches found that reaches further into the handlers (merged in with
+# `server_fuzz -merge=1 tests/fuzz/server-corpus FOUND`), so it is written over, not emptied.
+if [ -n "$serverFuzzer" ]; then
+    mkdir -p server-corpus
+    BRINMOOR_FUZZ_SEEDS=server-corpus "$serverFuzzer"
+fi

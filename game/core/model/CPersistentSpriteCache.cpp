@@ -48,7 +48,10 @@ void CPersistentSpriteCache::LoadCache() {
                 throw std::runtime_error(failure);
             AddToDb(std::make_shared<CSprite>(CSprite{name, std::move(*pixels)}));
         } catch (const std::exception& failure) {
-            CDebug::LogError(fmt::format("The cached picture {0} could not be read: {1}", name, failure.what()));
+            // Gone from the cache, the picture is downloaded again when it is next wanted.
+            CDebug::LogWarning(
+                fmt::format("{0} is damaged, so it was removed: {1}", entry.path().string(), failure.what()));
+            std::filesystem::remove_all(entry.path(), error);
         }
     }
 }

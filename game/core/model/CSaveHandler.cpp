@@ -4,6 +4,7 @@
 #include "engine/base/KLC.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/net/Cipher.h"
 
 #include <cstring>
@@ -87,7 +88,7 @@ void CSaveHandler::SaveText(std::string_view plainText, std::string_view fileNam
 
 bool CSaveHandler::IsFileValid(const std::filesystem::path& filePath, int expectedVersion) {
     try {
-        const std::optional<std::string> bytes = Platform::Files::Read(filePath);
+        const std::optional<std::string> bytes = Platform::Files::ReadRecord(filePath);
         if (!bytes)
             return false;
         if (bytes->size() < IV_INDEX) {
@@ -107,7 +108,7 @@ std::optional<std::string> CSaveHandler::LoadText(std::string_view fileName, int
     if (!IsFileValid(path, expectedVersion))
         return std::nullopt;
     try {
-        const std::string bytes = Platform::Files::Read(path).value();
+        const std::string bytes = Platform::Files::ReadRecord(path).value();
         const int32_t ivLength = IntAt(bytes, IV_LENGTH_INDEX);
         if (ivLength <= 0 || static_cast<size_t>(ivLength) > bytes.size() - IV_INDEX)
             throw std::runtime_error("the vector's length does not fit the file");

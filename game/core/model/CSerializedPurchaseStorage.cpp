@@ -5,6 +5,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Preferences.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/base/Unicode.h"
 #include "platform/net/Cipher.h"
 
@@ -90,14 +91,22 @@ void CSerializedPurchaseStorage::LogFailure(std::string_view failure) {
 
 std::optional<std::string> CSerializedPurchaseStorage::ReadText() const {
     try {
-        const std::optional<std::string> text = Platform::Files::Read(FullFilePath());
+        const std::optional<std::string> text = Platform::Files::ReadRecord(FullFilePath());
         if (!text)
             return std::nullopt;
         return CStringUtil::Decrypt(*text);
     } catch (const std::exception& failure) {
-        LogFailure(failure.what());  // the file stays until a new record or a delete replaces it
+        // What cannot be read now never will be (its key may be gone with a damaged credential store), and a record
+        // left in place would be met again at every look. The store still holds the payment itself.
+        DropDamaged(failure.what());
         return std::nullopt;
     }
+}
+
+void CSerializedPurchaseStorage::DropDamaged(std::string_view failure) const {
+    OrvelEngine::CDebug::LogWarning(
+        fmt::format("{0} is damaged, so it was removed: {1}", FullFilePath().string(), failure));
+    DeletePurchase();
 }
 
 bool CSerializedPurchaseStorage::SaveText(std::string_view json) const {

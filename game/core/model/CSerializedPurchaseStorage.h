@@ -64,7 +64,7 @@ public:
             if (record.IsValid(Now()))
                 return record;
         } catch (const std::exception& failure) {
-            LogFailure(failure.what());
+            DropDamaged(failure.what());
         }
         return std::nullopt;
     }
@@ -80,6 +80,8 @@ public:
 private:
     std::optional<std::string> ReadText() const;
     bool SaveText(std::string_view json) const;
+    /// Warns, naming the file, and removes it.
+    void DropDamaged(std::string_view failure) const;
     static void LogFailure(std::string_view failure);
 };
 

@@ -5,6 +5,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/base/RecordFiles.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ void CVaunaNotificationSerializer::Serialize(const std::vector<CDetailedNotifica
 
 std::optional<std::vector<CDetailedNotificationDataVauna>> CVaunaNotificationSerializer::Deserialize() const {
     try {
-        const std::optional<std::string> text = Platform::Files::Read(FilePath());
+        const std::optional<std::string> text = Platform::Files::ReadRecord(FilePath());
         if (!text)
             return std::nullopt;
         const CSerializedData data = Platform::FromJson<CSerializedData>(*text);
@@ -105,7 +106,9 @@ std::optional<std::vector<CDetailedNotificationDataVauna>> CVaunaNotificationSer
         }
         return entries;
     } catch (const std::exception& failure) {
-        OrvelEngine::CDebug::LogError(fmt::format("The saved notifications could not be read: {0}", failure.what()));
+        // They are made again from the game's state at the next loss of focus, which writes the file anew.
+        OrvelEngine::CDebug::LogWarning(fmt::format("{0} is damaged, so the saved notifications are left out: {1}",
+                                                    FilePath().string(), failure.what()));
         return std::nullopt;
     }
 }

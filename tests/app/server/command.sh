@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs brinmoor-server as a user would: its version, its refusals of bad input, of a folder that is in use and of a
-# damaged database, and a start and stop.
+# damaged database or keys, and a start and stop.
 set -eu
 server=$1
 folder=$(mktemp -d)
@@ -55,5 +55,21 @@ for damage in "head -c 4096 /dev/urandom" "true" "head -c $((size / 2)) $folder/
     before=$(md5sum < "$folder/data/server.db")
     refuses "$folder/data/server.db is damaged; it was left as it is" --data-dir "$folder/data"
     [ "$(md5sum < "$folder/data/server.db")" = "$before" ] || fail "changed the damaged database ($damage)"
+done
+cp "$folder/sound.db" "$folder/data/server.db"
+
+# The keys that the players' folders share, each damaged: refused with the file's name and left as it is, so that no
+# new key parts the server from its players. Wrong in type, cut short, bytes that are no text, and far too large.
+for file in cipher.json store.json; do
+    cp -p "$folder/data/$file" "$folder/sound.json"
+    for damage in "printf []" "true" "head -c 20 $folder/sound.json" "head -c 64 /dev/urandom" \
+        "head -c 17000000 /dev/zero"; do
+        $damage > "$folder/data/$file"
+        before=$(md5sum < "$folder/data/$file")
+        refuses "$folder/data/$file" --data-dir "$folder/data"
+        grep -qE "is damaged|File too large" "$folder/err" || fail "$file ($damage) said: $(cat "$folder/err")"
+        [ "$(md5sum < "$folder/data/$file")" = "$before" ] || fail "changed the damaged $file ($damage)"
+    done
+    cp -p "$folder/sound.json" "$folder/data/$file"
 done
 echo ok

@@ -1,6 +1,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Preferences.h"
+#include "platform/base/RecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -22,6 +23,15 @@ TEST(Files, WritesWholeFilesAndLeavesNothingElseBehind) {
     Files::Write(file, "short", Files::ownerOnly);
     EXPECT_EQ(Files::Read(file), "short");
     EXPECT_EQ(fs::status(file).permissions(), Files::ownerOnly);
+    EXPECT_EQ(Files::ReadRecord(file), "short");
+    Files::Write(file, std::string(Files::recordLimit + 1, ' '));
+    try {
+        Files::ReadRecord(file);
+        ADD_FAILURE() << "read beyond its limit";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::file_too_large);
+        EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
+    }
 
     EXPECT_THROW(Files::Write(folder / "a/b", "a folder is in the way"), std::system_error);
     EXPECT_THROW(Files::Read(folder / "a/b"), std::system_error);

@@ -3,7 +3,9 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
+#include "platform/base/RecordFiles.h"
 #include "platform/net/StoreReceipts.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +97,44 @@ TEST_F(StoreFixture, APaymentAnsweredCompleteIsForgottenAtOnce) {
     reported.clear();
     Start();
     EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(StoreFixture, ADamagedPaymentsFileIsSetAsideAndTheNextPaymentIsKept) {
+    const std::filesystem::path file = folder / "store-payments.json";
+    const std::filesystem::path aside = folder / "store-payments.json.damaged";
+    {
+        auto store = Start();
+        store->InitiatePurchase("gold_big");
+        store->ConfirmSheet();
+    }
+    const std::string good = *Files::Read(file);
+    const std::vector<std::pair<std::string, std::string>> damages = {
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"a flipped byte", std::string(good).replace(0, 1, "]")},
+        {"of the wrong type", R"({"productId": "gold_big"})"},
+        {"huge", std::string(Files::recordLimit + 1, ' ')},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        Files::Write(file, bytes);
+        reported.clear();
+        const Testing::LogCapture log;
+        auto store = Start();
+        EXPECT_TRUE(reported.empty()) << damage;
+        EXPECT_FALSE(store->FindProduct("gold_big")->HasReceipt()) << damage;
+        EXPECT_THAT(log.Warnings(), ::testing::ElementsAre(::testing::HasSubstr(file.string() + " is damaged, so it "
+                                                                                                "was set aside")))
+            << damage;
+        EXPECT_EQ(Files::Read(aside), bytes) << damage << ": what it held is kept";
+        EXPECT_FALSE(std::filesystem::exists(file)) << damage;
+
+        store->InitiatePurchase("gold_small");
+        store->ConfirmSheet();
+        reported.clear();
+        Start();
+        ASSERT_EQ(reported.size(), 1u) << damage << ": the next payment is reported again";
+        EXPECT_EQ(reported[0].id, "gold_small") << damage;
+    }
 }
 
 TEST_F(StoreFixture, CancelsUnknownProductsAndASecondSheetFail) {

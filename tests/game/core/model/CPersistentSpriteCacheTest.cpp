@@ -79,6 +79,31 @@ TEST_F(SpriteCacheTest, ADownloadedPictureIsKeptAndReadAgainAtTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "ImageCache" / "winter.png"));
 }
 
+TEST_F(SpriteCacheTest, ADamagedCachedPictureIsRemovedWithAWarningAndTheOthersStay) {
+    const std::filesystem::path cache = folder / "data" / "ImageCache";
+    const std::string good = PngOf({2, 2}, folder / "scratch.png");
+    Platform::Files::Write(cache / "Kept.png", good);
+    const std::vector<std::pair<std::string, std::string>> damages = {
+        {"Empty", ""},
+        {"Truncated", good.substr(0, good.size() / 2)},
+        {"Flipped", std::string(good).replace(1, 3, "XYZ")},
+        {"Text", "{\"not\": \"a picture\"}"},
+    };
+    for (const auto& [name, bytes] : damages)
+        Platform::Files::Write(cache / (name + ".png"), bytes);
+    std::filesystem::create_directories(cache / "Folder.png");
+
+    const ::Testing::LogCapture log;
+    const CPersistentSpriteCache loaded;
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Warnings().size(), damages.size() + 1);
+    EXPECT_TRUE(loaded.GetSprite("Kept"));
+    for (const std::string& name : {"Empty", "Truncated", "Flipped", "Text", "Folder"}) {
+        EXPECT_FALSE(loaded.GetSprite(name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(cache / (name + ".png"))) << name << ": met again at every start";
+    }
+}
+
 TEST_F(SpriteCacheTest, AJpegIsKeptAsAPngOfItsAddresssBaseName) {
     downloader.Init(cache);
     const std::string url = web.Serve("/offers/spring.jpeg", {.body = std::string(greyJpeg)});

@@ -3,10 +3,14 @@
 #include "platform/base/Clock.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/base/Preferences.h"
+#include "platform/base/RecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace Brinmoor {
 namespace {
@@ -53,12 +57,33 @@ TEST_F(PurchaseStorageTest, AnEmptyRecordCountsOnlyOnceItHasTimedOut) {
     EXPECT_TRUE(storage.GetExistingPurchase<SProductInfo>());
 }
 
-TEST_F(PurchaseStorageTest, AFileThatDoesNotDecipherReadsAsNoneAndStays) {
-    Platform::Files::Write(folder / "Purchase.bin", "not base64 at all!");
-    ::Testing::LogCapture log;
-    EXPECT_FALSE(storage.GetExistingPurchase<SProductInfo>());
-    EXPECT_THAT(log.Errors(), ElementsAre(testing::StartsWith("Purchasing - ")));
-    EXPECT_TRUE(CSerializedPurchaseStorage::FileExists());
+TEST_F(PurchaseStorageTest, ADamagedFileReadsAsNoneWithAWarningAndIsRemoved) {
+    const std::filesystem::path file = folder / "Purchase.bin";
+    storage.SavePurchase(CSerializedPurchaseStorage::Make("pack.small", SProductInfo{.ProductId = 4}));
+    const std::string good = *Platform::Files::Read(file);
+    const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"not Base64", [&] { Platform::Files::Write(file, "not base64 at all!"); }},
+        {"empty", [&] { Platform::Files::Write(file, ""); }},
+        {"truncated", [&] { Platform::Files::Write(file, good.substr(0, good.size() / 2)); }},
+        {"a flipped byte",
+         [&] { Platform::Files::Write(file, std::string(good).replace(4, 1, good[4] == 'A' ? "B" : "A")); }},
+        {"huge", [&] { Platform::Files::Write(file, std::string(Platform::Files::recordLimit + 1, 'A')); }},
+        {"its key lost with the credential store",
+         [&] {
+             Platform::DataFolder::Current().GetCredentials().DeleteAll();
+             Platform::Files::Write(file, good);
+         }},
+    };
+    for (const auto& [damage, make] : damages) {
+        make();
+        ::Testing::LogCapture log;
+        EXPECT_FALSE(storage.GetExistingPurchase<SProductInfo>()) << damage;
+        EXPECT_TRUE(log.Errors().empty()) << damage;
+        EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr(file.string() + " is damaged"))) << damage;
+        EXPECT_FALSE(CSerializedPurchaseStorage::FileExists()) << damage << ": met again at every look";
+    }
+    EXPECT_TRUE(storage.SavePurchase(CSerializedPurchaseStorage::Make("pack.small", SProductInfo{.ProductId = 4})));
+    EXPECT_TRUE(storage.GetExistingPurchase<SProductInfo>()) << "a new record after the damage";
 }
 
 TEST_F(PurchaseStorageTest, EachInstallationHasItsOwnKey) {

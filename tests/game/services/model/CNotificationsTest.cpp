@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/base/RecordFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -109,12 +110,26 @@ TEST_F(NotificationsTest, TheDispatcherRegistersItsChannelAndPostsOnItInItsColou
     EXPECT_EQ(device.Scheduled()[0].color.b, accent.b);
 }
 
-TEST_F(NotificationsTest, AFileWithoutAListLoadsNothing) {
-    Platform::Files::Write(folder / "notifications_data.txt", "{\"notifications\":null}");
-    ::Testing::LogCapture log;
-    CNotificationProviderVauna provider;
-    EXPECT_TRUE(provider.Pending().GetNotifications().empty());
-    EXPECT_EQ(log.Errors().size(), 1u);
+TEST_F(NotificationsTest, ADamagedFileLoadsNothingWithAWarningAndIsWrittenAnew) {
+    const std::filesystem::path file = folder / "notifications_data.txt";
+    const std::string good = "{\"notifications\":[{\"Id\":7,\"Title\":\"Gift\",\"TriggerEpochTime\":4102444800}]}";
+    for (const std::string& damaged : {std::string("{\"notifications\":null}"), std::string(), good.substr(0, 30),
+                                       std::string(good).replace(18, 1, "\x81"), std::string("[7]"),
+                                       std::string(Platform::Files::recordLimit + 1, ' ')}) {
+        Platform::Files::Write(file, damaged);
+        ::Testing::LogCapture log;
+        CNotificationProviderVauna provider;
+        EXPECT_TRUE(provider.Pending().GetNotifications().empty()) << damaged.substr(0, 40);
+        EXPECT_TRUE(log.Errors().empty()) << damaged.substr(0, 40);
+        EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr(file.string() + " is damaged")))
+            << damaged.substr(0, 40);
+    }
+    {
+        CNotificationProviderVauna provider;
+        provider.SetNotification({.Id = 8, .Title = "Late"}, 60);
+        provider.OnFocusChanged(false);
+    }
+    EXPECT_THAT(Ids(CNotificationProviderVauna()), ElementsAre(8)) << "the next loss of focus writes the file anew";
 }
 
 TEST_F(NotificationsTest, AnUnknownProviderIsAnError) {
