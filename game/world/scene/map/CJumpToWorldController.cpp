@@ -75,11 +75,24 @@ void CJumpToWorldController::Construct(IGoToActions* goTo, CStoryContractsManage
 
 // Arriving in the world.
 
+namespace {
+
+/// A menu of the map's own, not the materials, is open or on its way.
+bool MapShowsAMenuOfItsOwn(const CMenuManagerWorld& menus) {
+    for (const EWorldMenuId id : {EWorldMenuId::DispatchForMaterial, EWorldMenuId::DispatchForContract,
+                                  EWorldMenuId::NewRegion, EWorldMenuId::NewMaterial})
+        if (menus.IsMenuActiveOrInQueue(int(id)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void CJumpToWorldController::HandleGoTo(const std::shared_ptr<CGameModeDataBase>& data) {
     loadingScreen->AddActionToOneTimeExecuteOnLoadingDone(Action(this, [this, data] {
         if (data && data->GoToData() && goToController) {
             goToController->DoAction(data->GoToData());
-            OpenMaterialMenuIfNothingIsShown();
+            OpenMaterialMenuIfNothingIsShown(BackFromAVisit());
             return;
         }
         ShowSpecificWorldMenu(data.get());
@@ -89,7 +102,7 @@ void CJumpToWorldController::HandleGoTo(const std::shared_ptr<CGameModeDataBase>
 void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data) {
     const auto* world = dynamic_cast<const CGameModeDataWorld*>(data);
     if (!world || world->ShouldOpenMaterialMenu()) {
-        OpenMaterialMenuIfNothingIsShown();
+        OpenMaterialMenuIfNothingIsShown(BackFromAVisit());
         return;
     }
     if (!world->ContractId().empty()) {
@@ -102,7 +115,7 @@ void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data
         OnWorldBuildingClick(building->Id);
 }
 
-void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
+void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown(bool underOthers) {
     CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
     // A region revealed as the map comes up shows its pop-up first, which closes by itself: the materials come once it
     // has gone, or the map would be left without its way into the city.
@@ -110,8 +123,14 @@ void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
         Start(OpenMaterialMenuAfterNewRegion());
         return;
     }
-    if (!menus.IsAnyMenuOpened() && !cameraEffectController->IsActive())
+    const bool shown = underOthers ? MapShowsAMenuOfItsOwn(menus) : menus.IsAnyMenuOpened();
+    if (!shown && !cameraEffectController->IsActive())
         OpenMaterialMenu();
+}
+
+bool CJumpToWorldController::BackFromAVisit() const {
+    const EGameMode last = gameModeManager->LastGameMode();
+    return last == EGameMode::CrateOpening || last == EGameMode::VehicleLive || last == EGameMode::BuildingLive;
 }
 
 bool CJumpToWorldController::NewRegionIsShown() const {
