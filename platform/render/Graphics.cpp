@@ -74,4 +74,12 @@ void Blit(const Texture& source, RenderTexture* target) {
     Blit(source, target, copy);
 }
 
+FirstTriangles::FirstTriangles() {
+    ++GlDevice::firstTrianglesOnly;
+}
+
+FirstTriangles::~FirstTriangles() {
+    --GlDevice::firstTrianglesOnly;
+}
+
 }  // namespace Platform::Graphics

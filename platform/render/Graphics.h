@@ -69,5 +69,16 @@ void Blit(const Texture& source, RenderTexture* target, const Material& material
 /// A plain copy, stretched to fit.
 void Blit(const Texture& source, RenderTexture* target);
 
+/// While one stands, each draw draws only its first triangle, and an instanced one its first instance: the same calls
+/// with the same programs and state, so that the GL driver compiles all that they meet, without the work of their
+/// triangles. For a drawing that is never shown.
+class FirstTriangles {
+public:
+    FirstTriangles();
+    FirstTriangles(const FirstTriangles&) = delete;
+    FirstTriangles& operator=(const FirstTriangles&) = delete;
+    ~FirstTriangles();
+};
+
 }  // namespace Graphics
 }  // namespace Platform

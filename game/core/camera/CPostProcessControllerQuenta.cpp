@@ -8,6 +8,7 @@
 #include "game/core/camera/ICameraPeers.h"
 #include "platform/base/Heap.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/scene/ComponentType.h"
@@ -167,7 +168,12 @@ void CPostProcessFreezedRenderer::DrawWarmUp() {
     CPostProcessBlur& blur = Blur();
     const Int2 size = WarmUpSize(StillSize(), blur);
     std::shared_ptr<RenderTexture> still = StillTarget(size);
-    postProcessController->CustomRender(allLayers, still);
+    {
+        // What a freeze draws is compiled by its calls, whatever they draw: the world's first triangles do it as
+        // well as all of them, and the first drawing after a load does not carry the whole world twice.
+        const Platform::Graphics::FirstTriangles first;
+        postProcessController->CustomRender(allLayers, still);
+    }
     std::shared_ptr<RenderTexture> unused;
     blur.Apply(still, unused);
     // The screen's format: a depth buffer and one sample. Laid over at no opacity, as a blend begins.

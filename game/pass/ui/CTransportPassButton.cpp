@@ -3,6 +3,8 @@
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/ui/CTranslation.h"
 #include "engine/ui/CUiWrappers.h"
+#include "game/core/model/CGameModeDataBase.h"
+#include "game/core/model/CGoToData.h"
 #include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/model/CPlayerDataRefreshUserManager.h"
@@ -244,11 +246,25 @@ void CTransportPassButton::SetMarker(bool visible) {
 void CTransportPassButton::OnClick() {
     if (locked)
         return;
+    const bool challenges = challengesManager->HasChallengesToClaim(EChallengeType::Daily) ||
+                            challengesManager->HasChallengesToClaim(EChallengeType::Seasonal);
+    // The pass is a menu of the city: from the map, the tap goes into the city and opens it there once the city is
+    // loaded, as the pass's go-to does; opened on the inactive city it would only hide the HUD.
+    if (gameModes->ActiveGameMode() != EGameMode::City) {
+        CGoToTransportPass request;
+        if (challenges)
+            request.SetCompleteChallenge();
+        else if (transportPass->HasRewardReady())
+            request.SetClaimReward(std::nullopt);
+        std::shared_ptr<CGameModeDataBase> data = CGameModeDataBase::GetNew(EGameMode::City);
+        if (data)
+            data->SetGoToData(std::make_shared<const CGoToTransportPass>(std::move(request)));
+        gameModes->LoadGameMode(EGameMode::City, std::move(data));
+        return;
+    }
     CMenuManagerCity* const city = mainMenu->MenuManagerCity();
     if (!city)
         return;
-    const bool challenges = challengesManager->HasChallengesToClaim(EChallengeType::Daily) ||
-                            challengesManager->HasChallengesToClaim(EChallengeType::Seasonal);
     city->Open<SOpenTransportPass>(challenges, transportPass->HasRewardReady());
 }
 

@@ -105,7 +105,9 @@ void GlDevice::Clear(std::optional<Color> color, bool depth, bool stencil) {
 
 void GlDevice::Draw(const DrawCall& call) {
     const size_t available = call.geometry.indices.size();
-    const size_t count = std::min(call.indexCount, available - std::min(call.firstIndex, available));
+    size_t count = std::min(call.indexCount, available - std::min(call.firstIndex, available));
+    if (firstTrianglesOnly > 0)
+        count = std::min<size_t>(count, 3);
     if (count == 0 || !Prepare(call, call.transform))
         return;
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(call.firstIndex * sizeof(uint32_t)));
@@ -122,16 +124,20 @@ void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transfo
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), Offset(column * sizeof(Vec4)));
         glVertexAttribDivisor(location, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, call.geometry.indices.size(), GL_UNSIGNED_INT, nullptr, transforms.size());
-    Count(call.geometry.indices.size() * transforms.size());
+    const bool first = firstTrianglesOnly > 0;
+    const size_t indices = first ? std::min<size_t>(call.geometry.indices.size(), 3) : call.geometry.indices.size();
+    const size_t instances = first ? 1 : transforms.size();
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
+    Count(indices * instances);
 }
 
 void GlDevice::DrawIndices(const DrawCall& call, std::span<const uint32_t> indices) {
     if (!Prepare(call, call.transform))
         return;
     Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
-    Count(indices.size());
+    const size_t count = firstTrianglesOnly > 0 ? std::min<size_t>(indices.size(), 3) : indices.size();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    Count(count);
 }
 
 void GlDevice::Finish() {

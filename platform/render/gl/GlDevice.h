@@ -38,6 +38,8 @@ public:
     void Finish();
 
     DrawStats stats;
+    /// Above 0, each draw draws its first triangle alone (`Graphics::FirstTriangles`).
+    static inline int firstTrianglesOnly = 0;
 
 private:
     /// Returns false when there is nothing to draw with.

@@ -109,6 +109,25 @@ TEST_F(RenderingTest, EqualMeshesShareACallUnlessTheyHaveValuesOfTheirOwn) {
                 testing::ElementsAre(IsColor(Color::white), IsColor(blue), IsColor(green)));
 }
 
+/// A drawing that only compiles draws each call's first triangle, an instanced call's first instance: the same calls,
+/// and the next drawing is whole again.
+TEST_F(RenderingTest, UnderFirstTrianglesEveryCallDrawsOneTriangle) {
+    const std::shared_ptr<Mesh> white = Card(Color::white);
+    Place(white, {-4, 0, 10});
+    Place(white, {0, 0, 10});
+    Place(white, {4, 0, 10}).values.SetColor("_Color", blue);
+    const DrawStats whole = rendering.DrawFrame();
+    ASSERT_EQ(whole.drawCalls, 2);
+    ASSERT_EQ(whole.triangles, 6);
+    {
+        const Graphics::FirstTriangles first;
+        const DrawStats sampled = rendering.DrawFrame();
+        EXPECT_EQ(sampled.drawCalls, 2);
+        EXPECT_EQ(sampled.triangles, 2);
+    }
+    EXPECT_EQ(rendering.DrawFrame().triangles, 6);
+}
+
 TEST_F(RenderingTest, AStaticBatchIsOneCallWhoseMembersStillLiveTheirOwnLives) {
     MeshRenderer& switched = Place(Card(red), {-4, 0, 10});
     MeshRenderer& moved = Place(Card(green), {0, 0, 10});

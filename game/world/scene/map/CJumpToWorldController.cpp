@@ -75,14 +75,24 @@ void CJumpToWorldController::Construct(IGoToActions* goTo, CStoryContractsManage
 
 // Arriving in the world.
 
+namespace {
+
+/// A menu of the map's own, not the materials, is open or on its way.
+bool MapShowsAMenuOfItsOwn(const CMenuManagerWorld& menus) {
+    for (const EWorldMenuId id : {EWorldMenuId::DispatchForMaterial, EWorldMenuId::DispatchForContract,
+                                  EWorldMenuId::NewRegion, EWorldMenuId::NewMaterial})
+        if (menus.IsMenuActiveOrInQueue(int(id)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void CJumpToWorldController::HandleGoTo(const std::shared_ptr<CGameModeDataBase>& data) {
     loadingScreen->AddActionToOneTimeExecuteOnLoadingDone(Action(this, [this, data] {
         if (data && data->GoToData() && goToController) {
             goToController->DoAction(data->GoToData());
-            // What the go-to opened over the map, the shop say, closes some time later: the materials come then, or
-            // the map would be left without its way into the city.
-            materialsAfterGoTo.Stop();
-            materialsAfterGoTo = Start(OpenMaterialMenuOnceNothingIsShown());
+            OpenMaterialMenuIfNothingIsShown(BackFromAVisit());
             return;
         }
         ShowSpecificWorldMenu(data.get());
@@ -92,7 +102,7 @@ void CJumpToWorldController::HandleGoTo(const std::shared_ptr<CGameModeDataBase>
 void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data) {
     const auto* world = dynamic_cast<const CGameModeDataWorld*>(data);
     if (!world || world->ShouldOpenMaterialMenu()) {
-        OpenMaterialMenuIfNothingIsShown();
+        OpenMaterialMenuIfNothingIsShown(BackFromAVisit());
         return;
     }
     if (!world->ContractId().empty()) {
@@ -105,7 +115,7 @@ void CJumpToWorldController::ShowSpecificWorldMenu(const CGameModeDataBase* data
         OnWorldBuildingClick(building->Id);
 }
 
-void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
+void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown(bool underOthers) {
     CMenuManagerWorld& menus = gameModeControllerWorld->MenuManagerWorld();
     // A region revealed as the map comes up shows its pop-up first, which closes by itself: the materials come once it
     // has gone, or the map would be left without its way into the city.
@@ -113,8 +123,14 @@ void CJumpToWorldController::OpenMaterialMenuIfNothingIsShown() {
         Start(OpenMaterialMenuAfterNewRegion());
         return;
     }
-    if (!menus.IsAnyMenuOpened() && !cameraEffectController->IsActive())
+    const bool shown = underOthers ? MapShowsAMenuOfItsOwn(menus) : menus.IsAnyMenuOpened();
+    if (!shown && !cameraEffectController->IsActive())
         OpenMaterialMenu();
+}
+
+bool CJumpToWorldController::BackFromAVisit() const {
+    const EGameMode last = gameModeManager->LastGameMode();
+    return last == EGameMode::CrateOpening || last == EGameMode::VehicleLive || last == EGameMode::BuildingLive;
 }
 
 bool CJumpToWorldController::NewRegionIsShown() const {
@@ -122,19 +138,6 @@ bool CJumpToWorldController::NewRegionIsShown() const {
     constexpr int id = int(EWorldMenuId::NewRegion);
     const auto* const menu = menus.GetExistingMenu<OrvelEngine::CMenuBase>(id);
     return menus.IsMenuActiveOrInQueue(id) || (menu && menu->MenuState() != OrvelEngine::EMenuState::Closed);
-}
-
-bool CJumpToWorldController::IsAnythingShown() const {
-    return gameModeControllerWorld->MenuManagerWorld().IsAnyMenuOpened() || cameraEffectController->IsActive() ||
-           NewRegionIsShown();
-}
-
-Routine CJumpToWorldController::OpenMaterialMenuOnceNothingIsShown() {
-    // The go-to's openings are queued: they show from the next frame.
-    co_await NextFrame();
-    co_await Until([this] { return gameModeManager->ActiveGameMode() != EGameMode::World || !IsAnythingShown(); });
-    if (gameModeManager->ActiveGameMode() == EGameMode::World)
-        OpenMaterialMenu();
 }
 
 Routine CJumpToWorldController::OpenMaterialMenuAfterNewRegion() {

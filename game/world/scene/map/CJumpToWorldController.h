@@ -65,13 +65,16 @@ private:
     using Contract = std::shared_ptr<CPlayerDataContractDecorator>;
 
     void ShowSpecificWorldMenu(const CGameModeDataBase* data);
-    void OpenMaterialMenuIfNothingIsShown();
+    /// With `underOthers`, also beneath the menus of every mode that stand over the map, so long as none of the map's
+    /// own is open or on its way.
+    void OpenMaterialMenuIfNothingIsShown(bool underOthers = false);
+    /// The map comes back from a crate opening or a live view, which a menu of every mode (the shop) may have led to
+    /// and which it stays open over: the map is then as it was left, its materials under that menu, or once it
+    /// closed the map would have no way into the city.
+    bool BackFromAVisit() const;
     /// The new-region pop-up is open, opening, closing or waiting to open.
     bool NewRegionIsShown() const;
     Platform::Routine OpenMaterialMenuAfterNewRegion();
-    /// A menu, a camera effect or the new-region pop-up is showing.
-    bool IsAnythingShown() const;
-    Platform::Routine OpenMaterialMenuOnceNothingIsShown();
     void OpenMaterialMenu();
     void OnGoToWorldBuilding(ServerData::EWorldBuildingId id, ServerData::ERegion region,
                              ServerData::EMaterialId material, const std::string& contractId,
@@ -116,7 +119,6 @@ private:
     CBuildingManagerWorld* buildingManager = nullptr;
     CContractsPositionsManager* contractsPositionsManager = nullptr;
     bool goToWorldBuildingFromAnotherRegionOrCity = false;
-    Platform::RoutineHandle materialsAfterGoTo;
     const CInputLock moveToBuildingLock{"MoveToWorldBuilding"};
 };
 

@@ -138,6 +138,7 @@ TEST_F(CPostProcessControllerQuentaTest, AStackWithoutABlurFreezesWithTheDefault
 
 /// A warm-up draws what a freeze draws, once, at the next drawing and into targets of its own: the world, the blur's
 /// four levels down and three up, and the blend. The screen shows the world as before, and every target goes back.
+/// Of the world, only each call's first triangle is drawn.
 /// Under a stack the still is the stack's render input, with its four samples.
 TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
     const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
@@ -146,12 +147,16 @@ TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
     stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
     for (const bool stacked : {false, true}) {
         controller.SetPostProcessStack(stacked ? stack : nullptr);
-        const int plain = rendering.DrawFrame().drawCalls;
+        const DrawStats plain = rendering.DrawFrame();
         const int camerasOwn = pool.TakenCount();  // the camera's smoothed view, when it draws to the screen
         controller.WarmUpFreezedRenderer();
-        EXPECT_EQ(rendering.DrawFrame().drawCalls, plain + 1 + 7 + 1) << stacked;
+        const DrawStats warm = rendering.DrawFrame();
+        EXPECT_EQ(warm.drawCalls, plain.drawCalls + 1 + 7 + 1) << stacked;
+        // The world's calls draw their first triangle alone, which compiles as much: the card one of its two. The
+        // blur's and the blend's quads are whole.
+        EXPECT_EQ(warm.triangles, plain.triangles + 1 + (7 + 1) * 2) << stacked;
         EXPECT_EQ(pool.TakenCount(), camerasOwn) << stacked;
-        EXPECT_EQ(rendering.DrawFrame().drawCalls, plain) << stacked;
+        EXPECT_EQ(rendering.DrawFrame().drawCalls, plain.drawCalls) << stacked;
         EXPECT_THAT(Middle(), IsColor(red)) << stacked;
         EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed());
     }
