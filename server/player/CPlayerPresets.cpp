@@ -137,6 +137,9 @@ void SetUpLeagueStanding(CTransportUserInfoDto& state, ELeaguePreset preset, int
     Leagues::AdvanceRivals(state, now);
 }
 
+/// The first level whose presets own one vehicle of each kind, as a player who has opened a few crates does.
+constexpr int firstLevelWithBoughtFleet = 5;
+
 /// Plays a new player's state forward to a level, one kind of progress after the other.
 class CPresetPlayer {
 public:
@@ -167,7 +170,11 @@ public:
             SetUpLeagueStanding(*state, preset.league, now);
         }
         CSideContracts(*state, now).FillOpenPositions();
-        BuyVehicles();
+        // Before the fifth level a player owns what the game gave: the starting fleet, the first crate's vehicle and
+        // the story's gifts. The vehicle-upgrade tutorial of the fourth inspects the first card of that fleet, which
+        // the fourth level's screws pay for.
+        if (level >= firstLevelWithBoughtFleet)
+            BuyVehicles();
         HireDispatchers();
         OpenFactories();
         if (preset.factoryAtWork)
@@ -954,7 +961,7 @@ void AtLeast(CTransportUserInfoDto& state, SCurrency currency) {
 }
 
 /// The screws of three upgrades of the vehicle that the vehicles menu shows first, the one that the vehicle-upgrade
-/// tutorial leads to, and their coins if the level left fewer. The level's rewards pay no screws.
+/// tutorial leads to, and their coins if the level left fewer.
 void GiveFirstUpgrades(CTransportUserInfoDto& state) {
     const CVehicleItemDto* first = nullptr;
     const CConfigStaticVehicleItem* firstItem = nullptr;

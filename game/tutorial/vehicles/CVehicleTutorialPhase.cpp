@@ -163,7 +163,23 @@ void CVehicleTutorialPhase::ShowBubble() {
     CVehicleDetailMenu* detail = DetailMenu();
     if (!detail)
         return;
-    Platform::RectTransform* button = detail->UpgradeButtonTransform();
+    if (Platform::RectTransform* button = detail->UpgradeButtonTransform()) {
+        // The frame reaches left over the step's prices, so that its edge cuts through none of them, and stays
+        // between the capacity's row and the caption of the next upgrade above them.
+        ShowTutorialHighlight(button, {700, 170}, 0.6f, {-150, 5});
+        if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
+            tooltips->AddTextTooltip(upgradeButton, *button, 0.9f);
+    }
+    upgrades = Listen(controller.PlayerDataVehiclesManager().OnVehicleChanged, [this] {
+        Report(ETutorialVehicleUpgrade::ClickUpgradeVehicleDetail);
+        CVehicleDetailMenu* menu = DetailMenu();
+        const int count =
+            menu ? controller.PlayerDataVehiclesManager().GetAvailableUpgradesCount(menu->InspectedVehicle()) : 0;
+        if (auto* bubble = Bubble())
+            bubble->SetRemainingUpgradesCount(count);
+        if (count == 0)
+            EndUpgrades();
+    });
     // The bubble's opening is the phase's: it does nothing once the phase has gone.
     controller.MenuManagerGlobal().OpenMenu<CTutorialControllerUpgradeVehicleBubble>(
         int(EGlobalMenuId::VehicleTutorialBubble),
@@ -174,34 +190,30 @@ void CVehicleTutorialPhase::ShowBubble() {
                     return;
                 if (Platform::RectTransform* target = detail->UpgradeButtonTransform())
                     bubble->SetUpgradeButtonPosition(*target);
-                bubble->SetRemainingUpgradesCount(
-                    controller.PlayerDataVehiclesManager().GetAvailableUpgradesCount(detail->InspectedVehicle()));
+                const int count =
+                    controller.PlayerDataVehiclesManager().GetAvailableUpgradesCount(detail->InspectedVehicle());
+                bubble->SetRemainingUpgradesCount(count);
+                // With nothing to pay the frame would hold the player on a grey button, waiting for a change that
+                // no tap can make: the count is at its end already.
+                if (count == 0)
+                    EndUpgrades();
             }));
-    if (button) {
-        // The frame reaches left over the step's prices, so that its edge cuts through none of them, and stays
-        // between the capacity's row and the caption of the next upgrade above them.
-        ShowTutorialHighlight(button, {700, 170}, 0.6f, {-150, 5});
-        if (CTutorialTextTooltipsPool* tooltips = controller.TooltipsPool())
-            tooltips->AddTextTooltip(upgradeButton, *button, 0.9f);
-    }
-    auto hold = std::make_shared<HoldId>();
-    *hold = Listen(controller.PlayerDataVehiclesManager().OnVehicleChanged, [this, hold] {
-        Report(ETutorialVehicleUpgrade::ClickUpgradeVehicleDetail);
-        CVehicleDetailMenu* menu = DetailMenu();
-        const int count =
-            menu ? controller.PlayerDataVehiclesManager().GetAvailableUpgradesCount(menu->InspectedVehicle()) : 0;
-        auto* bubble = controller.MenuManagerGlobal().GetExistingMenu<CTutorialControllerUpgradeVehicleBubble>(
-            int(EGlobalMenuId::VehicleTutorialBubble));
-        if (bubble)
-            bubble->SetRemainingUpgradesCount(count);
-        if (count != 0)
-            return;
-        Forget(*hold);
-        HideTutorialHighlight(hideSeconds);
-        if (bubble)
-            bubble->CloseThisMenu();
-        SetTutorialState(ETutorialStateVehicleUpgrade::Done);
-    });
+}
+
+CTutorialControllerUpgradeVehicleBubble* CVehicleTutorialPhase::Bubble() const {
+    return controller.MenuManagerGlobal().GetExistingMenu<CTutorialControllerUpgradeVehicleBubble>(
+        int(EGlobalMenuId::VehicleTutorialBubble));
+}
+
+void CVehicleTutorialPhase::EndUpgrades() {
+    if (!upgrades)
+        return;
+    Forget(upgrades);
+    upgrades = nullptr;
+    HideTutorialHighlight(hideSeconds);
+    if (auto* bubble = Bubble())
+        bubble->CloseThisMenu();
+    SetTutorialState(ETutorialStateVehicleUpgrade::Done);
 }
 
 }  // namespace Brinmoor

@@ -36,9 +36,13 @@ private:
     void PointAtDetailButton();
     void OnDetailMenuOpenEnd();
     void ShowBubble();
-    void OnVehicleChanged();
+    CTutorialControllerUpgradeVehicleBubble* Bubble() const;
+    /// The count has reached 0: the frame and the bubble go and the tutorial is done.
+    void EndUpgrades();
 
     bool tutorialStarted = false;
+    /// The wait for the inspected vehicle's count to reach 0, while the bubble shows it.
+    HoldId upgrades = nullptr;
 };
 
 }  // namespace Brinmoor

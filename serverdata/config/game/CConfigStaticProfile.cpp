@@ -143,11 +143,12 @@ void CConfigStaticProfile::AddLevelRewards() {
     // clang-format off
     // One level: soft and hard currency, normal and golden keys, materials and basic screws. A run: first level, count,
     // soft currency, normal keys. Level 4 opens the vehicle upgrades: its screws pay the first three steps of the
-    // first card, the legendary aircraft of the tutorial's first crate.
+    // card that the vehicles menu shows first to a player who owns the starting fleet and the first crate's ship: the
+    // first region's rare train.
     AddLevelReward(2,   75,  0,  50,  0, {{Coal, 12}});
     AddLevelReward(3,   75,  0,  50,  0);
     AddLevelReward(4,   75,  20, 50,  0, {{Steel, 40}},
-                   {{ECurrency::UncommonScrew, 35}, {ECurrency::LegendaryScrew, 3}});
+                   {{ECurrency::CommonScrew, 26}, {ECurrency::RareScrew, 9}});
     AddLevelReward(5,   75,  10, 50,  0, {{Steel, 40}});
     AddLevelReward(6,   75,  0,  50,  0);
     AddLevelReward(7,   75,  10, 50,  0);

@@ -11,6 +11,7 @@
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/game/CConfigStaticDispatchers.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
@@ -37,6 +38,7 @@
 #include "serverdata/rules/CCrateWheel.h"
 #include "serverdata/rules/CLandForSaleRules.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
+#include "serverdata/rules/CVehicleRules.h"
 #include "tests/server/CStoredPlayer.h"
 
 #include <gmock/gmock.h>
@@ -264,6 +266,41 @@ TEST(PlayerPresets, Level4ReadyClaimsTheFourthLevelWithItsScrewsAndStandsBeforeT
         EXPECT_EQ(Balance(*store.State(), reward.Screws[i].Id), held[i] + reward.Screws[i].Value)
             << EnumName(reward.Screws[i].Id);
     EXPECT_NE(store.Send(CHitClaimLevelRequest{}).Error, EErrorState::Ok) << "one level to claim";
+
+    // It owns the fleet that a real player owns then: the starting vehicles and the first crate's, nothing bought.
+    std::vector<EVehicleId> fleet = CNewPlayer::StartingVehicles();
+    fleet.push_back(CConfigStaticGame::FirstCrateReward);
+    const auto after = store.State();
+    std::vector<EVehicleId> owned;
+    for (const CVehicleItemDto& vehicle : after->Vehicles->Vehicles)
+        owned.push_back(vehicle.Id);
+    EXPECT_THAT(owned, testing::UnorderedElementsAreArray(fleet));
+    // The claimed screws pay three upgrades of the card that the vehicles menu shows first, the one that the upgrade
+    // tutorial inspects, and no fourth: the tutorial ends as its counter reaches nought.
+    const CVehicleItemDto* first = nullptr;
+    const CConfigStaticVehicleItem* firstItem = nullptr;
+    for (const CVehicleItemDto& vehicle : after->Vehicles->Vehicles) {
+        const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(vehicle.Id);
+        if (!first || CVehicleRules::CompareMenuOrder(item->Rarity, item->Type, item->VehicleId, firstItem->Rarity,
+                                                      firstItem->Type, firstItem->VehicleId) < 0) {
+            first = &vehicle;
+            firstItem = item;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    const EVehicleId card = first->Id;
+    const int capacity = first->CurrentCapacity;
+    for (int step = 1; step <= 3; ++step)
+        ASSERT_EQ(store.Send(CHitVehicleUpgradeRequest{.Records = {{.VehicleId = card, .UpgradeCounts = 1}}}).Error,
+                  EErrorState::Ok)
+            << EnumName(card) << " upgrade " << step;
+    EXPECT_NE(store.Send(CHitVehicleUpgradeRequest{.Records = {{.VehicleId = card, .UpgradeCounts = 1}}}).Error,
+              EErrorState::Ok)
+        << "a fourth upgrade of " << EnumName(card);
+    const auto upgraded = store.State();
+    for (const CVehicleItemDto& vehicle : upgraded->Vehicles->Vehicles)
+        if (vehicle.Id == card)
+            EXPECT_EQ(vehicle.CurrentCapacity, capacity + 3);
 }
 
 TEST(PlayerPresets, HyperloopReadyClaimsTheLevelThatBringsTheHyperloopsFirstTwoTasks) {

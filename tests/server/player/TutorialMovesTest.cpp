@@ -386,33 +386,48 @@ TEST(TutorialMoves, TheVehicleUpgradeTutorialJudgesEveryVehicleOfTheRequest) {
                                                                   ERegion::Region1);
     };
     EVehicleId other{};
+    EVehicleId tutorial{};
     Testing::CStoredPlayer store(now, [&](CTransportUserInfoDto& state) {
         state = *CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
-        const EVehicleId tutorial = FirstVehicle(state);
-        const ECurrency tutorialScrews = next(state, tutorial).BasicScrews.Id;
-        // Another vehicle of the first region whose steps take other screws, with enough of them for many steps.
-        for (const CVehicleItemDto& owned : state.Vehicles->Vehicles) {
-            const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(owned.Id);
-            if (owned.Id == tutorial || item.Region != ERegion::Region1 || item.IsPremium)
-                continue;
-            const CConfigStaticVehicleUpgradeItem step = next(state, owned.Id);
-            if (step.BasicScrews.Id == tutorialScrews || step.BasicScrews.Id == ECurrency::None ||
-                step.SecondaryScrew.Id != ECurrency::None)
-                continue;
-            other = owned.Id;
-            for (const SCurrency more : {SCurrency{step.BasicScrews.Id, step.BasicScrews.Value * 10},
-                                         SCurrency{ECurrency::SoftCurrency, step.SoftCurrency * 10}}) {
-                const auto held = std::ranges::find(*state.Currencies, more.Id, &SCurrency::Id);
-                if (held != state.Currencies->end())
-                    held->Value += more.Value;
-                else
-                    state.Currencies->push_back(more);
+        tutorial = FirstVehicle(state);
+        const CConfigStaticVehicleUpgradeItem tutorialStep = next(state, tutorial);
+        const auto tutorials = [&](ECurrency screw) {
+            return screw == tutorialStep.BasicScrews.Id || screw == tutorialStep.SecondaryScrew.Id;
+        };
+        // Another vehicle of the first region whose steps take none of the tutorial vehicle's screws, with enough of
+        // its own for many steps: a later crate's (of a higher rarity), since the fleet of level 4 has none.
+        for (const ETransportType type :
+             {ETransportType::Road, ETransportType::Rail, ETransportType::Sea, ETransportType::Air}) {
+            for (const EVehicleId id : CConfigStatic::Vehicles().GetVehicles(ERegion::Region1, type, false)) {
+                const CConfigStaticVehicleItem& item = *CConfigStatic::Vehicles().GetVehicle(id);
+                if (id == tutorial || item.LiveEvent != ELiveEvent::None ||
+                    std::ranges::find(state.Vehicles->Vehicles, id, &CVehicleItemDto::Id) !=
+                        state.Vehicles->Vehicles.end())
+                    continue;
+                state.Vehicles->Vehicles.push_back(CNewPlayer::Vehicle(id));
+                const CConfigStaticVehicleUpgradeItem step = next(state, id);
+                if (step.BasicScrews.Id == ECurrency::None || tutorials(step.BasicScrews.Id) ||
+                    (step.SecondaryScrew.Id != ECurrency::None && tutorials(step.SecondaryScrew.Id))) {
+                    state.Vehicles->Vehicles.pop_back();
+                    continue;
+                }
+                other = id;
+                for (const SCurrency more : {SCurrency{step.BasicScrews.Id, step.BasicScrews.Value * 10},
+                                             SCurrency{step.SecondaryScrew.Id, step.SecondaryScrew.Value * 10},
+                                             SCurrency{ECurrency::SoftCurrency, step.SoftCurrency * 10}}) {
+                    if (more.Id == ECurrency::None)
+                        continue;
+                    const auto held = std::ranges::find(*state.Currencies, more.Id, &SCurrency::Id);
+                    if (held != state.Currencies->end())
+                        held->Value += more.Value;
+                    else
+                        state.Currencies->push_back(more);
+                }
+                return;
             }
-            break;
         }
     });
-    ASSERT_NE(other, EVehicleId{}) << "the preset owns no second vehicle of other screws";
-    const EVehicleId tutorial = FirstVehicle(*store.State());
+    ASSERT_NE(other, EVehicleId{}) << "the first region has no second vehicle of other screws";
     CHitVehicleUpgradeRequest request;
     request.Records = {{tutorial, 3}, {other, 1}};
     ASSERT_EQ(store.Send(request).Error, EErrorState::Ok);

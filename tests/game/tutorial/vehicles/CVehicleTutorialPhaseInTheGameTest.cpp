@@ -28,6 +28,22 @@ protected:
                                 "tap TutorialCommentatorRight/Bubble\nwait 1\n",
                                 shot));
     }
+    /// From the tutorial's start by taps to the first card's detail, which `detail` then holds.
+    void PlayToTheDetail(CVehicleDetailMenu*& detail) {
+        EXPECT_EQ(Progress().TutorialStateStateVehicleUpgrade(), ETutorialStateVehicleUpgrade::Started);
+        ASSERT_TRUE(Continue("vehicle-tutorial-1"));
+        ASSERT_TRUE(Continue("vehicle-tutorial-2"));
+        ASSERT_TRUE(Play("shot vehicle-tutorial-button\n"));
+        ASSERT_TRUE(TapTarget(1.5f));
+        ASSERT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Vehicles)));
+        for (const char* shot :
+             {"vehicle-tutorial-3", "vehicle-tutorial-capacity", "vehicle-tutorial-5", "vehicle-tutorial-6"})
+            ASSERT_TRUE(Continue(shot));
+        ASSERT_TRUE(Play("shot vehicle-tutorial-detail-button\n"));
+        ASSERT_TRUE(TapTarget(2.5f));
+        detail = Service<CMenuManagerGlobal>().GetExistingMenu<CVehicleDetailMenu>(int(EGlobalMenuId::VehicleDetail));
+        ASSERT_NE(detail, nullptr);
+    }
 };
 
 TEST_F(VehicleTutorialInTheGame, LeadsToTheFirstVehiclesUpgradesAndEndsWhenNoneIsLeftToPay) {
@@ -42,19 +58,8 @@ TEST_F(VehicleTutorialInTheGame, LeadsToTheFirstVehiclesUpgradesAndEndsWhenNoneI
             stored.Currencies->push_back({.Id = currency, .Value = 10000000});
         }
     });
-    EXPECT_EQ(Progress().TutorialStateStateVehicleUpgrade(), ETutorialStateVehicleUpgrade::Started);
-    ASSERT_TRUE(Continue("vehicle-tutorial-1"));
-    ASSERT_TRUE(Continue("vehicle-tutorial-2"));
-    ASSERT_TRUE(Play("shot vehicle-tutorial-button\n"));
-    ASSERT_TRUE(TapTarget(1.5f));
-    ASSERT_TRUE(Service<CMenuManagerGlobal>().IsMenuActive(int(EGlobalMenuId::Vehicles)));
-    for (const char* shot :
-         {"vehicle-tutorial-3", "vehicle-tutorial-capacity", "vehicle-tutorial-5", "vehicle-tutorial-6"})
-        ASSERT_TRUE(Continue(shot));
-    ASSERT_TRUE(Play("shot vehicle-tutorial-detail-button\n"));
-    ASSERT_TRUE(TapTarget(2.5f));
-    auto* detail = Service<CMenuManagerGlobal>().GetExistingMenu<CVehicleDetailMenu>(int(EGlobalMenuId::VehicleDetail));
-    ASSERT_NE(detail, nullptr);
+    CVehicleDetailMenu* detail = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheDetail(detail));
     ASSERT_TRUE(detail->IsActive());
     ASSERT_NE(Bubble(), nullptr);
     ASSERT_TRUE(Bubble()->IsActive());
@@ -99,6 +104,26 @@ TEST_F(VehicleTutorialInTheGame, LeadsToTheFirstVehiclesUpgradesAndEndsWhenNoneI
     ASSERT_TRUE(Play("wait 1\n"));
     EXPECT_FALSE(Bubble()->IsActive());
     EXPECT_FALSE(Highlight().IsActive());
+}
+
+// A player who cannot pay the first upgrade would be held by the frame on a grey button, waiting for a change that no
+// tap can make: the count is at its end as the bubble opens, and the tutorial ends there.
+TEST_F(VehicleTutorialInTheGame, EndsAsTheDetailOpensWhenNoUpgradeCanBePaid) {
+    StartEdited("vehicle-screws", [](CTransportUserInfoDto& stored) {
+        stored.Progress->TutorialStates.TutorialStateStateVehicle = ETutorialStateVehicleUpgrade::None;
+        std::erase_if(*stored.Currencies,
+                      [](const ServerData::SCurrency& held) { return held.Id == ServerData::ECurrency::SoftCurrency; });
+    });
+    CVehicleDetailMenu* detail = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheDetail(detail));
+    EXPECT_EQ(Service<CPlayerDataVehiclesManager>().GetAvailableUpgradesCount(detail->InspectedVehicle()), 0);
+    ASSERT_TRUE(Play("wait 1\nshot vehicle-tutorial-none\n"));
+    EXPECT_EQ(Progress().TutorialStateStateVehicleUpgrade(), ETutorialStateVehicleUpgrade::Done);
+    EXPECT_TRUE(Bubble() == nullptr || !Bubble()->IsActive());
+    EXPECT_FALSE(Highlight().IsActive());
+    // The input is free: the detail closes with its own button.
+    ASSERT_TRUE(Play("tap VehicleDetailMenu/Window/Close\nwait 1\n"));
+    EXPECT_FALSE(detail->IsActive());
 }
 
 }  // namespace

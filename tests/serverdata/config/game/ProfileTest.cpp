@@ -29,7 +29,7 @@ TEST(Profile, EveryLevelFromTwoHasAReward) {
                                         .HardCurrency = 20,
                                         .NormalKeys = 50,
                                         .Materials = {{Steel, 40}},
-                                        .Screws = {{ECurrency::UncommonScrew, 35}, {ECurrency::LegendaryScrew, 3}}}));
+                                        .Screws = {{ECurrency::CommonScrew, 26}, {ECurrency::RareScrew, 9}}}));
 }
 
 TEST(Profile, UnlockLevelsHandOutTheirFirstItems) {
