@@ -1,8 +1,10 @@
 // brinmoor-server --data-dir DIR [--port N] [--develop]: the game server alone, on 127.0.0.1.
+// brinmoor-server --presets: the names of the prepared players that --develop lets a new device ask for.
 
 #include "app/local/LocalServer.h"
 #include "app/options/CommandLine.h"
 #include "server/CServer.h"
+#include "server/player/CPlayerPresets.h"
 
 #include <csignal>
 
@@ -37,6 +39,13 @@ int Serve(const std::string& dataDir, int64_t port, bool develop) {
     return 0;
 }
 
+// For the tools that go over every prepared player, such as the monkey's runner.
+int PrintPresets() {
+    for (const LocalServer::SPlayerPreset& preset : LocalServer::CPlayerPresets::Presets)
+        fmt::print("{}\n", preset.name);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,8 +53,10 @@ int main(int argc, char** argv) {
     std::string dataDir;
     int64_t port = 0;
     bool develop = false;
+    bool presets = false;
     line.Add("--data-dir", dataDir, "The folder of the server's database and of cipher.json (required)");
     line.Add("--port", port, "The port to listen on; 0 picks a free one");
     line.Add("--develop", develop, "Honour the requests and switches that are only for development");
-    return line.Run(argc, argv, [&] { return Serve(dataDir, port, develop); });
+    line.Add("--presets", presets, "Print the names of the prepared players, one a line, and exit");
+    return line.Run(argc, argv, [&] { return presets ? PrintPresets() : Serve(dataDir, port, develop); });
 }

@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <thread>
@@ -477,6 +478,7 @@ void Driver::Stats([[maybe_unused]] const JourneyStep& step) {
 
 void Driver::Monkey(const JourneyStep& step) {
     const auto steps = static_cast<int>(step.Number(0, 1));
+    static const bool traceMonkey = std::getenv("BRINMOOR_MONKEY_TRACE") != nullptr;
     const auto pick = [&](size_t count) { return static_cast<size_t>(chance() % count); };
     double lockedFor = 0;
     // Waiting for the input to come free is no step of the monkey's, or a short monkey would never see it locked.
@@ -511,7 +513,16 @@ void Driver::Monkey(const JourneyStep& step) {
         ++done;
         monkeying = true;
         const Sighting& chosen = *tappable[pick(tappable.size())];
-        switch (pick(10)) {
+        const size_t kind = pick(10);
+        // The way to a failing seed's fault: each step, as the seed draws it, on stderr.
+        if (traceMonkey)
+            fmt::print(stderr, "monkey step {}: {} {}\n", done,
+                       kind < 6   ? "tap"
+                       : kind < 8 ? "drag from"
+                       : kind < 9 ? "back over"
+                                  : "wait over",
+                       chosen.path);
+        switch (kind) {
         case 0:
         case 1:
         case 2:

@@ -1,10 +1,14 @@
 #include "game/pass/ui/CGoToHandlerTransportPass.h"
 
 #include "game/core/model/CGoToData.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/pass/ui/CTransportPassMenu.h"
+#include "game/ui/tutorial/CGoToController.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
 
 namespace Brinmoor {
 
@@ -15,6 +19,14 @@ REGISTER_GOTO_HANDLER(CGoToTransportPass, MakeGoToHandler<CGoToHandlerTransportP
 void CGoToHandlerTransportPass::ProcessAction(std::shared_ptr<const IGoToData> data,
                                               Platform::Callback<EGoToActionSpecialResult> complete) {
     CGoToHandlerBase::ProcessAction(data, std::move(complete));
+    // Below the pass's level its menu stays shut, whichever way leads there (the city hall's row of the premium
+    // pass shows from the start): the server would refuse every claim made in it.
+    const CPlayerDataProgressManager* const progress = goToController->ProgressManager();
+    if (!progress || progress->Level() < ServerData::CConfigStaticTransportPass::UnlockLevelTransportPass) {
+        const Platform::FormatArgument level[] = {ServerData::CConfigStaticTransportPass::UnlockLevelTransportPass};
+        Refuse("Generic.UnlockAt", level);
+        return;
+    }
     auto* const menus = FindInCity<CMenuManagerCity>();
     if (!menus || !menus->IsMenuActive(int(ECityMenuId::TransportPass)))
         CloseAllMenus();

@@ -10,6 +10,11 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 "$server" --version | grep -Eqx 'brinmoor-server [0-9]+\.[0-9]+\.[0-9]+' || fail "--version"
 "$server" --help | grep -q -- '--develop' || fail "--help"
+# The prepared players, one a line, as the monkey's runner reads them: the new player first, and no blank name.
+"$server" --presets > "$folder/presets"
+[ "$(head -n 1 "$folder/presets")" = new ] || fail "--presets: $(head -n 3 "$folder/presets")"
+grep -qx level350 "$folder/presets" || fail "--presets lacks level350"
+! grep -q '^$' "$folder/presets" || fail "--presets printed a blank name"
 
 # refuses WORDS ARGUMENTS: one line on stderr that says WORDS, and a non-zero exit.
 refuses() {

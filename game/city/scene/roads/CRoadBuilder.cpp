@@ -88,6 +88,10 @@ void CRoadBuilder::Init() {
 }
 
 void CRoadBuilder::Dispose() {
+    // An edit still open lets go of the camera and the taps here, while what it holds still stands: when the game is
+    // left, the player data goes before the city's nodes do.
+    if (IsActive())
+        DisableBuilderLate();
     if (tutorial)
         tutorial->Dispose();
     if (strategy)

@@ -9,6 +9,8 @@
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/events/graphics/CLiveEventGraphics.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
@@ -150,7 +152,7 @@ void CLiveEventRewardsContent::Construct(CPlayerDataLiveEventsManager& events) {
 void CMenuLiveEvent::Construct(CMainMenu& hud, CPlayerDataLiveEventsManager& events,
                                CPlayerDataChallengesManager& challenges, CPlayerDataCurrencyManager& currencies,
                                CMenuManagerGlobal& globalMenus, const ITimeProvider& clock,
-                               CHintArrowController* hintArrows) {
+                               CHintArrowController* hintArrows, ISceneLoader* sceneLoader) {
     mainMenu = &hud;
     liveEventsManager = &events;
     challengesManager = &challenges;
@@ -158,6 +160,7 @@ void CMenuLiveEvent::Construct(CMainMenu& hud, CPlayerDataLiveEventsManager& eve
     menuManager = &globalMenus;
     serverTime = &clock;
     hintArrowController = hintArrows;
+    scenes = sceneLoader;
 }
 
 int CMenuLiveEvent::GetMenuId() const {
@@ -182,11 +185,20 @@ OrvelEngine::CMenuBase& CMenuLiveEvent::Init(OrvelEngine::CMenuManagerBase& owne
         {this, &CMenuLiveEvent::CountdownTick}, {this, &CMenuLiveEvent::CountdownFinished});
     closeButton->Clicked.Add(this, [this] { QueuCloseThisMenu(); });
     buyPremiumButton->Clicked.Add(this, &CMenuLiveEvent::OnBuy);
+    if (scenes)
+        modeListening.Add(scenes->OnLoadingStart(), this, &CMenuLiveEvent::OnLoadingStart);
     if (!liveEventsManager->LeaderboardEnabled())
         HideLeaderboardTab();
     SetEnabled(false);
     initialized = true;
     return CTabMenuBase::Init(owner);
+}
+
+void CMenuLiveEvent::OnLoadingStart(EGameMode mode) {
+    CMenuUnderlay* const veil =
+        menuManager ? menuManager->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
+                                     hiddenForCrate);
 }
 
 void CMenuLiveEvent::HideLeaderboardTab() {
@@ -416,6 +428,7 @@ void CMenuLiveEvent::Dispose() {
         if (button)
             button->Clicked.RemoveAllOf(*this);
     listening.Stop();
+    modeListening.Stop();
 }
 
 void CMenuLiveEvent::OnDestroy() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CListening.h"
+#include "game/core/base/EGameMode.h"
 #include "game/pass/ui/CTransportPassRewards.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 
@@ -31,6 +32,7 @@ namespace Brinmoor {
 class CHintArrowController;
 class CMainMenu;
 class CMenuManagerGlobal;
+class ISceneLoader;
 class CPlayerDataChallengesManager;
 class CPlayerDataCurrencyManager;
 class CPlayerDataLiveEventsManager;
@@ -94,7 +96,7 @@ public:
 
     void Construct(CMainMenu& hud, CPlayerDataLiveEventsManager& events, CPlayerDataChallengesManager& challenges,
                    CPlayerDataCurrencyManager& currencyManager, CMenuManagerGlobal& globalMenus,
-                   const ServerData::ITimeProvider& clock, CHintArrowController* hintArrows);
+                   const ServerData::ITimeProvider& clock, CHintArrowController* hintArrows, ISceneLoader* sceneLoader);
 
     int GetMenuId() const override;
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
@@ -138,6 +140,9 @@ private:
     /// The lock time is reached.
     void CountdownFinished() { Refresh(); }
     void HideLeaderboardTab();
+    /// A crate that the pass's rewards open runs in a mode of its own: the menu leaves the screen for it, so that no
+    /// tap of the menu's acts under the crate opening, and comes back with the next mode.
+    void OnLoadingStart(EGameMode mode);
     int64_t Now() const;
 
     Platform::Ref<Platform::Node> rewardsMarkerHolder;
@@ -164,6 +169,7 @@ private:
     CMenuManagerGlobal* menuManager = nullptr;
     const ServerData::ITimeProvider* serverTime = nullptr;
     CHintArrowController* hintArrowController = nullptr;
+    ISceneLoader* scenes = nullptr;
     Platform::CanvasGroup* premiumButtonCG = nullptr;
     CUiMarker* rewardsMarker = nullptr;
     CUiMarker* challengesMarker = nullptr;
@@ -171,8 +177,11 @@ private:
     std::deque<Platform::Action> onOpenActions;
     std::string shownTitleKey;
     OrvelEngine::CListening listening;
+    /// For as long as the menu lives, unlike `listening`, which follows its openings.
+    OrvelEngine::CListening modeListening;
     bool doNotPopUpPremium = false;
     bool notYetUnlocked = false;
+    bool hiddenForCrate = false;
     bool initialized = false;
 };
 

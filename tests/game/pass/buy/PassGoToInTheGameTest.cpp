@@ -52,6 +52,23 @@ TEST(PassGoToInTheGame, BuyPremiumPopsThePurchaseUpOrEndsAtOnceForAnOwner) {
         Testing::PlayIn(driver, "wait 2\nsee TransportPassMenu/Window\ngone BuyTransportPassMenu/Window\n", size));
 }
 
+/// Below the pass's level every way into it says at which level it opens, and the request ends: the city hall shows
+/// its row of the premium pass from the start, and its go-to used to open the pass, whose every claim the server then
+/// refused.
+TEST(PassGoToInTheGame, BelowThePassesLevelTheRequestSaysWhereItOpens) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(Testing::PlayIn(driver, "start tutorial-skipped\nwait 1\n", size));
+    CGoToController& goTo = Service<CGoToController>();
+    for (const CGoToTransportPass& request :
+         {CGoToTransportPass().SetBuyPremium(), CGoToTransportPass().SetClaimReward(std::nullopt)}) {
+        goTo.DoAction(std::make_shared<CGoToTransportPass>(request));
+        ASSERT_TRUE(Testing::PlayIn(driver, "see \"Opens at level 8\"\nwait 1\ngone TransportPassMenu/Window\n", size));
+        EXPECT_FALSE(goTo.IsProcessingAction());
+        ASSERT_TRUE(Testing::PlayIn(driver, "wait 4\n", size));
+    }
+}
+
 /// A request whose pass never opens still ends, so that the go-to's hold on the HUD goes: here a kill of all menus
 /// drops its opening, queued behind a menu that was on its way in. The next request then goes through.
 TEST(PassGoToInTheGame, ARequestWhoseQueuedOpeningIsDroppedStillEnds) {

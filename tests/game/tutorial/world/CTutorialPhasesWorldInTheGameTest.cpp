@@ -17,6 +17,7 @@
 #include "game/tutorial/world/CTutorialPlayedBeforeButton.h"
 #include "game/ui/tutorial/CTutorialHighlight.h"
 #include "game/world/ui/CMaterialMenu.h"
+#include "platform/ui/Button.h"
 #include "tests/game/tutorial/TutorialInTheGame.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
@@ -339,6 +340,31 @@ TEST_F(WorldTutorialInTheGame, ALoadThatIsNotTheCitysBringsThePointerBack) {
     // And it still leads into the city.
     ASSERT_TRUE(Play("tap MaterialMenu/City\nwait 5\n"));
     EXPECT_EQ(Service<CGameModeManager>().ActiveGameMode(), EGameMode::City);
+}
+
+/// The way into the city stays shut until the tutorial leads there, also once the materials strip has closed and come
+/// back, as it does around every dispatch menu: the strip's opening switches its buttons on, and used to let a new
+/// player into the city in the middle of the map's tutorial, whose next step then came there.
+TEST_F(WorldTutorialInTheGame, TheWayIntoTheCityStaysShutWhenTheStripComesBack) {
+    StartAt(ETutorialState::MaterialClaimed);
+    CMenuManagerWorld& menus = World()->MenuManagerWorld();
+    auto* materials = menus.GetMenu<CMaterialMenu>(int(EWorldMenuId::Materials));
+    ASSERT_NE(materials, nullptr);
+    const auto& city = materials->GoToCityButtonTransform().Require<Platform::Button>();
+    EXPECT_FALSE(city.IsInteractable());
+    menus.CloseMenu(int(EWorldMenuId::Materials));
+    ASSERT_TRUE(Play("wait 1\n"));
+    menus.OpenMaterialMenu();
+    ASSERT_TRUE(Play("wait 1\n"));
+    ASSERT_TRUE(materials->IsActive());
+    EXPECT_FALSE(city.IsInteractable());
+    // Once the tutorial has led there, the same way takes the player in.
+    Restart([](ServerData::CTransportUserInfoDto& player) {
+        player.Progress->TutorialStates.TutorialStateGlobal = ETutorialState::GoToCity;
+    });
+    auto* again = World()->MenuManagerWorld().GetMenu<CMaterialMenu>(int(EWorldMenuId::Materials));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->GoToCityButtonTransform().Require<Platform::Button>().IsInteractable());
 }
 
 /// A player whose smelter stands meets the city's tutorial at once: the commentator left behind no longer holds its
