@@ -1,10 +1,16 @@
 #include "tests/support/game/CPlayBot.h"
 
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/root/CPlayerDataProperties.h"
+#include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/shop/model/CSpecialOfferPurchase.h"
+#include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/services/Purchasing.h"
 #include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
@@ -23,7 +29,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <set>
+#include <thread>
 
 namespace Brinmoor::Testing {
 
@@ -66,10 +75,69 @@ std::vector<CContractDecoratorPtr> ServableContracts(const CPlayerDataManagers& 
     return servable;
 }
 
+/// What the player holds, by one of the two copies of the client's cells (the server's: what the answers said; the
+/// local: that with the client's predictions), one entry a thing: the wallet, the warehouse, the level, the
+/// dispatchers, the vehicles and the contracts.
+using CHoldings = std::map<std::string, std::string>;
+/// Before the name of a list whose count the client's additions or removals have put out of step with the server's.
+constexpr std::string_view pendingMark = "pending ";
+/// The lists, each with the start of its members' entries.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> lists{
+    {{"dispatchers", "dispatcher "}, {"vehicles", "vehicle "}, {"contracts", "contract "}}};
+
+CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy) {
+    CHoldings holdings;
+    const auto put = [&holdings, copy](const std::string& key, const auto& cell) {
+        holdings[key] = CellText::Of(cell.GetValue(copy));
+    };
+    // A list's members have no copies of their own, only its count: while the client has added one that the server
+    // has not confirmed, the members stand in the local copy alone.
+    const auto listed = [&holdings, copy](const std::string& name, const auto& collection) {
+        holdings[name] = std::to_string(SelectsRemote(copy) ? collection.ServerItemsCount
+                                                            : static_cast<int>(collection.Collection.size()));
+        if (!collection.IsCollectionCountValid())
+            holdings[std::string(pendingMark) + name] = "";
+        return SelectsLocal(copy) || collection.IsCollectionCountValid();
+    };
+    for (const auto& [currency, amount] : data.Currencies().CurrencyItems.Collection)
+        put(fmt::format("currency {}", currency), amount);
+    // A material that the player has none of is left out: a snapshot may list it with nothing, or not at all.
+    for (const auto& [material, item] : data.Materials().MaterialsOwned.Collection)
+        if (item.Amount.GetValue(copy) != 0)
+            put(fmt::format("material {}", material), item.Amount);
+    const CPlayerDataProgress& progress = data.Progress();
+    put("level", progress.Level);
+    put("xp", progress.Xp);
+    put("region", progress.HighestUnlockedRegion);
+    if (const auto& dispatchers = data.Dispatchers().Dispatchers; listed("dispatchers", dispatchers))
+        for (const auto& dispatcher : dispatchers.Collection) {
+            const std::string key = fmt::format("dispatcher {} ", dispatcher->Id);
+            put(key + "status", dispatcher->Status);
+            put(key + "material", dispatcher->Material);
+            put(key + "vehicle", dispatcher->Vehicle);
+            put(key + "amount", dispatcher->TransportedMaterialAmount);
+            put(key + "contract", dispatcher->ContractId);
+            put(key + "end", dispatcher->CompletionTime);
+        }
+    if (const auto& vehicles = data.Vehicles().AllVehicles; listed("vehicles", vehicles))
+        for (const auto& [id, vehicle] : vehicles.Collection) {
+            const std::string key = fmt::format("vehicle {} ", id);
+            put(key + "capacity", vehicle.CurrentCapacity);
+            put(key + "uses", vehicle.UseCount);
+            put(key + "stars", vehicle.StarsCount);
+        }
+    if (const auto& contracts = data.Contracts().AllContracts; listed("contracts", contracts))
+        for (const auto& [id, contract] : contracts.Collection)
+            put(fmt::format("contract {} remaining", id), contract->RemainingMaterialAmount);
+    if (!listed("story contracts finished", data.Contracts().FinishedStoryContracts))
+        holdings.erase(std::string(pendingMark) + "story contracts finished");
+    return holdings;
+}
+
 }  // namespace
 
-CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney)
-    : game(std::move(preset)), random(seed), spendsMoney(spendsMoney) {
+CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool killsServer)
+    : game(std::move(preset), killsServer), random(seed), spendsMoney(spendsMoney), killsServer(killsServer) {
     if (game.IsConnected())
         Connect();
 }
@@ -77,6 +145,11 @@ CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney)
 void CPlayBot::Connect() {
     client = std::make_unique<CLocalManagers>(game);
     OpenStore(*client, game);
+    // A payment of an earlier run, granted now, has nobody in this run to show it: the game says so in a dialog whose
+    // one button reloads it.
+    pendingPurchaseDialog = false;
+    client->purchasing.UnresolvedPurchaseProcessed.AddListener(&client->managers.queuedRewards,
+                                                               [this] { pendingPurchaseDialog = true; });
 }
 
 bool CPlayBot::ReachedSecondRegion(const CPlayerDataManagers& managers) {
@@ -146,7 +219,23 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
             const size_t chosen = pick(random);
             history.push_back(actions[chosen].name);
+            // Now and then the server dies under the step, at a random moment of its requests or after them.
+            std::jthread killer;
+            if (killsServer && std::uniform_int_distribution(0, 4)(random) == 0)
+                killer = std::jthread([this, delay = std::uniform_int_distribution(0, 20000)(random)] {
+                    std::this_thread::sleep_for(std::chrono::microseconds(delay));
+                    game.KillServer();
+                });
             acted = actions[chosen].run();
+            if (killer.joinable()) {
+                killer.join();
+                history.back() += " (server killed)";
+                if (std::string problem = RestartKilledServer(); !problem.empty()) {
+                    fail(problem);
+                    return result;
+                }
+                acted = true;
+            }
             if (acted && actions[chosen].name != "wait")
                 idleSeconds = 0;
             if (!acted) {
@@ -174,7 +263,10 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
 }
 
 std::string CPlayBot::Check() {
-    client->IsConsistent();  // lets the answers arrive
+    game.Settle();  // lets the answers arrive
+    if (pendingPurchaseDialog)
+        Restart(0);
+    client->IsConsistent();
     if (!game.Refusals().empty())
         return fmt::format("the server refused a request: {}", game.Refusals().front());
     if (!client->peers.errors.empty())
@@ -200,6 +292,76 @@ std::string CPlayBot::Check() {
             dispatchers += fmt::format(" refused: {}", error);
         return "the consistency walk found a difference" + dispatchers;
     }
+    return {};
+}
+
+std::string CPlayBot::RestartKilledServer() {
+    ++result.kills;
+    // What was in flight or queued fails against the dead server; what the client heard of is in the server's copies.
+    std::optional<std::pair<CHoldings, CHoldings>> said;
+    std::vector<std::pair<std::string, int64_t>> contractTrips;
+    if (client) {
+        game.Settle();
+        said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote),
+                     HoldingsOf(client->playerData, EPlayerDataType::Local));
+        for (const auto& dispatcher : client->playerData.Dispatchers().Dispatchers.Collection)
+            if (dispatcher->Status.ServerValue == EDispatcherStatus::GoForContract)
+                contractTrips.emplace_back(fmt::format("dispatcher {} ", dispatcher->Id),
+                                           dispatcher->CompletionTime.ServerValue);
+    }
+    client.reset();
+    if (!game.RestartServer())
+        return "the killed server did not start again";
+    game.ForgetRefusals();
+    game.Reconnect();
+    idleSeconds = 0;
+    ++result.restarts;
+    if (!game.IsConnected())
+        return "the game could not connect to the restarted server";
+    Connect();
+    if (!said)
+        return {};  // the kill took the connect itself: the client had heard nothing yet
+    // Each thing is as the answers said, or, where a request went unanswered, as the client predicted it.
+    const auto& [answered, predicted] = *said;
+    const CHoldings kept = HoldingsOf(client->playerData, EPlayerDataType::Remote);
+    std::set<std::string> keys;
+    for (const CHoldings* holdings : {&answered, &predicted, &kept})
+        for (const auto& [key, value] : *holdings)
+            keys.insert(key);
+    const auto valueIn = [](const CHoldings& holdings, const std::string& key) {
+        const auto found = holdings.find(key);
+        return found == holdings.end() ? std::string("(none)") : found->second;
+    };
+    // A member that the client added or removed by itself, in a list out of step, may be there or not; a contract
+    // trip that has ended by now was settled by the connect.
+    const auto settledOrPending = [&](const std::string& key) {
+        for (const auto& [list, member] : lists)
+            if (key.starts_with(member) && predicted.contains(std::string(pendingMark) + std::string(list)) &&
+                (valueIn(predicted, key) == "(none)" || valueIn(kept, key) == "(none)"))
+                return true;
+        for (const auto& [prefix, end] : contractTrips)
+            if (key.starts_with(prefix) && end <= Now())
+                return true;
+        return false;
+    };
+    std::string differences;
+    bool keptPrediction = false;
+    for (const std::string& key : keys) {
+        if (key.starts_with(pendingMark) || settledOrPending(key))
+            continue;
+        const std::string now = valueIn(kept, key);
+        if (now == valueIn(answered, key))
+            continue;
+        if (now == valueIn(predicted, key)) {
+            keptPrediction = true;
+            continue;
+        }
+        differences += fmt::format(" [{}: answered {}, predicted {}, kept {}]", key, valueIn(answered, key),
+                                   valueIn(predicted, key), now);
+    }
+    result.keptUnanswered += keptPrediction ? 1 : 0;
+    if (!differences.empty())
+        return "the restarted server keeps other than what its answers said:" + differences;
     return {};
 }
 
@@ -698,7 +860,9 @@ void CPlayBot::RunFrame() {
 }
 
 void CPlayBot::Restart(int64_t secondsAway) {
-    client->IsConsistent();
+    // Behind the pending purchase's dialog the wallet waits for the reload.
+    if (!pendingPurchaseDialog)
+        client->IsConsistent();
     client.reset();
     if (secondsAway > 0)
         game.PassTime(secondsAway);
