@@ -11,8 +11,14 @@
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/shop/model/CSpecialOfferPurchase.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
 #include "platform/services/Purchasing.h"
 #include "platform/services/Services.h"
+#include "server/CDatabase.h"
+#include "server/CServer.h"
+#include "server/shop/CReceiptBook.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
@@ -132,6 +138,41 @@ CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy) {
     if (!listed("story contracts finished", data.Contracts().FinishedStoryContracts))
         holdings.erase(std::string(pendingMark) + "story contracts finished");
     return holdings;
+}
+
+/// A payment that the desktop's store holds until the game confirms it, as its file keeps it.
+struct SStorePayment {
+    std::string productId;
+    std::string transactionId;
+    std::string receipt;
+    FIELDS(productId, transactionId, receipt)
+};
+
+/// Of the payments that the store holds unconfirmed, whether the server (not running) has booked one: it granted
+/// the payment, but its answer never reached the game.
+bool BookedUnconfirmedPayment(const std::filesystem::path& serverFolder) {
+    const std::optional<std::string> text =
+        Platform::Files::Read(Platform::DataFolder::Current().Path() / "store-payments.json");
+    if (!text)
+        return false;
+    LocalServer::CDatabase database(serverFolder / LocalServer::CServer::databaseName);
+    LocalServer::CReceiptBook book(database);
+    for (const SStorePayment& payment : Platform::FromJson<std::vector<SStorePayment>>(*text))
+        if (book.Has(payment.transactionId))
+            return true;
+    return false;
+}
+
+/// What changed between two records, each entry as " [key: before, after]".
+std::string Changes(const CHoldings& before, const CHoldings& after) {
+    std::string changes;
+    for (const auto& [key, value] : after)
+        if (const auto found = before.find(key); found == before.end() || found->second != value)
+            changes += fmt::format(" [{}: {}, {}]", key, found == before.end() ? "(none)" : found->second, value);
+    for (const auto& [key, value] : before)
+        if (!after.contains(key))
+            changes += fmt::format(" [{}: {}, (none)]", key, value);
+    return changes;
 }
 
 }  // namespace
@@ -310,6 +351,7 @@ std::string CPlayBot::RestartKilledServer() {
                                            dispatcher->CompletionTime.ServerValue);
     }
     client.reset();
+    const bool paymentGranted = BookedUnconfirmedPayment(game.ServerFolder());
     if (!game.RestartServer())
         return "the killed server did not start again";
     game.ForgetRefusals();
@@ -319,6 +361,21 @@ std::string CPlayBot::RestartKilledServer() {
     if (!game.IsConnected())
         return "the game could not connect to the restarted server";
     Connect();
+    if (paymentGranted) {
+        // The store reports the payment again at the start, and the server answers as it did: nothing more is
+        // granted. What it had granted, unseen, is in the snapshot already.
+        ++result.keptUnanswered;
+        ++result.paymentsKeptUnanswered;
+        const CHoldings granted = HoldingsOf(client->playerData, EPlayerDataType::Remote);
+        game.Settle();
+        game.PumpUntil([this] { return pendingPurchaseDialog; });
+        if (!pendingPurchaseDialog)
+            return "the payment that the server had granted was not answered again at the start";
+        if (const std::string changes = Changes(granted, HoldingsOf(client->playerData, EPlayerDataType::Remote));
+            !changes.empty())
+            return "a payment was granted twice:" + changes;
+        return {};
+    }
     if (!said)
         return {};  // the kill took the connect itself: the client had heard nothing yet
     // Each thing is as the answers said, or, where a request went unanswered, as the client predicted it.

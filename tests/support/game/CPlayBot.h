@@ -46,6 +46,8 @@ public:
         /// client had only predicted (a request that it carried out, but whose answer the kill took).
         int kills = 0;
         int keptUnanswered = 0;
+        /// Of those, the payments that the server had granted, which the store reported again at the next start.
+        int paymentsKeptUnanswered = 0;
     };
 
     /// A player who `spendsMoney` also buys the shop's offers for money, on the store's sheet; one who `killsServer`

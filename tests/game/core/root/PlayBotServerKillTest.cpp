@@ -35,10 +35,12 @@ CPlayBot::SResult PlayKilled(uint32_t seed, int steps) {
     const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, steps);
     EXPECT_EQ(result.failure, "") << play.preset << " seed " << seed;
     EXPECT_EQ(result.steps, steps) << play.preset << " seed " << seed;
-    std::cout << fmt::format("kill seed {} ({}): {} steps, {} kills, {} kept unanswered, {} restarts, {} paid{}\n",
-                             seed, play.preset, result.steps, result.kills, result.keptUnanswered, result.restarts,
-                             result.paidForMoney, result.failure.empty() ? "" : ", FAILED")
-              << std::flush;
+    std::cout
+        << fmt::format(
+               "kill seed {} ({}): {} steps, {} kills, {} kept unanswered ({} payments), {} restarts, {} paid{}\n",
+               seed, play.preset, result.steps, result.kills, result.keptUnanswered, result.paymentsKeptUnanswered,
+               result.restarts, result.paidForMoney, result.failure.empty() ? "" : ", FAILED")
+        << std::flush;
     return result;
 }
 
@@ -64,15 +66,17 @@ TEST(PlayBotServerKill, DISABLED_AHundredSeeds) {
         ADD_FAILURE() << "BRINMOOR_KILL_SEEDS reads first-last, not " << range;
     int kills = 0;
     int kept = 0;
+    int payments = 0;
     int failed = 0;
     for (uint32_t seed = first; seed <= last; ++seed) {
         const CPlayBot::SResult result = PlayKilled(seed, 150);
         kills += result.kills;
         kept += result.keptUnanswered;
+        payments += result.paymentsKeptUnanswered;
         failed += result.failure.empty() ? 0 : 1;
     }
-    std::cout << fmt::format("seeds {}-{}: {} kills, {} kept unanswered, {} seeds failed\n", first, last, kills, kept,
-                             failed);
+    std::cout << fmt::format("seeds {}-{}: {} kills, {} kept unanswered ({} payments), {} seeds failed\n", first, last,
+                             kills, kept, payments, failed);
 }
 
 }  // namespace
