@@ -130,7 +130,7 @@ void CLocalGame::PassTime(int64_t seconds) {
     timePassed += seconds;
     CServerData::SetTimeOffsetInSecs(seconds);
     // A killed server learns the clock when it starts again.
-    if (process && !process->IsKilled() && !process->MoveClock(seconds))
+    if (process && !process->MoveClock(seconds) && !process->IsKilled())
         Log::Error("The local game's server did not move its clock");
     // The client learns the server's time as a game that comes back does, from the server.
     hits->ServerTime().OnTimestampReceived(CServerData::UnixTimestampInMs());

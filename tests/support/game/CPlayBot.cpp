@@ -85,25 +85,13 @@ std::vector<CContractDecoratorPtr> ServableContracts(const CPlayerDataManagers& 
 /// local: that with the client's predictions), one entry a thing: the wallet, the warehouse, the level, the
 /// dispatchers, the vehicles and the contracts.
 using CHoldings = std::map<std::string, std::string>;
-/// Before the name of a list whose count the client's additions or removals have put out of step with the server's.
-constexpr std::string_view pendingMark = "pending ";
-/// The lists, each with the start of its members' entries.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> lists{
-    {{"dispatchers", "dispatcher "}, {"vehicles", "vehicle "}, {"contracts", "contract "}}};
+/// The starts of the entries of a list's members.
+constexpr std::array<std::string_view, 3> memberEntries{"dispatcher ", "vehicle ", "contract "};
 
 CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy) {
     CHoldings holdings;
     const auto put = [&holdings, copy](const std::string& key, const auto& cell) {
         holdings[key] = CellText::Of(cell.GetValue(copy));
-    };
-    // A list's members have no copies of their own, only its count: while the client has added one that the server
-    // has not confirmed, the members stand in the local copy alone.
-    const auto listed = [&holdings, copy](const std::string& name, const auto& collection) {
-        holdings[name] = std::to_string(SelectsRemote(copy) ? collection.ServerItemsCount
-                                                            : static_cast<int>(collection.Collection.size()));
-        if (!collection.IsCollectionCountValid())
-            holdings[std::string(pendingMark) + name] = "";
-        return SelectsLocal(copy) || collection.IsCollectionCountValid();
     };
     for (const auto& [currency, amount] : data.Currencies().CurrencyItems.Collection)
         put(fmt::format("currency {}", currency), amount);
@@ -115,28 +103,29 @@ CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy) {
     put("level", progress.Level);
     put("xp", progress.Xp);
     put("region", progress.HighestUnlockedRegion);
-    if (const auto& dispatchers = data.Dispatchers().Dispatchers; listed("dispatchers", dispatchers))
-        for (const auto& dispatcher : dispatchers.Collection) {
-            const std::string key = fmt::format("dispatcher {} ", dispatcher->Id);
-            put(key + "status", dispatcher->Status);
-            put(key + "material", dispatcher->Material);
-            put(key + "vehicle", dispatcher->Vehicle);
-            put(key + "amount", dispatcher->TransportedMaterialAmount);
-            put(key + "contract", dispatcher->ContractId);
-            put(key + "end", dispatcher->CompletionTime);
-        }
-    if (const auto& vehicles = data.Vehicles().AllVehicles; listed("vehicles", vehicles))
-        for (const auto& [id, vehicle] : vehicles.Collection) {
-            const std::string key = fmt::format("vehicle {} ", id);
-            put(key + "capacity", vehicle.CurrentCapacity);
-            put(key + "uses", vehicle.UseCount);
-            put(key + "stars", vehicle.StarsCount);
-        }
-    if (const auto& contracts = data.Contracts().AllContracts; listed("contracts", contracts))
-        for (const auto& [id, contract] : contracts.Collection)
-            put(fmt::format("contract {} remaining", id), contract->RemainingMaterialAmount);
-    if (!listed("story contracts finished", data.Contracts().FinishedStoryContracts))
-        holdings.erase(std::string(pendingMark) + "story contracts finished");
+    // A list's members have no copies of their own, only their cells: the client adds and removes some by itself (a
+    // story's next contract, a vehicle from a crate), so that a member counts only where both sides list it.
+    for (const auto& dispatcher : data.Dispatchers().Dispatchers.Collection) {
+        const std::string key = fmt::format("dispatcher {} ", dispatcher->Id);
+        put(key + "status", dispatcher->Status);
+        put(key + "material", dispatcher->Material);
+        put(key + "vehicle", dispatcher->Vehicle);
+        put(key + "amount", dispatcher->TransportedMaterialAmount);
+        put(key + "contract", dispatcher->ContractId);
+        put(key + "end", dispatcher->CompletionTime);
+    }
+    for (const auto& [id, vehicle] : data.Vehicles().AllVehicles.Collection) {
+        const std::string key = fmt::format("vehicle {} ", id);
+        put(key + "capacity", vehicle.CurrentCapacity);
+        put(key + "uses", vehicle.UseCount);
+        put(key + "stars", vehicle.StarsCount);
+    }
+    for (const auto& [id, contract] : data.Contracts().AllContracts.Collection)
+        put(fmt::format("contract {} remaining", id), contract->RemainingMaterialAmount);
+    // The server's count of the finished stories comes with each answer that changes it.
+    const auto& finished = data.Contracts().FinishedStoryContracts;
+    holdings["story contracts finished"] =
+        std::to_string(SelectsRemote(copy) ? finished.ServerItemsCount : static_cast<int>(finished.Collection.size()));
     return holdings;
 }
 
@@ -389,12 +378,12 @@ std::string CPlayBot::RestartKilledServer() {
         const auto found = holdings.find(key);
         return found == holdings.end() ? std::string("(none)") : found->second;
     };
-    // A member that the client added or removed by itself, in a list out of step, may be there or not; a contract
-    // trip that has ended by now was settled by the connect.
-    const auto settledOrPending = [&](const std::string& key) {
-        for (const auto& [list, member] : lists)
-            if (key.starts_with(member) && predicted.contains(std::string(pendingMark) + std::string(list)) &&
-                (valueIn(predicted, key) == "(none)" || valueIn(kept, key) == "(none)"))
+    // A member that only one side lists is left out; a contract trip that has ended by now was settled by the
+    // connect.
+    const auto leftOut = [&](const std::string& key) {
+        for (const std::string_view member : memberEntries)
+            if (key.starts_with(member) && (valueIn(kept, key) == "(none)" || (valueIn(answered, key) == "(none)" &&
+                                                                               valueIn(predicted, key) == "(none)")))
                 return true;
         for (const auto& [prefix, end] : contractTrips)
             if (key.starts_with(prefix) && end <= Now())
@@ -404,7 +393,7 @@ std::string CPlayBot::RestartKilledServer() {
     std::string differences;
     bool keptPrediction = false;
     for (const std::string& key : keys) {
-        if (key.starts_with(pendingMark) || settledOrPending(key))
+        if (leftOut(key))
             continue;
         const std::string now = valueIn(kept, key);
         if (now == valueIn(answered, key))
