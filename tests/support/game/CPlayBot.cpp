@@ -774,6 +774,28 @@ bool CPlayBot::PayOnTheSheet(const std::shared_ptr<bool>& validated) {
 
 void CPlayBot::AddRounds(std::vector<SAction>& actions) {
     CPlayerDataManagers& managers = client->managers;
+    // The pass's first reached tier that is not claimed yet, on its free track or, once bought, its premium one, as
+    // the track's button claims it.
+    if (managers.transportPass.TransportPassUnlocked() && managers.transportPass.HasRewardReady())
+        actions.push_back({"claim a pass tier", 2, [this] {
+                               CPlayerDataTransportPassManager& pass = client->managers.transportPass;
+                               const int reached = pass.GetCurrentTierIndex(true);
+                               for (const bool free : {true, false}) {
+                                   const std::vector<CTransportPassItem>& track =
+                                       free ? pass.GetFreeRewards() : pass.GetPremiumRewards();
+                                   if (!free && !pass.PremiumEnabled())
+                                       continue;
+                                   for (int index = 0; index <= reached && index < static_cast<int>(track.size());
+                                        ++index)
+                                       if (!track[static_cast<size_t>(index)].IsClaimedFree) {
+                                           if (!pass.ClaimTierReward(index, free, false, ERegion::None))
+                                               return false;
+                                           ++result.passTiers;
+                                           return true;
+                                       }
+                               }
+                               return false;
+                           }});
     // Once a local day, as the welcome rewards' trigger offers it. The vehicle's day waits for the player to collect
     // it in the showcase, which the test's screens do at once.
     const int today = CServerData::EpochDays(Now(), managers.profile.TimeZoneOffset());

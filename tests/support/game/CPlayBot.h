@@ -42,6 +42,8 @@ public:
         int storyContractsFinished = 0;
         /// Best offers and pop-up offers paid on the store's sheet and granted.
         int paidForMoney = 0;
+        /// The pass's tiers claimed.
+        int passTiers = 0;
         /// Of a bot that kills the server: the kills, and of them those after which the server had kept what the
         /// client had only predicted (a request that it carried out, but whose answer the kill took).
         int kills = 0;

@@ -37,9 +37,10 @@ CPlayBot::SResult PlayKilled(uint32_t seed, int steps) {
     EXPECT_EQ(result.steps, steps) << play.preset << " seed " << seed;
     std::cout
         << fmt::format(
-               "kill seed {} ({}): {} steps, {} kills, {} kept unanswered ({} payments), {} restarts, {} paid{}\n",
+               "kill seed {} ({}): {} steps, {} kills, {} kept unanswered ({} payments), {} restarts, {} paid, {} pass "
+               "tiers{}\n",
                seed, play.preset, result.steps, result.kills, result.keptUnanswered, result.paymentsKeptUnanswered,
-               result.restarts, result.paidForMoney, result.failure.empty() ? "" : ", FAILED")
+               result.restarts, result.paidForMoney, result.passTiers, result.failure.empty() ? "" : ", FAILED")
         << std::flush;
     return result;
 }
