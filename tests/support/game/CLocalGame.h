@@ -63,6 +63,7 @@ public:
     /// After `KillServer`, the server started again on the same data folder, at the clock that the test has moved
     /// to; the client reaches it with its next connect. False when it did not start.
     bool RestartServer();
+    bool IsServerKilled() const { return process && process->IsKilled(); }
     /// Forgets the errors of the requests that a killed server left unanswered.
     void ForgetRefusals() { refusals.errors.clear(); }
     /// The folder of the server's database, cipher.json and store.json.

@@ -257,6 +257,10 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
                     game.KillServer();
                 });
             acted = actions[chosen].run();
+            if (!killFailure.empty()) {
+                fail(killFailure);
+                return result;
+            }
             if (killer.joinable()) {
                 killer.join();
                 history.back() += " (server killed)";
@@ -325,12 +329,29 @@ std::string CPlayBot::Check() {
     return {};
 }
 
-std::string CPlayBot::RestartKilledServer() {
+void CPlayBot::DieBeforeTheAnswer() {
+    // The validation goes out, and the game lets no answer in until the server has booked the payment.
+    if (CServerClient* sender = game.Hits().ServerClient())
+        sender->ExecuteMultiHit();
+    for (int wait = 0; wait < 1000 && !game.IsServerKilled(); ++wait) {
+        if (BookedUnconfirmedPayment(game.ServerFolder())) {
+            history.back() += " (the game and the server die before the answer)";
+            game.KillServer();
+            killFailure = RestartKilledServer(true);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!game.IsServerKilled())
+        killFailure = "the server never booked the payment";
+}
+
+std::string CPlayBot::RestartKilledServer(bool gameDied) {
     ++result.kills;
     // What was in flight or queued fails against the dead server; what the client heard of is in the server's copies.
     std::optional<std::pair<CHoldings, CHoldings>> said;
     std::vector<std::pair<std::string, int64_t>> contractTrips;
-    if (client) {
+    if (client && !gameDied) {
         game.Settle();
         said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote),
                      HoldingsOf(client->playerData, EPlayerDataType::Local));
@@ -762,6 +783,10 @@ bool CPlayBot::PayOnTheSheet(const std::shared_ptr<bool>& validated) {
     if (!store.Sheet())
         return false;
     store.ConfirmSheet();
+    if (killsServer && std::uniform_int_distribution(0, 2)(random) == 0) {
+        DieBeforeTheAnswer();
+        return false;
+    }
     // The validation may wait in a batch for more requests: each round sends what waits and lets its answer come.
     for (int round = 0; round < 3 && !*validated; ++round)
         if (game.Settle())

@@ -118,8 +118,13 @@ private:
     /// Empty when the walk is silent and nothing was refused.
     std::string Check();
     /// After a kill: the server started again, the game restarted on it, and the player that it keeps compared with
-    /// what the old client's answers said; empty when they agree.
-    std::string RestartKilledServer();
+    /// what the old client's answers said; empty when they agree. A game that died with the server has no record to
+    /// compare.
+    std::string RestartKilledServer(bool gameDied = false);
+    /// A payment that the server books while the game dies before its answer, and the server with it; what the
+    /// restart finds is kept for the step's end.
+    void DieBeforeTheAnswer();
+    std::string killFailure;
     int64_t Now();
 
     CLocalGame game;
