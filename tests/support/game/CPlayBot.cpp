@@ -152,18 +152,6 @@ bool BookedUnconfirmedPayment(const std::filesystem::path& serverFolder) {
     return false;
 }
 
-/// What changed between two records, each entry as " [key: before, after]".
-std::string Changes(const CHoldings& before, const CHoldings& after) {
-    std::string changes;
-    for (const auto& [key, value] : after)
-        if (const auto found = before.find(key); found == before.end() || found->second != value)
-            changes += fmt::format(" [{}: {}, {}]", key, found == before.end() ? "(none)" : found->second, value);
-    for (const auto& [key, value] : before)
-        if (!after.contains(key))
-            changes += fmt::format(" [{}: {}, (none)]", key, value);
-    return changes;
-}
-
 }  // namespace
 
 CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool killsServer)
@@ -172,8 +160,10 @@ CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool kil
         Connect();
 }
 
-void CPlayBot::Connect() {
+void CPlayBot::Connect(const std::function<void()>& beforeTheStore) {
     client = std::make_unique<CLocalManagers>(game);
+    if (beforeTheStore)
+        beforeTheStore();
     OpenStore(*client, game);
     // A payment of an earlier run, granted now, has nobody in this run to show it: the game says so in a dialog whose
     // one button reloads it.
@@ -370,20 +360,40 @@ std::string CPlayBot::RestartKilledServer(bool gameDied) {
     ++result.restarts;
     if (!game.IsConnected())
         return "the game could not connect to the restarted server";
-    Connect();
+    // The store reports a payment of the old run again at the start. Where the server had granted it, the answer
+    // grants nothing more: the wallet's totals in it are those that the client held from the answers before it, and
+    // the reward queue has nothing added. What the first grant gave is in the snapshot already.
+    const auto twice = std::make_shared<std::optional<std::string>>();
+    Connect([this, paymentGranted, twice] {
+        if (!paymentGranted)
+            return;
+        client->purchasing.PurchaseValidated.AddListener(
+            &client->managers.queuedRewards, [this, twice](const CValidatePurchaseResponse& response) {
+                const CPlayerData& data = client->playerData;
+                std::string changes;
+                if (response.ModifiedData)
+                    for (const SCurrency& currency : response.ModifiedData->NewCurrencyVal)
+                        if (const auto held = data.Currencies().CurrencyItems.Collection.find(currency.Id);
+                            held == data.Currencies().CurrencyItems.Collection.end() ||
+                            held->second.ServerValue != currency.Value)
+                            changes += fmt::format(" [{} to {}]", currency.Id, currency.Value);
+                const CPlayerDataQueuedRewards& queue = data.QueuedRewards();
+                if (response.QueuedRewards && response.QueuedRewards->RewardsInQueue.size() +
+                                                      response.QueuedRewards->DynamicRewardsInQueue.size() >
+                                                  queue.RewardsInQueue.size() + queue.DynamicRewards.size())
+                    changes += " [the reward queue grew]";
+                *twice = changes;
+            });
+    });
     if (paymentGranted) {
-        // The store reports the payment again at the start, and the server answers as it did: nothing more is
-        // granted. What it had granted, unseen, is in the snapshot already.
         ++result.keptUnanswered;
         ++result.paymentsKeptUnanswered;
-        const CHoldings granted = HoldingsOf(client->playerData, EPlayerDataType::Remote);
         game.Settle();
         game.PumpUntil([this] { return pendingPurchaseDialog; });
-        if (!pendingPurchaseDialog)
+        if (!*twice)
             return "the payment that the server had granted was not answered again at the start";
-        if (const std::string changes = Changes(granted, HoldingsOf(client->playerData, EPlayerDataType::Remote));
-            !changes.empty())
-            return "a payment was granted twice:" + changes;
+        if (!(*twice)->empty())
+            return "a payment was granted twice:" + **twice;
         return {};
     }
     if (!said)

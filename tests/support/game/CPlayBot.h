@@ -83,8 +83,8 @@ private:
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
     bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
-    /// A new client on the game's connection, its store open as the game opens it.
-    void Connect();
+    /// A new client on the game's connection, its store open as the game opens it; `beforeTheStore` runs between.
+    void Connect(const std::function<void()>& beforeTheStore = {});
     /// The server's pop-up offers that the player can pay, in the game's currency or for money on the store's sheet,
     /// bought as their menu buys them.
     void AddPopUpOffers(std::vector<SAction>& actions);
