@@ -18,6 +18,7 @@
 #include "platform/services/Services.h"
 #include "server/CDatabase.h"
 #include "server/CServer.h"
+#include "server/player/CPlayerStates.h"
 #include "server/shop/CReceiptBook.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
@@ -239,17 +240,33 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
             const size_t chosen = pick(random);
             history.push_back(actions[chosen].name);
-            // Now and then the server dies under the step, at a random moment of its requests or after them.
+            // Now and then the server dies under the step, at a random moment of its requests or after them; or
+            // the game and the server die together once the server has kept what the step sent, before the game
+            // has read an answer.
             std::jthread killer;
-            if (killsServer && std::uniform_int_distribution(0, 4)(random) == 0)
+            const int death = killsServer ? std::uniform_int_distribution(0, 9)(random) : 9;
+            if (death < 2)
                 killer = std::jthread([this, delay = std::uniform_int_distribution(0, 20000)(random)] {
                     std::this_thread::sleep_for(std::chrono::microseconds(delay));
                     game.KillServer();
                 });
+            const std::string storedBefore = death == 2 ? StoredPlayer() : std::string();
             acted = actions[chosen].run();
             if (!killFailure.empty()) {
                 fail(killFailure);
                 return result;
+            }
+            if (death == 2 && acted && !game.IsServerKilled()) {
+                if (CServerClient* sender = game.Hits().ServerClient())
+                    sender->ExecuteMultiHit();
+                for (int wait = 0; wait < 100 && StoredPlayer() == storedBefore; ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                history.back() += " (the game and the server die before its answers)";
+                game.KillServer();
+                if (std::string problem = RestartKilledServer(EDeath::BeforeTheAnswers); !problem.empty()) {
+                    fail(problem);
+                    return result;
+                }
             }
             if (killer.joinable()) {
                 killer.join();
@@ -327,7 +344,7 @@ void CPlayBot::DieBeforeTheAnswer() {
         if (BookedUnconfirmedPayment(game.ServerFolder())) {
             history.back() += " (the game and the server die before the answer)";
             game.KillServer();
-            killFailure = RestartKilledServer(true);
+            killFailure = RestartKilledServer(EDeath::WithThePayment);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -336,13 +353,24 @@ void CPlayBot::DieBeforeTheAnswer() {
         killFailure = "the server never booked the payment";
 }
 
-std::string CPlayBot::RestartKilledServer(bool gameDied) {
+std::string CPlayBot::StoredPlayer() {
+    LocalServer::CDatabase database(game.ServerFolder() / LocalServer::CServer::databaseName);
+    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
+    if (!select.Step())
+        return {};
+    const std::shared_ptr<CTransportUserInfoDto> state = LocalServer::CPlayerStates(database).Find(select.Int(0));
+    return state ? Platform::ToJson(*state) : std::string();
+}
+
+std::string CPlayBot::RestartKilledServer(EDeath death) {
     ++result.kills;
     // What was in flight or queued fails against the dead server; what the client heard of is in the server's copies.
     std::optional<std::pair<CHoldings, CHoldings>> said;
     std::vector<std::pair<std::string, int64_t>> contractTrips;
-    if (client && !gameDied) {
-        game.Settle();
+    if (client && death != EDeath::WithThePayment) {
+        // The game that dies with the server hears no more answers.
+        if (death == EDeath::Server)
+            game.Settle();
         said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote),
                      HoldingsOf(client->playerData, EPlayerDataType::Local));
         for (const auto& dispatcher : client->playerData.Dispatchers().Dispatchers.Collection)

@@ -118,9 +118,14 @@ private:
     /// Empty when the walk is silent and nothing was refused.
     std::string Check();
     /// After a kill: the server started again, the game restarted on it, and the player that it keeps compared with
-    /// what the old client's answers said; empty when they agree. A game that died with the server has no record to
-    /// compare.
-    std::string RestartKilledServer(bool gameDied = false);
+    /// what the old client's answers said; empty when they agree. A game that died with a payment's answer has no
+    /// record to compare; one that died before a step's answers compares what it had predicted.
+    /// What died: the server alone; the game with it, once the server had booked a payment; or the game with it,
+    /// once the server had kept what a step sent, before the game read the answers.
+    enum class EDeath { Server, WithThePayment, BeforeTheAnswers };
+    std::string RestartKilledServer(EDeath death = EDeath::Server);
+    /// The player as the server stores it, as text; empty when there is none yet.
+    std::string StoredPlayer();
     /// A payment that the server books while the game dies before its answer, and the server with it; what the
     /// restart finds is kept for the step's end.
     void DieBeforeTheAnswer();
