@@ -379,6 +379,9 @@ std::string CPlayBot::RestartKilledServer(EDeath death) {
                                            dispatcher->CompletionTime.ServerValue);
     }
     client.reset();
+    // A game that died sends nothing more: what it still held fails against the dead server, and reaches nobody.
+    if (death != EDeath::Server)
+        game.Settle();
     const bool paymentGranted = BookedUnconfirmedPayment(game.ServerFolder());
     if (!game.RestartServer())
         return "the killed server did not start again";
