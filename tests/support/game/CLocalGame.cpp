@@ -1,5 +1,6 @@
 #include "tests/support/game/CLocalGame.h"
 
+#include "game/core/model/CSerializedPurchaseStorage.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/net/StoreReceipts.h"
@@ -20,16 +21,24 @@ namespace Brinmoor::Testing {
 using namespace std::chrono_literals;
 using namespace ServerData;
 
-CLocalGame::CLocalGame(std::string preset) : preset(std::move(preset)) {
+CLocalGame::CLocalGame(std::string preset, bool serverInItsOwnProcess) : preset(std::move(preset)) {
+    // A new installation: no payment that an earlier game of this test left unconfirmed is reported to this server.
+    const std::filesystem::path device = Platform::DataFolder::Current().Path();
+    std::filesystem::remove(device / "store-payments.json");
+    std::filesystem::remove(device / CSerializedPurchaseStorage::SerializedPurchasesFilename);
     // The game and its own server share the installation's secrets: the client reads the cipher strings from the
     // server's folder below, and its store signs receipts with the server's key.
     Platform::StoreReceipts::LoadOrCreateSecret(folder / "server");
     std::filesystem::copy_file(folder / "server" / Platform::StoreReceipts::secretFileName,
                                Platform::DataFolder::Current().Path() / Platform::StoreReceipts::secretFileName,
                                std::filesystem::copy_options::overwrite_existing);
-    server = std::make_unique<LocalServer::CServer>(
-        LocalServer::SServerOptions{.dataDir = folder / "server", .develop = true});
-    running = std::async(std::launch::async, [this] { return server->Run(); });
+    if (serverInItsOwnProcess) {
+        process = std::make_unique<CKillableServer>(folder / "server", 0);
+    } else {
+        server = std::make_unique<LocalServer::CServer>(
+            LocalServer::SServerOptions{.dataDir = folder / "server", .develop = true});
+        running = std::async(std::launch::async, [this] { return server->Run(); });
+    }
     Connect();
 }
 
@@ -38,8 +47,11 @@ CLocalGame::~CLocalGame() {
         hits->OnApplicationQuit();
     hits.reset();
     retired.clear();
-    server->Stop();
-    running.wait();
+    if (server) {
+        server->Stop();
+        running.wait();
+    }
+    process.reset();
     CServerData::SetTimeOffsetInSecs(-timePassed);
     CBaseRequestData::SetToken({});
     Platform::Services::ResetToDesktop();
@@ -60,7 +72,7 @@ bool CLocalGame::Connect() {
     };
     hits->Init({.doCrypt = true,
                 .ip = "127.0.0.1",
-                .port = server->Port(),
+                .port = ServerPort(),
                 .crypt = std::make_shared<CClientCrypt>(CCipherSettings::LoadOrCreate(folder / "server"))},
                "1.0.0");
     hits->InitAuthService();
@@ -75,9 +87,35 @@ bool CLocalGame::Connect() {
                          answered = true;
                      }));
     PumpUntil([&] { return answered; });
-    if (failure)
+    // A server that the test has just killed is expected to fail a connect.
+    if (failure && process && process->IsKilled())
+        Log::Info("The local game could not connect to its killed server: {}", *failure);
+    else if (failure)
         Log::Error("The local game could not connect: {}", *failure);
     return snapshot != nullptr;
+}
+
+int CLocalGame::ServerPort() const {
+    return server ? server->Port() : process->Port();
+}
+
+std::shared_ptr<CAnyHit> CLocalGame::Answer(const CAnyHit& request) {
+    if (!server)
+        throw std::logic_error("The local game's server runs in a process of its own");
+    return server->Answer(request);
+}
+
+void CLocalGame::KillServer() {
+    if (process)
+        process->Kill();
+}
+
+bool CLocalGame::RestartServer() {
+    if (!process)
+        return false;
+    process.reset();
+    process = std::make_unique<CKillableServer>(folder / "server", timePassed);
+    return process->Port() != 0;
 }
 
 std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
@@ -91,6 +129,9 @@ std::shared_ptr<CTransportUserInfoDto> CLocalGame::Reconnect() {
 void CLocalGame::PassTime(int64_t seconds) {
     timePassed += seconds;
     CServerData::SetTimeOffsetInSecs(seconds);
+    // A killed server learns the clock when it starts again.
+    if (process && !process->MoveClock(seconds) && !process->IsKilled())
+        Log::Error("The local game's server did not move its clock");
     // The client learns the server's time as a game that comes back does, from the server.
     hits->ServerTime().OnTimestampReceived(CServerData::UnixTimestampInMs());
 }

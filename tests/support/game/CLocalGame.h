@@ -10,6 +10,7 @@
 #include "serverdata/protocol/dto/Connection.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/game/CKillableServer.h"
 
 #include <functional>
 #include <future>
@@ -33,8 +34,9 @@ struct CRefusals final : IServerErrorDialogs {
 class CLocalGame {
 public:
     /// A new player who has skipped the tutorials, or with `preset` one of the development presets ("new" at the
-    /// tutorial's start, "level30" and the others).
-    explicit CLocalGame(std::string preset = "tutorial-skipped");
+    /// tutorial's start, "level30" and the others). With `serverInItsOwnProcess` the server runs as a program of
+    /// its own, which `KillServer` kills and `RestartServer` starts again; `Answer` is not there then.
+    explicit CLocalGame(std::string preset = "tutorial-skipped", bool serverInItsOwnProcess = false);
     ~CLocalGame();
     CLocalGame(const CLocalGame&) = delete;
     CLocalGame& operator=(const CLocalGame&) = delete;
@@ -56,6 +58,17 @@ public:
     /// saw.
     int64_t TimePassed() const { return timePassed; }
 
+    /// The server in its own process killed with SIGKILL at once, from any thread; what the client sends then fails.
+    void KillServer();
+    /// After `KillServer`, the server started again on the same data folder, at the clock that the test has moved
+    /// to; the client reaches it with its next connect. False when it did not start.
+    bool RestartServer();
+    bool IsServerKilled() const { return process && process->IsKilled(); }
+    /// Forgets the errors of the requests that a killed server left unanswered.
+    void ForgetRefusals() { refusals.errors.clear(); }
+    /// The folder of the server's database, cipher.json and store.json.
+    std::filesystem::path ServerFolder() const { return folder / "server"; }
+
     /// Runs the client's step until the condition holds, for at most about five seconds.
     bool PumpUntil(const std::function<bool()>& condition);
     /// Until no request is queued or in flight; a batch that waits for more is sent at once.
@@ -73,7 +86,7 @@ public:
     std::optional<ServerData::CRemoteConfigDto> remoteConfig;
 
     /// A request answered by the server directly, as if it had come over the wire, without the client's queue.
-    std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request) { return server->Answer(request); }
+    std::shared_ptr<ServerData::CAnyHit> Answer(const ServerData::CAnyHit& request);
     /// Sends `request` as the client would make it now, its clock `clockOffset` seconds off, and says whether the
     /// server accepted it: for the refusals that the client's own checks never let through.
     template <class Request>
@@ -88,11 +101,13 @@ public:
 
 private:
     bool Connect();
+    int ServerPort() const;
 
     ::Testing::TemporaryFolder folder;
     CRefusals refusals;
     std::string preset;
     std::unique_ptr<LocalServer::CServer> server;
+    std::unique_ptr<CKillableServer> process;
     std::future<bool> running;
     std::unique_ptr<CServerHits> hits;
     std::vector<std::unique_ptr<CServerHits>> retired;

@@ -1,12 +1,25 @@
 #include "tests/support/game/CPlayBot.h"
 
+#include "game/contracts/model/CPlayerDataContracts.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
+#include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/root/CPlayerDataProperties.h"
+#include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "game/shop/model/CSpecialOfferPurchase.h"
+#include "game/vehicles/model/CPlayerDataVehicles.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
 #include "platform/services/Purchasing.h"
 #include "platform/services/Services.h"
+#include "server/CDatabase.h"
+#include "server/CServer.h"
+#include "server/player/CPlayerStates.h"
+#include "server/shop/CReceiptBook.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
@@ -23,7 +36,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <set>
+#include <thread>
 
 namespace Brinmoor::Testing {
 
@@ -66,17 +82,95 @@ std::vector<CContractDecoratorPtr> ServableContracts(const CPlayerDataManagers& 
     return servable;
 }
 
+/// What the player holds, by one of the two copies of the client's cells (the server's: what the answers said; the
+/// local: that with the client's predictions), one entry a thing: the wallet, the warehouse, the level, the
+/// dispatchers, the vehicles and the contracts.
+using CHoldings = std::map<std::string, std::string>;
+/// The starts of the entries of a list's members.
+constexpr std::array<std::string_view, 3> memberEntries{"dispatcher ", "vehicle ", "contract "};
+
+CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy) {
+    CHoldings holdings;
+    const auto put = [&holdings, copy](const std::string& key, const auto& cell) {
+        holdings[key] = CellText::Of(cell.GetValue(copy));
+    };
+    for (const auto& [currency, amount] : data.Currencies().CurrencyItems.Collection)
+        put(fmt::format("currency {}", currency), amount);
+    // A material that the player has none of is left out: a snapshot may list it with nothing, or not at all.
+    for (const auto& [material, item] : data.Materials().MaterialsOwned.Collection)
+        if (item.Amount.GetValue(copy) != 0)
+            put(fmt::format("material {}", material), item.Amount);
+    const CPlayerDataProgress& progress = data.Progress();
+    put("level", progress.Level);
+    put("xp", progress.Xp);
+    put("region", progress.HighestUnlockedRegion);
+    // A list's members have no copies of their own, only their cells: the client adds and removes some by itself (a
+    // story's next contract, a vehicle from a crate), so that a member counts only where both sides list it.
+    for (const auto& dispatcher : data.Dispatchers().Dispatchers.Collection) {
+        const std::string key = fmt::format("dispatcher {} ", dispatcher->Id);
+        put(key + "status", dispatcher->Status);
+        put(key + "material", dispatcher->Material);
+        put(key + "vehicle", dispatcher->Vehicle);
+        put(key + "amount", dispatcher->TransportedMaterialAmount);
+        put(key + "contract", dispatcher->ContractId);
+        put(key + "end", dispatcher->CompletionTime);
+    }
+    for (const auto& [id, vehicle] : data.Vehicles().AllVehicles.Collection) {
+        const std::string key = fmt::format("vehicle {} ", id);
+        put(key + "capacity", vehicle.CurrentCapacity);
+        put(key + "uses", vehicle.UseCount);
+        put(key + "stars", vehicle.StarsCount);
+    }
+    for (const auto& [id, contract] : data.Contracts().AllContracts.Collection)
+        put(fmt::format("contract {} remaining", id), contract->RemainingMaterialAmount);
+    // The server's count of the finished stories comes with each answer that changes it.
+    const auto& finished = data.Contracts().FinishedStoryContracts;
+    holdings["story contracts finished"] =
+        std::to_string(SelectsRemote(copy) ? finished.ServerItemsCount : static_cast<int>(finished.Collection.size()));
+    return holdings;
+}
+
+/// A payment that the desktop's store holds until the game confirms it, as its file keeps it.
+struct SStorePayment {
+    std::string productId;
+    std::string transactionId;
+    std::string receipt;
+    FIELDS(productId, transactionId, receipt)
+};
+
+/// Of the payments that the store holds unconfirmed, whether the server (not running) has booked one: it granted
+/// the payment, but its answer never reached the game.
+bool BookedUnconfirmedPayment(const std::filesystem::path& serverFolder) {
+    const std::optional<std::string> text =
+        Platform::Files::Read(Platform::DataFolder::Current().Path() / "store-payments.json");
+    if (!text)
+        return false;
+    LocalServer::CDatabase database(serverFolder / LocalServer::CServer::databaseName);
+    LocalServer::CReceiptBook book(database);
+    for (const SStorePayment& payment : Platform::FromJson<std::vector<SStorePayment>>(*text))
+        if (book.Has(payment.transactionId))
+            return true;
+    return false;
+}
+
 }  // namespace
 
-CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney)
-    : game(std::move(preset)), random(seed), spendsMoney(spendsMoney) {
+CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool killsServer)
+    : game(std::move(preset), killsServer), random(seed), spendsMoney(spendsMoney), killsServer(killsServer) {
     if (game.IsConnected())
         Connect();
 }
 
-void CPlayBot::Connect() {
+void CPlayBot::Connect(const std::function<void()>& beforeTheStore) {
     client = std::make_unique<CLocalManagers>(game);
+    if (beforeTheStore)
+        beforeTheStore();
     OpenStore(*client, game);
+    // A payment of an earlier run, granted now, has nobody in this run to show it: the game says so in a dialog whose
+    // one button reloads it.
+    pendingPurchaseDialog = false;
+    client->purchasing.UnresolvedPurchaseProcessed.AddListener(&client->managers.queuedRewards,
+                                                               [this] { pendingPurchaseDialog = true; });
 }
 
 bool CPlayBot::ReachedSecondRegion(const CPlayerDataManagers& managers) {
@@ -146,7 +240,43 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
             std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
             const size_t chosen = pick(random);
             history.push_back(actions[chosen].name);
+            // Now and then the server dies under the step, at a random moment of its requests or after them; or
+            // the game and the server die together once the server has kept what the step sent, before the game
+            // has read an answer.
+            std::jthread killer;
+            const int death = killsServer ? std::uniform_int_distribution(0, 9)(random) : 9;
+            if (death < 2)
+                killer = std::jthread([this, delay = std::uniform_int_distribution(0, 20000)(random)] {
+                    std::this_thread::sleep_for(std::chrono::microseconds(delay));
+                    game.KillServer();
+                });
+            const std::string storedBefore = death == 2 ? StoredPlayer() : std::string();
             acted = actions[chosen].run();
+            if (!killFailure.empty()) {
+                fail(killFailure);
+                return result;
+            }
+            if (death == 2 && acted && !game.IsServerKilled()) {
+                if (CServerClient* sender = game.Hits().ServerClient())
+                    sender->ExecuteMultiHit();
+                for (int wait = 0; wait < 100 && StoredPlayer() == storedBefore; ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                history.back() += " (the game and the server die before its answers)";
+                game.KillServer();
+                if (std::string problem = RestartKilledServer(EDeath::BeforeTheAnswers); !problem.empty()) {
+                    fail(problem);
+                    return result;
+                }
+            }
+            if (killer.joinable()) {
+                killer.join();
+                history.back() += " (server killed)";
+                if (std::string problem = RestartKilledServer(); !problem.empty()) {
+                    fail(problem);
+                    return result;
+                }
+                acted = true;
+            }
             if (acted && actions[chosen].name != "wait")
                 idleSeconds = 0;
             if (!acted) {
@@ -174,7 +304,10 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
 }
 
 std::string CPlayBot::Check() {
-    client->IsConsistent();  // lets the answers arrive
+    game.Settle();  // lets the answers arrive
+    if (pendingPurchaseDialog)
+        Restart(0);
+    client->IsConsistent();
     if (!game.Refusals().empty())
         return fmt::format("the server refused a request: {}", game.Refusals().front());
     if (!client->peers.errors.empty())
@@ -200,6 +333,143 @@ std::string CPlayBot::Check() {
             dispatchers += fmt::format(" refused: {}", error);
         return "the consistency walk found a difference" + dispatchers;
     }
+    return {};
+}
+
+void CPlayBot::DieBeforeTheAnswer() {
+    // The validation goes out, and the game lets no answer in until the server has booked the payment.
+    if (CServerClient* sender = game.Hits().ServerClient())
+        sender->ExecuteMultiHit();
+    for (int wait = 0; wait < 1000 && !game.IsServerKilled(); ++wait) {
+        if (BookedUnconfirmedPayment(game.ServerFolder())) {
+            history.back() += " (the game and the server die before the answer)";
+            game.KillServer();
+            killFailure = RestartKilledServer(EDeath::WithThePayment);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!game.IsServerKilled())
+        killFailure = "the server never booked the payment";
+}
+
+std::string CPlayBot::StoredPlayer() {
+    LocalServer::CDatabase database(game.ServerFolder() / LocalServer::CServer::databaseName);
+    LocalServer::CStatement select(database, "SELECT player_id FROM player_states");
+    if (!select.Step())
+        return {};
+    const std::shared_ptr<CTransportUserInfoDto> state = LocalServer::CPlayerStates(database).Find(select.Int(0));
+    return state ? Platform::ToJson(*state) : std::string();
+}
+
+std::string CPlayBot::RestartKilledServer(EDeath death) {
+    ++result.kills;
+    // What was in flight or queued fails against the dead server; what the client heard of is in the server's copies.
+    std::optional<std::pair<CHoldings, CHoldings>> said;
+    std::vector<std::pair<std::string, int64_t>> contractTrips;
+    if (client && death != EDeath::WithThePayment) {
+        // The game that dies with the server hears no more answers.
+        if (death == EDeath::Server)
+            game.Settle();
+        said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote),
+                     HoldingsOf(client->playerData, EPlayerDataType::Local));
+        for (const auto& dispatcher : client->playerData.Dispatchers().Dispatchers.Collection)
+            if (dispatcher->Status.ServerValue == EDispatcherStatus::GoForContract)
+                contractTrips.emplace_back(fmt::format("dispatcher {} ", dispatcher->Id),
+                                           dispatcher->CompletionTime.ServerValue);
+    }
+    client.reset();
+    // A game that died sends nothing more: what it still held fails against the dead server, and reaches nobody.
+    if (death != EDeath::Server)
+        game.Settle();
+    const bool paymentGranted = BookedUnconfirmedPayment(game.ServerFolder());
+    if (!game.RestartServer())
+        return "the killed server did not start again";
+    game.ForgetRefusals();
+    game.Reconnect();
+    idleSeconds = 0;
+    ++result.restarts;
+    if (!game.IsConnected())
+        return "the game could not connect to the restarted server";
+    // The store reports a payment of the old run again at the start. Where the server had granted it, the answer
+    // grants nothing more: the wallet's totals in it are those that the client held from the answers before it, and
+    // the reward queue has nothing added. What the first grant gave is in the snapshot already.
+    const auto twice = std::make_shared<std::optional<std::string>>();
+    Connect([this, paymentGranted, twice] {
+        if (!paymentGranted)
+            return;
+        client->purchasing.PurchaseValidated.AddListener(
+            &client->managers.queuedRewards, [this, twice](const CValidatePurchaseResponse& response) {
+                const CPlayerData& data = client->playerData;
+                std::string changes;
+                if (response.ModifiedData)
+                    for (const SCurrency& currency : response.ModifiedData->NewCurrencyVal)
+                        if (const auto held = data.Currencies().CurrencyItems.Collection.find(currency.Id);
+                            held == data.Currencies().CurrencyItems.Collection.end() ||
+                            held->second.ServerValue != currency.Value)
+                            changes += fmt::format(" [{} to {}]", currency.Id, currency.Value);
+                const CPlayerDataQueuedRewards& queue = data.QueuedRewards();
+                if (response.QueuedRewards && response.QueuedRewards->RewardsInQueue.size() +
+                                                      response.QueuedRewards->DynamicRewardsInQueue.size() >
+                                                  queue.RewardsInQueue.size() + queue.DynamicRewards.size())
+                    changes += " [the reward queue grew]";
+                *twice = changes;
+            });
+    });
+    if (paymentGranted) {
+        ++result.keptUnanswered;
+        ++result.paymentsKeptUnanswered;
+        game.Settle();
+        game.PumpUntil([this] { return pendingPurchaseDialog; });
+        if (!*twice)
+            return "the payment that the server had granted was not answered again at the start";
+        if (!(*twice)->empty())
+            return "a payment was granted twice:" + **twice;
+        return {};
+    }
+    if (!said)
+        return {};  // the kill took the connect itself: the client had heard nothing yet
+    // Each thing is as the answers said, or, where a request went unanswered, as the client predicted it.
+    const auto& [answered, predicted] = *said;
+    const CHoldings kept = HoldingsOf(client->playerData, EPlayerDataType::Remote);
+    std::set<std::string> keys;
+    for (const CHoldings* holdings : {&answered, &predicted, &kept})
+        for (const auto& [key, value] : *holdings)
+            keys.insert(key);
+    const auto valueIn = [](const CHoldings& holdings, const std::string& key) {
+        const auto found = holdings.find(key);
+        return found == holdings.end() ? std::string("(none)") : found->second;
+    };
+    // A member that only one side lists is left out; a contract trip that has ended by now was settled by the
+    // connect.
+    const auto leftOut = [&](const std::string& key) {
+        for (const std::string_view member : memberEntries)
+            if (key.starts_with(member) && (valueIn(kept, key) == "(none)" || (valueIn(answered, key) == "(none)" &&
+                                                                               valueIn(predicted, key) == "(none)")))
+                return true;
+        for (const auto& [prefix, end] : contractTrips)
+            if (key.starts_with(prefix) && end <= Now())
+                return true;
+        return false;
+    };
+    std::string differences;
+    bool keptPrediction = false;
+    for (const std::string& key : keys) {
+        if (leftOut(key))
+            continue;
+        const std::string now = valueIn(kept, key);
+        if (now == valueIn(answered, key))
+            continue;
+        if (now == valueIn(predicted, key)) {
+            keptPrediction = true;
+            continue;
+        }
+        differences += fmt::format(" [{}: answered {}, predicted {}, kept {}]", key, valueIn(answered, key),
+                                   valueIn(predicted, key), now);
+    }
+    result.keptUnanswered += keptPrediction ? 1 : 0;
+    if (!differences.empty())
+        return "the restarted server keeps other than what its answers said:" + differences;
     return {};
 }
 
@@ -554,6 +824,10 @@ bool CPlayBot::PayOnTheSheet(const std::shared_ptr<bool>& validated) {
     if (!store.Sheet())
         return false;
     store.ConfirmSheet();
+    if (killsServer && std::uniform_int_distribution(0, 2)(random) == 0) {
+        DieBeforeTheAnswer();
+        return false;
+    }
     // The validation may wait in a batch for more requests: each round sends what waits and lets its answer come.
     for (int round = 0; round < 3 && !*validated; ++round)
         if (game.Settle())
@@ -566,6 +840,28 @@ bool CPlayBot::PayOnTheSheet(const std::shared_ptr<bool>& validated) {
 
 void CPlayBot::AddRounds(std::vector<SAction>& actions) {
     CPlayerDataManagers& managers = client->managers;
+    // The pass's first reached tier that is not claimed yet, on its free track or, once bought, its premium one, as
+    // the track's button claims it.
+    if (managers.transportPass.TransportPassUnlocked() && managers.transportPass.HasRewardReady())
+        actions.push_back({"claim a pass tier", 2, [this] {
+                               CPlayerDataTransportPassManager& pass = client->managers.transportPass;
+                               const int reached = pass.GetCurrentTierIndex(true);
+                               for (const bool free : {true, false}) {
+                                   const std::vector<CTransportPassItem>& track =
+                                       free ? pass.GetFreeRewards() : pass.GetPremiumRewards();
+                                   if (!free && !pass.PremiumEnabled())
+                                       continue;
+                                   for (int index = 0; index <= reached && index < static_cast<int>(track.size());
+                                        ++index)
+                                       if (!track[static_cast<size_t>(index)].IsClaimedFree) {
+                                           if (!pass.ClaimTierReward(index, free, false, ERegion::None))
+                                               return false;
+                                           ++result.passTiers;
+                                           return true;
+                                       }
+                               }
+                               return false;
+                           }});
     // Once a local day, as the welcome rewards' trigger offers it. The vehicle's day waits for the player to collect
     // it in the showcase, which the test's screens do at once.
     const int today = CServerData::EpochDays(Now(), managers.profile.TimeZoneOffset());
@@ -698,7 +994,9 @@ void CPlayBot::RunFrame() {
 }
 
 void CPlayBot::Restart(int64_t secondsAway) {
-    client->IsConsistent();
+    // Behind the pending purchase's dialog the wallet waits for the reload.
+    if (!pendingPurchaseDialog)
+        client->IsConsistent();
     client.reset();
     if (secondsAway > 0)
         game.PassTime(secondsAway);

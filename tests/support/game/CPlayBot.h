@@ -1,7 +1,10 @@
 /// A player that plays through the whole player-data layer and the real local server: at each step it gathers the
 /// actions that the managers allow now (trips, deliveries, production, collecting, level claims, the day's rounds),
 /// picks one by its seed, and now and then lets time pass with the game open or closed, or restarts the game. It
-/// checks after every step that the client's copies agree with the server's and that no request was refused.
+/// checks after every step that the client's copies agree with the server's and that no request was refused. A bot
+/// that kills the server plays against it in a process of its own, kills it with SIGKILL at random moments of its
+/// steps and starts it again on the same data folder: the player's state that the server keeps then is what its
+/// answers said, with at most the unanswered requests' own effects on top.
 #pragma once
 
 #include "serverdata/config/ids/Products.h"
@@ -39,10 +42,19 @@ public:
         int storyContractsFinished = 0;
         /// Best offers and pop-up offers paid on the store's sheet and granted.
         int paidForMoney = 0;
+        /// The pass's tiers claimed.
+        int passTiers = 0;
+        /// Of a bot that kills the server: the kills, and of them those after which the server had kept what the
+        /// client had only predicted (a request that it carried out, but whose answer the kill took).
+        int kills = 0;
+        int keptUnanswered = 0;
+        /// Of those, the payments that the server had granted, which the store reported again at the next start.
+        int paymentsKeptUnanswered = 0;
     };
 
-    /// A player who `spendsMoney` also buys the shop's offers for money, on the store's sheet.
-    CPlayBot(std::string preset, uint32_t seed, bool spendsMoney = false);
+    /// A player who `spendsMoney` also buys the shop's offers for money, on the store's sheet; one who `killsServer`
+    /// kills it now and then in the middle of a step.
+    CPlayBot(std::string preset, uint32_t seed, bool spendsMoney = false, bool killsServer = false);
 
     /// Plays until `goal` holds, at most `maxSteps` steps, and stops at the first fault.
     SResult Play(const Goal& goal, int maxSteps);
@@ -71,8 +83,8 @@ private:
     /// The reward queue's crates, opened as the showcase opens them.
     void AddCrates(std::vector<SAction>& actions);
     bool BuyVehicleBox(const ServerData::CProductInternalStore& box);
-    /// A new client on the game's connection, its store open as the game opens it.
-    void Connect();
+    /// A new client on the game's connection, its store open as the game opens it; `beforeTheStore` runs between.
+    void Connect(const std::function<void()>& beforeTheStore = {});
     /// The server's pop-up offers that the player can pay, in the game's currency or for money on the store's sheet,
     /// bought as their menu buys them.
     void AddPopUpOffers(std::vector<SAction>& actions);
@@ -105,11 +117,27 @@ private:
     void Restart(int64_t secondsAway);
     /// Empty when the walk is silent and nothing was refused.
     std::string Check();
+    /// After a kill: the server started again, the game restarted on it, and the player that it keeps compared with
+    /// what the old client's answers said; empty when they agree. A game that died with a payment's answer has no
+    /// record to compare; one that died before a step's answers compares what it had predicted.
+    /// What died: the server alone; the game with it, once the server had booked a payment; or the game with it,
+    /// once the server had kept what a step sent, before the game read the answers.
+    enum class EDeath { Server, WithThePayment, BeforeTheAnswers };
+    std::string RestartKilledServer(EDeath death = EDeath::Server);
+    /// The player as the server stores it, as text; empty when there is none yet.
+    std::string StoredPlayer();
+    /// A payment that the server books while the game dies before its answer, and the server with it; what the
+    /// restart finds is kept for the step's end.
+    void DieBeforeTheAnswer();
+    std::string killFailure;
     int64_t Now();
 
     CLocalGame game;
     std::mt19937 random;
     bool spendsMoney = false;
+    bool killsServer = false;
+    /// The dialog of a payment of an earlier run that the server has just granted is up.
+    bool pendingPurchaseDialog = false;
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;
