@@ -8,7 +8,6 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Guid.h"
@@ -485,9 +484,7 @@ void Driver::Monkey(const JourneyStep& step) {
                 const Int2 size = Screen::Current().Size();
                 const Vec2 place(static_cast<float>(pick(static_cast<size_t>(size.x))) + 0.5f,
                                  static_cast<float>(pick(static_cast<size_t>(size.y))) + 0.5f);
-                monkeying = true;
                 TapAt({.path = "anywhere", .area = {place - Vec2(0.5f), Vec2(1)}});
-                monkeying = false;
             }
             lockedFor += 0.5;
             RunSeconds(0.5);
@@ -495,7 +492,6 @@ void Driver::Monkey(const JourneyStep& step) {
         }
         lockedFor = 0;
         ++done;
-        monkeying = true;
         const Sighting& chosen = *tappable[pick(tappable.size())];
         switch (pick(10)) {
         case 0:
@@ -517,7 +513,6 @@ void Driver::Monkey(const JourneyStep& step) {
         case 8: Back(step); break;
         default: RunSeconds(static_cast<double>(1 + pick(10)) / 10); break;
         }
-        monkeying = false;
     }
     if (quitByPlayer)
         StartGame(lastPreset);
@@ -710,8 +705,7 @@ void Driver::CheckLog() {
         errors.swap(loggedErrors);
     }
     for (const std::string& error : errors)
-        if (!(monkeying && error.find(Brinmoor::notBuiltYetMarker) != error.npos) &&
-            std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; }))
+        if (std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; }))
             throw std::runtime_error(fmt::format("an error was logged: {}", error));
 }
 
