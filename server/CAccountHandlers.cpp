@@ -9,6 +9,7 @@
 #include "server/player/CPlayerPresets.h"
 #include "server/player/CPlayerStates.h"
 #include "server/player/CRemoteConfigValues.h"
+#include "server/services/CServedPages.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 #include "serverdata/protocol/messages/Account.h"
@@ -73,8 +74,9 @@ CHitConnectResponse Connect(CRequestContext& context, const CHitConnectRequest& 
     if (const std::optional<std::string> preset = request.ConnectionData.GetPreset();
         isNew && preset && context.options.develop)
         CRemoteConfigValues::SetOverrides(context.database, player->id, CPlayerPresets::RemoteValues(*preset));
-    if (CRemoteConfigDto overrides = CRemoteConfigValues::Overrides(context.database, player->id);
-        !overrides.Records.empty())
+    CRemoteConfigDto overrides = CRemoteConfigValues::Overrides(context.database, player->id);
+    ServedPages::AddAddresses(overrides, context.picturesAddress);
+    if (!overrides.Records.empty())
         response.RemoteConfigOverrides = std::move(overrides);
     if (response.UserInfo->DynamicOffers)
         HttpPictures::Addressed(response.UserInfo->DynamicOffers->OffersSets, context.picturesAddress);

@@ -1,6 +1,7 @@
 #include "server/CHttpPictures.h"
 
 #include "platform/base/Files.h"
+#include "server/services/CServedPages.h"
 #include "serverdata/config/shop/CPlayerDataDynamicOffersDto.h"
 
 #include <fmt/format.h>
@@ -73,6 +74,8 @@ std::string Respond(std::string_view head, const std::filesystem::path& folder) 
     const bool withBody = method == "GET";
     if (!withBody && method != "HEAD")
         return Plain("405 Method Not Allowed");
+    if (const std::optional<std::string_view> page = ServedPages::Find(target))
+        return Answer("200 OK", "text/html; charset=utf-8", *page, withBody);
     const std::filesystem::path file = FileOf(target, folder);
     std::error_code error;
     const auto size = file.empty() || folder.empty() ? 0 : std::filesystem::file_size(file, error);

@@ -1,7 +1,8 @@
 /// The pictures that the server's offers name by address, served over plain http on the server's own port: a
 /// connection whose first bytes are "GET " or "HEAD" carries a request of http rather than a frame. Only the files of
 /// the served folder's "offers" whose names are letters, digits, '-' and '_' followed by ".png" are served, so no
-/// address reaches anything else; any other path is not found, and any other method is not allowed.
+/// address reaches anything else; so are the deployment's two pages (ServedPages); any other path is not found, and any
+/// other method is not allowed.
 ///
 /// The state keeps a picture's path alone ("/offers/Harbour.png"), for the port changes from one run of the server
 /// to the next: `Addressed` puts the running server's address before it as the offers leave for the client.

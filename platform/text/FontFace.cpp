@@ -190,7 +190,8 @@ void FontFace::Shape(std::u32string_view text, size_t first, size_t count, std::
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                         static_cast<unsigned>(first), static_cast<int>(count));
     hb_buffer_guess_segment_properties(buffer);
-    // TODO(text): right-to-left scripts, which need their lines reordered.
+    // Every text runs left to right: no language of the game is written the other way, and no typeface of it has
+    // letters of such a script, so neither a translation nor a name typed into the game can hold one.
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_shape(libraries->font, buffer, nullptr, 0);
 

@@ -1,6 +1,7 @@
 #include "server/CHttpPictures.h"
 
 #include "platform/base/Files.h"
+#include "server/services/CServedPages.h"
 #include "server/shop/DynamicOffersDay.h"
 #include "serverdata/protocol/messages/Account.h"
 #include "serverdata/protocol/messages/Profile.h"
@@ -124,6 +125,37 @@ TEST_F(ServedPictures, TheConnectAnswerNamesThePicturesAtTheServersAddress) {
               "http://127.0.0.1:4000/offers/SupplyHarbour.png");
     EXPECT_EQ(player.State()->DynamicOffers->OffersSets.at(0).Offers.at(0).CustomImageUrl, "/offers/SupplyHarbour.png")
         << "the state keeps the path";
+}
+
+/// The settings' two pages: served at their paths, whatever the pictures' folder, and named with the server's address
+/// in the remote configuration of every connect's answer.
+TEST_F(ServedPictures, TheDeploymentsPagesAreServedAndNamedAtTheConnect) {
+    for (const std::string_view path : {ServedPages::privacyPath, ServedPages::termsPath}) {
+        const std::string page = HttpPictures::Respond(fmt::format("GET {} HTTP/1.1\r\n\r\n", path), {});
+        EXPECT_THAT(page, StartsWith("HTTP/1.1 200 OK\r\n")) << path;
+        EXPECT_THAT(page, HasSubstr("Content-Type: text/html; charset=utf-8\r\n")) << path;
+        EXPECT_THAT(page, HasSubstr("<!DOCTYPE html>")) << path;
+    }
+    EXPECT_THAT(Respond("GET /pages/other.html HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 404 "));
+    EXPECT_THAT(Respond("POST /pages/terms.html HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 405 "));
+
+    Testing::CStoredPlayer player(19'677 * 86400);
+    const auto connect = [&](std::string_view address) {
+        CRequestContext context = player.Context();
+        context.picturesAddress = address;
+        const auto answer = CHitHandlers::WithAllFeatures().Handle(
+            context, *MakeHit(CHitConnectRequest{.ConnectionData = {.DeviceId = "phone"}}));
+        return answer->As<CHitConnectResponse>()->RemoteConfigOverrides;
+    };
+    const std::optional<CRemoteConfigDto> named = connect("http://127.0.0.1:4000");
+    ASSERT_TRUE(named);
+    std::vector<std::pair<ERemoteConfigKey, std::string>> records;
+    for (const CRemoteConfigValueDto& record : named->Records)
+        records.emplace_back(record.Key, record.Value);
+    EXPECT_THAT(records, testing::ElementsAre(
+                             std::pair(ERemoteConfigKey::PrivacyPolicyURL, "http://127.0.0.1:4000/pages/privacy.html"),
+                             std::pair(ERemoteConfigKey::TermsOfServiceURL, "http://127.0.0.1:4000/pages/terms.html")));
+    EXPECT_FALSE(connect("")) << "a server that serves nothing over http names no page";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/core/model/CServerHits.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CGameLaunch.h"
-#include "game/core/scene/NotBuiltYet.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Guid.h"
@@ -501,9 +500,7 @@ void Driver::Monkey(const JourneyStep& step) {
                 const Int2 size = Screen::Current().Size();
                 const Vec2 place(static_cast<float>(pick(static_cast<size_t>(size.x))) + 0.5f,
                                  static_cast<float>(pick(static_cast<size_t>(size.y))) + 0.5f);
-                monkeying = true;
                 TapAt({.path = "anywhere", .area = {place - Vec2(0.5f), Vec2(1)}});
-                monkeying = false;
             }
             lockedFor += 0.5;
             RunSeconds(0.5);
@@ -511,7 +508,6 @@ void Driver::Monkey(const JourneyStep& step) {
         }
         lockedFor = 0;
         ++done;
-        monkeying = true;
         const Sighting& chosen = *tappable[pick(tappable.size())];
         const size_t kind = pick(10);
         // The way to a failing seed's fault: each step, as the seed draws it, on stderr.
@@ -542,7 +538,6 @@ void Driver::Monkey(const JourneyStep& step) {
         case 8: Back(step); break;
         default: RunSeconds(static_cast<double>(1 + pick(10)) / 10); break;
         }
-        monkeying = false;
     }
     if (quitByPlayer)
         StartGame(lastPreset);
@@ -735,8 +730,7 @@ void Driver::CheckLog() {
         errors.swap(loggedErrors);
     }
     for (const std::string& error : errors)
-        if (!(monkeying && error.find(Brinmoor::notBuiltYetMarker) != error.npos) &&
-            std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; }))
+        if (std::ranges::none_of(allowed, [&](const std::string& text) { return error.find(text) != error.npos; }))
             throw std::runtime_error(fmt::format("an error was logged: {}", error));
 }
 

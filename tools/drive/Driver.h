@@ -152,8 +152,6 @@ private:
     bool gameStarted = false;
     /// The player closed it, and the monkey starts it again.
     bool quitByPlayer = false;
-    /// The monkey's steps pass over what is not built yet.
-    bool monkeying = false;
     std::string lastPreset;
 
     std::mutex logLock;

@@ -17,7 +17,8 @@ const std::vector<CRemoteConfigQuenta::CDefaultRemoteConfigKey>& CRemoteConfigQu
         {K::ComingSoon, "coming_soon_text",
          "New regions, vehicles and events are on their way. Follow us to hear first!"},
         {K::FacebookURL, "facebook_url", "https://www.facebook.com/"},
-        // The deployment's own pages; until it names them, the settings say that they are not there yet.
+        // The deployment's own pages, which its server names at the connect; without them the settings say that the
+        // page cannot be opened.
         {K::PrivacyPolicyURL, "privacy_policy_url", ""},
         {K::TermsOfServiceURL, "terms_of_service_url", ""},
         {K::CityHallAB, "abtest_cityhallreward", "1"},

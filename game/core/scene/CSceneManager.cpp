@@ -446,6 +446,26 @@ void CSceneManager::SoftRestart(bool showInactivityDialog, bool breakOnConnectio
     restarting = Start(WaitForBlankScene(showInactivityDialog, breakOnConnectionScreen));
 }
 
+void CSceneManager::LoadMemDebug() {
+    loading.Stop();
+    loading = {};
+    OnLoadConnectionScreen.Invoke();
+    StopRunScenes();
+    CBaseGame::Instance()->ResetObject();
+    restarting.Stop();
+    restarting = Start(StayOnBlankScene());
+}
+
+Routine CSceneManager::StayOnBlankScene() {
+    Assets::Current().OpenForScene(blankSceneName);
+    const std::shared_ptr<SceneOperation> blank =
+        Stage::Current().Get<Scenes>().Load(std::string(blankSceneName), LoadMode::Single);
+    co_await Until([blank] { return blank->IsDone(); });
+    CBaseGame::Instance()->ResetObject();
+    UnloadAssets(nullptr);
+    restarting = {};
+}
+
 void CSceneManager::StopRunScenes() {
     // The blank scene replaces the run's scenes only some frames from now, and the reset drops the player data now:
     // until then nothing of theirs may run. Their nodes go off, and their services are disposed while what they hold

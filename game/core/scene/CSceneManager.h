@@ -86,6 +86,10 @@ public:
     void LoadConnectionScreen(bool showInactivityDialog = false);
     /// The same, for a developer: the process stops in the attached debugger once the connection screen has loaded.
     void LoadConnectionScreenAndBreak();
+    /// For a developer who measures what the game holds with nothing of a run loaded: everything goes as for the soft
+    /// restart, the blank scene stays alone, and the assets that nothing uses any more are dropped. Only a new start
+    /// of the program brings the game back.
+    void LoadMemDebug();
     /// Stops everything of the loaded scenes but the persistent one at once, ahead of the reset that drops the player
     /// data they hold: their nodes go off and their services are disposed.
     void StopRunScenes();
@@ -131,6 +135,7 @@ private:
     Platform::Routine UnloadAssetsRoutine(Platform::Action onComplete);
     void SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen);
     Platform::Routine WaitForBlankScene(bool showInactivityDialog, bool breakOnConnectionScreen);
+    Platform::Routine StayOnBlankScene();
     void SetActiveGameMode(EGameMode gameMode, ServerData::EContinent continent, bool state);
     void SetActiveScene(ESceneId id, bool state);
     /// The bundles of the regions and of what the player's content needs, once each, in order.

@@ -32,9 +32,7 @@ private:
 };
 
 /// The building's menu (1), which the city's live view registers beside the menu.
-struct SOpenBuildingLiveMenu : SMenuOperation<CMenuManagerBuildingLive, void(ServerData::ECityBuildingId)> {
-    static constexpr std::string_view missing = "building live menu";
-};
+struct SOpenBuildingLiveMenu : SMenuOperation<CMenuManagerBuildingLive, void(ServerData::ECityBuildingId)> {};
 
 inline void CMenuManagerBuildingLive::OpenBuildingLiveMenu(ServerData::ECityBuildingId building) {
     Open<SOpenBuildingLiveMenu>(building);

@@ -59,78 +59,48 @@ private:
 // The factory menu, which the production feature registers beside it. Each is refused while the city-building
 // tutorial holds a player above level 11.
 /// The factory; then the buy-slot ticket pulses, or what is finished (else what can be made) is highlighted.
-struct SOpenFactoryMenu : SMenuOperation<CMenuManagerCity, void(ServerData::EFactoryBuildingId, bool, bool)> {
-    static constexpr std::string_view missing = "factory menu";
-};
+struct SOpenFactoryMenu : SMenuOperation<CMenuManagerCity, void(ServerData::EFactoryBuildingId, bool, bool)> {};
 /// The factory, with the material highlighted unless it is `None`.
 struct SOpenFactoryMenuHighlighting
-    : SMenuOperation<CMenuManagerCity, void(ServerData::EFactoryBuildingId, ServerData::EMaterialId)> {
-    static constexpr std::string_view missing = "factory menu";
-};
+    : SMenuOperation<CMenuManagerCity, void(ServerData::EFactoryBuildingId, ServerData::EMaterialId)> {};
 /// The factory that makes the material, with the material highlighted.
-struct SOpenFactoryMenuByMaterial : SMenuOperation<CMenuManagerCity, void(ServerData::EMaterialId)> {
-    static constexpr std::string_view missing = "factory menu";
-};
+struct SOpenFactoryMenuByMaterial : SMenuOperation<CMenuManagerCity, void(ServerData::EMaterialId)> {};
 
 // The window about one placed building (menu 7), which the building detail feature registers.
 /// The window again on the building with that uid: on its upgrade tab, or on the tab it showed last when asked; then
 /// `onSuccess` with the window, when given.
 struct SOpenBuildingUpgradeMenu
-    : SMenuOperation<CMenuManagerCity, void(int, bool, std::function<void(CMenuBuildingDetail&)>)> {
-    static constexpr std::string_view missing = "building upgrade menu";
-};
+    : SMenuOperation<CMenuManagerCity, void(int, bool, std::function<void(CMenuBuildingDetail&)>)> {};
 /// The window on the player's city hall, on its own tab; nothing without one.
-struct SOpenCityHallMenu : SMenuOperation<CMenuManagerCity, void()> {
-    static constexpr std::string_view missing = "building upgrade menu";
-};
+struct SOpenCityHallMenu : SMenuOperation<CMenuManagerCity, void()> {};
 /// The window on the player's headquarters, on its own tab; nothing without one.
-struct SOpenHeadquartersMenu : SMenuOperation<CMenuManagerCity, void()> {
-    static constexpr std::string_view missing = "building upgrade menu";
-};
+struct SOpenHeadquartersMenu : SMenuOperation<CMenuManagerCity, void()> {};
 /// The window on the workshop with that uid, on the tab it showed last, or on the workshop's tab when forced.
-struct SOpenWorkshopMenu : SMenuOperation<CMenuManagerCity, void(int, bool)> {
-    static constexpr std::string_view missing = "building upgrade menu";
-};
+struct SOpenWorkshopMenu : SMenuOperation<CMenuManagerCity, void(int, bool)> {};
 
 /// Road drawing (menu 2), which the road feature registers.
-struct SOpenBuildRoadsMenu : SMenuOperation<CMenuManagerCity, void()> {
-    static constexpr std::string_view missing = "build-road menu";
-};
+struct SOpenBuildRoadsMenu : SMenuOperation<CMenuManagerCity, void()> {};
 
 /// The buildings that can be bought or taken from the stash (menu 4), on that tab; `EBuildingsMenuTab::None` lets
 /// the menu choose.
-struct SOpenBuildingsMenu : SMenuOperation<CMenuManagerCity, void(EBuildingsMenuTab)> {
-    static constexpr std::string_view missing = "buildings menu";
-};
+struct SOpenBuildingsMenu : SMenuOperation<CMenuManagerCity, void(EBuildingsMenuTab)> {};
 
 /// The picker of the company's logo or of its frame (menu 11), which the headquarters' tab opens over itself unless
 /// asked to close it.
-struct SOpenCompanyVisualsMenu : SMenuOperation<CMenuManagerCity, void(ECompanyVisualKind, bool)> {
-    static constexpr std::string_view missing = "company picker";
-};
+struct SOpenCompanyVisualsMenu : SMenuOperation<CMenuManagerCity, void(ECompanyVisualKind, bool)> {};
 
 /// The hyperloop's menu (menu 10), which the world feature registers: the station, its tag and the go-to open it.
-struct SOpenHyperloopMenu : SMenuOperation<CMenuManagerCity, void()> {
-    static constexpr std::string_view missing = "hyperloop menu";
-};
+struct SOpenHyperloopMenu : SMenuOperation<CMenuManagerCity, void()> {};
 
 /// The transport pass (menu 8), which the pass feature registers: on its challenges when they wait to be claimed,
 /// else on its rewards when those wait, else on the tab that it showed last.
-struct SOpenTransportPass : SMenuOperation<CMenuManagerCity, void(bool, bool)> {
-    static constexpr std::string_view missing = "transport pass menu";
-};
+struct SOpenTransportPass : SMenuOperation<CMenuManagerCity, void(bool, bool)> {};
 /// The pass on its rewards, without the premium pop-up, pointing at the first reward that an advert still doubles.
-struct SOpenTransportPassOnFirstAd : SMenuOperation<CMenuManagerCity, void()> {
-    static constexpr std::string_view missing = "transport pass menu";
-};
+struct SOpenTransportPassOnFirstAd : SMenuOperation<CMenuManagerCity, void()> {};
 /// The purchase of the pass's premium track (menu 9).
-struct SOpenBuyTransportPass : SMenuOperation<CMenuManagerCity, void()> {
-    static constexpr std::string_view missing = "transport pass purchase";
-};
+struct SOpenBuyTransportPass : SMenuOperation<CMenuManagerCity, void()> {};
 
 /// The purchase of a plot of land, which the city's plots open when tapped.
-struct SOpenBuyLandDialog : SMenuOperation<CMenuManagerCity, void(ServerData::ELandForSale)> {
-    static constexpr std::string_view missing = "buy-land dialog";
-};
+struct SOpenBuyLandDialog : SMenuOperation<CMenuManagerCity, void(ServerData::ELandForSale)> {};
 
 }  // namespace Brinmoor

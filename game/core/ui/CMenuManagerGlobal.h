@@ -128,145 +128,75 @@ private:
 };
 
 // The operations above, which the features' menus open.
-struct SOpenDispatchersMenu : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "dispatchers menu";
-};
-struct SOpenCurrencyExchangeMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency, int, bool)> {
-    static constexpr std::string_view missing = "currency exchange";
-};
-struct SOpenDescriptionMenu : SMenuOperation<CMenuManagerGlobal, void(EMenuDescriptionId, bool)> {
-    static constexpr std::string_view missing = "help overlay";
-};
+struct SOpenDispatchersMenu : SMenuOperation<CMenuManagerGlobal, void()> {};
+struct SOpenCurrencyExchangeMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency, int, bool)> {};
+struct SOpenDescriptionMenu : SMenuOperation<CMenuManagerGlobal, void(EMenuDescriptionId, bool)> {};
 struct STryOpenHardCurrencyConfirmMenu
     : SMenuOperation<CMenuManagerGlobal,
-                     void(Platform::Action, std::function<int32_t()>, std::function<bool()>, std::string_view)> {
-    static constexpr std::string_view missing = "hard-currency confirmation";
-};
+                     void(Platform::Action, std::function<int32_t()>, std::function<bool()>, std::string_view)> {};
 /// The warehouse, unless the player's warehouse building is cut off from the highway; the shop closes first. With the
 /// flag its destroy buttons pulse.
-struct SOpenWarehouseMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {
-    static constexpr std::string_view missing = "warehouse menu";
-};
+struct SOpenWarehouseMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {};
 /// The warehouse and its upgrade dialog over it; with the flag the upgrade button is highlighted.
-struct SOpenWarehouseUpgradeMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {
-    static constexpr std::string_view missing = "warehouse upgrade";
-};
+struct SOpenWarehouseUpgradeMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {};
 /// Closes the warehouse and, once closed, whatever it opened over itself.
-struct SCloseWarehouseMenu : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "warehouse menu";
-};
+struct SCloseWarehouseMenu : SMenuOperation<CMenuManagerGlobal, void()> {};
 /// The vehicles menu, on the tab of a region; `None` keeps the tab it showed last.
-struct SOpenVehiclesMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::ERegion)> {
-    static constexpr std::string_view missing = "vehicles menu";
-};
+struct SOpenVehiclesMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::ERegion)> {};
 /// A vehicle's detail over the vehicles menu, which first opens on the vehicle's region when it is not open.
-struct SShowVehicleDetail : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {
-    static constexpr std::string_view missing = "vehicles menu";
-};
+struct SShowVehicleDetail : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {};
 /// The dialog that asks for a broken vehicle's repair price.
-struct SOpenVehicleRepairMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {
-    static constexpr std::string_view missing = "vehicle repair";
-};
+struct SOpenVehicleRepairMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {};
 /// The dialog that asks for the price of a vehicle's next evolution star.
-struct SOpenEvolutionMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {
-    static constexpr std::string_view missing = "vehicle evolution";
-};
+struct SOpenEvolutionMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId)> {};
 struct SOpenNeedMoreResources
-    : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId, int, Platform::Action)> {
-    static constexpr std::string_view missing = "need-more-resources menu";
-};
-struct SOpenContractsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EContractType, bool)> {
-    static constexpr std::string_view missing = "contracts menu";
-};
+    : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId, int, Platform::Action)> {};
+struct SOpenContractsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EContractType, bool)> {};
 struct SOpenContractDiscardMenu
-    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, CPlayerDataContractsManager&)> {
-    static constexpr std::string_view missing = "contract discard menu";
-};
-struct SOpenHyperloopSkipMenu : SMenuOperation<CMenuManagerGlobal, void(Platform::Action)> {
-    static constexpr std::string_view missing = "hyperloop skip menu";
-};
-struct SOpenStoryProgression : SMenuOperation<CMenuManagerGlobal, void(bool)> {
-    static constexpr std::string_view missing = "story progression menu";
-};
-struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
-    static constexpr std::string_view missing = "shop menu";
-};
+    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, CPlayerDataContractsManager&)> {};
+struct SOpenHyperloopSkipMenu : SMenuOperation<CMenuManagerGlobal, void(Platform::Action)> {};
+struct SOpenStoryProgression : SMenuOperation<CMenuManagerGlobal, void(bool)> {};
+struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {};
 /// The shop on its vehicles tab, pointing at the crates that keys of this kind pay for; the key counters' way in.
-struct SOpenShopForKeys : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {
-    static constexpr std::string_view missing = "shop for keys";
-};
+struct SOpenShopForKeys : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {};
 /// The shop on its coins tab, scrolled to the packs of gold or of silver; the currency counters' way in.
-struct SOpenShopForCurrency : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {
-    static constexpr std::string_view missing = "shop for currency";
-};
+struct SOpenShopForCurrency : SMenuOperation<CMenuManagerGlobal, void(ServerData::ECurrency)> {};
 /// The promo code's input, over what is open.
-struct SOpenPromoCodeInputMenu : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "promo code menu";
-};
+struct SOpenPromoCodeInputMenu : SMenuOperation<CMenuManagerGlobal, void()> {};
 /// The claim of a valid promo code's rewards, in place of the menu on top.
 struct SOpenPromoCodeClaimMenu
-    : SMenuOperation<CMenuManagerGlobal, void(const ServerData::CPromoCodeRewardDto&, const std::string&)> {
-    static constexpr std::string_view missing = "promo code claim menu";
-};
+    : SMenuOperation<CMenuManagerGlobal, void(const ServerData::CPromoCodeRewardDto&, const std::string&)> {};
 /// The lucky wheel, from its tray icon or a go-to; with the flag, the hint arrow points at the spin button.
-struct SOpenLuckyWheel : SMenuOperation<CMenuManagerGlobal, void(bool)> {
-    static constexpr std::string_view missing = "lucky wheel menu";
-};
+struct SOpenLuckyWheel : SMenuOperation<CMenuManagerGlobal, void(bool)> {};
 /// The running live event's menu; false opens it locked, on its challenges, before the event's unlock.
-struct SOpenLiveEventMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {
-    static constexpr std::string_view missing = "live event menu";
-};
+struct SOpenLiveEventMenu : SMenuOperation<CMenuManagerGlobal, void(bool)> {};
 /// The live event's menu on its pass, pointing at the first reward that an advert doubles, with no premium pop-up.
-struct SOpenLiveEventMenuOnFirstAd : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "live event menu";
-};
+struct SOpenLiveEventMenuOnFirstAd : SMenuOperation<CMenuManagerGlobal, void()> {};
 /// The purchase of the live event pass's premium track.
-struct SOpenBuyPremiumLiveEvent : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "live event premium purchase";
-};
+struct SOpenBuyPremiumLiveEvent : SMenuOperation<CMenuManagerGlobal, void()> {};
 /// The rewards of the live event's leaderboard, by tier, with the claim of the player's own once the event locks.
-struct SOpenLiveEventLeaderboardRewards : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "leaderboard rewards menu";
-};
+struct SOpenLiveEventLeaderboardRewards : SMenuOperation<CMenuManagerGlobal, void()> {};
 /// The details of a player of a board: the league's ranking or the live event's leaderboard.
 struct SOpenLeaderboardPlayerDetail
-    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, const ServerData::CCompetitionPlayerDetailDto&)> {
-    static constexpr std::string_view missing = "player detail";
-};
+    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, const ServerData::CCompetitionPlayerDetailDto&)> {};
 /// The welcome week's track of daily rewards, which the start-up queue brings once a day.
-struct SOpenWelcomeRewards : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "welcome rewards menu";
-};
+struct SOpenWelcomeRewards : SMenuOperation<CMenuManagerGlobal, void()> {};
 /// The prompt to rate the game, for the story contract that brought it.
-struct SOpenRateUsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EStoryContract)> {
-    static constexpr std::string_view missing = "rate-us menu";
-};
+struct SOpenRateUsMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EStoryContract)> {};
 /// One message of the inbox, with its rewards to claim.
-struct SOpenMessageMenu : SMenuOperation<CMenuManagerGlobal, void(const CPlayerDataMessages::CMessage&)> {
-    static constexpr std::string_view missing = "message menu";
-};
+struct SOpenMessageMenu : SMenuOperation<CMenuManagerGlobal, void(const CPlayerDataMessages::CMessage&)> {};
 /// The inbox: the messages and the community's posts, in place of the menu on top.
-struct SOpenAnnouncementsMenu : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "announcements menu";
-};
+struct SOpenAnnouncementsMenu : SMenuOperation<CMenuManagerGlobal, void()> {};
 /// The pop-up of the server's offer set that holds the offer `guid`, in the menu of the set's kind: the offers' own
 /// for the plain kinds, a pack's menu for the packs.
-struct SOpenDynamicPopUpOffer : SMenuOperation<CMenuManagerGlobal, void(const std::string&)> {
-    static constexpr std::string_view missing = "offer menu";
-};
+struct SOpenDynamicPopUpOffer : SMenuOperation<CMenuManagerGlobal, void(const std::string&)> {};
 /// The league, on `tab` (`None` keeps the menu's own choice), from its HUD button or a go-to.
-struct SOpenLeagueMenu : SMenuOperation<CMenuManagerGlobal, void(ELeagueMenuTab)> {
-    static constexpr std::string_view missing = "league menu";
-};
+struct SOpenLeagueMenu : SMenuOperation<CMenuManagerGlobal, void(ELeagueMenuTab)> {};
 /// Hint arrows at the league shop's offers of `material`, once the league menu has opened on its shop.
-struct SPointAtItemsInLeagueShop : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId)> {
-    static constexpr std::string_view missing = "league menu";
-};
+struct SPointAtItemsInLeagueShop : SMenuOperation<CMenuManagerGlobal, void(ServerData::EMaterialId)> {};
 /// The reward menu of the waste container whose tag was tapped; the menu on top closes first. While the menu still
 /// holds another container, or none of the day's containers is left, the request is refused and the answer is false:
 /// no close will come for it then. The container stays standing until its reward is claimed or discarded.
-struct SOpenContainerMenu : SMenuOperation<CMenuManagerGlobal, bool(CWasteContainerObject&)> {
-    static constexpr std::string_view missing = "container menu";
-};
+struct SOpenContainerMenu : SMenuOperation<CMenuManagerGlobal, bool(CWasteContainerObject&)> {};
 
 }  // namespace Brinmoor

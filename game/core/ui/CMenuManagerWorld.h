@@ -85,13 +85,9 @@ private:
 
 // The operations above, which the dispatch menus open and answer.
 struct SOpenDispatchForMaterialMenu
-    : SMenuOperation<CMenuManagerWorld, void(ServerData::EWorldBuildingId, Platform::Action)> {
-    static constexpr std::string_view missing = "dispatch menu";
-};
+    : SMenuOperation<CMenuManagerWorld, void(ServerData::EWorldBuildingId, Platform::Action)> {};
 struct SOpenDispatchForContractMenu
-    : SMenuOperation<CMenuManagerWorld, void(const std::string&, bool, Platform::Action)> {
-    static constexpr std::string_view missing = "dispatch menu";
-};
+    : SMenuOperation<CMenuManagerWorld, void(const std::string&, bool, Platform::Action)> {};
 struct SIsDispatchForContractMenuActive : SMenuOperation<const CMenuManagerWorld, bool(const std::string&)> {};
 
 }  // namespace Brinmoor

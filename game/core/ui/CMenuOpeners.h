@@ -1,23 +1,21 @@
 /// How a menu manager opens a menu that a feature brings, without naming the feature. An operation is a small type: the
-/// manager that opens the menu, what the open takes, and what the player is told while nothing opens it. The feature
-/// that owns the menu registers its opener from its own folder, before `main`, and the manager's `Open` calls it:
+/// manager that opens the menu and what the open takes. The feature that owns the menu registers its opener from its
+/// own folder, before `main`, and the manager's `Open` calls it:
 ///
 ///     // beside the manager, or beside the menu when only its feature and those above it open it
-///     struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {
-///         static constexpr std::string_view missing = "shop menu";
-///     };
+///     struct SOpenShop : SMenuOperation<CMenuManagerGlobal, void(EShopMenuTab)> {};
 ///     // game/shop/ui/CShopMenu.cpp
 ///     void OpenShop(CMenuManagerGlobal& menus, EShopMenuTab tab) { menus.OpenMenu<CShopMenu>(...); }
 ///     REGISTER_MENU_OPENER(SOpenShop, OpenShop)
 ///     // wherever the operation is seen
 ///     menus->Open<SOpenShop>(EShopMenuTab::Vehicles);
 ///
-/// Until a feature registers it, an open is `NotBuiltYet(missing)`, and a question about the menu (a signature with a
-/// result) is answered as for a menu that is not there, with a value-initialised result. A menu is made when it is
-/// first opened, so a registration needs nothing of the running game.
+/// Every operation has its opener in the game. One without, in a program that lacks the menu's feature, is a
+/// programming error: an open logs it and opens nothing, and a question about the menu (a signature with a result) is
+/// answered as for a menu that is not there, with a value-initialised result. A menu is made when it is first opened,
+/// so a registration needs nothing of the running game.
 #pragma once
 
-#include "game/core/scene/NotBuiltYet.h"
 #include "platform/base/Log.h"
 #include "platform/base/TypeId.h"
 #include "platform/scene/Registry.h"
@@ -66,7 +64,8 @@ typename TOperation::Result CallMenuOpener(typename TOperation::Manager& manager
     if (const auto opener = CMenuOpener<TOperation>::Registered())
         return opener(manager, std::forward<Args>(args)...);
     if constexpr (std::is_void_v<typename TOperation::Result>)
-        NotBuiltYet(TOperation::missing);
+        Platform::Log::Error("No feature of this program opens {}: its menu is not linked in",
+                             Platform::TypeName<TOperation>());
     else
         return typename TOperation::Result{};
 }

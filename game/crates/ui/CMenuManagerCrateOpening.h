@@ -22,9 +22,7 @@ class CMenuWheelBase;
 
 /// The currency exchange over the wheel, which stays open beneath it.
 struct SOpenCrateCurrencyExchange
-    : SMenuOperation<CMenuManagerCrateOpening, void(ServerData::ECurrency, int totalRequiredAmount)> {
-    static constexpr std::string_view missing = "currency exchange over the wheel";
-};
+    : SMenuOperation<CMenuManagerCrateOpening, void(ServerData::ECurrency, int totalRequiredAmount)> {};
 
 class CMenuManagerCrateOpening final : public CMenuManagerQuenta, public IEscapeHandler, public ICrateOpeningMenus {
 public:
@@ -99,23 +97,16 @@ private:
 // while a menu action waits, and otherwise opens the showcase over the current menu with it.
 struct SOpenShowcaseVehicle
     : SMenuOperation<CMenuManagerCrateOpening, void(const std::shared_ptr<CGameModeDataCrateOpening>&,
-                                                    ServerData::EVehicleId, ServerData::ERegion)> {
-    static constexpr std::string_view missing = "vehicle showcase";
-};
+                                                    ServerData::EVehicleId, ServerData::ERegion)> {};
 struct SOpenShowcaseScrew
     : SMenuOperation<CMenuManagerCrateOpening,
-                     void(const std::shared_ptr<CGameModeDataCrateOpening>&, ServerData::ERarity, int)> {
-    static constexpr std::string_view missing = "screw showcase";
-};
+                     void(const std::shared_ptr<CGameModeDataCrateOpening>&, ServerData::ERarity, int)> {};
 struct SOpenShowcaseScrewCompensation
     : SMenuOperation<CMenuManagerCrateOpening,
                      void(const std::shared_ptr<CGameModeDataCrateOpening>&, std::span<const ServerData::SCurrency>)> {
-    static constexpr std::string_view missing = "screw compensation showcase";
 };
 struct SOpenShowcaseSpecialItem
     : SMenuOperation<CMenuManagerCrateOpening,
-                     void(const std::shared_ptr<CGameModeDataCrateOpening>&, const CCrateOpeningItemBase&)> {
-    static constexpr std::string_view missing = "special item showcase";
-};
+                     void(const std::shared_ptr<CGameModeDataCrateOpening>&, const CCrateOpeningItemBase&)> {};
 
 }  // namespace Brinmoor

@@ -45,9 +45,7 @@ class CUiMarker;
 
 /// The pass on its rewards, without the premium pop-up, scrolled to the end of the track, where the last free reward
 /// punches: the shop's pass page shows it so.
-struct SOpenTransportPassOnLastFreeReward : SMenuOperation<CMenuManagerCity, void()> {
-    static constexpr std::string_view missing = "transport pass menu";
-};
+struct SOpenTransportPassOnLastFreeReward : SMenuOperation<CMenuManagerCity, void()> {};
 
 /// What the tokens display shows of a pass's tokens: the progress within the current tier.
 struct STransportPassTokens {

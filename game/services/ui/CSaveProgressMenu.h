@@ -27,9 +27,7 @@ class CPlayerDataProfileManager;
 class CPlayerDataProgressManager;
 
 /// The prompt to save the progress, over what is open; it opens only while the progress is not saved.
-struct SOpenSaveProgressMenu : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "save progress menu";
-};
+struct SOpenSaveProgressMenu : SMenuOperation<CMenuManagerGlobal, void()> {};
 
 class CSaveProgressTrigger final : public Platform::Component,
                                    public Platform::IInitializable,

@@ -56,7 +56,5 @@ private:
 /// The pack menu that sells the store product (the starter pack's or the dispatchers' pack's; any other product has
 /// none and opens nothing), on the pack offer of that kind that is on sale. While the store cannot sell the product, a
 /// tooltip says that it is not ready.
-struct SOpenSpecialPackMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EProductId)> {
-    static constexpr std::string_view missing = "special pack menu";
-};
+struct SOpenSpecialPackMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EProductId)> {};
 }  // namespace Brinmoor

@@ -6,7 +6,7 @@
 #include "game/core/overlays/CUiSimpleTooltip.h"
 #include "game/core/root/CPlayerData.h"
 #include "game/core/scene/CBaseGame.h"
-#include "game/core/scene/NotBuiltYet.h"
+#include "game/core/scene/CSceneManager.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
 #include "game/ui/menus/CSettingsElements.h"
 #include "game/ui/widgets/CButtonDebugger.h"
@@ -76,12 +76,10 @@ void CSettingsMenu::CopyID() {
     CUiSimpleTooltip::ShowMain("SettingsMenu.Main.CopyIdTooltip", std::array{FormatArgument(id)});
 }
 
-void CSettingsMenu::OpenPage(ServerData::ERemoteConfigKey key, std::string_view what) const {
+void CSettingsMenu::OpenPage(ServerData::ERemoteConfigKey key) const {
     const std::string address = remoteConfig ? remoteConfig->GetString(key) : std::string();
-    if (address.empty())
-        NotBuiltYet(what);
-    else
-        OpenUrl(address);
+    if (address.empty() || !OpenUrl(address))
+        CUiSimpleTooltip::ShowMain("SettingsMenu.Main.PageUnavailable");
 }
 
 DEFINE_COMPONENT(CSettingsMenu)
@@ -106,7 +104,8 @@ void CSettingsInternalErrorButton::button_Error() {
 }
 
 void CSettingsInternalErrorButton::button_MemDebug() {
-    NotBuiltYet("memory debug scene");
+    if (CBaseGame* const game = CBaseGame::Instance())
+        game->SceneManager().LoadMemDebug();
 }
 
 }  // namespace Brinmoor

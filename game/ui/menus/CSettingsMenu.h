@@ -37,7 +37,8 @@ class CSettingsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnder
 public:
     /// The game and its player data are there in the game; a scene that shows the menu alone has neither, and never
     /// opens it.
-    /// The remote configuration holds the addresses of the deployment's privacy statement and terms of service.
+    /// The remote configuration holds the addresses of the deployment's privacy statement and terms of service, which
+    /// the server names at the connect.
     void Construct(CBaseGame* baseGame, CPlayerData* data, const CRemoteConfigQuenta* config) {
         game = baseGame;
         playerData = data;
@@ -59,10 +60,10 @@ protected:
 private:
     void OnButtonClose() { QueuCloseThisMenu(); }
     void CopyID();
-    void OnPrivacyPolicy() { OpenPage(ServerData::ERemoteConfigKey::PrivacyPolicyURL, "privacy statement page"); }
-    void OnTermsOfService() { OpenPage(ServerData::ERemoteConfigKey::TermsOfServiceURL, "terms of service page"); }
-    /// A page without an address is not there yet.
-    void OpenPage(ServerData::ERemoteConfigKey address, std::string_view what) const;
+    void OnPrivacyPolicy() { OpenPage(ServerData::ERemoteConfigKey::PrivacyPolicyURL); }
+    void OnTermsOfService() { OpenPage(ServerData::ERemoteConfigKey::TermsOfServiceURL); }
+    /// In the browser; a page without an address, or one that the browser does not take, says that it cannot open.
+    void OpenPage(ServerData::ERemoteConfigKey address) const;
 
     Platform::Ref<Platform::Button> closeButton;
     std::vector<Platform::Ref<CSettingsElementBase>> elements;
@@ -86,6 +87,7 @@ public:
     void Construct(CServerHits* serverHits) { hits = serverHits; }
     /// Asks the server for an error, without the waiting screen, to try the error dialogs out.
     void button_Error();
+    /// Leaves the game for the blank scene alone, to measure what stays loaded (`CSceneManager::LoadMemDebug`).
     void button_MemDebug();
 
 private:

@@ -125,16 +125,20 @@ TEST_F(ConnectState, APresetIsHonouredOnlyForANewPlayerOfADevelopingServer) {
 
 TEST_F(ConnectState, APresetsRemoteSwitchesComeWithEveryConnectOfItsPlayer) {
     Start(true);
-    EXPECT_FALSE(Connect("phone", "zizud-ready").RemoteConfigOverrides) << "a preset that switches nothing";
-    const CHitConnectResponse made = Connect("tablet", "zizud-outro");
-    ASSERT_TRUE(made.RemoteConfigOverrides);
-    ASSERT_EQ(made.RemoteConfigOverrides->Records.size(), 1u);
-    EXPECT_EQ(made.RemoteConfigOverrides->Records[0].Key, ERemoteConfigKey::ShowOutroAB);
-    EXPECT_EQ(made.RemoteConfigOverrides->Records[0].Value, "1");
-    const CHitConnectResponse again = Connect("tablet");
-    ASSERT_TRUE(again.RemoteConfigOverrides) << "kept for a connect that names no preset";
-    EXPECT_EQ(again.RemoteConfigOverrides->Records[0].Value, "1");
-    EXPECT_FALSE(Connect("phone", "zizud-outro").RemoteConfigOverrides) << "a preset counts only for a new player";
+    // Every connect names the server's pages too; the switches are the rest.
+    const auto switches = [](const CHitConnectResponse& response) {
+        std::vector<std::pair<ERemoteConfigKey, std::string>> records;
+        for (const CRemoteConfigValueDto& record : response.RemoteConfigOverrides.value_or(CRemoteConfigDto{}).Records)
+            if (record.Key != ERemoteConfigKey::PrivacyPolicyURL && record.Key != ERemoteConfigKey::TermsOfServiceURL)
+                records.emplace_back(record.Key, record.Value);
+        return records;
+    };
+    const auto outro = testing::ElementsAre(std::pair(ERemoteConfigKey::ShowOutroAB, std::string("1")));
+    EXPECT_THAT(switches(Connect("phone", "zizud-ready")), testing::IsEmpty()) << "a preset that switches nothing";
+    EXPECT_THAT(switches(Connect("tablet", "zizud-outro")), outro);
+    EXPECT_THAT(switches(Connect("tablet")), outro) << "kept for a connect that names no preset";
+    EXPECT_THAT(switches(Connect("phone", "zizud-outro")), testing::IsEmpty())
+        << "a preset counts only for a new player";
 }
 
 }  // namespace

@@ -96,6 +96,30 @@ TEST_P(WorldViewTest, FromHighAbove) {
     EXPECT_LE(stats.triangles, mostTriangles);
 }
 
+/// Every open region has its looping props, and each of them moves: the sails turn, the jib swings, the boat rides
+/// the swell. The view is of the first of them, close by.
+TEST_P(WorldViewTest, ItsLoopingPropsMove) {
+    FirstPlace();
+    Node* const props = roots.at(fmt::format("region{}", int(GetParam().region)))->Find("Region/Content/Props");
+    ASSERT_NE(props, nullptr);
+    ASSERT_FALSE(props->Children().empty());
+    std::vector<std::pair<Node*, std::pair<Vec3, Quat>>> moving;
+    for (const auto& prop : props->Children()) {
+        Node* const part = prop->Find("Moving");
+        ASSERT_NE(part, nullptr) << prop->name;
+        moving.push_back({part, {part->LocalPosition(), part->LocalRotation()}});
+    }
+    RunSeconds(0.5f);
+    for (const auto& [part, before] : moving)
+        EXPECT_TRUE(part->LocalPosition() != before.first || part->LocalRotation() != before.second)
+            << part->Parent()->name << " stands still";
+    const DrawStats stats = LookAt(props->Children().front()->Position() + Vec3(0, 8, 0), 90, 40);
+    Shot();
+    std::cout << fmt::format("{} props: {} of them; {} triangles in {} draws by the first\n", GetParam().region,
+                             props->Children().size(), stats.triangles, stats.drawCalls);
+    EXPECT_LE(stats.triangles, mostTriangles);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Regions, WorldViewTest,
     ::testing::Values(SRegionView{"continent1", ERegion::Region1}, SRegionView{"continent1", ERegion::Region2},

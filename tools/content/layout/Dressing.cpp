@@ -87,6 +87,13 @@ bool Clearances::IsOffRoutes(Vec2 at, float radius) const {
 }
 
 bool Clearances::IsFree(Vec2 at, float radius) const {
+    for (const Vec2 prop : props)
+        if (glm::distance(at, prop) < propClearance + radius)
+            return false;
+    return IsFreeForProp(at, radius);
+}
+
+bool Clearances::IsFreeForProp(Vec2 at, float radius) const {
     if (ground.CoastDistance(at) < Ground::beach + radius || ground.RiverDistance(at) < 8 + radius)
         return false;
     for (const auto& [position, place] : layout.places)

@@ -32,14 +32,22 @@ Bounds BoundsOf(const Solid& faces);
 class Clearances {
 public:
     Clearances(const Layout& layout, const Ground& ground);
+    /// How far what is placed later keeps from a prop's middle.
+    static constexpr float propClearance = 10;
+
     /// Whether a thing of this radius may stand at `at`.
     bool IsFree(Vec2 at, float radius) const;
+    /// The same, but blind to the props, for a prop that is yet to be placed.
+    bool IsFreeForProp(Vec2 at, float radius) const;
+    /// A prop that stands at `at` from now on, which the woods, towns and waste keep clear of.
+    void AddProp(Vec2 at) { props.push_back(at); }
     bool IsOffRoutes(Vec2 at, float radius) const;
 
 private:
     const Layout& layout;
     const Ground& ground;
     std::vector<Outline> routes;
+    std::vector<Vec2> props;
 };
 
 struct Wood {

@@ -26,6 +26,32 @@ constexpr float showcaseDistance = 70, showcaseHeight = 34;
 /// The machine of the showcase's clips (content/world/showcase.animator.yaml).
 constexpr std::string_view showcaseMachine = "SiteShowcase";
 
+/// The sound that plays along with a site's film: a monument rings as the camera comes round it, a few sites have a
+/// sound of their own, and every other site has the soft air of the map's openings.
+constexpr std::string_view siteFilmSound = "OpeningAmbient";
+constexpr std::pair<std::string_view, std::string_view> siteFilmSounds[] = {
+    {"Region1_StatueOfLiberty", "Statue"},
+    {"Region1_Atomium", "Statue"},
+    {"Region2_GoldenPyramid", "Statue"},
+    {"Region3_MountRushmore", "Statue"},
+    {"Region4_SnowKraken", "Statue"},
+    {"Region4_VikingMonumentPart01", "Statue"},
+    {"Region4_VikingMonumentPart02", "Statue"},
+    {"Region4_Snowman", "Statue"},
+    {"Region1_GiftFromZizud", "ZizudGift"},
+    {"Region1_SpaceXRamp", "RocketLunch"},
+    {"Region4_LandingPlatform", "RocketLunch"},
+    {"Region1_LieselOrcinusOrca", "Orca_1"},
+    {"Region1_GiantCentrifuge", "Centrifuge_1"},
+};
+
+std::string_view SiteFilmSound(std::string_view site) {
+    for (const auto& [name, sound] : siteFilmSounds)
+        if (name == site)
+            return sound;
+    return siteFilmSound;
+}
+
 /// The material that the finished work of the site of `story` shows being made; none unless it is a showcase one.
 EMaterialId ShowcaseMaterial(const CConfigStaticStoryContractItem& story) {
     if (!story.FinalReward || story.FinalReward->WorldBuilding == EWorldBuildingId::None)
@@ -97,6 +123,8 @@ Value SiteNode(const CConfigStaticStoryContractItem& story, Vec3 at, float facin
         positions.emplace_back(Value::Map{{"CameraPosition", viewpoints[k]}, {"CameraTransform", viewpoints[k]}});
     }
     node["CStoryContractCameraIntro"] = Value::Map{{"positionData", std::move(positions)}};
+    if (!story.CameraIntroEffects.empty() || !story.CameraOutroEffects.empty())
+        node["CStoryContractCameraIntro"]["sound"] = std::string(SiteFilmSound(name));
     return node;
 }
 

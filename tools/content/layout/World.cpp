@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace Tools {
 namespace {
 
@@ -97,6 +99,48 @@ Value HolidayNode() {
     return Value::Map{{"CLiveEventBasedGraphicsSpawnObject", Value::Map{{"liveEventObjects", std::move(props)}}}};
 }
 
+/// The props that loop on the map, each a part that stands still and one that its clip moves.
+ENUM(EPropLook, Windmill, Crane, Boat);
+
+/// A look's two parts, its clip and the pivot of the part that the clip moves.
+struct SPropLook {
+    EPropLook look;
+    std::string_view still;
+    std::string_view moving;
+    std::string_view clip;
+    Vec3 pivot;
+};
+
+/// One row for each look (content/world/world.parts.yaml, props.clip.yaml); a boat has no part that stands still.
+constexpr SPropLook propLooks[] = {
+    {EPropLook::Windmill, "propWindmill", "propWindmillSails", "PropWindmillTurn", {0, 15, 2.6f}},
+    {EPropLook::Crane, "propCrane", "propCraneJib", "PropCraneSwing", {0, 23, 0}},
+    {EPropLook::Boat, "", "propBoat", "PropBoatBob", {0, 0, 0}},
+};
+
+/// How many props of each look a region of that look has: windmills in the open country beside its towns, a crane
+/// at the harbour of a working coast, boats at anchor off the coast. The regions under cloud have none.
+struct SRegionProps {
+    ERegionLook look;
+    int windmills, cranes, boats;
+};
+constexpr SRegionProps regionProps[] = {
+    {ERegionLook::RiverValley, 2, 0, 2}, {ERegionLook::DryCoast, 0, 1, 3},      {ERegionLook::AlpineForest, 0, 0, 2},
+    {ERegionLook::ArcticFjord, 0, 1, 3}, {ERegionLook::SouthernHills, 2, 0, 2}, {ERegionLook::Farmland, 3, 0, 1},
+};
+
+/// How far a prop keeps from the routes, and props of a kind from each other.
+constexpr float propRadius = 8, windmillSpacing = 60, boatSpacing = 140;
+/// A boat anchors this far off the coast; a harbour crane stands by a town this close to it.
+constexpr float boatOffshore = 45, harbourReach = 140;
+
+struct SProp {
+    EPropLook look;
+    ERegion region;
+    Vec2 at;
+    float facing;
+};
+
 class Generator {
 public:
     Generator(const Layout& layout, const Ground& ground, const PartsLibrary& parts, std::vector<DrawnMesh> drawn,
@@ -106,7 +150,12 @@ public:
           ground(ground),
           clearances(layout, ground),
           drawn(std::move(drawn)),
-          traffic(traffic) {}
+          traffic(traffic) {
+        for (const auto& [region, row] : layout.regions)
+            PlaceProps(region, row.look);
+        for (const SProp& prop : props)
+            clearances.AddProp(prop.at);
+    }
 
     GeneratedWorld Run() {
         world.scenes.push_back({layout.name, ContinentScene()});
@@ -327,6 +376,9 @@ private:
                 towns[town] = MeshNode(
                     AddMesh(fmt::format("{}.Town.{}", name, town), Town(layout, ground, clearances, parts, row)));
 
+        Value propsNode = Value::Map{{"CRegionDynamicPropsMovementManager", Value::Map()}};
+        propsNode["children"] = PropNodes(region, name, batched);
+
         const auto group = [](Value children) { return Value::Map{{"children", std::move(children)}}; };
         Value placesNode =
             Value::Map{{"CRegionContractsPositionsManager", Value::Map{{"regionContractsPositions", NamesOf(places)}}}};
@@ -344,11 +396,10 @@ private:
                                          {"Woods", group(std::move(woods))},
                                          {"Towns", group(std::move(towns))},
                                          {"Routes", group(DrawnNodes(region))},
-                                         {"Depots", DepotsNode(region)}});
+                                         {"Depots", DepotsNode(region)},
+                                         {"Props", std::move(propsNode)}});
         Value batcher = Value::Map{{"CStaticBatcher", Value::Map{{"objects", std::move(batched)}}},
                                    {"CStaticBatcherScene", Value::Map{{"staticBatchers", Value::List{"."}}}}};
-        // TODO(world): the region's looping props (windmills, cranes, boats at anchor), under a
-        // CRegionDynamicPropsMovementManager that the region's controller names, once the layouts place any.
         Value root =
             Value::Map{{"CInstallerRegion", Value::Map()},
                        {"CRegionController", Value::Map{{"region", EnumName(region)},
@@ -358,9 +409,119 @@ private:
                                                         {"regionStoryContractsManager", "Content/Sites"},
                                                         {"depots", Value::List{"Content/Depots"}},
                                                         {"wasteDumpPositionsManager", "Content/Waste"},
+                                                        {"regionDynamicPropsMovementManager", "Content/Props"},
                                                         {"staticBatcher", "Batcher"}}},
                        {"children", Value::Map{{"Content", std::move(content)}, {"Batcher", std::move(batcher)}}}};
         return group(Value::Map{{"Region", std::move(root)}});
+    }
+
+    /// Places the region's props from its look, the same for every build of the layout: each in the region, on
+    /// free land or, for a boat, on the water off the coast and off the sea lanes, apart from the others of its kind.
+    void PlaceProps(ERegion region, ERegionLook look) {
+        const auto counts = std::ranges::find(regionProps, look, &SRegionProps::look);
+        if (counts == std::end(regionProps))
+            return;
+        const auto apart = [&](EPropLook kind, Vec2 at, float spacing) {
+            return std::ranges::none_of(props, [&](const SProp& prop) {
+                return glm::distance(prop.at, at) < (prop.look == kind ? spacing : 2 * propRadius);
+            });
+        };
+        const auto onLand = [&](Vec2 at) {
+            return layout.RegionAt(at) == region && !ground.IsWater(at) && clearances.IsFreeForProp(at, propRadius);
+        };
+        std::vector<const LayoutTown*> towns;
+        for (const auto& [name, town] : layout.towns)
+            if (layout.RegionAt(town.at) == region)
+                towns.push_back(&town);
+
+        // Windmills in the fields round the towns, a town at a time.
+        int windmills = 0;
+        for (size_t turn = 0; windmills < counts->windmills && turn < 3 * towns.size(); ++turn) {
+            const LayoutTown& town = *towns[turn % towns.size()];
+            for (int step = 0; step < 24; ++step) {
+                const float angle = float(town.seed * 47 + step * 45 + int(turn) * 20);
+                const float distance = town.radius + 34 + 14 * float(step / 8);
+                const Vec2 at = town.at + distance * Vec2(std::sin(glm::radians(angle)), std::cos(glm::radians(angle)));
+                if (onLand(at) && apart(EPropLook::Windmill, at, windmillSpacing)) {
+                    props.push_back({EPropLook::Windmill, region, at, angle + 180});
+                    ++windmills;
+                    break;
+                }
+            }
+        }
+
+        // A crane by the harbour of the town nearest the water, as near the water as it may stand.
+        if (counts->cranes > 0 && !towns.empty()) {
+            const LayoutTown& harbour = **std::ranges::min_element(
+                towns, {}, [&](const LayoutTown* town) { return ground.CoastDistance(town->at); });
+            std::optional<SProp> best;
+            for (int step = 0; step < 32 && ground.CoastDistance(harbour.at) < harbourReach; ++step) {
+                const float angle = float(step * 360 / 16);
+                const float distance = harbour.radius + 16 + 12 * float(step / 16);
+                const Vec2 at =
+                    harbour.at + distance * Vec2(std::sin(glm::radians(angle)), std::cos(glm::radians(angle)));
+                if (onLand(at) && apart(EPropLook::Crane, at, 0) &&
+                    (!best || ground.CoastDistance(at) < ground.CoastDistance(best->at)))
+                    best = SProp{EPropLook::Crane, region, at, angle};
+            }
+            if (best)
+                props.push_back(*best);
+        }
+
+        // Boats off the coast's corners, spread along it, each lying along the shore.
+        int boats = 0;
+        for (const Outline& coast : ground.Coasts())
+            for (size_t corner = 0; boats < counts->boats && corner < coast.size(); ++corner) {
+                const Vec2 before = coast[(corner + coast.size() - 1) % coast.size()];
+                const Vec2 after = coast[(corner + 1) % coast.size()];
+                const Vec2 along = glm::normalize(after - before);
+                for (const float side : {1.f, -1.f}) {
+                    const Vec2 at = coast[corner] + side * boatOffshore * Vec2(along.y, -along.x);
+                    // The distance to the coast is negative at sea.
+                    if (layout.RegionAt(at) != region || !ground.IsWater(at) || -ground.CoastDistance(at) < 25 ||
+                        !clearances.IsOffRoutes(at, propRadius) || !apart(EPropLook::Boat, at, boatSpacing) ||
+                        std::ranges::any_of(layout.places,
+                                            [&](const auto& place) { return glm::distance(place.second.at, at) < 30; }))
+                        continue;
+                    props.push_back({EPropLook::Boat, region, at, glm::degrees(std::atan2(along.x, along.y))});
+                    ++boats;
+                    break;
+                }
+            }
+    }
+
+    /// The region's looping props, each named by its look and its place in the placing order: the part that
+    /// stands still, batched with the region's others, and the part that its clip moves, which the world sets
+    /// forward by the time the player was away. Each look's two meshes are made once for the region.
+    Value PropNodes(ERegion region, const std::string& name, Value::List& batched) {
+        Value nodes = Value::Map();
+        std::map<std::string_view, std::string> meshes;
+        const auto meshOf = [&](std::string_view part) -> const std::string& {
+            auto [made, isNew] = meshes.try_emplace(part);
+            if (isNew)
+                made->second = AddMesh(fmt::format("{}.Prop.{}", name, part), MeshOf(PartFaces(parts, part)));
+            return made->second;
+        };
+        for (size_t row = 0; row < props.size(); ++row) {
+            const SProp& prop = props[row];
+            if (prop.region != region)
+                continue;
+            const SPropLook& look = *std::ranges::find(propLooks, prop.look, &SPropLook::look);
+            const std::string node = fmt::format("{}{}", prop.look, row);
+            Value value;
+            value["position"] = ToValue(OnGround(prop.at));
+            value["rotation"] = ToValue(Vec3(0, prop.facing, 0));
+            value["ClipPlayer"] = Value::Map{{"clips", Value::List{std::string(look.clip)}}, {"autoPlay", true}};
+            if (!look.still.empty()) {
+                value["children"]["Still"] = MeshNode(meshOf(look.still));
+                batched.emplace_back(fmt::format("/Region/Content/Props/{}/Still", node));
+            }
+            Value moving = MeshNode(meshOf(look.moving));
+            moving["position"] = ToValue(look.pivot);
+            value["children"]["Moving"] = std::move(moving);
+            nodes[node] = std::move(value);
+        }
+        return nodes;
     }
 
     /// The region's waste markers under their manager, each on free land off the routes, beside a contract place.
@@ -444,7 +605,9 @@ private:
     const Layout& layout;
     const PartsLibrary& parts;
     const Ground& ground;
-    const Clearances clearances;
+    Clearances clearances;
+    /// The props of every region, placed before anything that keeps clear of them.
+    std::vector<SProp> props;
     std::vector<DrawnMesh> drawn;
     const SceneTraffic* traffic;
     GeneratedWorld world;

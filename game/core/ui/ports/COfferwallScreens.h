@@ -14,9 +14,7 @@ namespace Brinmoor {
 class CMenuManagerGlobal;
 class CMenuStartupQueue;
 
-struct SOpenOfferwallMenu : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "offerwall menu";
-};
+struct SOpenOfferwallMenu : SMenuOperation<CMenuManagerGlobal, void()> {};
 
 /// The account migration, as the offerwall must know of it.
 class IAccountMigrationState {

@@ -40,9 +40,7 @@ namespace Brinmoor {
 /// The details of a player of the league's ranking or of a season's results, by the player's public id; the live
 /// event's board opens the same card through `SOpenLeaderboardPlayerDetail`.
 struct SOpenLeaguePlayerDetail
-    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, const ServerData::CCompetitionPlayerDetailDto&)> {
-    static constexpr std::string_view missing = "player detail";
-};
+    : SMenuOperation<CMenuManagerGlobal, void(const std::string&, const ServerData::CCompetitionPlayerDetailDto&)> {};
 
 class CGoToController;
 class CMultiImage;

@@ -36,9 +36,7 @@ class CUiCountdown;
 class CWeekendMiniEventBonusesLayout;
 
 /// Opens the weekend event's menu, from its HUD button or by itself after the loading.
-struct SOpenWeekendEvent : SMenuOperation<CMenuManagerGlobal, void()> {
-    static constexpr std::string_view missing = "weekend event menu";
-};
+struct SOpenWeekendEvent : SMenuOperation<CMenuManagerGlobal, void()> {};
 
 /// A bonus's value as its card shows it ("-80%", "+1", "10m"); none for a bonus that has no configured value, whose
 /// card is left out.

@@ -65,9 +65,7 @@ enum class EVehiclesToPointAt {
 /// The detail menu, opened over the vehicles menu on one vehicle, which it shows from the left without movement;
 /// `onOpened` runs as the menu reports itself open, before it shows the vehicle. The detail menu's feature registers
 /// the opener.
-struct SOpenVehicleDetailMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId, Platform::Action)> {
-    static constexpr std::string_view missing = "vehicle detail menu";
-};
+struct SOpenVehicleDetailMenu : SMenuOperation<CMenuManagerGlobal, void(ServerData::EVehicleId, Platform::Action)> {};
 
 /// The walk of the detail menu's arrows through one region's cards in the menu's order, round and round. It follows
 /// the region's list as last rebuilt; a vehicle that the list lacks keeps the arrows on the vehicle shown, and each

@@ -4,6 +4,7 @@
 #include "game/core/camera/CFogController.h"
 #include "game/core/camera/CMovement.h"
 #include "game/core/model/CRemoteConfigQuenta.h"
+#include "game/core/resources/CAudioController.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
@@ -27,7 +28,8 @@ void CStoryContractCameraIntro::Construct(CCameraEffectController& cameraEffects
                                           CMenuManagerGlobal* menusGlobal, CGameModeControllerWorld* worldMode,
                                           CUiNameTagManagerWorld* nameTags, CMenuManagerWorld* menusWorld,
                                           CFogController* fog, CMainMenu* hud, CGameModeManager* modes,
-                                          CRemoteConfigQuenta* config, CLevelUpLocker* levelUps) {
+                                          CRemoteConfigQuenta* config, CLevelUpLocker* levelUps,
+                                          CAudioController* audioController) {
     cameraEffectController = &cameraEffects;
     inputController = &input;
     menuManagerGlobal = menusGlobal;
@@ -39,6 +41,7 @@ void CStoryContractCameraIntro::Construct(CCameraEffectController& cameraEffects
     gameModeManager = modes;
     remoteConfig = config;
     levelUpLocker = levelUps;
+    audio = audioController;
 }
 
 void CStoryContractCameraIntro::Init(CStoryContractController& site) {
@@ -86,11 +89,13 @@ void CStoryContractCameraIntro::OnDisable() {
     else
         completeAction = nullptr;
     ShowWorldAgain();
+    StopSiteSound();
     cameraEffectController->ReleaseAtOnce();
     Unlock();
 }
 
 void CStoryContractCameraIntro::OnDestroy() {
+    ForgetSiteSound();
     Dispose();
 }
 
@@ -189,7 +194,7 @@ Routine CStoryContractCameraIntro::StartIntro(std::vector<CCameraEffectData> eff
         menuManagerGlobal->KillAllMenus();
     if (mainMenu)
         mainMenu->HideButtonsAnim(true, nullptr, EMainMenuButtons::All);
-    // TODO(world): the site's sound plays along, once the sites bring their sounds.
+    PlaySiteSound();
     if (fogController && cameraEffectFog)
         fogController->UpdateFog(cameraEffectFog->StartDistance, cameraEffectFog->EndDistance);
     for (const CCameraEffectData& effect : effects) {
@@ -204,6 +209,7 @@ Routine CStoryContractCameraIntro::StartIntro(std::vector<CCameraEffectData> eff
     Complete();
     co_await WaitSeconds(FadeSeconds);
     Unlock();
+    ForgetSiteSound();
     co_await NextFrame();
 }
 
@@ -218,9 +224,35 @@ Routine CStoryContractCameraIntro::Skip() {
     co_await WaitSeconds(FadeSeconds + SyncDelay);
     ShowWorldAgain();
     Complete();
+    StopSiteSound();
     cameraEffectController->UpdateBlackScreen(false, nullptr, false);
     co_await WaitSeconds(FadeSeconds + SyncDelay);
     Unlock();
+}
+
+void CStoryContractCameraIntro::PlaySiteSound() {
+    ForgetSiteSound();
+    if (sound == EAudioSound::None || !audio)
+        return;
+    audioHandler = &audio->PlayClip(sound);
+    audioHandler->OnStoppedPlaying().AddListener(this, &CStoryContractCameraIntro::OnSiteSoundStopped);
+}
+
+void CStoryContractCameraIntro::StopSiteSound() {
+    if (OrvelEngine::IAudioSourceHandler* const playing = audioHandler) {
+        ForgetSiteSound();
+        playing->StopPlaying();
+    }
+}
+
+void CStoryContractCameraIntro::ForgetSiteSound() {
+    if (OrvelEngine::IAudioSourceHandler* const playing = std::exchange(audioHandler, nullptr))
+        playing->OnStoppedPlaying().RemoveListener(this, &CStoryContractCameraIntro::OnSiteSoundStopped);
+}
+
+void CStoryContractCameraIntro::OnSiteSoundStopped(OrvelEngine::IAudioSourceHandler* stopped) {
+    if (stopped == audioHandler)
+        ForgetSiteSound();
 }
 
 void CStoryContractCameraIntro::OnClick(EInputKeyState state) {

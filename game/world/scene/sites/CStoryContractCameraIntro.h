@@ -17,8 +17,13 @@
 #include <optional>
 #include <vector>
 
+namespace OrvelEngine {
+class IAudioSourceHandler;
+}
+
 namespace Brinmoor {
 
+class CAudioController;
 class CCameraEffectController;
 class CFogController;
 class CGameModeControllerWorld;
@@ -50,7 +55,7 @@ public:
     void Construct(CCameraEffectController& cameraEffects, CInputController& input, CMenuManagerGlobal* menusGlobal,
                    CGameModeControllerWorld* worldMode, CUiNameTagManagerWorld* nameTags, CMenuManagerWorld* menusWorld,
                    CFogController* fog, CMainMenu* mainMenu, CGameModeManager* modes, CRemoteConfigQuenta* remoteConfig,
-                   CLevelUpLocker* levelUps);
+                   CLevelUpLocker* levelUps, CAudioController* audioController);
     void Init(CStoryContractController& site);
     void Dispose();
 
@@ -75,6 +80,12 @@ private:
     void Unlock();
     void ShowWorldAgain();
     void Complete();
+    /// The site's sound plays along from the sequence's first viewpoint; a skip stops it, while a sequence that runs
+    /// to its end lets it play out.
+    void PlaySiteSound();
+    void StopSiteSound();
+    void ForgetSiteSound();
+    void OnSiteSoundStopped(OrvelEngine::IAudioSourceHandler* stopped);
     void OnClick(EInputKeyState state);
     void OnGameModeChanged(EGameMode mode);
     void OnDisable() override;
@@ -96,6 +107,9 @@ private:
     CGameModeManager* gameModeManager = nullptr;
     CRemoteConfigQuenta* remoteConfig = nullptr;
     CLevelUpLocker* levelUpLocker = nullptr;
+    CAudioController* audio = nullptr;
+    /// The site's sound while it plays; null once it has stopped.
+    OrvelEngine::IAudioSourceHandler* audioHandler = nullptr;
     std::map<ServerData::ECameraEffectPosition, Platform::Ref<Platform::Node>> cameraPositions;
     std::vector<ServerData::CCameraEffectData> cameraIntroEffects;
     std::vector<ServerData::CCameraEffectData> cameraOutroEffects;

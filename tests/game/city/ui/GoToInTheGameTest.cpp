@@ -89,20 +89,17 @@ TEST(GoToInTheGame, TheChallengesGoFromTheMapToThePassInTheCity) {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
-/// In the city each way ends where it says, with one report; those whose menu comes later say so.
+/// In the city each way ends where it says, with one report.
 TEST(GoToInTheGame, TheCitysWaysEndAtTheirTargetsWithOneReportEach) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    // The driver lets what is not built yet pass; the test sees each such error itself, and fails on any other.
-    ASSERT_TRUE(PlayIn(driver, "start level30\nallow \"Not built yet\"\nwait 2\n", size));
+    ASSERT_TRUE(PlayIn(driver, "start level30\nwait 2\n", size));
     SReports reports;
     const struct {
         const char* what;
         std::shared_ptr<const IGoToData> request;
         const char* journey;
         std::vector<Result> results;
-        /// What says that its menu comes later.
-        const char* notBuilt = nullptr;
     } cases[] = {
         {"the warehouse",
          std::make_shared<CGoToWarehouse>(),
@@ -132,13 +129,8 @@ TEST(GoToInTheGame, TheCitysWaysEndAtTheirTargetsWithOneReportEach) {
          {Result::None}},
     };
     for (const auto& each : cases) {
-        std::optional<::Testing::LogCapture> log;
-        if (each.notBuilt)
-            log.emplace();
         Service<CGoToController>().DoAction(each.request);
         ASSERT_TRUE(PlayIn(driver, std::string(each.journey) + "wait 1\n", size)) << each.what;
-        if (log)
-            EXPECT_EQ(log->Errors(), std::vector<std::string>{each.notBuilt}) << each.what;
         EXPECT_EQ(reports.Take(), each.results) << each.what;
         EXPECT_FALSE(HudBlocked()) << each.what;
         EXPECT_FALSE(Service<CGoToController>().IsProcessingAction()) << each.what;

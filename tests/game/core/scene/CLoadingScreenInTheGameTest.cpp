@@ -38,7 +38,7 @@ TEST_F(LoadingScreenInTheGame, ItCoversTheScenesExplanationsAndOnlyTheScreensOve
         testing::EndsWith("GameInfo"), testing::HasSubstr("StoreSheet"), testing::HasSubstr("SignInSheet"),
         testing::HasSubstr("AdvertCard"));
 
-    tooltip->ShowLocalized("Generic.NotBuiltYet");
+    tooltip->ShowLocalized("SettingsMenu.Main.PageUnavailable");
     ASSERT_TRUE(Tap("MaterialMenu/City"));
     ASSERT_TRUE(RunUntil([&] { return loading->IsActive(); }, 10));
     EXPECT_TRUE(tooltip->IsShowing());

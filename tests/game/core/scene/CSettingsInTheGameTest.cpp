@@ -1,19 +1,23 @@
 #include "engine/render/CRenderQuality.h"
 #include "engine/ui/CTranslation.h"
+#include "game/core/model/CRemoteConfigQuenta.h"
 #include "game/core/model/CSettingsData.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/scene/CBaseGame.h"
 #include "game/core/scene/CBundleManager.h"
 #include "game/core/scene/CGameLaunch.h"
+#include "game/core/scene/CSceneManager.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/ui/menus/CLanguageSettingsElement.h"
 #include "game/ui/menus/CQualityBasedDisabler.h"
+#include "game/ui/menus/CSettingsMenu.h"
 #include "game/ui/widgets/CDropdownLanguages.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/net/Tcp.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Scenes.h"
@@ -174,28 +178,91 @@ TEST_F(SettingsInTheGame, ALanguageWhoseFontIsMissingIsChosenOnceItsFontsAreFetc
     EXPECT_EQ(element->Dropdown().header->ActiveElementId(), ELanguage::Ru);
 }
 
-/// The pages are the deployment's: their addresses come from its remote configuration.
-class SettingsPagesInTheGame : public SettingsInTheGame {
-protected:
-    void SetUp() override {
-        Platform::Files::Write(remoteValues, R"({"remoteConfig": {"privacy_policy_url": "https://example.org/privacy",
-                                                                  "terms_of_service_url": "https://example.org/terms"}})");
-        Platform::Services::ResetToDesktop();  // which read the remote values as they are made
-        SettingsInTheGame::SetUp();
+/// What the address answers to a plain GET, head and body; empty when nothing answers.
+std::string Fetch(const std::string& address) {
+    using namespace std::chrono_literals;
+    constexpr std::string_view local = "http://127.0.0.1:";
+    if (!address.starts_with(local))
+        return {};
+    const size_t path = address.find('/', local.size());
+    const int port = std::stoi(address.substr(local.size(), path - local.size()));
+    Platform::NetTransfer outcome;
+    const auto connection = Platform::TcpConnection::Connect("127.0.0.1", port, 1s, outcome);
+    if (!connection)
+        return {};
+    const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", address.substr(path));
+    connection->Write({reinterpret_cast<const uint8_t*>(request.data()), request.size()}, 1s);
+    std::string answer;
+    uint8_t buffer[4096];
+    for (;;) {
+        const Platform::NetTransfer read = connection->Read(buffer, 5s);
+        if (read.result != Platform::NetResult::Ok || read.count == 0)
+            return answer;
+        answer.append(reinterpret_cast<const char*>(buffer), read.count);
     }
-    void TearDown() override { std::filesystem::remove(remoteValues); }
+}
 
-    const std::filesystem::path remoteValues = Platform::DataFolder::Current().Path() / "services.json";
-};
-
-TEST_F(SettingsPagesInTheGame, PrivacyAndTermsOpenTheDeploymentsPagesInTheBrowser) {
+/// The pages are the deployment's: the game's server names them at the connect and serves them itself.
+TEST_F(SettingsInTheGame, PrivacyAndTermsOpenTheServersPagesInTheBrowser) {
     const auto browser = std::make_shared<CRecordingBrowser>();
     Platform::Services::Current().browser = browser;
     ASSERT_TRUE(TapText("Privacy"));
     RunSeconds(0.5);
     ASSERT_TRUE(TapText("Terms"));
     RunSeconds(0.5);
-    EXPECT_THAT(browser->opened, testing::ElementsAre("https://example.org/privacy", "https://example.org/terms"));
+    const std::string server = fmt::format("http://127.0.0.1:{}", serverPort);
+    ASSERT_THAT(browser->opened, testing::ElementsAre(server + "/pages/privacy.html", server + "/pages/terms.html"));
+    const struct {
+        std::string address;
+        std::string title;
+    } pages[] = {{browser->opened[0], "Privacy statement"}, {browser->opened[1], "Terms of service"}};
+    for (const auto& [address, title] : pages) {
+        const std::string page = Fetch(address);
+        EXPECT_THAT(page, testing::StartsWith("HTTP/1.1 200 OK\r\n")) << address;
+        EXPECT_THAT(page, testing::HasSubstr("Content-Type: text/html")) << address;
+        EXPECT_THAT(page, testing::HasSubstr(fmt::format("<h1>{}</h1>", title))) << address;
+    }
+    EXPECT_FALSE(IsTextVisible("The page cannot be opened right now."));
+}
+
+/// Without an address, or when the browser does not take it, the player is told so, and nothing else happens.
+TEST_F(SettingsInTheGame, APageThatCannotOpenSaysSo) {
+    struct CRefusingBrowser : CRecordingBrowser {
+        bool Open(std::string_view address) override {
+            CRecordingBrowser::Open(address);
+            return false;
+        }
+    };
+    const auto browser = std::make_shared<CRefusingBrowser>();
+    Platform::Services::Current().browser = browser;
+    ASSERT_TRUE(TapText("Terms"));
+    EXPECT_TRUE(RunUntil([] { return IsTextVisible("The page cannot be opened right now."); }, 2));
+    EXPECT_EQ(browser->opened.size(), 1u);
+
+    RunSeconds(4);  // the tooltip has gone
+    CBaseGame::Instance()->RemoteConfig().SetServerValues({});
+    ASSERT_TRUE(TapText("Privacy"));
+    EXPECT_TRUE(RunUntil([] { return IsTextVisible("The page cannot be opened right now."); }, 2));
+    EXPECT_EQ(browser->opened.size(), 1u) << "no address reaches the browser";
+    EXPECT_TRUE(IsTextVisible("Battery saver")) << "the settings stay open";
+}
+
+/// The developers' memory button, hidden from players, leaves the game for the blank scene alone: the run's scenes
+/// and its player data are gone, and nothing restarts.
+TEST_F(SettingsInTheGame, TheMemoryButtonLeavesTheBlankSceneAlone) {
+    CSettingsInternalErrorButton* const debug = FindFirst<CSettingsInternalErrorButton>();
+    ASSERT_NE(debug, nullptr);
+    EXPECT_FALSE(debug->Owner().IsActive()) << "no player sees the developers' buttons";
+    debug->button_MemDebug();
+    RunSeconds(3);
+    std::vector<std::string> loaded;
+    const Platform::Scenes& scenes = Platform::Stage::Current().Get<Platform::Scenes>();
+    for (const std::unique_ptr<Platform::Scene>& scene : scenes.All())
+        if (scene.get() != &scenes.Persistent())
+            loaded.push_back(scene->Name());
+    EXPECT_THAT(loaded, testing::ElementsAre("_Blank"));
+    EXPECT_EQ(CBaseGame::Instance()->GetPlayerDataInternal(), nullptr);
+    EXPECT_FALSE(CBaseGame::Instance()->SceneManager().IsIdle());
 }
 
 }  // namespace

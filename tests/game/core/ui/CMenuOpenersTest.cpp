@@ -11,6 +11,7 @@
 namespace Brinmoor {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -19,12 +20,8 @@ using testing::IsEmpty;
 std::vector<std::string> opened;
 
 // Operations as a feature declares them: one that its feature registers below, and two that nothing registers.
-struct SOpenRegistered : SMenuOperation<CMenuManagerGlobal, void(int, const std::string&)> {
-    static constexpr std::string_view missing = "registered menu";
-};
-struct SOpenMissing : SMenuOperation<CMenuManagerGlobal, void(int)> {
-    static constexpr std::string_view missing = "missing menu";
-};
+struct SOpenRegistered : SMenuOperation<CMenuManagerGlobal, void(int, const std::string&)> {};
+struct SOpenMissing : SMenuOperation<CMenuManagerGlobal, void(int)> {};
 struct SIsMissingShown : SMenuOperation<const CMenuManagerGlobal, bool(int)> {};
 
 void OpenRegistered(CMenuManagerGlobal& menus, int tab, const std::string& name) {
@@ -50,14 +47,14 @@ TEST_F(CMenuOpenersTest, AnOpenReachesTheOpenerThatItsFeatureRegisteredWithTheMa
     EXPECT_THAT(logs.Errors(), IsEmpty());
 }
 
-TEST_F(CMenuOpenersTest, WithoutAnOpenerAnOpenIsNotBuiltYetAndAQuestionFindsNoMenu) {
+TEST_F(CMenuOpenersTest, WithoutAnOpenerAnOpenIsLoggedAsAProgrammingErrorAndAQuestionFindsNoMenu) {
     CMenuManagerGlobal& global = Make<CMenuManagerGlobal>();
     ::Testing::LogCapture logs;
 
     global.Open<SOpenMissing>(1);
     EXPECT_FALSE(CallMenuOpener<SIsMissingShown>(std::as_const(global), 1));
 
-    EXPECT_THAT(logs.Errors(), ElementsAre(HasSubstr("Not built yet: missing menu")));
+    EXPECT_THAT(logs.Errors(), ElementsAre(AllOf(HasSubstr("SOpenMissing"), HasSubstr("not linked in"))));
     EXPECT_THAT(opened, IsEmpty());
 }
 

@@ -124,7 +124,7 @@ TEST_F(GoTo, ARequestWithoutAHandlerIsLoggedAndFreesTheInput) {
     EXPECT_FALSE(controller.IsProcessingAction());
     EXPECT_FALSE(Blocked());
 
-    // A menu that asks first, to say itself that the way is not built yet, finds no error logged for it.
+    // A menu that asks first, to leave out a way that has no handler, finds no error logged for it.
     const Testing::LogCapture asked;
     EXPECT_FALSE(controller.HasHandler(CGoToBuilding()));
     EXPECT_TRUE(controller.HasHandler(CGoToShop()));

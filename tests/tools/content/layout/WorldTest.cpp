@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <map>
 
 namespace Tools {
 namespace {
@@ -53,7 +54,12 @@ PartsLibrary Parts() {
         "worldPlayerCity_Continent3": {"shapes": [{"color": "#444444", "box": [30, 10, 20]}]},
         "woodTreeFar": {"params": {"h": 6, "r": 2, "leaves": "#00FF00"},
                         "shapes": [{"color": "leaves", "box": ["r", "h", "r"]}]},
-        "cloudPuff": {"params": {"r": 50}, "shapes": [{"color": "#FFFFFF", "box": ["r", 10, "r"]}]}})j"));
+        "cloudPuff": {"params": {"r": 50}, "shapes": [{"color": "#FFFFFF", "box": ["r", 10, "r"]}]},
+        "propWindmill": {"shapes": [{"color": "#FFFFFF", "box": [8, 16, 8]}]},
+        "propWindmillSails": {"shapes": [{"color": "#884400", "box": [14, 14, 1]}]},
+        "propCrane": {"shapes": [{"color": "#FFFF00", "box": [2, 22, 2]}]},
+        "propCraneJib": {"shapes": [{"color": "#FFFF00", "box": [1, 1, 20]}]},
+        "propBoat": {"shapes": [{"color": "#0000FF", "box": [3, 2, 9]}]}})j"));
     return parts;
 }
 
@@ -181,6 +187,10 @@ TEST_F(WorldTest, ScenesHoldTheTappablePlacesTheSitesAndTheClouds) {
     EXPECT_EQ(controller.Find("introAnimation") != nullptr, !story->CameraIntroEffects.empty())
         << "the finished work stands on the lot during an intro, and a site without one shows its first stage";
     EXPECT_EQ(site.At("CStoryContractCameraIntro").At("positionData").AsList().size(), 6u);
+    const Value* filmSound = site.At("CStoryContractCameraIntro").Find("sound");
+    EXPECT_EQ(filmSound ? filmSound->AsText() : "",
+              story->CameraIntroEffects.empty() && story->CameraOutroEffects.empty() ? "" : "OpeningAmbient")
+        << "a site with a film has its sound";
     EXPECT_EQ(region.At("children").At("Sites").At("CRegionStoryContractsManager").At("storyContracts").AsList().size(),
               1u);
     const Value* city = region.At("children").At("Buildings").At("children").Find("PlayerCity_Continent3");
@@ -242,6 +252,61 @@ TEST_F(WorldTest, EachRegionHasALightProbeOverItsMiddleInItsLooksLight) {
     const Vec3 middle = FromValue<Vec3>(probes.At("Region7").At("position"));
     EXPECT_EQ(Vec2(middle.x, middle.z), Vec2(-300, 0));
     EXPECT_NEAR(middle.y, std::max(ground.SurfaceAt({-300, 0}), 0.f), 1e-4f) << "on the ground";
+}
+
+/// A region of open country has windmills in the fields round its towns and boats at anchor off its coast, each
+/// looping under the region's manager of props; they keep off the water or the land, the road and the places, the
+/// same in every build, and the woods keep off them. A region under cloud has none.
+TEST_F(WorldTest, ARegionsLookBringsItsLoopingPropsWhereTheyMayStand) {
+    description["regions"]["Region7"]["look"] = "Farmland";
+    layout = ReadLayout("continent3", description);
+    const Ground ground(layout);
+    const GeneratedWorld world = GenerateWorld(layout, ground, parts, {}, nullptr);
+    const Value& root = world.scenes[1].description.At("children").At("Region");
+    EXPECT_EQ(root.At("CRegionController").At("regionDynamicPropsMovementManager").AsText(), "Content/Props");
+    const Value& props = root.At("children").At("Content").At("children").At("Props");
+    ASSERT_TRUE(props.Find("CRegionDynamicPropsMovementManager"));
+    std::map<std::string, int> looks;
+    std::vector<Vec2> spots;
+    for (const Value::Member& prop : props.At("children").AsMap()) {
+        const std::string look = prop.key.substr(0, prop.key.find_first_of("0123456789"));
+        ++looks[look];
+        const Vec3 position = FromValue<Vec3>(prop.value.At("position"));
+        const Vec2 at(position.x, position.z);
+        spots.push_back(at);
+        EXPECT_LT(at.x, -100) << prop.key << " stands in its region";
+        EXPECT_EQ(ground.IsWater(at), look == "Boat") << prop.key;
+        EXPECT_GT(std::abs(at.x + 250), 10) << prop.key << " keeps off the road";
+        EXPECT_GT(glm::distance(at, Vec2(-250, -150)), 26) << prop.key << " keeps off the place";
+        EXPECT_EQ(prop.value.At("ClipPlayer").At("clips").AsList().at(0).AsText(),
+                  look == "Boat" ? "PropBoatBob" : "PropWindmillTurn");
+        EXPECT_TRUE(prop.value.At("children").Find("Moving")) << "what the clip moves";
+        EXPECT_EQ(prop.value.At("children").Find("Still") != nullptr, look != "Boat");
+    }
+    EXPECT_GE(looks["Windmill"], 1);
+    EXPECT_LE(looks["Windmill"], 3);
+    EXPECT_EQ(looks["Boat"], 1);
+    for (const GeneratedWorld::NamedMesh& mesh : world.meshes)
+        if (mesh.name.starts_with("region7.Woods.") && !mesh.name.ends_with(".Far"))
+            for (size_t i = 0; i < mesh.data.vertices.size(); i += 24)
+                for (const Vec2 spot : spots)
+                    EXPECT_GT(
+                        glm::distance(Vec2(mesh.data.vertices[i].position.x, mesh.data.vertices[i].position.z), spot),
+                        8)
+                        << "a tree in a prop";
+    EXPECT_EQ(GenerateWorld(layout, ground, parts, {}, nullptr).scenes[1].description, world.scenes[1].description)
+        << "the same every time";
+    EXPECT_TRUE(world.scenes[2]
+                    .description.At("children")
+                    .At("Region")
+                    .At("children")
+                    .At("Content")
+                    .At("children")
+                    .At("Props")
+                    .At("children")
+                    .AsMap()
+                    .empty())
+        << "none under cloud";
 }
 
 /// A site may stand at a spot of its own, on the crossing or the shore that its name calls for; its place then shows

@@ -82,7 +82,7 @@ TEST_F(CScreenPortsTest, AnAttachedScreenAnswersUntilItDetachesOrDiesAndTheStand
     EXPECT_EQ(collected, 4) << "a screen that died answers no more";
 }
 
-TEST_F(CScreenPortsTest, TheOfferwallKnowsOfAMoveOnlyFromTheMigrationAndItsMenuIsNotBuiltYet) {
+TEST_F(CScreenPortsTest, TheOfferwallKnowsOfAMoveOnlyFromTheMigrationAndOpensItsMenuThroughTheGlobalManager) {
     CMenuStartupQueue queue;
     CMenuManagerGlobal& menus = Make<CMenuManagerGlobal>();
     COfferwallScreens screens(queue, &menus);
@@ -96,7 +96,8 @@ TEST_F(CScreenPortsTest, TheOfferwallKnowsOfAMoveOnlyFromTheMigrationAndItsMenuI
     EXPECT_FALSE(screens.MigratedToNewAccountInThisSession());
 
     screens.OpenOfferwallMenu();
-    EXPECT_THAT(logs.Errors(), ElementsAre(HasSubstr("Not built yet: offerwall menu")));
+    // The shop's menus are not linked into this program: the open reaches the global manager's operation alone.
+    EXPECT_THAT(logs.Errors(), ElementsAre(HasSubstr("SOpenOfferwallMenu")));
 }
 
 TEST(CDailyRewardScreensAgainstServer, AWelcomeVehicleWithoutItsShowcaseJoinsTheFleetAndItsClaimReachesTheServer) {

@@ -13,6 +13,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/protocol/dto/UserInfo.h"
+#include "tests/game/core/resources/AudioRig.h"
 #include "tests/game/traffic/scene/CTrafficRig.h"
 #include "tests/game/world/scene/WorldSceneTest.h"
 #include "tests/support/LogCapture.h"
@@ -45,12 +46,13 @@ std::string SiteNode(std::string_view story, std::string_view name, int tasks, b
         "finalLevelAsset": {{"levelAsset": {{"BundleId": 2000, "Object": {{"fileName": "Site.{1}.Final"}}}}}},
         {4}"tasks": [{2}]}}{3}}})",
         story, name, entries,
-        intro ? R"(, "CStoryContractCameraIntro": {"positionData": [{"CameraPosition": "A", "CameraTransform": "A"},
+        intro
+            ? R"(, "CStoryContractCameraIntro": {"sound": "Statue", "positionData": [{"CameraPosition": "A", "CameraTransform": "A"},
                                     {"CameraPosition": "B", "CameraTransform": "B"},
                                     {"CameraPosition": "C", "CameraTransform": "C"}]},
                    "children": {"A": {"position": [0, 30, -40]}, "B": {"position": [30, 30, 0]},
                                 "C": {"position": [-30, 30, 0]}})"
-              : "",
+            : "",
         introGraphics ? fmt::format(R"("introAnimation": {{"Object": {{"fileName": "Site.{}.Intro"}}}}, )", name) : "");
 }
 
@@ -79,8 +81,12 @@ struct CSiteTraffic {
 
 class CStoryContractControllerTest : public WorldSceneTest {
 protected:
-    explicit CStoryContractControllerTest(bool introGraphics = false, bool withTraffic = false)
+    explicit CStoryContractControllerTest(bool introGraphics = false, bool withTraffic = false, bool withAudio = false)
         : WorldSceneTest({}, TutorialDone) {
+        if (withAudio) {
+            audio = std::make_unique<AudioRig>(Platform::Node::Create("Audio").Add<CAudioController>());
+            scenes.Persistent().Services().Bind<CAudioController>(audio->audio);
+        }
         if (withTraffic) {
             traffic = std::make_unique<CSiteTraffic>(*client, game);
             scenes.Persistent().Services().Bind<CTrafficManager>(*traffic->manager);
@@ -125,6 +131,8 @@ protected:
     }
     /// Set where the fixture has traffic.
     std::unique_ptr<CSiteTraffic> traffic;
+    /// Set where the fixture has sound.
+    std::unique_ptr<AudioRig> audio;
 
     void Collect(EStoryContract story) {
         const std::string id = client->contracts.GetStoryContract(story)->Id();
@@ -200,7 +208,7 @@ TEST_F(CStoryContractControllerTest, AModeChangeDuringTheIntroEndsItAndOwesNoOut
     CGameModeManager& modes = Platform::Node::Create("Modes").Add<CGameModeManager>();
     intro.Dispose();
     intro.Construct(cameraEffects, inputController, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &modes,
-                    nullptr, nullptr);
+                    nullptr, nullptr, nullptr);
     intro.Init(coal);
     ::Testing::LogCapture logs;
     ASSERT_TRUE(storyContracts->OnContractClick(coal.StoryContractId(), false, false));
@@ -337,7 +345,7 @@ TEST_F(CStoryContractOutroTest, AContractThatPaysAVehicleOwesItsOutroUntilTheWor
         // The site's own wiring, with a mode manager that the test can switch.
         outro.Dispose();
         outro.Construct(cameraEffects, inputController, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &modes,
-                        nullptr, nullptr);
+                        nullptr, nullptr, nullptr);
         outro.Init(*outro.Owner().Get<CStoryContractController>());
         ::Testing::LogCapture logs;
         Finish(check.story);
@@ -434,6 +442,31 @@ TEST_F(CStoryContractIntroGraphicsTest, TheIntrosGraphicsAreLoadedAheadAndStandO
     coal.Owner().VisitTree(Platform::Search::IncludeInactive,
                            [&](Platform::Node& node) { copies += node.name == "Site.Coal.Intro"; });
     EXPECT_EQ(copies, 1);
+}
+
+/// The coal site's film with its sound, which plays along from the first viewpoint; a skip stops it with the film, and
+/// the next film plays it again.
+class CStoryContractFilmSoundTest : public CStoryContractControllerTest {
+protected:
+    CStoryContractFilmSoundTest() : CStoryContractControllerTest(false, false, true) {}
+};
+
+TEST_F(CStoryContractFilmSoundTest, TheSitesSoundPlaysAlongAndASkipStopsIt) {
+    Collect(EStoryContract::Region1_RoadClosed);
+    CStoryContractController& coal = Site(EStoryContract::Region1_CoalForWaterPurifier);
+    CStoryContractCameraIntro& intro = *coal.Owner().Get<CStoryContractCameraIntro>();
+    ::Testing::LogCapture logs;
+    ASSERT_TRUE(storyContracts->OnContractClick(coal.StoryContractId(), false, false));
+    RunSeconds(0.2);
+    EXPECT_FALSE(audio->Plays(EAudioSound::Statue)) << "not while the screen goes black";
+    RunSeconds(0.4);
+    ASSERT_TRUE(intro.IsRunning());
+    EXPECT_TRUE(audio->Plays(EAudioSound::Statue));
+    intro.StopIntro();
+    RunSeconds(0.5);
+    EXPECT_FALSE(audio->Plays(EAudioSound::Statue)) << "the skip stops it once black, well before its clip's end";
+    RunSeconds(1);
+    EXPECT_FALSE(intro.IsRunning());
 }
 
 }  // namespace
