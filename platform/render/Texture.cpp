@@ -42,7 +42,11 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name, const Value& store
     Rereader again = RereaderOf(assets, kind, name);
     if (!again)
         return FromStored(stored);
-    auto texture = std::make_shared<Texture>(std::move(again), ShapeOf(stored), SamplingOf(stored));
+    // The pixels that came with the stored value are kept: most are drawn soon, and reading them again costs as
+    // much as the first reading did.
+    Pixels pixels = ShapeOf(stored);
+    pixels.bytes = LoadBytes<uint8_t>(stored.At("pixels"));
+    auto texture = std::make_shared<Texture>(std::move(again), std::move(pixels), SamplingOf(stored));
     texture->LetPixelsGoOnceUploaded();
     return texture;
 }
@@ -57,10 +61,8 @@ std::shared_ptr<Texture> Texture::FromStored(const Value& stored) {
 
 Texture::Texture(Pixels pixels, Sampling sampling) : sampling(sampling), pixels(std::move(pixels)) {}
 
-Texture::Texture(Rereader stored, Pixels shape, Sampling sampling)
-    : sampling(sampling), pixels(std::move(shape)), stored(std::move(stored)) {
-    pixels.bytes.clear();
-}
+Texture::Texture(Rereader stored, Pixels pixels, Sampling sampling)
+    : sampling(sampling), pixels(std::move(pixels)), stored(std::move(stored)) {}
 
 void Texture::ReadIfWanted() const {
     if (!stored || !pixels.bytes.empty())

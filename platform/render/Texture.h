@@ -26,14 +26,14 @@ public:
 
     /// What an importer stores for `Load`.
     static Value Store(const Pixels& pixels, Sampling sampling = {});
-    /// From a source that can read it again, the pixels are left unread until they are first drawn or asked for, and
-    /// read again whenever they are wanted after an upload let them go. Throws `DataError`.
+    /// From a source that can read it again, the pixels are read again whenever they are wanted after an upload let
+    /// them go: to be edited or read, or drawn once the GL context was lost. Throws `DataError`.
     static std::shared_ptr<Texture> Load(std::string_view name, const Value& stored, AssetSource& assets);
     /// As `Load` from a source that cannot read again: the pixels are read at once. Throws `DataError`.
     static std::shared_ptr<Texture> FromStored(const Value& stored);
 
     explicit Texture(Pixels pixels, Sampling sampling = {});
-    /// Of content that is read when it is first wanted; `pixels` gives the size and the format alone.
+    /// Of content that reads its pixels again from `stored` when they are wanted and gone; `pixels` may hold none yet.
     Texture(Rereader stored, Pixels pixels, Sampling sampling);
 
     Int2 Size() const { return pixels.size; }
