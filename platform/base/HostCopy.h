@@ -30,7 +30,7 @@ public:
         gone = true;
     }
     /// The owner was given new bytes, which the next upload may let go again.
-    void Refilled() { gone = false; }
+    void Refilled() const { gone = false; }
 
 private:
     bool keeps = true;

@@ -5,6 +5,7 @@
 #include "platform/render/Pixels.h"
 #include "platform/render/gl/GlObject.h"
 #include "platform/scene/Asset.h"
+#include "platform/scene/RereadingSource.h"
 
 namespace Platform {
 
@@ -25,16 +26,23 @@ public:
 
     /// What an importer stores for `Load`.
     static Value Store(const Pixels& pixels, Sampling sampling = {});
+    /// From a source that can read it again, the pixels are read again whenever they are wanted after an upload let
+    /// them go: to be edited or read, or drawn once the GL context was lost. Throws `DataError`.
     static std::shared_ptr<Texture> Load(std::string_view name, const Value& stored, AssetSource& assets);
+    /// As `Load` from a source that cannot read again: the pixels are read at once. Throws `DataError`.
+    static std::shared_ptr<Texture> FromStored(const Value& stored);
 
     explicit Texture(Pixels pixels, Sampling sampling = {});
+    /// Of content that reads its pixels again from `stored` when they are wanted and gone; `pixels` may hold none yet.
+    Texture(Rereader stored, Pixels pixels, Sampling sampling);
 
     Int2 Size() const { return pixels.size; }
     /// Without bytes for a `RenderTexture`. Throws `std::logic_error` once the GPU alone holds them (`KeepsPixels`),
     /// for their size would still promise bytes that are gone.
     const Pixels& GetPixels() const;
     /// The change shows from the next draw on, which sends the whole picture again. Do not keep the reference.
-    /// Throws `std::logic_error` once the pixels are with the GPU alone.
+    /// Throws `std::logic_error` once the pixels are with the GPU alone. Content that can be read again is read, and
+    /// its edits are its own from then on.
     Pixels& Edit();
     /// Copies a picture of the same format here, with its bottom left corner at `place`. Unlike `Edit`, the next draw
     /// sends only the rows that changed. Throws as `Edit` does, and as `Pixels::Paste` does.
@@ -55,12 +63,19 @@ protected:
 private:
     friend class GlTextures;
 
+    /// Reads the pixels of content that reads them when wanted, if they are not in memory. Throws `DataError`.
+    void ReadIfWanted() const;
+    /// For an edit: the pixels are read, and the texture reads them no more.
+    void ReadForEdit();
+
     // Mutable because the upload, which may let the bytes go, works on a texture that is drawn and so const.
     mutable Pixels pixels;
     /// Only the bytes go; the size and the format stay.
     HostCopy hostPixels;
     mutable GlObject object{GlObject::Kind::Texture};
     mutable std::optional<Sampling> uploadedWith;
+    /// Empty for a texture whose pixels are kept in memory until an upload lets them go.
+    Rereader stored;
     /// The rows that `Paste` changed since the last upload, from the first to one past the last; empty when none.
     mutable Int2 changedRows{};
 };

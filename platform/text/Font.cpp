@@ -84,7 +84,7 @@ std::shared_ptr<Font> Font::Load(std::string_view name, const Value& stored, Ass
     Int2 pageSize{};
     Texture* texture = nullptr;
     if (const Value* const page = stored.Find("page")) {
-        const std::shared_ptr<Texture> baked = Texture::Load(name, *page, assets);
+        const std::shared_ptr<Texture> baked = Texture::FromStored(*page);
         const Pixels& pixels = baked->GetPixels();
         if (pixels.size.x != GlyphAtlas::pageSize || pixels.size.y > GlyphAtlas::pageSize ||
             pixels.format != font->atlas.Format())

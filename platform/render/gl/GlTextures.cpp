@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlTextures.h"
 
+#include "platform/base/Log.h"
+
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
@@ -57,6 +59,16 @@ void GlTextures::Bind(const Texture& texture) {
         return;
     }
     const bool uploaded = texture.object.Exists() && texture.uploadedWith;
+    if (!uploaded)
+        try {
+            texture.ReadIfWanted();
+        } catch (const DataError& error) {
+            // Its bundle was closed, or changed, while something still showed it: it shows nothing, and says so
+            // each time it is sent to the GPU, which is once unless the GL context is lost.
+            Log::Error("A texture shows nothing: {}", error.what());
+            texture.pixels.bytes.assign(texture.pixels.BytesPerRow() * texture.pixels.size.y, 0);
+            texture.hostPixels.Refilled();
+        }
     if (!uploaded && texture.hostPixels.IsGone())
         throw std::logic_error("a texture lost its GL context, and its pixels are gone");
     glBindTexture(GL_TEXTURE_2D, texture.object.Id());

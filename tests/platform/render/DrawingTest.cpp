@@ -192,6 +192,62 @@ TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
     EXPECT_THROW(madeOnce.GetPixels(), std::logic_error);
 }
 
+/// Content from a bundle draws the pixels that it was loaded with, and reads them there again whenever they are wanted
+/// once an upload has let them go: to be read or edited, or drawn after the GL context was lost. An edit makes them its
+/// own; one whose bundle was closed meanwhile shows nothing, and says so.
+TEST_F(DrawingTest, ATextureOfABundleReadsItsPixelsAgainWhenTheyAreWanted) {
+    struct CountingBundle : Testing::InlineAssets, RereadingSource {
+        Rereader RereaderOf(std::string_view, std::string_view name) override {
+            return [this, name = std::string(name)]() -> std::optional<Value> {
+                ++reads;
+                const auto found = stored.find(name);
+                return found != stored.end() ? std::optional(found->second) : std::nullopt;
+            };
+        }
+        std::map<std::string, Value> stored;
+        int reads = 0;
+    } bundle;
+    Pixels pixels({1, 2}, PixelFormat::Alpha);
+    pixels.Set({0, 1}, Color::white);
+    bundle.stored["page"] = Texture::Store(pixels, {.filter = TextureFilter::Nearest});
+    {
+        const std::shared_ptr<Texture> content = Texture::Load("page", bundle.stored.at("page"), bundle);
+        const Painter painter(0, [&] { Fill(screen, green, [&](DrawCall& call) { call.texture = content.get(); }); });
+        const Pixels shot = Shot();
+        EXPECT_THAT(shot.At({5, 60}), IsColor(green));
+        EXPECT_THAT(shot.At({5, 5}), IsColor(Color::black));
+        EXPECT_EQ(bundle.reads, 0) << "drawn with what it was loaded with";
+
+        gl.reset();
+        gl.emplace();
+        EXPECT_THAT(Shot().At({5, 60}), IsColor(green)) << "after a lost context";
+        EXPECT_EQ(bundle.reads, 1);
+        EXPECT_EQ(content->GetPixels().bytes, pixels.bytes) << "read again after the upload";
+        EXPECT_EQ(bundle.reads, 2);
+
+        content->Edit().Set({0, 0}, Color::white);
+        bundle.stored.clear();
+        EXPECT_THAT(Shot().At({5, 5}), IsColor(green)) << "the edit is drawn";
+        EXPECT_EQ(bundle.reads, 2);
+        EXPECT_THROW(content->GetPixels(), std::logic_error) << "an edited texture's pixels are not read again";
+    }
+    bundle.stored["page"] = Texture::Store(pixels);
+    const std::shared_ptr<Texture> orphan = Texture::Load("page", bundle.stored.at("page"), bundle);
+    const Painter over(1, [&] { Fill(screen, blue, [&](DrawCall& call) { call.texture = orphan.get(); }); });
+    Shot();
+    bundle.stored["page"] = Texture::Store(Pixels({2, 2}, PixelFormat::Alpha));
+    EXPECT_THROW(orphan->GetPixels(), DataError) << "another size in the bundle";
+    bundle.stored.clear();
+    EXPECT_THROW(orphan->GetPixels(), DataError) << "its bundle was closed";
+
+    const Testing::LogCapture log;
+    gl.reset();
+    gl.emplace();
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(Shot().At({5, 60}), testing::Not(IsColor(blue))) << "it shows nothing, frame " << frame;
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
     Material material = BlitMaterial("uniform vec4 _Paint = #FF0000;", "fragColor = _Paint;");
     EXPECT_THAT(Blitted(material), IsColor(red));
