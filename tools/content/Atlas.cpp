@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 namespace Tools {
 namespace {
@@ -52,6 +53,62 @@ std::pair<int, std::vector<int>> Pack(std::span<const AtlasPicture* const> order
         if (width >= largestAtlas || (heights.size() == 1 && heights.front() <= width))
             return {width, std::move(heights)};
     }
+}
+
+void SortTallestFirst(std::vector<const AtlasPicture*>& order) {
+    std::ranges::sort(order, [](const AtlasPicture* a, const AtlasPicture* b) {
+        return std::tuple(-a->pixels.size.y, -a->pixels.size.x, a->name) <
+               std::tuple(-b->pixels.size.y, -b->pixels.size.x, b->name);
+    });
+}
+
+/// For pictures that need more than one page: the first page takes whole folders, the smallest first, as many as it
+/// holds; the rest packs tallest first, as one page would. A folder's pictures, or those of a tag or a button, which
+/// stand side by side on the screen, then draw from one texture and so in one call, where packing by height alone
+/// would scatter them over the pages by their sizes.
+std::vector<int> PackFoldersFirst(std::span<const AtlasPicture* const> tallestFirst, std::vector<Placed>& placed) {
+    std::map<std::string_view, std::vector<const AtlasPicture*>> folders;
+    for (const AtlasPicture* picture : tallestFirst)
+        folders[picture->folder].push_back(picture);
+    const auto area = [](std::span<const AtlasPicture* const> pictures) {
+        int64_t sum = 0;
+        for (const AtlasPicture* picture : pictures)
+            sum += int64_t{PaddedSize(*picture).x} * PaddedSize(*picture).y;
+        return sum;
+    };
+    std::vector<std::pair<int64_t, std::string_view>> smallestFirst;
+    for (const auto& [folder, its] : folders)
+        smallestFirst.emplace_back(area(its), folder);
+    std::ranges::sort(smallestFirst);
+
+    std::vector<const AtlasPicture*> first, tried;
+    for (const auto& [size, folder] : smallestFirst) {
+        tried = first;
+        tried.insert(tried.end(), folders[folder].begin(), folders[folder].end());
+        SortTallestFirst(tried);
+        placed.clear();
+        if (PackShelves(tried, largestAtlas, placed).size() == 1)
+            first = tried;
+    }
+    std::vector<const AtlasPicture*> rest;
+    for (const AtlasPicture* picture : tallestFirst)
+        if (std::ranges::find(first, picture) == first.end())
+            rest.push_back(picture);
+    if (first.empty()) {  // every folder is larger than a page
+        placed.clear();
+        return PackShelves(tallestFirst, largestAtlas, placed);
+    }
+
+    placed.clear();
+    std::vector<int> heights = PackShelves(first, largestAtlas, placed);
+    std::vector<Placed> later;
+    for (const int height : PackShelves(rest, largestAtlas, later))
+        heights.push_back(height);
+    for (Placed& place : later) {
+        ++place.page;
+        placed.push_back(place);
+    }
+    return heights;
 }
 
 /// Gives each clear pixel the mean colour of the visible ones beside it, spreading outwards a few times.
@@ -117,12 +174,11 @@ void AddAtlases(Import& import, const std::string& prefix, std::vector<AtlasPict
     std::vector<const AtlasPicture*> order;
     for (const AtlasPicture& picture : pictures)
         order.push_back(&picture);
-    std::ranges::sort(order, [](const AtlasPicture* a, const AtlasPicture* b) {
-        return std::tuple(-a->pixels.size.y, -a->pixels.size.x, a->name) <
-               std::tuple(-b->pixels.size.y, -b->pixels.size.x, b->name);
-    });
+    SortTallestFirst(order);
     std::vector<Placed> placed;
-    const auto [width, heights] = Pack(order, placed);
+    auto [width, heights] = Pack(order, placed);
+    if (heights.size() > 1)
+        heights = PackFoldersFirst(order, placed);
 
     std::vector<Pixels> pages;
     for (const int height : heights)

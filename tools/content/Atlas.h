@@ -16,6 +16,8 @@ struct AtlasPicture {
     Pixels pixels;
     /// Without its rectangle, which packing gives.
     SpriteRegion region;
+    /// The folder it lies in. A folder's pictures are mostly shown together, so the first page keeps whole folders.
+    std::string folder;
     uint32_t origin = 0;
 };
 
@@ -24,8 +26,10 @@ inline constexpr int largestAtlas = 2048;
 /// Around each picture.
 inline constexpr int atlasPadding = 2;
 
-/// Adds textures `prefix`, `prefix.2`, ... and a sprite for each picture under its name. The same pictures give the
-/// same bytes. Throws a `DataError` at a picture that is too large for any atlas.
+/// Adds textures `prefix`, `prefix.2`, ... and a sprite for each picture under its name. When one texture cannot hold
+/// them all, the first takes whole folders, the smallest first: the widgets and the small sets of icons that a screen
+/// draws side by side then share one texture, and so a draw call. The same pictures give the same bytes. Throws a
+/// `DataError` at a picture that is too large for any atlas.
 void AddAtlases(Import& import, const std::string& prefix, std::vector<AtlasPicture> pictures);
 
 }  // namespace Tools

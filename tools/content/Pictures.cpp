@@ -153,7 +153,8 @@ struct Picture {
 
 Picture ReadPicture(Import& import, const SourceFile& file) {
     std::map<std::string, Attribute> attributes = DataAttributes(file);
-    Picture read{.drawn = {.name = file.name, .origin = file.origin}};
+    Picture read{
+        .drawn = {.name = file.name, .folder = file.path.substr(0, file.path.rfind('/') + 1), .origin = file.origin}};
     AtlasPicture& picture = read.drawn;
     float scale = 1;
     if (const auto found = attributes.find("data-scale"); found != attributes.end()) {

@@ -100,6 +100,35 @@ TEST_F(PicturesTest, WhatOneAtlasCannotHoldGoesOnTheNext) {
     EXPECT_EQ(SpriteOf("b")->GetTexture(), assets.textures.at("test.atlas.2"));
 }
 
+TEST_F(PicturesTest, PicturesOfOneFolderShareAPageThatHeightAloneWouldSplit) {
+    // Tallest first, the tag's icon would end the first page under the two large pictures and its badge, shorter than
+    // the strip, would go onto the second.
+    const auto rect = [](Int2 size) {
+        return Svg(size, fmt::format("<rect width='{}' height='{}'/>", size.x, size.y));
+    };
+    const int wide = largestAtlas - 2 * atlasPadding;
+    run.File("big/a.svg", rect({wide, 1000}));
+    run.File("big/b.svg", rect({wide, 1000}));
+    run.File("tags/icon.svg", rect({36, 36}));
+    run.File("tags/badge.svg", rect({10, 10}));
+    run.File("other/strip.svg", rect({wide, 20}));
+    Import();
+
+    ASSERT_EQ(assets.textures.size(), 2u);
+    const auto first = assets.textures.at("test.atlas"), second = assets.textures.at("test.atlas.2");
+    EXPECT_EQ(SpriteOf("icon")->GetTexture(), first);
+    EXPECT_EQ(SpriteOf("badge")->GetTexture(), first);
+    EXPECT_EQ(SpriteOf("strip")->GetTexture(), first);
+    EXPECT_EQ(SpriteOf("a")->GetTexture(), second);
+    EXPECT_EQ(SpriteOf("b")->GetTexture(), second);
+    for (const char* name : {"icon", "badge", "strip", "a", "b"}) {
+        const auto sprite = SpriteOf(name);
+        EXPECT_EQ(At(*sprite, {0, 0}), Color::black) << name;
+        EXPECT_EQ(At(*sprite, Int2(sprite->Region().rect.size) - 1), Color::black) << name;
+    }
+    EXPECT_LT(first->Size().y, 200) << "a page is no higher than what it holds";
+}
+
 TEST_F(PicturesTest, TokensOfTheThemeStandForColours) {
     run.theme = ParseJson(R"({"go": "#2E9149"})");
     run.File("go.svg", Svg({4, 4}, R"(<rect width="4" height="4" fill="${go}"/>)"));
