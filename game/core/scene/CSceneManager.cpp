@@ -437,23 +437,21 @@ void CSceneManager::LoadConnectionScreenAndBreak() {
 }
 
 void CSceneManager::SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen) {
-    loading.Stop();
-    loading = {};
-    OnLoadConnectionScreen.Invoke();
-    StopRunScenes();
-    CBaseGame::Instance()->ResetObject();
-    restarting.Stop();
-    restarting = Start(WaitForBlankScene(showInactivityDialog, breakOnConnectionScreen));
+    LeaveRun(WaitForBlankScene(showInactivityDialog, breakOnConnectionScreen));
 }
 
 void CSceneManager::LoadMemDebug() {
+    LeaveRun(StayOnBlankScene());
+}
+
+void CSceneManager::LeaveRun(Routine afterwards) {
     loading.Stop();
     loading = {};
     OnLoadConnectionScreen.Invoke();
     StopRunScenes();
     CBaseGame::Instance()->ResetObject();
     restarting.Stop();
-    restarting = Start(StayOnBlankScene());
+    restarting = Start(std::move(afterwards));
 }
 
 Routine CSceneManager::StayOnBlankScene() {

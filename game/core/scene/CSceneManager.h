@@ -134,6 +134,8 @@ private:
     Platform::Routine LoadBundles(std::vector<int> bundles, LoadingProgress progress);
     Platform::Routine UnloadAssetsRoutine(Platform::Action onComplete);
     void SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen);
+    /// Everything of the run goes (a load under way, the scenes, the player data), then `afterwards` runs.
+    void LeaveRun(Platform::Routine afterwards);
     Platform::Routine WaitForBlankScene(bool showInactivityDialog, bool breakOnConnectionScreen);
     Platform::Routine StayOnBlankScene();
     void SetActiveGameMode(EGameMode gameMode, ServerData::EContinent continent, bool state);
