@@ -189,6 +189,10 @@ void CUiMenuFactoryMaterial::AnimateIn() {
 }
 
 void CUiMenuFactoryMaterial::PlayHighlightAnim() {
+    // The swell puts the card back at the scale it finds; a card that is still growing in (a factory shown in the
+    // open menu and pointed at in the same frame) would be put back at nothing, and stay blank.
+    Tweens::Kill(*graphicsWrapper);
+    graphicsWrapper->SetLocalScale(Vec3(1));
     if (highlightTweener)
         highlightTweener->Tween();
     ActivateMaterialSelection();
