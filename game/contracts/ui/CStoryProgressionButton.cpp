@@ -27,6 +27,15 @@
 
 namespace Brinmoor {
 
+namespace {
+
+bool IsCommentator(int menuId) {
+    return menuId == int(EGlobalMenuId::TutorialCommentatorRight) ||
+           menuId == int(EGlobalMenuId::TutorialCommentatorLeft);
+}
+
+}  // namespace
+
 using namespace Platform;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
@@ -138,6 +147,12 @@ void CStoryProgressionButton::Init() {
     modes->OnGameModeChange.AddListener(this, &CStoryProgressionButton::OnModeChanged);
     progress->OnSeenLevelChanged.AddListener(this, [this](int) { Refresh(); });
     storyProgression->TasksUpdated.AddListener(this, [this] { Refresh(); });
+    const auto onCommentator = [this](OrvelEngine::CMenuBase& menu) {
+        if (IsCommentator(menu.GetMenuId()))
+            Refresh();
+    };
+    menus->OnMenuOpenStartCallback.AddListener(this, onCommentator);
+    menus->OnMenuClosedCallback.AddListener(this, onCommentator);
     Refresh();
 }
 
@@ -147,6 +162,8 @@ void CStoryProgressionButton::OnDestroy() {
     modes->OnGameModeChange.RemoveListenersOf(*this);
     progress->OnSeenLevelChanged.RemoveListenersOf(*this);
     storyProgression->TasksUpdated.RemoveListenersOf(*this);
+    menus->OnMenuOpenStartCallback.RemoveListenersOf(*this);
+    menus->OnMenuClosedCallback.RemoveListenersOf(*this);
 }
 
 bool CStoryProgressionButton::VisibleInMode() const {
@@ -178,9 +195,15 @@ void CStoryProgressionButton::Refresh() {
         notification->Refresh(VisibleInMode());
 }
 
+bool CStoryProgressionButton::IsTutorialSpeaking() const {
+    return menus->IsMenuActive(int(EGlobalMenuId::TutorialCommentatorRight)) ||
+           menus->IsMenuActive(int(EGlobalMenuId::TutorialCommentatorLeft));
+}
+
 bool CStoryProgressionButton::ShouldNotify() const {
     const int seen = progress->LastSeenLevel();
-    if (isHidden || seen < firstLevel)
+    // The bubble would stand under the commentator's and crowd what the tutorial shows.
+    if (isHidden || seen < firstLevel || IsTutorialSpeaking())
         return false;
     if (clock->GetTime() - LastOpened() <= ServerData::CConfigStaticStoryProgression::GetTimeNotificationDelay(seen))
         return false;

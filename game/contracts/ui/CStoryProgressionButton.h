@@ -99,6 +99,8 @@ private:
     bool VisibleInMode() const;
     int64_t LastOpened() const;
     void OnModeChanged(EGameMode mode);
+    /// A tutorial's commentator speaking: the call back to the goals waits until it is done.
+    bool IsTutorialSpeaking() const;
 
     Platform::OptionalRef<Platform::Node> markerHolder;
     Platform::OptionalRef<CStoryProgressionNotification> notification;

@@ -3,6 +3,7 @@
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/tweens/CTweener.h"
 #include "engine/render/CScreen.h"
+#include "engine/ui/CCountedText.h"
 #include "engine/ui/CMenuParts.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CServerHits.h"
@@ -424,7 +425,10 @@ void CTransportPassMenuChallengesItem::Repaint() {
     const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
     const std::string key = fmt::format("Challenge.{}.Info", int(challenge->Data->Id));
     SetTextIfChanged(
-        *labelText, translation ? translation->GetText(key, challenge->Data->TargetProgressPoints).value_or(key) : key);
+        *labelText,
+        translation
+            ? OrvelEngine::CCountedText::Get(*translation, key, challenge->Data->TargetProgressPoints).value_or(key)
+            : key);
     lock->Repaint(*challenge, true);
     const bool unlocked = lock->IsUnlocked();
     claimBar->Repaint(*challenge, unlocked);

@@ -1,5 +1,6 @@
 #include "engine/ui/CTranslation.h"
 
+#include "engine/ui/CCountedText.h"
 #include "platform/base/Strings.h"
 #include "tests/engine/ui/MenuFixture.h"
 
@@ -77,6 +78,41 @@ TEST_F(CTranslationTest, APatternIsCheckedBeforeItIsFilled) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("does not fit 1 arguments")));
     EXPECT_EQ(translation.GetText("Only.German", 3), std::nullopt);                  // English does not have it
     EXPECT_EQ(translation.GetText("Menu.Greeting", "{1}", "x"), "Hallo {1} und x");  // arguments are never patterns
+}
+
+TEST_F(CTranslationTest, ACountedTextTakesTheFormOfItsCount) {
+    AddLanguage("en", {{"Crates.One", "Open a crate"},
+                       {"Crates.Other", "Open {0} crates in {1}"},
+                       {"Times.Other", "{0} times"},
+                       {"Plain", "Count: {0}"}});
+    AddLanguage("de", {{"Crates.Other", "Öffne {0} Kisten in {1}"}});
+    CTranslation& translation = *CTranslation::Instance();
+    struct SCase {
+        std::string key;
+        int64_t count;
+        std::string shown;
+    };
+    const std::vector<SCase> cases{
+        {"Crates", 1, "Open a crate"},
+        {"Crates", 0, "Open 0 crates in town"},
+        {"Crates", 2, "Open 2 crates in town"},
+        {"Crates", -1, "Open -1 crates in town"},
+        {"Times", 1, "1 times"},
+        {"Plain", 1, "Count: 1"},
+    };
+    for (const SCase& row : cases)
+        EXPECT_EQ(CCountedText::Get(translation, row.key, row.count, std::array<FormatArgument, 1>{"town"}), row.shown)
+            << row.key << " " << row.count;
+
+    // A form that the language lacks falls back on the English one.
+    translation.SetLanguage("de");
+    EXPECT_EQ(CCountedText::Get(translation, "Crates", 1, std::array<FormatArgument, 1>{"Bonn"}), "Open a crate");
+    EXPECT_EQ(CCountedText::Get(translation, "Crates", 3, std::array<FormatArgument, 1>{"Bonn"}),
+              "Öffne 3 Kisten in Bonn");
+    EXPECT_TRUE(log.Errors().empty());
+
+    EXPECT_EQ(CCountedText::Get(translation, "No.Such", 1), std::nullopt);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("'No.Such'")));
 }
 
 TEST_F(CTranslationTest, TheSystemLanguageIsTheFirstShippedCandidate) {

@@ -75,7 +75,10 @@ class CBuildingDetailInTheGame : public ::testing::Test {
 protected:
     void Start(std::string_view preset, Platform::Int2 screen = {1280, 720}) {
         size = screen;
-        driver.emplace(Tools::DriveOptions{.dataFolder = folder->Path(), .size = size});
+        Tools::DriveOptions options{.dataFolder = folder->Path(), .size = size};
+        if (startAt)
+            options.startUnixSeconds = *startAt;
+        driver.emplace(std::move(options));
         ASSERT_TRUE(Play(fmt::format("start {}\nsee Fountain\nwait 1\n", preset)));
     }
     /// Quits, lets the test change what the server keeps, and starts the same player again.
@@ -100,6 +103,8 @@ protected:
     std::optional<::Testing::TemporaryFolder> folder{std::in_place};
     std::optional<Tools::Driver> driver;
     Platform::Int2 size{1280, 720};
+    /// The time of every start, as `--at` gives it; the tests' fixed Monday unless set.
+    std::optional<int64_t> startAt;
 };
 
 }  // namespace Brinmoor::Testing

@@ -155,6 +155,11 @@ void CMenuBuildingDetailUpgradeButton::Repaint() {
     const bool hidden = !building || IsAtMaxLevel(*detailMenu, *building) || detailMenu->IsMaxBuilderLimitReached() ||
                         building->IsReadyForLevelUp();
     Owner().SetActive(!hidden);
+    if (rushBadge) {
+        rushBadge->Owner().SetActive(!hidden);
+        if (!hidden)
+            rushBadge->Refresh();  // which hides it again while no such weekend runs
+    }
     if (hidden)
         return;
     const int seconds = detailMenu->Services().city.GetUpgradeTime(building->Building->CityBuildingId,

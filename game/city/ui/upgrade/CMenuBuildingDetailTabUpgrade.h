@@ -18,6 +18,7 @@ class CCameraController;
 class CInputController;
 class CMenuBuildingDetailTabUpgrade;
 class CPlayerDataWeekendMiniEventManager;
+class CUiWeekendMiniBoostPercentage;
 class CUiWeekendMiniBoostTextColor;
 class CUiHardCurrencyConfirmOverlay;
 
@@ -79,8 +80,11 @@ private:
     Platform::OptionalRef<Platform::Node> resizableTextBg;
     /// Paints the duration orange while the weekend's bonus that it names shortens it.
     Platform::OptionalRef<CUiWeekendMiniBoostTextColor> weekendMiniEventTextColor;
+    /// The building weekend's cut of the time, shown beside the button while both are there: outside the button's
+    /// group, so that the dimmed look of a refused upgrade leaves it whole.
+    Platform::OptionalRef<CUiWeekendMiniBoostPercentage> rushBadge;
     COMPONENT(CMenuBuildingDetailUpgradeButton, Platform::Component, countdownWrapper, countdown, fillBar,
-              upgradeButton, upgradeDuration, resizableTextBg, weekendMiniEventTextColor)
+              upgradeButton, upgradeDuration, resizableTextBg, weekendMiniEventTextColor, rushBadge)
 
     CMenuBuildingDetail* detailMenu = nullptr;
     CMenuBuildingDetailTabUpgrade* buildingDetailTabUpgrade = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/base/SOrvelTimeSpan.h"
 #include "engine/core/CExtension.h"
 #include "engine/core/tweens/CTweener.h"
+#include "engine/ui/CCountedText.h"
 #include "engine/ui/CTranslation.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
@@ -185,8 +186,11 @@ void CMenuLiveEventChallengeItem::Repaint() {
             bgIcon->SetSprite(std::move(picture));
         bgImage->SetColor(config->BgImageColor());
     }
-    const FormatArgument target[] = {data.TargetProgressPoints};
-    SetTextIfChanged(*label, Text(fmt::format("Challenge.{}.Info", static_cast<int>(data.Id)), target));
+    const std::string key = fmt::format("Challenge.{}.Info", static_cast<int>(data.Id));
+    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
+    SetTextIfChanged(
+        *label,
+        translation ? OrvelEngine::CCountedText::Get(*translation, key, data.TargetProgressPoints).value_or(key) : key);
     if (difficultyLabel)
         difficultyLabel->Repaint(data.Difficulty);
     const int progress = locked ? 0 : std::min(data.ProgressPoints.LocalValue, data.TargetProgressPoints);

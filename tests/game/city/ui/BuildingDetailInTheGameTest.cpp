@@ -222,6 +222,42 @@ TEST_F(BuildingDetailInTheGame, TheRowsAskWhatTheUpgradeTakesThenTheCountdownThe
         EXPECT_EQ(StoredAmount(stored, needed.Id), 5) << "the server took the amounts shown";
 }
 
+// While the building weekend shortens upgrades, its badge stands at the upgrade button's corner: whole beside a
+// button dimmed for an upgrade that would be refused, and gone with the button while every builder is busy.
+TEST_F(BuildingDetailInTheGame, TheBuildingWeekendsBadgeStaysWholeBesideADimmedUpgradeButton) {
+    startAt = 1749171600;  // Friday 6 June 2025, 01:00 UTC: the building weekend has begun
+    Start("level30");
+    ASSERT_TRUE(Play("see WeekendMiniEventMenu/Window\nwait 1\ntap WeekendMiniEventMenu/Window/Close\n"
+                     "gone WeekendMiniEventMenu/Window\nwait 1\n"));
+    const CPlayerDataBuildingDecorator* house = IdleHouse();
+    ASSERT_NE(house, nullptr) << "the preset has an idle house";
+    const int uid = house->Building->BuildingId;
+    // Short of every material; the weekend's menu came once and waits for the next day.
+    Restart([&](CTransportUserInfoDto& state) {
+        for (CMaterialItemDto& held : *state.Materials)
+            held.Amount = 0;
+    });
+    Open(uid);
+    ASSERT_FALSE(Tab().AllRequirementsAreCompletable());
+    ASSERT_TRUE(Play("see \"-80%\"\nshot detail-weekend-dimmed\n"));
+    // What the player sees of a node: its groups' alphas multiplied, up to the window.
+    const auto shownAlpha = [](const Platform::Node& node) {
+        float alpha = 1;
+        for (const Platform::Node* at = &node; at; at = at->Parent())
+            if (const Platform::CanvasGroup* group = at->Get<Platform::CanvasGroup>())
+                alpha *= group->Alpha();
+        return alpha;
+    };
+    const Platform::Node& button = Tab().UpgradeButton().Owner();
+    const Platform::Node* badge = nullptr;
+    for (const Platform::Text* text : Menu()->Owner().GetAllInChildren<Platform::Text>())
+        if (text->GetText() == "-80%")
+            badge = text->Owner().Parent();
+    ASSERT_NE(badge, nullptr) << "the badge shows";
+    EXPECT_LT(shownAlpha(button), 1.f) << "a refused upgrade's button is dimmed";
+    EXPECT_EQ(shownAlpha(*badge), 1.f) << "its badge is not";
+}
+
 // With every builder busy, an idle building shows the panel that leads to the building office in place of the
 // upgrade and speed-up buttons; one of the busy ones keeps its countdown.
 TEST_F(BuildingDetailInTheGame, WithEveryBuilderBusyAnIdleBuildingShowsTheBuildersPanel) {

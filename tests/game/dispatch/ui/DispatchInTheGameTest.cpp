@@ -15,6 +15,7 @@
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CPlayerDataStore.h"
+#include "game/ui/nametags/CUiNameTagContract.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/vehicles/model/CPlayerDataVehicleDecorator.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
@@ -336,6 +338,36 @@ TEST(DispatchInTheGame, TheGuideSaysWhyNothingCanBeSentAndWhatComesNext) {
         if (c.hint)
             EXPECT_EQ(hints.ShownKey(), c.hint);
     }
+}
+
+/// The camera brings the contract's tag to the middle of the screen as the menu opens: the hint line above the strip
+/// stands below it, on a screen of the usual shape, and leaves the whole tag in view.
+TEST(DispatchInTheGame, TheHintLineLeavesTheContractsTagInView) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = guideSize});
+    ASSERT_TRUE(Testing::PlayIn(driver, std::string("start level12\n") + toTheCasualContract + "wait 2\n", guideSize));
+    CDispatchForContractMenu* menu = OpenContractMenu();
+    ASSERT_NE(menu, nullptr);
+    CDispatchMenuPlayerHints& hints = *menu->PlayerHints();
+    ASSERT_TRUE(hints.IsShown());
+    CUiNameTagContract* tag = nullptr;
+    for (CUiNameTagContract* each : Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CUiNameTagContract>())
+        if (each->ContractId() == menu->TargetContract() && each->Owner().IsActive())
+            tag = each;
+    ASSERT_NE(tag, nullptr) << "the contract's tag is on the map";
+    const auto onScreen = [](Platform::Node& node) {
+        const Platform::RectTransform& rect = Platform::RectTransform::Of(node);
+        return rect.ScreenBounds(rect.GetRect(), nullptr);
+    };
+    const std::optional<Platform::Rect> line = onScreen(hints.Owner());
+    const std::optional<Platform::Rect> shown = onScreen(tag->Owner());
+    ASSERT_TRUE(line && shown);
+    const bool apart = line->Max().y <= shown->Min().y || shown->Max().y <= line->Min().y ||
+                       line->Max().x <= shown->Min().x || shown->Max().x <= line->Min().x;
+    EXPECT_TRUE(apart) << "the hint line (" << line->Min().x << ", " << line->Min().y << ") to (" << line->Max().x
+                       << ", " << line->Max().y << ") covers the tag (" << shown->Min().x << ", " << shown->Min().y
+                       << ") to (" << shown->Max().x << ", " << shown->Max().y << ")";
+    ASSERT_TRUE(Testing::PlayIn(driver, "shot dispatch-hint-tag\n", guideSize));
 }
 
 /// A time-limited dispatcher that runs out while the menu is open changes no vehicle, yet the guide and the hint turn

@@ -80,7 +80,8 @@ TEST_F(LeaderboardRewardRow, ARepeatedBoxSharesOneSlotAndTheLastSlotInUseHasNoDi
     EXPECT_EQ(Slot(0).RewardId, ERewardId::HalloweenBox);
     EXPECT_EQ(Amount(Slot(0)), "x2");
     EXPECT_EQ(Slot(1).RewardId, ERewardId::TransportPassSoftKeySmall);
-    EXPECT_TRUE(Amount(Slot(1)).starts_with("x"));
+    // A currency's amount is grouped as every amount beside its icon, without the "x" that counts boxes.
+    EXPECT_THAT(Amount(Slot(1)), testing::MatchesRegex("[1-9][0-9]{0,2}( [0-9]{3})*"));
     EXPECT_EQ(Slot(2).RewardId, ERewardId::None);
     EXPECT_FALSE(Slot(2).Owner().IsActiveSelf());
     EXPECT_TRUE(HasDivider(Slot(0)));
