@@ -379,6 +379,8 @@ public:
          .level = 30,
          .goal = EStoryProgressionTaskId::Region2_7,
          .league = ELeaguePreset::BottomAtLock},
+        // The game's last level, at which the HUD tells what is on its way.
+        {.name = "level399", .level = 399, .goal = EStoryProgressionTaskId::Region6_3},
     };
 
     /// Whether a preset has that name.

@@ -59,6 +59,28 @@ constexpr int dragFrames = 12;
 /// Fed input that has still not taken effect after this many frames means the input is stuck.
 constexpr int settleFrames = 120;
 
+/// The device's notifications while its system withholds the permission for them, as a player can choose in a phone's
+/// settings: asking is answered with a no, and everything else is the device's own.
+class WithheldNotifications final : public NotificationService {
+public:
+    explicit WithheldNotifications(std::shared_ptr<NotificationService> device) : device(std::move(device)) {}
+
+    const std::shared_ptr<NotificationService>& Device() const { return device; }
+
+    bool Permitted() const override { return false; }
+    bool RequestPermission() override { return true; }
+    void RegisterChannel(Channel channel) override { device->RegisterChannel(std::move(channel)); }
+    std::vector<Channel> Channels() const override { return device->Channels(); }
+    void Schedule(Notification notification) override { device->Schedule(std::move(notification)); }
+    void Cancel(int id) override { device->Cancel(id); }
+    void CancelAll() override { device->CancelAll(); }
+    std::vector<Notification> Scheduled() const override { return device->Scheduled(); }
+    void Update() override { device->Update(); }
+
+private:
+    std::shared_ptr<NotificationService> device;
+};
+
 std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "brinmoor-drive-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -249,14 +271,31 @@ bool Driver::Play(std::span<const JourneyStep> steps) {
 
 Driver::StepMethod Driver::MethodOf(std::string_view verb) {
     static const std::vector<std::pair<std::string_view, StepMethod>> methods{
-        {"start", &Driver::Start},   {"quit", &Driver::Quit},       {"state", &Driver::State},
-        {"expect", &Driver::Expect}, {"scene", &Driver::LoadScene}, {"tap", &Driver::Tap},
-        {"hold", &Driver::Hold},     {"drag", &Driver::Drag},       {"move", &Driver::Move},
-        {"wheel", &Driver::Wheel},   {"type", &Driver::Type},       {"back", &Driver::Back},
-        {"wait", &Driver::Wait},     {"away", &Driver::Away},       {"clock", &Driver::SetClock},
-        {"see", &Driver::See},       {"gone", &Driver::Gone},       {"tree", &Driver::Tree},
-        {"shot", &Driver::Shot},     {"stats", &Driver::Stats},     {"monkey", &Driver::Monkey},
-        {"allow", &Driver::Allow},   {"device", &Driver::Device},   {"platform", &Driver::SetPlatform},
+        {"start", &Driver::Start},
+        {"quit", &Driver::Quit},
+        {"state", &Driver::State},
+        {"expect", &Driver::Expect},
+        {"scene", &Driver::LoadScene},
+        {"tap", &Driver::Tap},
+        {"hold", &Driver::Hold},
+        {"drag", &Driver::Drag},
+        {"move", &Driver::Move},
+        {"wheel", &Driver::Wheel},
+        {"type", &Driver::Type},
+        {"back", &Driver::Back},
+        {"wait", &Driver::Wait},
+        {"away", &Driver::Away},
+        {"clock", &Driver::SetClock},
+        {"see", &Driver::See},
+        {"gone", &Driver::Gone},
+        {"tree", &Driver::Tree},
+        {"shot", &Driver::Shot},
+        {"stats", &Driver::Stats},
+        {"monkey", &Driver::Monkey},
+        {"allow", &Driver::Allow},
+        {"device", &Driver::Device},
+        {"platform", &Driver::SetPlatform},
+        {"notifications", &Driver::SetNotifications},
     };
     const auto found = std::ranges::find(methods, verb, &std::pair<std::string_view, StepMethod>::first);
     if (found == methods.end())
@@ -595,6 +634,22 @@ void Driver::SetPlatform(const JourneyStep& step) {
     if (name != "android" && name != "ios")
         throw JourneyError(step.line, fmt::format("'{}' is no platform: android or ios", name));
     Services::Current().device.platform = name == "ios" ? DevicePlatform::Ios : DevicePlatform::Android;
+}
+
+void Driver::SetNotifications(const JourneyStep& step) {
+    if (gameStarted)
+        throw JourneyError(step.line, "the game is running; quit it first");
+    const std::string& choice = step.Text(0);
+    if (choice != "withheld" && choice != "allowed")
+        throw JourneyError(step.line, fmt::format("'{}' is no choice of notifications: withheld or allowed", choice));
+    std::shared_ptr<NotificationService>& notifications = Services::Current().notifications;
+    const auto* const withheld = dynamic_cast<const WithheldNotifications*>(notifications.get());
+    if (choice == "withheld" && !withheld && notifications)
+        notifications = std::make_shared<WithheldNotifications>(notifications);
+    else if (choice == "allowed" && withheld) {
+        std::shared_ptr<NotificationService> device = withheld->Device();
+        notifications = std::move(device);
+    }
 }
 
 void Driver::State(const JourneyStep& step) {

@@ -101,6 +101,8 @@ private:
     void Device(const JourneyStep& step);
     /// While the game is closed, the device reports itself as the other phone platform, or as the first again.
     void SetPlatform(const JourneyStep& step);
+    /// While the game is closed, the device's system withholds the permission for notifications, or allows them again.
+    void SetNotifications(const JourneyStep& step);
 
     // What the steps are made of.
     void RunFrame();

@@ -52,6 +52,7 @@ const std::vector<StepForm>& Forms() {
         {"allow", {Shape::Text}},
         {"device", {Shape::Word}},
         {"platform", {Shape::Word}},
+        {"notifications", {Shape::Word}},
     };
     return forms;
 }

@@ -282,6 +282,13 @@ void CNeedMoreResourcesMenu::SetGoToBuildingButton() {
         goToButtonText->SetText(text);
 }
 
+void CNeedMoreResourcesMenu::MenuOpenStart() {
+    CMenuQuentaBase::MenuOpenStart();
+    // The line stands over every menu, and over this one it would cover the material's name.
+    if (CUiSimpleTooltip* const tooltip = CUiSimpleTooltip::Main())
+        tooltip->Kill();
+}
+
 void CNeedMoreResourcesMenu::MenuOpenEnd() {
     CMenuQuentaBase::MenuOpenEnd();
     if (!listening.IsOn()) {

@@ -77,6 +77,8 @@ public:
     OrvelEngine::CEvent<> OnJumpToFactoryClicked;
 
 protected:
+    /// The menu tells in full what is missing, so a refusal's line that the tap before left on the screen goes.
+    void MenuOpenStart() override;
     void MenuOpenEnd() override;
     void MenuCloseStart() override;
     void OnDestroy() override;

@@ -78,8 +78,9 @@ void SetCurrencyIcon(CMultiImage* icon, std::optional<ECurrency> currency) {
     icon->SetVisible(currency.has_value());
     if (!currency)
         return;
+    // The picture keeps the page's frame, as a crate's does: at the sprite's own size a screw or a key stood as a dot
+    // in the middle of the page.
     icon->SetImage(static_cast<int>(*currency) - 1);
-    icon->SetNativeSize();
 }
 
 std::shared_ptr<Sprite> BuildingSprite(ECityBuildingId building) {

@@ -1,5 +1,6 @@
 /// The need-more-resources menu on the warehouse of a level 12 player of the local server: the amount that it shows
-/// follows the stock while it is open, and its price moves with it, so that paying buys what is shown.
+/// follows the stock while it is open, and its price moves with it, so that paying buys what is shown; a refusal's
+/// line left on the screen goes as it opens.
 #include "game/production/ui/CNeedMoreResourcesMenu.h"
 
 #include "game/core/ui/CGameModeManager.h"
@@ -10,6 +11,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "tests/game/production/model/CProductionWorld.h"
+#include "tests/support/game/CRecordingTooltip.h"
 #include "tests/support/game/CTestMenus.h"
 #include "tests/support/scene/InlineAssets.h"
 #include "tests/support/scene/StageTest.h"
@@ -86,6 +88,19 @@ TEST_F(NeedMoreResources, AChangeOfTheStockMovesTheShownAmountAndItsPriceTogethe
     const EMaterialId other = EMaterialId::MailPackage;
     world->materials.OnMaterialChanged.Invoke({.Id = other, .Amount = 25, .ParticleSourceOrTarget = {}});
     EXPECT_EQ(Shown("Amount"), "25") << "another material leaves it alone";
+}
+
+TEST_F(NeedMoreResources, ItTakesOffTheRefusalThatTheTapBeforeLeftOnTheScreen) {
+    // A hyperloop's dispatch refused for a missing material, then a tap on that material: the refusal's line stands
+    // over every menu and would cover the name of the material in this one.
+    Testing::CRecordingTooltip& tooltip = Testing::CRecordingTooltip::Install();
+    tooltip.Show("Load every material first.");
+    RunFrames(2);
+    ASSERT_TRUE(tooltip.IsShowing());
+    Open(EMaterialId::Mail, 40);
+    EXPECT_FALSE(tooltip.IsShowing());
+    tooltip.Show("Unlocks at level 20");
+    EXPECT_TRUE(tooltip.IsShowing()) << "a refusal within the open menu shows";
 }
 
 }  // namespace
