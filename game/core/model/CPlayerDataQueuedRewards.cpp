@@ -119,11 +119,32 @@ void CPlayerDataQueuedRewardsManager::OnLoadingDone() {
 }
 
 void CPlayerDataQueuedRewardsManager::OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response) {
-    HandleAnswer(response, &response, true);
+    if (nextWithoutBuyer)
+        CreditUnboughtGrant(response);
+    else
+        HandleAnswer(response, &response, true);
 }
 
 void CPlayerDataQueuedRewardsManager::OnUnresolvedPurchaseProcessed() {
+    nextWithoutBuyer = true;
     screens->ShowPendingPurchaseDialog();
+}
+
+void CPlayerDataQueuedRewardsManager::CreditUnboughtGrant(const ServerData::CValidatePurchaseResponse& response) {
+    // What the server held before the grant: the difference is the grant, whatever the player's copy predicts of
+    // requests still under way.
+    std::map<ServerData::ECurrency, int> before;
+    if (response.ModifiedData)
+        for (const ServerData::SCurrency& currency : response.ModifiedData->NewCurrencyVal)
+            before.try_emplace(currency.Id, currencies->GetCurrencyAmount(currency.Id, EPlayerDataType::Remote));
+    const bool applied = HandleAnswer(response, &response, false);
+    nextWithoutBuyer = false;
+    if (!applied)
+        return;
+    for (const auto& [currency, held] : before)
+        currencies->AddCurrencyAmount(currency, currencies->GetCurrencyAmount(currency, EPlayerDataType::Remote) - held,
+                                      {});
+    ProcessNext();
 }
 
 void CPlayerDataQueuedRewardsManager::LockInputIfNeeded() {
@@ -283,7 +304,7 @@ bool CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchas
                                                    bool pProcessNext) {
     data->Sync(&pResponse);
     if (inApp && rewardPeers)
-        rewardPeers->SyncInAppPurchase(*inApp);
+        rewardPeers->SyncInAppPurchase(*inApp, nextWithoutBuyer);
     if (inApp && inApp->ProductData)
         CAnalytics::SpendRealMoney({.ProductId = inApp->ProductData->ProductId,
                                     .SpendMoneySource = inApp->ProductData->SpendMoneySource,
