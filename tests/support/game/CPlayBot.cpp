@@ -5,6 +5,8 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -305,8 +307,17 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
 
 std::string CPlayBot::Check() {
     game.Settle();  // lets the answers arrive
-    if (pendingPurchaseDialog)
+    // The dialog of a payment of an earlier run restarts the game by its one button; the grant is in both copies
+    // before that.
+    if (pendingPurchaseDialog) {
+        if (const std::string failure = CheckCopies(); !failure.empty())
+            return "behind the dialog of a payment of an earlier run, " + failure;
         Restart(0);
+    }
+    return CheckCopies();
+}
+
+std::string CPlayBot::CheckCopies() {
     client->IsConsistent();
     if (!game.Refusals().empty())
         return fmt::format("the server refused a request: {}", game.Refusals().front());
@@ -560,7 +571,71 @@ std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
     AddPopUpOffers(actions);
     AddBestOffers(actions);
     AddRounds(actions);
+    AddFeatures(actions);
     return actions;
+}
+
+void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    // A challenge at its target, of the day's or the season's sheet, claimed from its card.
+    for (const auto& [guid, challenge] : client->playerData.Challenges().ActiveChallenges.Collection)
+        if (challenge->ReadyToClaim())
+            actions.push_back({"claim challenge " + guid, 2, [this, guid] {
+                                   client->managers.challenges.ClaimChallenge(guid, false);
+                                   ++result.challengesClaimed;
+                                   return true;
+                               }});
+    // The league's season end: the results menu's button pays the final place and asks for the next season.
+    CPlayerDataLeagueManager& league = managers.league;
+    if (!league.LeagueGuid().empty() && league.IsLeagueExpired() && !league.WaitForData)
+        actions.push_back({"end the league's season", 3, [this] {
+                               client->managers.league.ClaimSeasonReward();
+                               ++result.leagueSeasons;
+                               return true;
+                           }});
+    else if (!league.LeagueGuid().empty())
+        // Away until the season has ended, as a player who comes back to its results.
+        actions.push_back({"away to the league's end", 0.1, [this] {
+                               const int64_t left = client->managers.league.LeagueEndTime() - Now();
+                               Restart(std::max<int64_t>(0, left) +
+                                       std::uniform_int_distribution<int64_t>(60, 3600)(random));
+                               ++result.daysPassed;
+                               return true;
+                           }});
+    // The city: an upgrade that the player can pay starts, and a finished one is claimed.
+    CPlayerDataCityManager& city = managers.city;
+    for (const auto& decorator : city.BuildingsList()) {
+        const int uid = decorator->Building->BuildingId;
+        if (decorator->IsReadyForLevelUp())
+            actions.push_back({fmt::format("claim the upgrade of building {}", uid), 3, [this, uid] {
+                                   client->managers.city.ClaimBuildingUpgrade(uid);
+                                   ++result.buildingUpgrades;
+                                   return true;
+                               }});
+        else if (!decorator->IsUpgradeRunning() && city.CanUpgradeBuilding(uid, false))
+            actions.push_back({fmt::format("upgrade building {}", uid), 0.5,
+                               [this, uid] { return client->managers.city.RequestUpgradeBuilding(uid, false); }});
+    }
+    // A factory's queue: one more slot for hard currency, as the queue's plus button buys it, and a running ticket
+    // sped up.
+    const int hardCurrency = managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+    for (const auto& [id, factory] : managers.factories.Factories()) {
+        if (factory->QueueSlots() < CConfigStaticFactories::FactoryMaxQueueSlotCount &&
+            hardCurrency >= CConfigStaticFactories::FactoryUpgradePrice(factory->QueueSlots()) * 3)
+            actions.push_back({fmt::format("add a queue slot to {}", id), 0.3, [this, id] {
+                                   CPlayerDataFactoriesManager& factories = client->managers.factories;
+                                   CPlayerDataFactoryDecorator& held = factories.GetFactory(id);
+                                   return factories.RequestFactoryUpgrade(
+                                              held, CConfigStaticFactories::FactoryUpgradePrice(held.QueueSlots())) ==
+                                          EDispatcherErrorState::EverythingOk;
+                               }});
+        if (factory->IsMaterialInProcess() && !managers.factories.IsSpeedupTooLate(*factory))
+            actions.push_back({fmt::format("speed up {}", id), 0.3, [this, id] {
+                                   CPlayerDataFactoriesManager& factories = client->managers.factories;
+                                   return factories.RequestFactorySpeedup(factories.GetFactory(id), false) ==
+                                          EFactoryErrorState::EverythingOk;
+                               }});
+    }
 }
 
 void CPlayBot::AddTrips(std::vector<SAction>& actions) {
@@ -994,9 +1069,8 @@ void CPlayBot::RunFrame() {
 }
 
 void CPlayBot::Restart(int64_t secondsAway) {
-    // Behind the pending purchase's dialog the wallet waits for the reload.
-    if (!pendingPurchaseDialog)
-        client->IsConsistent();
+    // Behind the dialog of a payment of an earlier run too: the grant is in both copies.
+    client->IsConsistent();
     client.reset();
     if (secondsAway > 0)
         game.PassTime(secondsAway);
