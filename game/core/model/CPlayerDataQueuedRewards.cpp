@@ -60,7 +60,9 @@ void CPlayerDataQueuedRewards::Sync(std::span<const ServerData::CPlayerQueuedRew
 }
 
 void CPlayerDataQueuedRewards::SyncQueue(const ServerData::CPlayerQueuedRewardsDto& dto) {
-    if (dto.QueuedReward)
+    // The reward held already stays, with its confirmation: an answer that the server made before it heard of the
+    // confirmation still lists it, and taking it anew would grant it and confirm it twice.
+    if (dto.QueuedReward && (!QueuedReward || QueuedReward->Guid != dto.QueuedReward->Guid))
         QueuedReward = std::make_shared<CPlayerQueuedReward>(*dto.QueuedReward);
     RewardsInQueue = dto.RewardsInQueue;
     Sync(dto.DynamicRewardsInQueue);

@@ -67,11 +67,9 @@ void OpenStore(CLocalManagers& client, CLocalGame& game) {
         for (const CInAppProductDto& product : snapshot->InAppProducts->Products)
             ids.push_back(product.StoreId);
     client.purchasing.Initialize(ids);
-    client.purchasing.SetPurchaseResolvingLocked(false);
-    // A validated payment reaches the reward queue, which takes its delta and its crates, as in the game.
-    CPlayerDataQueuedRewardsManager& queue = client.managers.queuedRewards;
-    client.purchasing.PurchaseValidated.AddListener(
-        &queue, [&queue](const CValidatePurchaseResponse& response) { queue.HandlePurchase(response, true); });
+    // The first loading screen ends: from now on the reward queue takes every validated payment, its delta and its
+    // crates, and credits one of an earlier run, as in the game; it unlocks the resolving.
+    client.rewardScreens.loadingDone.Invoke();
 }
 
 /// The held contracts that can be served now: unlocked, and for a story one, open in the story.

@@ -102,6 +102,22 @@ TEST_F(QueuedRewards, ACurrencyRewardIsGrantedSummedPerCurrencyThenConfirmedAndR
     EXPECT_FALSE(screens.inputLocked);
 }
 
+TEST_F(QueuedRewards, AnAnswerMadeBeforeAConfirmationReachedTheServerGrantsNothingAgain) {
+    int gained = 0;
+    currencies.OnChangeSpecificOf(ECurrency::HardCurrency)
+        .AddListener(Platform::Unowned([&gained](int change, CParticleSource) { gained += change; }));
+    auto reward = Reward("gold", ERewardVisualId::CurrencyGain);
+    reward.CurrencyRewards = {{ECurrency::HardCurrency, 30}};
+    afterSeen = {"next"};
+    // The reward is granted and its confirmation sent; an answer that the server made before it still lists it, as
+    // that of a payment of an earlier run validated at the start beside the queue's first claim.
+    Reveal(reward, {"gold", "next"});
+    Reveal(reward, {"gold", "next"});
+    Settle();
+    EXPECT_EQ(gained, 30);
+    EXPECT_THAT(seen, ElementsAre("gold"));
+}
+
 TEST_F(QueuedRewards, ACrateRevealedDuringAModeSwitchOpensOnceTheLoadingIsDone) {
     screens.loading = true;
     Reveal(Reward("crate", ERewardVisualId::Crate), {"crate", "next"});
