@@ -24,6 +24,7 @@
 #include "server/shop/CReceiptBook.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
@@ -32,6 +33,7 @@
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/League.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/rules/CCityEconomy.h"
 
@@ -586,11 +588,31 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
     // The league's season end: the results menu's button pays the final place and asks for the next season.
     CPlayerDataLeagueManager& league = managers.league;
     if (!league.LeagueGuid().empty() && league.IsLeagueExpired() && !league.WaitForData)
-        actions.push_back({"end the league's season", 3, [this] {
-                               client->managers.league.ClaimSeasonReward();
-                               ++result.leagueSeasons;
-                               return true;
-                           }});
+        actions.push_back(
+            {"end the league's season", 3, [this] {
+                 // As the results menu ends it: the old league's dispatchers leave and the new one's
+                 // come, and the answer's record of them stands on both sides.
+                 CPlayerDataManagers& held = client->managers;
+                 const ELeague ended = held.league.CurrentLeague();
+                 const int64_t at = Now();
+                 held.league.ClaimSeasonReward(
+                     {}, {&held.league, [&held, ended, at](const CHitClaimLeagueRewardResponse& answer) {
+                              const auto& leagues = CConfigStatic::Leagues();
+                              if (const CLeagueData* old = leagues.GetLeague(ended))
+                                  for (const EDispatcher dispatcher : old->Reward.Dispatchers)
+                                      held.dispatchers.RemoveDispatcherPermanent(dispatcher, at);
+                              if (const CLeagueData* now = leagues.GetLeague(held.league.CurrentLeague()))
+                                  for (const EDispatcher dispatcher : now->Reward.Dispatchers)
+                                      held.dispatchers.AddBoughtDispatcherPermanent(dispatcher,
+                                                                                    EDispatcherPaymentType::None, 0);
+                              if (answer.ModifiedData)
+                                  for (const CDispatcherItemDto& dto : answer.ModifiedData->Dispatchers.Collection)
+                                      if (leagues.GetAllLeagueRewardDispatchers().Contains(dto.Id))
+                                          held.dispatchers.SyncDispatcher(dto, EPlayerDataType::All);
+                          }});
+                 ++result.leagueSeasons;
+                 return true;
+             }});
     else if (!league.LeagueGuid().empty())
         // Away until the season has ended, as a player who comes back to its results.
         actions.push_back({"away to the league's end", 0.1, [this] {
