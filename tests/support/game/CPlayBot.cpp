@@ -253,6 +253,7 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
                     game.KillServer();
                 });
             const std::string storedBefore = death == 2 ? StoredPlayer() : std::string();
+            creditedOnAnswer = {};
             acted = actions[chosen].run();
             if (!killFailure.empty()) {
                 fail(killFailure);
@@ -384,6 +385,18 @@ std::string CPlayBot::RestartKilledServer(EDeath death) {
             game.Settle();
         said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote),
                      HoldingsOf(client->playerData, EPlayerDataType::Local));
+        // A step whose answer would have brought a credit of the client's own: the server that kept the step whole
+        // holds the credit too, as the client would have added it.
+        if (death == EDeath::BeforeTheAnswers) {
+            const auto add = [&predicted = said->second](const std::string& key, int amount) {
+                const auto held = predicted.find(key);
+                predicted[key] = std::to_string((held == predicted.end() ? 0 : std::stoll(held->second)) + amount);
+            };
+            for (const SCurrency& currency : creditedOnAnswer.first)
+                add(fmt::format("currency {}", currency.Id), currency.Value);
+            for (const SMaterial& material : creditedOnAnswer.second)
+                add(fmt::format("material {}", material.Id), material.Value);
+        }
         for (const auto& dispatcher : client->playerData.Dispatchers().Dispatchers.Collection)
             if (dispatcher->Status.ServerValue == EDispatcherStatus::GoForContract)
                 contractTrips.emplace_back(fmt::format("dispatcher {} ", dispatcher->Id),
@@ -860,11 +873,14 @@ bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
         currencies.push_back(
             CConfigStatic::Regions().GetModifiedCurrency(currency, managers.progress.HighestUnlockedRegion(), true));
     std::vector<SMaterial> materials = onSale->Materials;
+    // What the client credits only once the answer comes: a death before the answer leaves it to the server alone.
+    creditedOnAnswer = {currencies, materials};
     const auto validated = std::make_shared<bool>(false);
     const EDynamicOfferBuy sent = purchase.Buy(
         guid, -1,
-        {&managers.queuedRewards,
-         [&managers, validated, guid, currencies, materials, forMoney](const CValidatePurchaseResponse& response) {
+        {&managers.queuedRewards, [this, &managers, validated, guid, currencies, materials,
+                                   forMoney](const CValidatePurchaseResponse& response) {
+             creditedOnAnswer = {};
              for (const SMaterial material : materials)
                  managers.materials.AddMaterial(material.Id, material.Value);
              for (const SCurrency currency : currencies)

@@ -146,6 +146,9 @@ private:
     bool killsServer = false;
     /// The dialog of a payment of an earlier run that the server has just granted is up.
     bool pendingPurchaseDialog = false;
+    /// What the step's answer would have had the client credit (a pop-up offer's currencies and materials), until it
+    /// comes.
+    std::pair<std::vector<ServerData::SCurrency>, std::vector<ServerData::SMaterial>> creditedOnAnswer;
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;
