@@ -254,6 +254,7 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
                 });
             const std::string storedBefore = death == 2 ? StoredPlayer() : std::string();
             creditedOnAnswer = {};
+            changedOnAnswer.clear();
             acted = actions[chosen].run();
             if (!killFailure.empty()) {
                 fail(killFailure);
@@ -474,7 +475,9 @@ std::string CPlayBot::RestartKilledServer(EDeath death) {
         for (const auto& [prefix, end] : contractTrips)
             if (key.starts_with(prefix) && end <= Now())
                 return true;
-        return false;
+        // What the step's lost answer would have had the client change.
+        return std::ranges::any_of(changedOnAnswer,
+                                   [&key](const std::string& prefix) { return key.starts_with(prefix); });
     };
     std::string differences;
     bool keptPrediction = false;
@@ -608,8 +611,12 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
                  CPlayerDataManagers& held = client->managers;
                  const ELeague ended = held.league.CurrentLeague();
                  const int64_t at = Now();
+                 // Until the answer comes, the league's dispatchers are the server's alone to change.
+                 for (const EDispatcher dispatcher : CConfigStatic::Leagues().GetAllLeagueRewardDispatchers())
+                     changedOnAnswer.push_back(fmt::format("dispatcher {} ", dispatcher));
                  held.league.ClaimSeasonReward(
-                     {}, {&held.league, [&held, ended, at](const CHitClaimLeagueRewardResponse& answer) {
+                     {}, {&held.league, [this, &held, ended, at](const CHitClaimLeagueRewardResponse& answer) {
+                              changedOnAnswer.clear();
                               const auto& leagues = CConfigStatic::Leagues();
                               if (const CLeagueData* old = leagues.GetLeague(ended))
                                   for (const EDispatcher dispatcher : old->Reward.Dispatchers)

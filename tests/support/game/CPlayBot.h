@@ -149,6 +149,9 @@ private:
     /// What the step's answer would have had the client credit (a pop-up offer's currencies and materials), until it
     /// comes.
     std::pair<std::vector<ServerData::SCurrency>, std::vector<ServerData::SMaterial>> creditedOnAnswer;
+    /// The starts of the entries that the step's answer would have had the client change (a league's season end
+    /// swaps its dispatchers), until it comes.
+    std::vector<std::string> changedOnAnswer;
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;
