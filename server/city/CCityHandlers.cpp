@@ -340,9 +340,17 @@ CSetBuildingTypeSeenResponse SetBuildingTypeSeen(CRequestContext& context, const
     if (!CConfigStatic::CityBuildings().GetBuilding(request.BuildingId))
         return session.Refuse(EErrorState::InternalHitError);
     std::vector<ECityBuildingId>& seen = session.State().City->SeenBuildings;
-    // The client adds a kind that it has seen again, so the list keeps the repetition for the counts to agree.
-    seen.push_back(request.BuildingId);
-    session.Save();
+    // Each kind that exists, once: a kind seen before changes nothing, and the repeats and unknown kinds of a list
+    // kept by an earlier server go with the next kind added. The client takes the answer's list as it stands.
+    if (std::ranges::find(seen, request.BuildingId) == seen.end()) {
+        std::vector<ECityBuildingId> kept;
+        for (const ECityBuildingId kind : seen)
+            if (CConfigStatic::CityBuildings().GetBuilding(kind) && std::ranges::find(kept, kind) == kept.end())
+                kept.push_back(kind);
+        kept.push_back(request.BuildingId);
+        seen = std::move(kept);
+        session.Save();
+    }
     CSetBuildingTypeSeenResponse response;
     response.SeenBuildings = seen;
     return response;

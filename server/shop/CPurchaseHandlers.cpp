@@ -371,6 +371,11 @@ CValidatePurchaseResponse ValidateAndGrant(CPlayerSession& session, const CValid
             return session.Refuse(EErrorState::InvalidPurchaseValidation);
         return AnswerGrantedAlready(session, request, payment->storeProduct);
     }
+    if (app->ProductId == EProductId::None && !app->DynamicOfferId)
+        // A receipt alone, whose purchase the client lost its record of, and that was never granted: it tells the
+        // price paid but not what was bought, so nothing is granted by it. The client leaves it unconfirmed at the
+        // store, rather than close a payment for nothing.
+        return session.Refuse(EErrorState::PurchasePending);
     CValidatePurchaseResponse response;
     if (app->ProductId == EProductId::None && app->DynamicOfferId) {
         std::optional<CValidatePurchaseResponse> bought =

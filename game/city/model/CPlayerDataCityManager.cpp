@@ -768,12 +768,20 @@ bool CPlayerDataCityManager::IsBuildingSeen(ECityBuildingId kind) const {
 }
 
 void CPlayerDataCityManager::SetBuildingSeen(ECityBuildingId kind) {
+    if (IsBuildingSeen(kind))
+        return;
     data->SeenBuildings.Collection.push_back(kind);
     CSetBuildingTypeSeenRequest request;
     request.BuildingId = kind;
     hits->Hit(std::move(request), false)
         .SuccessCallback({this,
                           [this](const CSetBuildingTypeSeenResponse& response) {
+                              // The server's list, each kind once, and the kinds whose requests are still under way.
+                              std::vector<ECityBuildingId> seen = response.SeenBuildings;
+                              for (const ECityBuildingId pending : data->SeenBuildings.Collection)
+                                  if (std::ranges::find(seen, pending) == seen.end())
+                                      seen.push_back(pending);
+                              data->SeenBuildings.Collection = std::move(seen);
                               data->SeenBuildings.ServerItemsCount = static_cast<int>(response.SeenBuildings.size());
                           }})
         .Go();

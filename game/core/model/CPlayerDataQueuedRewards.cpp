@@ -60,7 +60,9 @@ void CPlayerDataQueuedRewards::Sync(std::span<const ServerData::CPlayerQueuedRew
 }
 
 void CPlayerDataQueuedRewards::SyncQueue(const ServerData::CPlayerQueuedRewardsDto& dto) {
-    if (dto.QueuedReward)
+    // The reward held already stays, with its confirmation: an answer that the server made before it heard of the
+    // confirmation still lists it, and taking it anew would grant it and confirm it twice.
+    if (dto.QueuedReward && (!QueuedReward || QueuedReward->Guid != dto.QueuedReward->Guid))
         QueuedReward = std::make_shared<CPlayerQueuedReward>(*dto.QueuedReward);
     RewardsInQueue = dto.RewardsInQueue;
     Sync(dto.DynamicRewardsInQueue);
@@ -119,11 +121,32 @@ void CPlayerDataQueuedRewardsManager::OnLoadingDone() {
 }
 
 void CPlayerDataQueuedRewardsManager::OnPurchaseValidated(const ServerData::CValidatePurchaseResponse& response) {
-    HandleAnswer(response, &response, true);
+    if (nextWithoutBuyer)
+        CreditUnboughtGrant(response);
+    else
+        HandleAnswer(response, &response, true);
 }
 
 void CPlayerDataQueuedRewardsManager::OnUnresolvedPurchaseProcessed() {
+    nextWithoutBuyer = true;
     screens->ShowPendingPurchaseDialog();
+}
+
+void CPlayerDataQueuedRewardsManager::CreditUnboughtGrant(const ServerData::CValidatePurchaseResponse& response) {
+    // What the server held before the grant: the difference is the grant, whatever the player's copy predicts of
+    // requests still under way.
+    std::map<ServerData::ECurrency, int> before;
+    if (response.ModifiedData)
+        for (const ServerData::SCurrency& currency : response.ModifiedData->NewCurrencyVal)
+            before.try_emplace(currency.Id, currencies->GetCurrencyAmount(currency.Id, EPlayerDataType::Remote));
+    const bool applied = HandleAnswer(response, &response, false);
+    nextWithoutBuyer = false;
+    if (!applied)
+        return;
+    for (const auto& [currency, held] : before)
+        currencies->AddCurrencyAmount(currency, currencies->GetCurrencyAmount(currency, EPlayerDataType::Remote) - held,
+                                      {});
+    ProcessNext();
 }
 
 void CPlayerDataQueuedRewardsManager::LockInputIfNeeded() {
@@ -283,7 +306,7 @@ bool CPlayerDataQueuedRewardsManager::HandleAnswer(const ServerData::CHitPurchas
                                                    bool pProcessNext) {
     data->Sync(&pResponse);
     if (inApp && rewardPeers)
-        rewardPeers->SyncInAppPurchase(*inApp);
+        rewardPeers->SyncInAppPurchase(*inApp, nextWithoutBuyer);
     if (inApp && inApp->ProductData)
         CAnalytics::SpendRealMoney({.ProductId = inApp->ProductData->ProductId,
                                     .SpendMoneySource = inApp->ProductData->SpendMoneySource,

@@ -114,7 +114,7 @@ public:
     virtual ~IQueuedRewardsPurchasing() = default;
     /// Raised for every purchase that the server validated.
     virtual OrvelEngine::CEvent<const ServerData::CValidatePurchaseResponse&>& PurchaseValidatedEvent() = 0;
-    /// Raised when a validated purchase had no buyer waiting in this run.
+    /// Raised when a validated purchase had no buyer waiting in this run, just before its `PurchaseValidatedEvent`.
     virtual OrvelEngine::CEvent<>& UnresolvedPurchaseProcessedEvent() = 0;
     /// Payments reported by the store wait while this is locked, so that their rewards are not shown too early.
     virtual void SetPurchaseResolvingLocked(bool locked) = 0;
@@ -127,8 +127,8 @@ public:
     /// The vehicles of a revealed reward's delta, in both copies: one won from a crate is then exactly the server's.
     virtual void TakeVehicles(std::span<const ServerData::CVehicleItemDto> vehicles) = 0;
     /// An in-app purchase's answer: the purchase totals, and the premium flags of the pass and the event pass as
-    /// server values.
-    virtual void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) = 0;
+    /// server values, or in both copies for a payment that no buyer of this run waited for (no menu set them).
+    virtual void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response, bool withoutBuyer) = 0;
     /// Nothing for an answer without the counters.
     virtual void SyncPityGacha(const ServerData::CPityGachaDto* info) = 0;
     /// Whether the shop knows a special offer of this product, for the analytics of the crate it gave.
@@ -200,6 +200,9 @@ private:
     bool HandleAnswer(const ServerData::CHitPurchaseResponseBase& answer,
                       const ServerData::CValidatePurchaseResponse* inApp, bool processNext);
     void OnUnresolvedPurchaseProcessed();
+    /// A payment that no buyer of this run waited for: no menu credited it, so the player's copy of each currency
+    /// takes what the grant added to the server's.
+    void CreditUnboughtGrant(const ServerData::CValidatePurchaseResponse& response);
     void OnClaimQueuedResponse(const ServerData::CClaimQueuedRewardResponse& response);
     void OnServerRewardSeenResponse(const ServerData::CRewardSeenResponse& response);
     void AddCurrency(const CPlayerQueuedReward& reward, const CCurrencyParticleSources& source);
@@ -223,6 +226,8 @@ private:
     CCurrencyParticleSources lastSourceTransform;
     float delayEnd = 0;
     bool started = false;
+    /// The next validated purchase had no buyer waiting.
+    bool nextWithoutBuyer = false;
     /// Retried, in order, once the loading that stood in their way is done; one a reward.
     std::vector<std::pair<std::string, Platform::Action>> afterLoading;
 };

@@ -196,11 +196,13 @@ void CQueuedRewardsAdapter::TakeVehicles(std::span<const ServerData::CVehicleIte
         vehicles.UpdateVehicle(vehicle, EPlayerDataType::All);
 }
 
-void CQueuedRewardsAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) {
+void CQueuedRewardsAdapter::SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response,
+                                              bool withoutBuyer) {
     if (response.PurchasesInfo)
         purchases.SetNewData(response.PurchasesInfo->GetApplicationData());
-    pass.SetPremiumBought(response.TransportPassPremiumEnabled, EPlayerDataType::Remote);
-    liveEvents.SetPremiumBought(response.EventPassPremiumEnabled, EPlayerDataType::Remote);
+    const EPlayerDataType copies = withoutBuyer ? EPlayerDataType::All : EPlayerDataType::Remote;
+    pass.SetPremiumBought(response.TransportPassPremiumEnabled, copies);
+    liveEvents.SetPremiumBought(response.EventPassPremiumEnabled, copies);
 }
 
 void CLevelClaimAdapter::LevelClaimSent(int level) {

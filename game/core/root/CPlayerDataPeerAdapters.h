@@ -426,7 +426,7 @@ public:
         : purchases(purchases), pass(pass), liveEvents(liveEvents), pity(pity), vehicles(vehicles), store(store) {}
 
     void TakeVehicles(std::span<const ServerData::CVehicleItemDto> modified) override;
-    void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response) override;
+    void SyncInAppPurchase(const ServerData::CValidatePurchaseResponse& response, bool withoutBuyer) override;
     void SyncPityGacha(const ServerData::CPityGachaDto* info) override { pity.Sync(info); }
     bool IsSpecialOffer(ServerData::EProductId product) const override {
         return product != ServerData::EProductId::None && store.GetSpecialOffer(product);

@@ -5,6 +5,7 @@
 #include "game/services/model/CAppsFlyerBase.h"
 #include "game/shop/model/CPurchasingBq.h"
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/services/Services.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
@@ -31,9 +32,16 @@ std::optional<SStoreProductMetadata> AsAttribution(const std::optional<Platform:
 }  // namespace
 
 Processing CPurchaseResolver::ProcessPurchase(const CStoreProduct& product, Platform::Action onPurchaseSuccess) {
-    const std::optional<CPendingPurchase> record = purchaseStorage->GetExistingPurchase<CPurchaseProductInfoBQ>();
-    if (!record)
-        throw CPurchaseNotClaimed("Empty purchase data");
+    std::optional<CPendingPurchase> record = purchaseStorage->GetExistingPurchase<CPurchaseProductInfoBQ>();
+    if (!record) {
+        // The record of the purchase is gone (removed, damaged, or its key lost with the credential store): nothing
+        // here tells what the payment bought. The server is asked about the receipt alone. A payment that it granted
+        // already is answered as granted and confirmed at the store; one that it never saw stays unconfirmed, for
+        // the store to give the money back, as closing it would keep the money for nothing.
+        Platform::Log::Warning("Purchasing - a payment of {0} has no record: the server is asked about its receipt",
+                               product.id);
+        record = CPendingPurchase{.creationTimestamp = CSerializedPurchaseStorage::Now(), .productId = product.id};
+    }
     return IsIos() ? Check<CIosPurchaseData>(*record, product, std::move(onPurchaseSuccess))
                    : Check<CGooglePurchaseData>(*record, product, std::move(onPurchaseSuccess));
 }
@@ -101,7 +109,7 @@ void CPurchaseResolver::ValidatePurchaseByServer(const CPendingPurchase& record,
         .StoreId = IsIos() ? ServerData::EStoreId::iTunes : ServerData::EStoreId::GooglePlayStore,
         .Receipt = std::move(receiptJson)});
     if (!collaborators.hits) {
-        OnServerResponseFailed(EErrorState::ClientOffline, onPurchaseSuccess);
+        OnServerResponseFailed(EErrorState::ClientOffline, onPurchaseSuccess, !info.IsValid());
         return;
     }
     collaborators.hits->Hit(std::move(request), false)
@@ -109,8 +117,10 @@ void CPurchaseResolver::ValidatePurchaseByServer(const CPendingPurchase& record,
                           [this, product, onPurchaseSuccess](const CValidatePurchaseResponse& response) {
                               OnServerValidationSuccess(response, product, onPurchaseSuccess);
                           }})
-        .ErrorCallback(
-            {this, [this, onPurchaseSuccess](EErrorState state) { OnServerResponseFailed(state, onPurchaseSuccess); }})
+        .ErrorCallback({this,
+                        [this, onPurchaseSuccess, receiptOnly = !info.IsValid()](EErrorState state) {
+                            OnServerResponseFailed(state, onPurchaseSuccess, receiptOnly);
+                        }})
         .Go();
 }
 
@@ -123,8 +133,16 @@ void CPurchaseResolver::OnServerValidationSuccess(const CValidatePurchaseRespons
     SendAttributionPurchase(product);
 }
 
-void CPurchaseResolver::OnServerResponseFailed(EErrorState state, const Platform::Action& onPurchaseSuccess) {
+void CPurchaseResolver::OnServerResponseFailed(EErrorState state, const Platform::Action& onPurchaseSuccess,
+                                               bool receiptOnly) {
     purchasing->OnPurchaseFailed();
+    if (receiptOnly && state == EErrorState::PurchasePending) {
+        // A receipt without its record that the server never granted: nothing can be granted by it, and nothing is
+        // waited for. It stays unconfirmed at the store.
+        Platform::Log::Warning(
+            "Purchasing - the server never granted the payment without a record; the store keeps it");
+        return;
+    }
     switch (state) {
     case EErrorState::InvalidPurchaseValidation:
         // The server refused the receipt for good: closed at the store, so that it is not reported again.

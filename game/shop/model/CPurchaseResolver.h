@@ -43,7 +43,9 @@ private:
                                   Platform::Action onPurchaseSuccess);
     void OnServerValidationSuccess(const ServerData::CValidatePurchaseResponse& response, const CStoreProduct& product,
                                    const Platform::Action& onPurchaseSuccess);
-    void OnServerResponseFailed(ServerData::EErrorState state, const Platform::Action& onPurchaseSuccess);
+    /// `receiptOnly` for a payment whose record was lost, sent with its receipt alone.
+    void OnServerResponseFailed(ServerData::EErrorState state, const Platform::Action& onPurchaseSuccess,
+                                bool receiptOnly);
     void UpdatePurchaseAnalytics(const ServerData::CValidatePurchaseResponse& response, const CStoreProduct& product);
     void SendAttributionPurchase(const CStoreProduct& product);
 

@@ -45,9 +45,8 @@ quit
 EOF
 
 # Without the record of the purchase under way, which a damaged Purchase.bin loses and a damaged credential store
-# (which holds its key) too, the game cannot tell what the payment was for: it leaves the payment unconfirmed at the
-# store rather than close it with nothing granted, and says so. This one the server granted before the quit.
-{ echo 'allow "Purchasing ProcessPurchase - Empty purchase data"'; cat "$work/play.journey"; } > "$work/waits.journey"
+# (which holds its key) too, the game cannot tell what the payment was for: it asks the server about the receipt
+# alone. This one the server granted before the quit, so it is confirmed at the store with nothing granted twice.
 
 # damage FILE HOW
 damage() {
@@ -72,8 +71,7 @@ snapshot() { (cd "$1" && find . -type f ! -name .lock -exec md5sum {} + | sort) 
 # What the game does not write as it plays: kept byte for byte through a recovery from the damage of another file.
 kept() { (cd "$1" && md5sum cipher.json store.json); }
 
-# FILE OUTCOME WORDS: OUTCOME is `recovers` or `recovers-waiting` (WORDS are the warning, or nothing) or `refuses`
-# (WORDS are the error).
+# FILE OUTCOME WORDS: OUTCOME is `recovers` (WORDS are the warning, or nothing) or `refuses` (WORDS are the error).
 while read -r file outcome words; do
     for how in empty truncated flipped wrong-type huge; do
         rm -rf "$work/data"
@@ -83,7 +81,6 @@ while read -r file outcome words; do
         keys=$(kept "$work/data")
         case=$(printf '%s %s' "$file" "$how")
         journey=$work/play.journey
-        [ "$outcome" != recovers-waiting ] || journey=$work/waits.journey
         if [ "$file $how" = "server.db flipped" ]; then
             # Bytes changed inside a page, which the database's own checks may not see: then the player whose state
             # they fall in is refused, naming it, and the state is left as it is, for the others to play on.
@@ -103,14 +100,16 @@ while read -r file outcome words; do
             [ -z "$words" ] || grep -q "^warning: $work/data/$file $words" "$work/out" ||
                 fail "$case warned: $(grep '^warning' "$work/out" | head -3)"
             [ "$(kept "$work/data")" = "$keys" ] || fail "$case: the keys beside it changed"
+            # The server had granted the payment, so it is confirmed at the store, record or not.
+            ! grep -qs transactionId "$work/data/store-payments.json" || fail "$case: the payment stays unconfirmed"
         fi
     done
 done <<'EOF'
 preferences.json recovers is damaged, so its values are back at their defaults
-credentials.json recovers-waiting is damaged, so its values are back at their defaults
+credentials.json recovers is damaged, so its values are back at their defaults
 notifications_data.txt recovers is damaged, so the saved notifications are left out
 store-payments.json recovers is damaged, so it was set aside as store-payments.json.damaged
-Purchase.bin recovers-waiting is damaged, so it was removed
+Purchase.bin recovers is damaged, so it was removed
 ImageCache/TravellersRoad.png recovers is damaged, so it was removed
 services.json recovers
 analytics.jsonl recovers

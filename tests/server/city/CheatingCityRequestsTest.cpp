@@ -174,6 +174,29 @@ TEST_F(CheatingCityRequests, LandFarFromTheCityIsNotSoldWhatThePlayerHolds) {
     EXPECT_EQ(store.State()->OwnedLandForSale, std::vector{ELandForSale::LandForSale52});
 }
 
+/// The seen building kinds hold each kind that exists once, however often a client names one, and a list that an
+/// earlier server kept with repeats and unknown kinds is cleaned with the next kind added.
+TEST_F(CheatingCityRequests, TheSeenBuildingKindsHoldEachKindThatExistsOnce) {
+    const auto kinds = CConfigStatic::CityBuildings().GetAllBuildings();
+    ASSERT_GE(kinds.size(), 3u);
+    const ECityBuildingId first = kinds[0]->Id, second = kinds[1]->Id, third = kinds[2]->Id;
+    const auto unknown = static_cast<ECityBuildingId>(987654);
+    store.Edit([&](CTransportUserInfoDto& state) { state.City->SeenBuildings = {first, first, unknown}; });
+    const auto see = [&](ECityBuildingId kind) { return store.Send(CSetBuildingTypeSeenRequest{.BuildingId = kind}); };
+
+    EXPECT_EQ(see(unknown).Error, EErrorState::InternalHitError);
+    const std::string before = store.Stored();
+    const CSetBuildingTypeSeenResponse again = see(first);
+    EXPECT_EQ(again.Error, EErrorState::Ok) << "a kind seen before is no fault";
+    EXPECT_EQ(store.Stored(), before);
+
+    EXPECT_EQ(see(second).SeenBuildings, (std::vector{first, second}));
+    for (int i = 0; i < 50; ++i)
+        see(second);
+    EXPECT_EQ(see(third).SeenBuildings, (std::vector{first, second, third}));
+    EXPECT_EQ(store.State()->City->SeenBuildings, (std::vector{first, second, third}));
+}
+
 /// The mail of a city of level 30 six hours after its last claim: each record's buildings and counts are checked,
 /// and the mail is taken once.
 TEST(CheatingMailRequests, AreRefusedWithTheStoredPlayerUnchanged) {

@@ -5,6 +5,8 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/events/model/CPlayerDataChallenges.h"
+#include "game/events/model/CPlayerDataLeague.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -22,6 +24,7 @@
 #include "server/shop/CReceiptBook.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
+#include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
@@ -30,6 +33,7 @@
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/config/world/CConfigStaticWorldBuildings.h"
 #include "serverdata/protocol/CServerData.h"
+#include "serverdata/protocol/messages/League.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/rules/CCityEconomy.h"
 
@@ -65,11 +69,9 @@ void OpenStore(CLocalManagers& client, CLocalGame& game) {
         for (const CInAppProductDto& product : snapshot->InAppProducts->Products)
             ids.push_back(product.StoreId);
     client.purchasing.Initialize(ids);
-    client.purchasing.SetPurchaseResolvingLocked(false);
-    // A validated payment reaches the reward queue, which takes its delta and its crates, as in the game.
-    CPlayerDataQueuedRewardsManager& queue = client.managers.queuedRewards;
-    client.purchasing.PurchaseValidated.AddListener(
-        &queue, [&queue](const CValidatePurchaseResponse& response) { queue.HandlePurchase(response, true); });
+    // The first loading screen ends: from now on the reward queue takes every validated payment, its delta and its
+    // crates, and credits one of an earlier run, as in the game; it unlocks the resolving.
+    client.rewardScreens.loadingDone.Invoke();
 }
 
 /// The held contracts that can be served now: unlocked, and for a story one, open in the story.
@@ -251,6 +253,8 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
                     game.KillServer();
                 });
             const std::string storedBefore = death == 2 ? StoredPlayer() : std::string();
+            creditedOnAnswer = {};
+            changedOnAnswer.clear();
             acted = actions[chosen].run();
             if (!killFailure.empty()) {
                 fail(killFailure);
@@ -305,8 +309,17 @@ CPlayBot::SResult CPlayBot::Play(const Goal& goal, int maxSteps) {
 
 std::string CPlayBot::Check() {
     game.Settle();  // lets the answers arrive
-    if (pendingPurchaseDialog)
+    // The dialog of a payment of an earlier run restarts the game by its one button; the grant is in both copies
+    // before that.
+    if (pendingPurchaseDialog) {
+        if (const std::string failure = CheckCopies(); !failure.empty())
+            return "behind the dialog of a payment of an earlier run, " + failure;
         Restart(0);
+    }
+    return CheckCopies();
+}
+
+std::string CPlayBot::CheckCopies() {
     client->IsConsistent();
     if (!game.Refusals().empty())
         return fmt::format("the server refused a request: {}", game.Refusals().front());
@@ -373,6 +386,18 @@ std::string CPlayBot::RestartKilledServer(EDeath death) {
             game.Settle();
         said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote),
                      HoldingsOf(client->playerData, EPlayerDataType::Local));
+        // A step whose answer would have brought a credit of the client's own: the server that kept the step whole
+        // holds the credit too, as the client would have added it.
+        if (death == EDeath::BeforeTheAnswers) {
+            const auto add = [&predicted = said->second](const std::string& key, int amount) {
+                const auto held = predicted.find(key);
+                predicted[key] = std::to_string((held == predicted.end() ? 0 : std::stoll(held->second)) + amount);
+            };
+            for (const SCurrency& currency : creditedOnAnswer.first)
+                add(fmt::format("currency {}", currency.Id), currency.Value);
+            for (const SMaterial& material : creditedOnAnswer.second)
+                add(fmt::format("material {}", material.Id), material.Value);
+        }
         for (const auto& dispatcher : client->playerData.Dispatchers().Dispatchers.Collection)
             if (dispatcher->Status.ServerValue == EDispatcherStatus::GoForContract)
                 contractTrips.emplace_back(fmt::format("dispatcher {} ", dispatcher->Id),
@@ -450,7 +475,9 @@ std::string CPlayBot::RestartKilledServer(EDeath death) {
         for (const auto& [prefix, end] : contractTrips)
             if (key.starts_with(prefix) && end <= Now())
                 return true;
-        return false;
+        // What the step's lost answer would have had the client change.
+        return std::ranges::any_of(changedOnAnswer,
+                                   [&key](const std::string& prefix) { return key.starts_with(prefix); });
     };
     std::string differences;
     bool keptPrediction = false;
@@ -560,7 +587,95 @@ std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
     AddPopUpOffers(actions);
     AddBestOffers(actions);
     AddRounds(actions);
+    AddFeatures(actions);
     return actions;
+}
+
+void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
+    CPlayerDataManagers& managers = client->managers;
+    // A challenge at its target, of the day's or the season's sheet, claimed from its card.
+    for (const auto& [guid, challenge] : client->playerData.Challenges().ActiveChallenges.Collection)
+        if (challenge->ReadyToClaim())
+            actions.push_back({"claim challenge " + guid, 2, [this, guid] {
+                                   client->managers.challenges.ClaimChallenge(guid, false);
+                                   ++result.challengesClaimed;
+                                   return true;
+                               }});
+    // The league's season end: the results menu's button pays the final place and asks for the next season.
+    CPlayerDataLeagueManager& league = managers.league;
+    if (!league.LeagueGuid().empty() && league.IsLeagueExpired() && !league.WaitForData)
+        actions.push_back(
+            {"end the league's season", 3, [this] {
+                 // As the results menu ends it: the old league's dispatchers leave and the new one's
+                 // come, and the answer's record of them stands on both sides.
+                 CPlayerDataManagers& held = client->managers;
+                 const ELeague ended = held.league.CurrentLeague();
+                 const int64_t at = Now();
+                 // Until the answer comes, the league's dispatchers are the server's alone to change.
+                 for (const EDispatcher dispatcher : CConfigStatic::Leagues().GetAllLeagueRewardDispatchers())
+                     changedOnAnswer.push_back(fmt::format("dispatcher {} ", dispatcher));
+                 held.league.ClaimSeasonReward(
+                     {}, {&held.league, [this, &held, ended, at](const CHitClaimLeagueRewardResponse& answer) {
+                              changedOnAnswer.clear();
+                              const auto& leagues = CConfigStatic::Leagues();
+                              if (const CLeagueData* old = leagues.GetLeague(ended))
+                                  for (const EDispatcher dispatcher : old->Reward.Dispatchers)
+                                      held.dispatchers.RemoveDispatcherPermanent(dispatcher, at);
+                              if (const CLeagueData* now = leagues.GetLeague(held.league.CurrentLeague()))
+                                  for (const EDispatcher dispatcher : now->Reward.Dispatchers)
+                                      held.dispatchers.AddBoughtDispatcherPermanent(dispatcher,
+                                                                                    EDispatcherPaymentType::None, 0);
+                              if (answer.ModifiedData)
+                                  for (const CDispatcherItemDto& dto : answer.ModifiedData->Dispatchers.Collection)
+                                      if (leagues.GetAllLeagueRewardDispatchers().Contains(dto.Id))
+                                          held.dispatchers.SyncDispatcher(dto, EPlayerDataType::All);
+                          }});
+                 ++result.leagueSeasons;
+                 return true;
+             }});
+    else if (!league.LeagueGuid().empty())
+        // Away until the season has ended, as a player who comes back to its results.
+        actions.push_back({"away to the league's end", 0.1, [this] {
+                               const int64_t left = client->managers.league.LeagueEndTime() - Now();
+                               Restart(std::max<int64_t>(0, left) +
+                                       std::uniform_int_distribution<int64_t>(60, 3600)(random));
+                               ++result.daysPassed;
+                               return true;
+                           }});
+    // The city: an upgrade that the player can pay starts, and a finished one is claimed.
+    CPlayerDataCityManager& city = managers.city;
+    for (const auto& decorator : city.BuildingsList()) {
+        const int uid = decorator->Building->BuildingId;
+        if (decorator->IsReadyForLevelUp())
+            actions.push_back({fmt::format("claim the upgrade of building {}", uid), 3, [this, uid] {
+                                   client->managers.city.ClaimBuildingUpgrade(uid);
+                                   ++result.buildingUpgrades;
+                                   return true;
+                               }});
+        else if (!decorator->IsUpgradeRunning() && city.CanUpgradeBuilding(uid, false))
+            actions.push_back({fmt::format("upgrade building {}", uid), 0.5,
+                               [this, uid] { return client->managers.city.RequestUpgradeBuilding(uid, false); }});
+    }
+    // A factory's queue: one more slot for hard currency, as the queue's plus button buys it, and a running ticket
+    // sped up.
+    const int hardCurrency = managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+    for (const auto& [id, factory] : managers.factories.Factories()) {
+        if (factory->QueueSlots() < CConfigStaticFactories::FactoryMaxQueueSlotCount &&
+            hardCurrency >= CConfigStaticFactories::FactoryUpgradePrice(factory->QueueSlots()) * 3)
+            actions.push_back({fmt::format("add a queue slot to {}", id), 0.3, [this, id] {
+                                   CPlayerDataFactoriesManager& factories = client->managers.factories;
+                                   CPlayerDataFactoryDecorator& held = factories.GetFactory(id);
+                                   return factories.RequestFactoryUpgrade(
+                                              held, CConfigStaticFactories::FactoryUpgradePrice(held.QueueSlots())) ==
+                                          EDispatcherErrorState::EverythingOk;
+                               }});
+        if (factory->IsMaterialInProcess() && !managers.factories.IsSpeedupTooLate(*factory))
+            actions.push_back({fmt::format("speed up {}", id), 0.3, [this, id] {
+                                   CPlayerDataFactoriesManager& factories = client->managers.factories;
+                                   return factories.RequestFactorySpeedup(factories.GetFactory(id), false) ==
+                                          EFactoryErrorState::EverythingOk;
+                               }});
+    }
 }
 
 void CPlayBot::AddTrips(std::vector<SAction>& actions) {
@@ -765,11 +880,14 @@ bool CPlayBot::BuyPopUpOffer(const std::string& guid) {
         currencies.push_back(
             CConfigStatic::Regions().GetModifiedCurrency(currency, managers.progress.HighestUnlockedRegion(), true));
     std::vector<SMaterial> materials = onSale->Materials;
+    // What the client credits only once the answer comes: a death before the answer leaves it to the server alone.
+    creditedOnAnswer = {currencies, materials};
     const auto validated = std::make_shared<bool>(false);
     const EDynamicOfferBuy sent = purchase.Buy(
         guid, -1,
-        {&managers.queuedRewards,
-         [&managers, validated, guid, currencies, materials, forMoney](const CValidatePurchaseResponse& response) {
+        {&managers.queuedRewards, [this, &managers, validated, guid, currencies, materials,
+                                   forMoney](const CValidatePurchaseResponse& response) {
+             creditedOnAnswer = {};
              for (const SMaterial material : materials)
                  managers.materials.AddMaterial(material.Id, material.Value);
              for (const SCurrency currency : currencies)
@@ -994,9 +1112,8 @@ void CPlayBot::RunFrame() {
 }
 
 void CPlayBot::Restart(int64_t secondsAway) {
-    // Behind the pending purchase's dialog the wallet waits for the reload.
-    if (!pendingPurchaseDialog)
-        client->IsConsistent();
+    // Behind the dialog of a payment of an earlier run too: the grant is in both copies.
+    client->IsConsistent();
     client.reset();
     if (secondsAway > 0)
         game.PassTime(secondsAway);

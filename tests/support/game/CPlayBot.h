@@ -44,6 +44,10 @@ public:
         int paidForMoney = 0;
         /// The pass's tiers claimed.
         int passTiers = 0;
+        /// The challenges, the league's seasons and the city's upgrades claimed.
+        int challengesClaimed = 0;
+        int leagueSeasons = 0;
+        int buildingUpgrades = 0;
         /// Of a bot that kills the server: the kills, and of them those after which the server had kept what the
         /// client had only predicted (a request that it carried out, but whose answer the kill took).
         int kills = 0;
@@ -76,6 +80,8 @@ private:
     void AddTrips(std::vector<SAction>& actions);
     void AddProduction(std::vector<SAction>& actions);
     void AddRounds(std::vector<SAction>& actions);
+    /// The challenges, the league's season end, the city's upgrades and the factories' queues.
+    void AddFeatures(std::vector<SAction>& actions);
     /// From the level that opens region 2 vehicles wear out: a broken one is repaired, its missing parts bought first.
     void AddRepairs(std::vector<SAction>& actions);
     /// An advert that ended and paid for `paid`: the ads' facade counts it for the challenges, as the server does.
@@ -117,6 +123,8 @@ private:
     void Restart(int64_t secondsAway);
     /// Empty when the walk is silent and nothing was refused.
     std::string Check();
+    /// The same, for the client as it stands.
+    std::string CheckCopies();
     /// After a kill: the server started again, the game restarted on it, and the player that it keeps compared with
     /// what the old client's answers said; empty when they agree. A game that died with a payment's answer has no
     /// record to compare; one that died before a step's answers compares what it had predicted.
@@ -138,6 +146,12 @@ private:
     bool killsServer = false;
     /// The dialog of a payment of an earlier run that the server has just granted is up.
     bool pendingPurchaseDialog = false;
+    /// What the step's answer would have had the client credit (a pop-up offer's currencies and materials), until it
+    /// comes.
+    std::pair<std::vector<ServerData::SCurrency>, std::vector<ServerData::SMaterial>> creditedOnAnswer;
+    /// The starts of the entries that the step's answer would have had the client change (a league's season end
+    /// swaps its dispatchers), until it comes.
+    std::vector<std::string> changedOnAnswer;
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;

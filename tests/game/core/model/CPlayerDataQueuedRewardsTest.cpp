@@ -68,8 +68,9 @@ struct CRecordingRewardPeers final : IQueuedRewardsPeers {
         for (const CVehicleItemDto& vehicle : vehicles)
             heard.push_back(fmt::format("vehicle {}", vehicle.Id));
     }
-    void SyncInAppPurchase(const CValidatePurchaseResponse& response) override {
-        heard.push_back(fmt::format("in-app premium {}", response.TransportPassPremiumEnabled));
+    void SyncInAppPurchase(const CValidatePurchaseResponse& response, bool withoutBuyer) override {
+        heard.push_back(fmt::format("in-app premium {}{}", response.TransportPassPremiumEnabled,
+                                    withoutBuyer ? " without buyer" : ""));
     }
     void SyncPityGacha(const CPityGachaDto* info) override { heard.push_back(info ? "pity" : "no pity"); }
     bool IsSpecialOffer(EProductId product) const override { return product == specialOffer; }
@@ -99,6 +100,22 @@ TEST_F(QueuedRewards, ACurrencyRewardIsGrantedSummedPerCurrencyThenConfirmedAndR
     EXPECT_THAT(seen, ElementsAre("a"));
     EXPECT_TRUE(part.RewardsInQueue.empty());
     EXPECT_FALSE(screens.inputLocked);
+}
+
+TEST_F(QueuedRewards, AnAnswerMadeBeforeAConfirmationReachedTheServerGrantsNothingAgain) {
+    int gained = 0;
+    currencies.OnChangeSpecificOf(ECurrency::HardCurrency)
+        .AddListener(Platform::Unowned([&gained](int change, CParticleSource) { gained += change; }));
+    auto reward = Reward("gold", ERewardVisualId::CurrencyGain);
+    reward.CurrencyRewards = {{ECurrency::HardCurrency, 30}};
+    afterSeen = {"next"};
+    // The reward is granted and its confirmation sent; an answer that the server made before it still lists it, as
+    // that of a payment of an earlier run validated at the start beside the queue's first claim.
+    Reveal(reward, {"gold", "next"});
+    Reveal(reward, {"gold", "next"});
+    Settle();
+    EXPECT_EQ(gained, 30);
+    EXPECT_THAT(seen, ElementsAre("gold"));
 }
 
 TEST_F(QueuedRewards, ACrateRevealedDuringAModeSwitchOpensOnceTheLoadingIsDone) {
@@ -244,6 +261,55 @@ TEST_F(QueuedRewards, AnswersPassTheirPurchaseTheirPityAndTheVehiclesOfARevealed
     Reveal(reward, {"a"});
     ASSERT_TRUE(PumpUntil([&] { return rewardPeers.heard.size() == 2; }));
     EXPECT_THAT(rewardPeers.heard, ElementsAre("no pity", "vehicle A300"));
+}
+
+TEST_F(QueuedRewards, APaymentOfAnEarlierRunIsCreditedToThePlayersCopyByWhatTheServerGranted) {
+    CRecordingRewardPeers rewardPeers;
+    queuedRewards.Construct({.hits = hits,
+                             .currencies = currencies,
+                             .modifiedDataHandler = modifiedData,
+                             .progress = progress,
+                             .screens = screens,
+                             .timer = screens,
+                             .purchasing = &screens,
+                             .rewardPeers = &rewardPeers});
+    screens.loadingDone.Invoke();
+    currencies.SetCurrencyAmount(ECurrency::HardCurrency, 40, EPlayerDataType::All);
+    currencies.SetCurrencyAmount(ECurrency::SoftCurrency, 500, EPlayerDataType::All);
+    currencies.SpendCurrency(ECurrency::HardCurrency, 5, {});  // a request still under way
+    const auto grant = [](int hard, int soft) {
+        CValidatePurchaseResponse validated;
+        validated.ModifiedData = Testing::EmptyDelta();
+        validated.ModifiedData->NewCurrencyVal = {{ECurrency::HardCurrency, hard}, {ECurrency::SoftCurrency, soft}};
+        validated.TransportPassPremiumEnabled = true;
+        return validated;
+    };
+
+    // The buyer of this run credits its own purchase: the answer sets the server's copy alone.
+    screens.purchaseValidated.Invoke(grant(140, 500));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local), 35);
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Remote), 140);
+
+    // No buyer waits for a payment of an earlier run: the player's copy gains what the server's did, and keeps the
+    // prediction of the request under way.
+    currencies.SetCurrencyAmount(ECurrency::HardCurrency, 40, EPlayerDataType::All);
+    currencies.SpendCurrency(ECurrency::HardCurrency, 5, {});
+    int shown = 0;
+    currencies.OnChangeSpecificOf(ECurrency::HardCurrency)
+        .AddListener(Platform::Unowned([&shown](int change, CParticleSource) { shown += change; }));
+    screens.unresolvedPurchaseProcessed.Invoke();
+    screens.purchaseValidated.Invoke(grant(140, 500));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local), 135);
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Remote), 140);
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::SoftCurrency, EPlayerDataType::Local), 500);
+    EXPECT_EQ(shown, 100) << "the HUD hears of the grant";
+    EXPECT_THAT(rewardPeers.heard,
+                ElementsAre("in-app premium true", "no pity", "in-app premium true without buyer", "no pity"));
+
+    // The next purchase has its buyer again.
+    screens.purchaseValidated.Invoke(grant(240, 500));
+    EXPECT_EQ(currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local), 135);
+    EXPECT_EQ(screens.pendingPurchaseDialogs, 1);
 }
 
 TEST_F(QueuedRewards, ACrateOfAKnownSpecialOfferIsLoggedAsOpenedFromIt) {

@@ -20,12 +20,14 @@ struct SKillPlay {
     const char* preset;
     bool spendsMoney;
 };
-constexpr std::array<SKillPlay, 5> killPlays{{
+constexpr std::array<SKillPlay, 6> killPlays{{
     {"tutorial-skipped", false},
     {"offer-override", true},
     {"level12", false},
     {"level100", true},
     {"level350", false},
+    // The thirtieth level in a league, whose season the player comes back to the end of.
+    {"league-top", false},
 }};
 
 /// One seed's play of `steps` steps; its line for the record.
@@ -38,9 +40,10 @@ CPlayBot::SResult PlayKilled(uint32_t seed, int steps) {
     std::cout
         << fmt::format(
                "kill seed {} ({}): {} steps, {} kills, {} kept unanswered ({} payments), {} restarts, {} paid, {} pass "
-               "tiers{}\n",
+               "tiers, {} challenges, {} league seasons, {} building upgrades{}\n",
                seed, play.preset, result.steps, result.kills, result.keptUnanswered, result.paymentsKeptUnanswered,
-               result.restarts, result.paidForMoney, result.passTiers, result.failure.empty() ? "" : ", FAILED")
+               result.restarts, result.paidForMoney, result.passTiers, result.challengesClaimed, result.leagueSeasons,
+               result.buildingUpgrades, result.failure.empty() ? "" : ", FAILED")
         << std::flush;
     return result;
 }
@@ -48,7 +51,7 @@ CPlayBot::SResult PlayKilled(uint32_t seed, int steps) {
 TEST(PlayBotServerKill, AKilledServerKeepsWhatItsAnswersSaid) {
     int kills = 0;
     int paid = 0;
-    for (const uint32_t seed : {1u, 3u, 4u}) {
+    for (const uint32_t seed : {1u, 3u, 4u, 5u}) {
         const CPlayBot::SResult result = PlayKilled(seed, 60);
         kills += result.kills;
         paid += result.paidForMoney;

@@ -277,16 +277,42 @@ TEST_F(PurchasingWithFakeStore, APendingPaymentLetsThePlayerGoOnAndIsGrantedWhen
     EXPECT_FALSE(purchasing.PurchasePending());
 }
 
-/// A cancelled payment ends the purchase. One that no record claims (there is none, or it is of another product) was
-/// paid all the same: it stays unfinished at the store, to be reported again, and the record waits for its own.
-TEST_F(PurchasingWithFakeStore, APaymentThatItsRecordDoesNotClaimStaysUnfinishedAtTheStore) {
-    purchasing.Initialize({"brinmoor_usd1", "brinmoor_usd5"});
+/// A payment whose record is lost (Purchase.bin removed or damaged) tells only its price: the server is asked about
+/// its receipt alone. Never granted, nothing is granted by it and it stays unconfirmed at the store, which gives the
+/// money back; granted before (the store's confirmation was lost with the record), it is confirmed with nothing more.
+TEST_F(PurchasingWithFakeStore, APaymentWithoutItsRecordIsConfirmedOnlyWhenTheServerGrantedItBefore) {
+    const int before = HardCurrency(*game.Snapshot());
+    purchasing.Initialize({"brinmoor_usd1"});
     purchasing.SetPurchaseResolvingLocked(false);
     {
         ::Testing::LogCapture log;
-        EXPECT_EQ(store->Pay("brinmoor_usd1", 0), Processing::Pending) << "no record at all";
-        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("Empty purchase data")));
+        EXPECT_EQ(store->Pay("brinmoor_usd1", 0), Processing::Pending);
+        game.Settle();
+        EXPECT_THAT(store->confirmed, testing::IsEmpty()) << "never granted: the store keeps it";
+        EXPECT_THAT(buyer.heard, testing::IsEmpty());
+        EXPECT_THAT(dialogs.errors, testing::IsEmpty());
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
+        EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr("the store keeps it")));
+        EXPECT_FALSE(purchasing.PurchasePending()) << "the player may buy on";
     }
+
+    // Bought with its record and granted; then reported again, as by a store whose confirmation was lost with it.
+    purchasing.BuyProduct(buyer.Purchase(pricer));
+    store->Pay("brinmoor_usd1", 0);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 2; }));
+    ASSERT_FALSE(CSerializedPurchaseStorage::FileExists());
+    store->Pay("brinmoor_usd1", 0);
+    ASSERT_TRUE(game.PumpUntil([&] { return buyer.heard.size() == 4; }));
+    EXPECT_THAT(buyer.heard, ElementsAre("bought", "validated", "unresolved", "validated"));
+    EXPECT_THAT(store->confirmed, ElementsAre("brinmoor_usd1", "brinmoor_usd1"));
+    EXPECT_EQ(HardCurrency(*game.Reconnect()), before + 80) << "granted once, by the purchase with its record";
+}
+
+/// A cancelled payment ends the purchase. One that its record does not claim (it is of another product) was paid all
+/// the same: it stays unfinished at the store, to be reported again, and the record waits for its own.
+TEST_F(PurchasingWithFakeStore, APaymentThatItsRecordDoesNotClaimStaysUnfinishedAtTheStore) {
+    purchasing.Initialize({"brinmoor_usd1", "brinmoor_usd5"});
+    purchasing.SetPurchaseResolvingLocked(false);
     {
         purchasing.BuyProduct(buyer.Purchase(pricer));
         ::Testing::LogCapture log;
