@@ -103,6 +103,37 @@ TEST_F(CPostProcessControllerQuentaTest, AFrozenViewHoldsOnlyTheBlurredStill) {
     EXPECT_EQ(pool.Count(), pooled);
 }
 
+/// The frame that takes the still draws the world once, into the still, and lays that still under the blurred one
+/// in place of the camera's view; the frames of the blend after it draw the view again under the blurred still.
+/// The still's own target goes back after that frame, and the camera's mask is as it was.
+TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldOnce) {
+    const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
+    stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
+    stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
+    for (const bool stacked : {false, true}) {
+        controller.SetPostProcessStack(stacked ? stack : nullptr);
+        const DrawStats plain = rendering.DrawFrame();
+        const int taken = pool.TakenCount();
+        controller.SetFreezeRenderer(true, true);
+        const DrawStats first = rendering.DrawFrame();
+        // The card's two triangles once, the blur's seven quads, the still and the blurred still laid over. Under a
+        // stack the plain frame also composes the stack's result onto the screen, which a freeze does not.
+        const int composed = stacked ? 1 : 0;
+        EXPECT_EQ(first.triangles, plain.triangles - 2 * composed + 2 + 7 * 2 + 2 + 2) << stacked;
+        EXPECT_EQ(first.drawCalls, plain.drawCalls - composed + 1 + 7 + 1 + 1) << stacked;
+        EXPECT_EQ(camera.cullingMask, allLayers) << stacked;
+        EXPECT_EQ(pool.TakenCount(), taken + 1) << stacked;  // the blurred still alone
+        // The blend has not begun: the sharp red of the still, under the blurred one at no opacity.
+        const Color middle = rendering.ScreenTexture().Read().At({32, 32});
+        EXPECT_GT(middle.r, 0.9f) << stacked;
+        const DrawStats blending = rendering.DrawFrame();
+        EXPECT_EQ(blending.triangles, plain.triangles - 2 * composed + 2) << stacked;  // the view and the blend
+        controller.SetFreezeRenderer(false, false);
+        EXPECT_EQ(pool.TakenCount(), taken) << stacked;
+    }
+}
+
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {
     controller.SetFreezeRenderer(true, true);
     RunFrames(3);
