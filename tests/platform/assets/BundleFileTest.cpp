@@ -61,5 +61,29 @@ TEST(BundleFile, OpensWithItsCrcAndRefusesOneThatIsDamagedMissingOrNoBundle) {
     }
 }
 
+/// The sum is the one that zips keep and the catalog holds: the standard CRC-32, the same taken whole or in pieces.
+TEST(BundleFile, SumsAsZipsDo) {
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Crc32(""), 0u);
+    EXPECT_EQ(Crc32("", 0x1234u), 0x1234u);
+    const std::string text(100'000, 'x');
+    EXPECT_EQ(Crc32(std::string_view(text).substr(40'000), Crc32(std::string_view(text).substr(0, 40'000))),
+              Crc32(text));
+}
+
+/// An entry is summed as it is read, so one damaged after the bundle was opened is refused too.
+TEST(BundleFile, RefusesAnEntryDamagedSinceTheOpening) {
+    Testing::TemporaryFolder folder;
+    const std::filesystem::path path = folder / "kit.bundle";
+    const std::string bytes = EncodeValue(Value("Iron ore"));
+    const BundleFile::Entry entries[] = {{.kind = "text", .name = "ore", .bytes = bytes}};
+    BundleFile::Write(path, entries);
+    std::string whole = Contents(path);
+    const BundleFile bundle(path, Crc32(whole));
+    whole[whole.find("Iron")] ^= 0x20;
+    std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).write(whole.data(), std::ssize(whole));
+    EXPECT_THROW(bundle.Read("text", "ore"), DataError);
+}
+
 }  // namespace
 }  // namespace Platform
