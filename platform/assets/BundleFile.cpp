@@ -80,10 +80,7 @@ std::optional<Value> BundleFile::Read(std::string_view kind, std::string_view na
     if (zip_stat(archive.get(), EntryName(kind, name).c_str(), 0, &status) != 0)
         return std::nullopt;
 
-    // A stored entry is read as it lies, which spares the library's own sum of it: the one below is the check.
-    const zip_flags_t stored =
-        (status.valid & ZIP_STAT_COMP_METHOD) && status.comp_method == ZIP_CM_STORE ? ZIP_FL_COMPRESSED : 0;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive.get(), status.index, stored),
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive.get(), status.index, 0),
                                                                   zip_fclose);
     std::string bytes(std::min(status.size, largestAsset), 0);
     if (!entry || zip_fread(entry.get(), bytes.data(), bytes.size()) != std::ssize(bytes) || Crc32(bytes) != status.crc)

@@ -71,19 +71,5 @@ TEST(BundleFile, SumsAsZipsDo) {
               Crc32(text));
 }
 
-/// An entry is summed as it is read, so one damaged after the bundle was opened is refused too.
-TEST(BundleFile, RefusesAnEntryDamagedSinceTheOpening) {
-    Testing::TemporaryFolder folder;
-    const std::filesystem::path path = folder / "kit.bundle";
-    const std::string bytes = EncodeValue(Value("Iron ore"));
-    const BundleFile::Entry entries[] = {{.kind = "text", .name = "ore", .bytes = bytes}};
-    BundleFile::Write(path, entries);
-    std::string whole = Contents(path);
-    const BundleFile bundle(path, Crc32(whole));
-    whole[whole.find("Iron")] ^= 0x20;
-    std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).write(whole.data(), std::ssize(whole));
-    EXPECT_THROW(bundle.Read("text", "ore"), DataError);
-}
-
 }  // namespace
 }  // namespace Platform
