@@ -200,8 +200,12 @@ void CPostProcessFreezedRenderer::Unfreeze(bool doBlend) {
     if (freezedRendererBlendOut.IsRunning() && doBlend)
         return;
     freezedRendererBlendIn.Stop();
-    if (freezedRendererAlpha <= 0)
+    if (freezedRendererAlpha <= 0) {
+        // A freeze whose blend had not yet begun still holds its still: let it go as a blend out would.
+        if (stillHeld)
+            OnBlendedOut();
         return;
+    }
     if (!doBlend) {
         freezedRendererBlendOut.Stop();
         freezedRendererAlpha = 0;

@@ -135,7 +135,10 @@ TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldO
         EXPECT_EQ(pool.TakenCount(), taken + 1) << stacked;  // the blurred still alone
         // The view and the blurred still over it.
         EXPECT_EQ(rendering.DrawFrame().triangles, plain.triangles - 2 * composed + 2) << stacked;
+        // Unfrozen before the blend's first step: all goes back, a stack's at its next drawing.
         controller.SetFreezeRenderer(false, false);
+        EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed()) << stacked;
+        rendering.DrawFrame();
         EXPECT_EQ(pool.TakenCount(), taken) << stacked;
     }
 }
