@@ -1,8 +1,8 @@
 #include "platform/assets/Checksums.h"
 
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <openssl/sha.h>
-#include <zlib.h>
 
 #include <array>
 
@@ -15,9 +15,9 @@ std::string ContentHash(std::string_view bytes) {
 }
 
 uint32_t Crc32(std::string_view bytes, uint32_t before) {
-    if (bytes.empty())
-        return before;
-    return static_cast<uint32_t>(crc32_z(before, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    // The sum that zips keep, taken with the processor's carry-less multiplication where it has it: a start sums
+    // every bundle it opens, hundreds of megabytes, several times faster so than byte tables would.
+    return libdeflate_crc32(before, bytes.data(), bytes.size());
 }
 
 }  // namespace Platform

@@ -142,6 +142,14 @@ void CPostProcessFreezedRenderer::TakeStill() {
     postProcessController->CustomRender(allLayers, freezedRenderSource);
     std::shared_ptr<RenderTexture> unused;
     Blur().Apply(freezedRenderSource, unused);
+    if (freezedRendererAlpha < 1) {
+        // This frame's view under the blend is the still itself (`DrawFreezed` lays it down first), so the camera
+        // draws no world of its own: the frame that begins a freeze draws the world once, not twice.
+        Camera& camera = *postProcessController->GetCamera();
+        maskUnderStill = std::exchange(camera.cullingMask, 0);
+        stillUnderView = true;
+        return;
+    }
     // The blur keeps its result, which is all that is shown from now on. The still is made again at the next freeze,
     // which is seldom, so its memory does not wait in the pool for it.
     CRenderTexture::FreeTemporary(freezedRenderSource);
@@ -192,8 +200,12 @@ void CPostProcessFreezedRenderer::Unfreeze(bool doBlend) {
     if (freezedRendererBlendOut.IsRunning() && doBlend)
         return;
     freezedRendererBlendIn.Stop();
-    if (freezedRendererAlpha <= 0)
+    if (freezedRendererAlpha <= 0) {
+        // A freeze whose blend had not yet begun still holds its still: let it go as a blend out would.
+        if (stillHeld)
+            OnBlendedOut();
         return;
+    }
     if (!doBlend) {
         freezedRendererBlendOut.Stop();
         freezedRendererAlpha = 0;
@@ -238,6 +250,14 @@ Routine CPostProcessFreezedRenderer::Blend(float target) {
 }
 
 void CPostProcessFreezedRenderer::DrawFreezed() {
+    if (std::exchange(stillUnderView, false)) {
+        postProcessController->GetCamera()->cullingMask = maskUnderStill;
+        if (freezedRenderSource && composeBlurredTextureMaterial) {
+            composeBlurredTextureMaterial->SetFloat(composeMaterialAlphaHash, 1);
+            OrvelEngine::CGraphics::Blit(*freezedRenderSource, nullptr, *composeBlurredTextureMaterial, 0, false);
+        }
+        CRenderTexture::FreeTemporary(freezedRenderSource);
+    }
     const CPostProcessBlur& blur = Blur();
     if (!blur.BlurredTexture() || !composeBlurredTextureMaterial)
         return;

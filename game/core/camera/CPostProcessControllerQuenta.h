@@ -39,7 +39,8 @@ public:
     /// Draws the world into the still and blurs it, once per freeze, at the first drawing of the camera after it:
     /// before the camera draws its own view, so that the still is there when the frame lays it over the screen.
     void TakeStill();
-    /// Lays the blurred still over the screen at its opacity.
+    /// Lays the blurred still over the screen at its opacity; in the frame that took the still, over the still itself,
+    /// which stands for the camera's view there.
     void DrawFreezed();
     /// Has the camera's next drawing outside a freeze draw the world, blur it and lay it over, once, into targets of a
     /// few pixels in the formats of the still's and the screen's. The GL driver compiles what a freeze draws when
@@ -84,6 +85,10 @@ private:
     /// The still's texture is held but the world is not drawn into it yet; the camera's next drawing does that.
     bool stillPending = false;
     bool warmUpPending = false;
+    /// In the frame that took the still, from `TakeStill` to `DrawFreezed`: the camera draws nothing, and the still
+    /// goes under the blurred one. The camera's mask meanwhile.
+    bool stillUnderView = false;
+    Platform::LayerMask maskUnderStill = Platform::allLayers;
 
     static const Platform::ShaderName composeMaterialAlphaHash;
 };

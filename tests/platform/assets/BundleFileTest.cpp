@@ -61,5 +61,15 @@ TEST(BundleFile, OpensWithItsCrcAndRefusesOneThatIsDamagedMissingOrNoBundle) {
     }
 }
 
+/// The sum is the one that zips keep and the catalog holds: the standard CRC-32, the same taken whole or in pieces.
+TEST(BundleFile, SumsAsZipsDo) {
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Crc32(""), 0u);
+    EXPECT_EQ(Crc32("", 0x1234u), 0x1234u);
+    const std::string text(100'000, 'x');
+    EXPECT_EQ(Crc32(std::string_view(text).substr(40'000), Crc32(std::string_view(text).substr(0, 40'000))),
+              Crc32(text));
+}
+
 }  // namespace
 }  // namespace Platform

@@ -103,6 +103,46 @@ TEST_F(CPostProcessControllerQuentaTest, AFrozenViewHoldsOnlyTheBlurredStill) {
     EXPECT_EQ(pool.Count(), pooled);
 }
 
+/// The frame that takes the still draws the world once, into the still, and lays that still under the blurred one
+/// in place of the camera's view; the frames of the blend after it draw the view again under the blurred still.
+/// The still's own target goes back after that frame, and the camera's mask is as it was.
+TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldOnce) {
+    // A world of 20 triangles, so that drawing it a second time shows beside the blits' two.
+    constexpr int world = 20;
+    MeshData data;
+    for (int quad = 0; quad < world / 2; ++quad)
+        data.AddQuad({-4, -4, 0}, {-4, 4, 0}, {4, 4, 0}, {4, -4, 0}, red);
+    card.mesh = std::make_shared<Mesh>(data);
+    const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
+    stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
+    stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
+    for (const bool stacked : {false, true}) {
+        controller.SetPostProcessStack(stacked ? stack : nullptr);
+        const DrawStats plain = rendering.DrawFrame();
+        // Under a stack the plain frame also composes the stack's result onto the screen, which a freeze does not.
+        const int composed = stacked ? 1 : 0;
+        const int taken = pool.TakenCount();
+        controller.SetFreezeRenderer(true, true);
+        const DrawStats first = rendering.DrawFrame();
+        // The world once, into the still; the blur's seven quads; the still and the blurred still laid over.
+        EXPECT_EQ(first.triangles, plain.triangles - 2 * composed + 7 * 2 + 2 + 2) << stacked;
+        EXPECT_EQ(first.drawCalls, plain.drawCalls - composed + 7 + 1 + 1) << stacked;
+        // The blend has not begun: the sharp red of the still, under the blurred one at no opacity.
+        const Color middle = rendering.ScreenTexture().Read().At({32, 32});
+        EXPECT_GT(middle.r, 0.9f) << stacked;
+        EXPECT_EQ(camera.cullingMask, allLayers) << stacked;
+        EXPECT_EQ(pool.TakenCount(), taken + 1) << stacked;  // the blurred still alone
+        // The view and the blurred still over it.
+        EXPECT_EQ(rendering.DrawFrame().triangles, plain.triangles - 2 * composed + 2) << stacked;
+        // Unfrozen before the blend's first step: all goes back, a stack's at its next drawing.
+        controller.SetFreezeRenderer(false, false);
+        EXPECT_FALSE(controller.FreezedRenderer().IsRendererFreezed()) << stacked;
+        rendering.DrawFrame();
+        EXPECT_EQ(pool.TakenCount(), taken) << stacked;
+    }
+}
+
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {
     controller.SetFreezeRenderer(true, true);
     RunFrames(3);
