@@ -60,6 +60,7 @@ void Assets::OpenForScene(std::string_view scene) {
 }
 
 void Assets::Unload(Bundle& bundle) {
+    bundle.ReadBackBeforeClosing();
     std::erase_if(bundles, [&](const std::unique_ptr<Bundle>& open) { return open.get() == &bundle; });
 }
 
@@ -67,6 +68,13 @@ void Assets::UnloadUnused() {
     // What is dropped may have been the last holder of something else.
     while (std::ranges::count_if(bundles, &Bundle::DropUnusedAssets) > 0) {
     }
+}
+
+size_t Assets::LetUnusedBytesGo() {
+    size_t bytes = 0;
+    for (const std::unique_ptr<Bundle>& bundle : bundles)
+        bytes += bundle->LetUnusedBytesGo();
+    return bytes;
 }
 
 Bundle& Assets::OpenAlone(std::string_view name) {

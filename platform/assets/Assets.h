@@ -36,6 +36,9 @@ public:
     void Unload(Bundle& bundle);
     /// Frees the assets that nothing holds, other than templates. They are loaded again when they are asked for.
     void UnloadUnused();
+    /// Lets go of the large part of the assets that nothing has used since they were loaded, such as the pixels of a
+    /// picture that no screen has drawn; each reads it again from its bundle when it is wanted. Returns the bytes.
+    size_t LetUnusedBytesGo();
 
 private:
     friend class Bundle;

@@ -52,4 +52,22 @@ bool Bundle::DropUnusedAssets() {
     return dropped > 0;
 }
 
+size_t Bundle::LetUnusedBytesGo() {
+    size_t bytes = 0;
+    for (auto& [kind, ofKind] : loaded)
+        if (const AssetKind* const loader = Registry<AssetKind>::Find(kind); loader && loader->letUnusedBytesGo)
+            for (auto& [assetName, asset] : ofKind)
+                if (asset)
+                    bytes += loader->letUnusedBytesGo(*asset);
+    return bytes;
+}
+
+void Bundle::ReadBackBeforeClosing() {
+    for (auto& [kind, ofKind] : loaded)
+        if (const AssetKind* const loader = Registry<AssetKind>::Find(kind); loader && loader->readBackBeforeClosing)
+            for (auto& [assetName, asset] : ofKind)
+                if (asset && asset.use_count() > 1)  // what nothing else holds dies with the bundle
+                    Log::Guard([&] { loader->readBackBeforeClosing(*asset); });
+}
+
 }  // namespace Platform

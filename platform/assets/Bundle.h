@@ -37,6 +37,10 @@ private:
     std::shared_ptr<Asset> Load(std::string_view kind, std::string_view assetName, const Value& stored);
     /// Returns whether there were any.
     bool DropUnusedAssets();
+    /// See `AssetKind::letUnusedBytesGo`. Returns the bytes let go.
+    size_t LetUnusedBytesGo();
+    /// Before the bundle closes, for the assets that outlive it.
+    void ReadBackBeforeClosing();
 
     std::string name;
     BundleFile file;

@@ -1,10 +1,12 @@
 #include "platform/render/Rendering.h"
 
+#include "platform/base/Heap.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ViewPainter.h"
 #include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Stage.h"
 
 namespace Platform {
@@ -47,6 +49,11 @@ DrawStats Rendering::DrawFrame() {
     if (device)
         painter->PaintOverlay(drawables);
     Stage::Current().Get<RenderTexturePool>().Age();
+    ++drawnFrames;
+    // A picture read again to be drawn leaves its pixels and the bundle's copy of them freed: as large as a page of
+    // an atlas each, which would otherwise stay resident until the next trim.
+    if (GlTextures::TakeRereads())
+        ReturnFreedMemory();
     return device ? device->stats : DrawStats();
 }
 

@@ -47,6 +47,8 @@ public:
 
     /// Draws the scene as it stands onto the screen, and returns what that took.
     DrawStats DrawFrame();
+    /// How many frames `DrawFrame` has drawn.
+    int64_t DrawnFrames() const { return drawnFrames; }
     /// Waits until the GPU has done all that it was given, which only a measurement needs.
     void Finish();
     /// Draws a frame and reads it back, opaque.
@@ -80,6 +82,7 @@ private:
     std::vector<Ref<IDrawable>> drawables;
     std::vector<Ref<Camera>> camerasOfFrame;
     Camera* currentCamera = nullptr;
+    int64_t drawnFrames = 0;
     std::unique_ptr<ViewPainter> painter;
     std::unique_ptr<RenderTexture> screen;
 };

@@ -2,11 +2,24 @@
 
 #include "platform/base/MathCodec.h"
 #include "platform/render/StoredBytes.h"
+#include "platform/render/gl/GlTextures.h"
 #include "platform/scene/AssetKind.h"
 
 namespace Platform {
 
-DEFINE_ASSET_KIND(Texture)
+namespace {
+
+// A texture of content can let its pixels go while nothing draws it.
+constexpr AssetKind textureKind = [] {
+    AssetKind kind = assetKindOf<Texture>;
+    kind.letUnusedBytesGo = [](Asset& asset) { return GlTextures::LetUnsentPixelsGo(static_cast<Texture&>(asset)); };
+    kind.readBackBeforeClosing = [](Asset& asset) { GlTextures::ReadBackUnsentPixels(static_cast<Texture&>(asset)); };
+    return kind;
+}();
+
+}  // namespace
+
+REGISTER(AssetKind, textureKind)
 
 Value Texture::Store(const Pixels& pixels, Sampling sampling) {
     Value stored;

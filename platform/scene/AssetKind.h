@@ -18,6 +18,11 @@ namespace Platform {
 struct AssetKind {
     std::string_view name;
     std::shared_ptr<Asset> (*load)(std::string_view name, const Value& stored, AssetSource& assets);
+    /// For a kind that can read its large part again from its bundle when it is wanted: lets that part go if nothing
+    /// has used it since it was loaded, and returns the bytes let go.
+    size_t (*letUnusedBytesGo)(Asset& asset) = nullptr;
+    /// Its bundle is about to close: reads back what `letUnusedBytesGo` let go, for it cannot be read later.
+    void (*readBackBeforeClosing)(Asset& asset) = nullptr;
 };
 
 template <class T>

@@ -19,6 +19,7 @@
 #include "platform/base/Debugger.h"
 #include "platform/base/Heap.h"
 #include "platform/base/Log.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -357,6 +358,8 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
 
     co_await EndOfFrame();
     UnloadAssets(nullptr);
+    lettingUndrawnGo.Stop();
+    lettingUndrawnGo = Start(LetUndrawnPicturesGo());
     OnLoadingDone.Invoke(set.gameMode, set.continent);
     co_await EndOfFrame();
     progress->OnLoadingDoneFired = true;
@@ -538,6 +541,23 @@ Routine CSceneManager::UnloadAssetsRoutine(Action onComplete) {
     co_await NextFrame();
     if (onComplete)
         onComplete();
+}
+
+Routine CSceneManager::LetUndrawnPicturesGo() {
+    // A load reads the pictures of every menu that the scenes make, though most are not opened for a while: what the
+    // view has not drawn a few seconds after the load goes, and is read again when a menu first shows it.
+    Rendering* const rendering = Stage::Current().Find<Rendering>();
+    if (!rendering)
+        co_return;
+    const int64_t drawnAtLoad = rendering->DrawnFrames();
+    co_await WaitRealSeconds(undrawnPicturesSeconds);
+    co_await Until([rendering, drawnAtLoad] { return rendering->DrawnFrames() > drawnAtLoad; });
+    if (!loading.IsDone() || !restarting.IsDone())
+        co_return;  // a new load is under way, and lets go itself when it is done
+    const size_t bytes = Assets::Current().LetUnusedBytesGo();
+    ReturnFreedMemory();
+    Log::Info("Pictures that nothing drew since the load let their pixels go: {:.1f} MB",
+              static_cast<double>(bytes) / (1 << 20));
 }
 
 void CSceneManager::ResetObject() {

@@ -133,6 +133,7 @@ private:
     Platform::Routine LoadScenes(SSceneSet set, LoadingProgress progress);
     Platform::Routine LoadBundles(std::vector<int> bundles, LoadingProgress progress);
     Platform::Routine UnloadAssetsRoutine(Platform::Action onComplete);
+    Platform::Routine LetUndrawnPicturesGo();
     void SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen);
     /// Everything of the run goes (a load under way, the scenes, the player data), then `afterwards` runs.
     void LeaveRun(Platform::Routine afterwards);
@@ -155,6 +156,9 @@ private:
     std::vector<std::shared_ptr<CConfigContinent>> allContinentConfigs;
     Platform::RoutineHandle loading;
     Platform::RoutineHandle restarting;
+    Platform::RoutineHandle lettingUndrawnGo;
+    /// After a load's end, and after its first drawing, before the pictures that nothing drew let their pixels go.
+    static constexpr float undrawnPicturesSeconds = 5;
 };
 
 }  // namespace Brinmoor

@@ -59,6 +59,7 @@ void GlTextures::Bind(const Texture& texture) {
         return;
     }
     const bool uploaded = texture.object.Exists() && texture.uploadedWith;
+    reread = reread || (!uploaded && texture.stored && texture.pixels.bytes.empty() && !texture.hostPixels.IsGone());
     if (!uploaded)
         try {
             texture.ReadIfWanted();
@@ -78,6 +79,19 @@ void GlTextures::Bind(const Texture& texture) {
         UploadRows(texture);
     else if (texture.uploadedWith != texture.sampling)
         Resample(texture);
+}
+
+size_t GlTextures::LetUnsentPixelsGo(const Texture& texture) {
+    if (!texture.stored || texture.uploadedWith || texture.hostPixels.IsGone())
+        return 0;
+    const size_t bytes = texture.pixels.bytes.size();
+    std::vector<uint8_t>().swap(texture.pixels.bytes);
+    return bytes;
+}
+
+void GlTextures::ReadBackUnsentPixels(const Texture& texture) {
+    if (!texture.hostPixels.IsGone())  // what the GPU alone holds is read only after a lost context
+        texture.ReadIfWanted();
 }
 
 void GlTextures::BindAsTarget(const RenderTexture& target) {

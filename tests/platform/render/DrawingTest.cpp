@@ -1,6 +1,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/scene/AssetKind.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
 #include "tests/support/scene/InlineAssets.h"
@@ -47,6 +48,19 @@ Material BlitMaterial(std::string_view head, std::string_view fragment) {
         #endif)",
                                                          head, fragment)));
 }
+
+/// Reads again what it holds, and counts how often.
+struct CountingBundle : Testing::InlineAssets, RereadingSource {
+    Rereader RereaderOf(std::string_view, std::string_view name) override {
+        return [this, name = std::string(name)]() -> std::optional<Value> {
+            ++reads;
+            const auto found = stored.find(name);
+            return found != stored.end() ? std::optional(found->second) : std::nullopt;
+        };
+    }
+    std::map<std::string, Value> stored;
+    int reads = 0;
+};
 
 class DrawingTest : public Testing::RenderTest {
 protected:
@@ -196,17 +210,7 @@ TEST_F(DrawingTest, ATextureOfContentLetsItsPixelsGoOnceDrawn) {
 /// once an upload has let them go: to be read or edited, or drawn after the GL context was lost. An edit makes them its
 /// own; one whose bundle was closed meanwhile shows nothing, and says so.
 TEST_F(DrawingTest, ATextureOfABundleReadsItsPixelsAgainWhenTheyAreWanted) {
-    struct CountingBundle : Testing::InlineAssets, RereadingSource {
-        Rereader RereaderOf(std::string_view, std::string_view name) override {
-            return [this, name = std::string(name)]() -> std::optional<Value> {
-                ++reads;
-                const auto found = stored.find(name);
-                return found != stored.end() ? std::optional(found->second) : std::nullopt;
-            };
-        }
-        std::map<std::string, Value> stored;
-        int reads = 0;
-    } bundle;
+    CountingBundle bundle;
     Pixels pixels({1, 2}, PixelFormat::Alpha);
     pixels.Set({0, 1}, Color::white);
     bundle.stored["page"] = Texture::Store(pixels, {.filter = TextureFilter::Nearest});
@@ -246,6 +250,48 @@ TEST_F(DrawingTest, ATextureOfABundleReadsItsPixelsAgainWhenTheyAreWanted) {
     for (int frame = 0; frame < 2; ++frame)
         EXPECT_THAT(Shot().At({5, 60}), testing::Not(IsColor(blue))) << "it shows nothing, frame " << frame;
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+/// A picture of a bundle that nothing has drawn since its load can let its pixels go, and reads them again when it is
+/// first drawn; once drawn, edited or made without a bundle it has nothing to let go. Before its bundle closes it reads
+/// them back, and still draws after that.
+TEST_F(DrawingTest, ATextureThatNothingDrewLetsItsPixelsGoUntilItIsDrawn) {
+    const AssetKind& kind = *Registry<AssetKind>::Find(Texture::kind);
+    CountingBundle bundle;
+    Pixels pixels({1, 2}, PixelFormat::Alpha);
+    pixels.Set({0, 1}, Color::white);
+    bundle.stored["page"] = Texture::Store(pixels, {.filter = TextureFilter::Nearest});
+    const std::shared_ptr<Texture> page = Texture::Load("page", bundle.stored.at("page"), bundle);
+    EXPECT_EQ(kind.letUnusedBytesGo(*page), 2u);
+    EXPECT_EQ(kind.letUnusedBytesGo(*page), 0u) << "nothing is left to let go";
+    EXPECT_EQ(page->Size(), Int2(1, 2));
+    EXPECT_EQ(bundle.reads, 0);
+    {
+        const Painter painter(0, [&] { Fill(screen, green, [&](DrawCall& call) { call.texture = page.get(); }); });
+        const Pixels shot = Shot();
+        EXPECT_THAT(shot.At({5, 60}), IsColor(green));
+        EXPECT_THAT(shot.At({5, 5}), IsColor(Color::black));
+        EXPECT_EQ(bundle.reads, 1) << "read again to be drawn";
+    }
+    EXPECT_EQ(kind.letUnusedBytesGo(*page), 0u) << "the GPU has it";
+
+    Testing::InlineAssets alone;
+    const std::shared_ptr<Texture> unread = Texture::Load("", bundle.stored.at("page"), alone);
+    EXPECT_EQ(kind.letUnusedBytesGo(*unread), 0u) << "it could not read them again";
+    const std::shared_ptr<Texture> edited = Texture::Load("page", bundle.stored.at("page"), bundle);
+    edited->Edit().Set({0, 0}, Color::white);
+    EXPECT_EQ(kind.letUnusedBytesGo(*edited), 0u) << "the edit is its own";
+
+    const std::shared_ptr<Texture> closing = Texture::Load("page", bundle.stored.at("page"), bundle);
+    EXPECT_EQ(kind.letUnusedBytesGo(*closing), 2u);
+    kind.readBackBeforeClosing(*closing);
+    bundle.stored.clear();
+    const Testing::LogCapture log;
+    const Painter painter(1, [&] { Fill(screen, blue, [&](DrawCall& call) { call.texture = closing.get(); }); });
+    const Pixels shot = Shot();
+    EXPECT_THAT(shot.At({5, 60}), IsColor(blue));
+    EXPECT_THAT(shot.At({5, 5}), IsColor(Color::black));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
