@@ -79,12 +79,6 @@ void CCrosshairControllerBase::SetCanActivate(bool state, Node& blocker) {
     SetCrossharActive(crosshairBlockers.empty());
 }
 
-void CCrosshairControllerBase::LogBlockers() const {
-    for (const Ref<Node>& blocker : crosshairBlockers)
-        if (blocker)
-            CDebug::LogConsole(fmt::format("Crosshair blocker: {}", blocker->name));
-}
-
 void CCrosshairControllerBase::OnLateUpdate() {
     const float delta = Time::Delta();
     currentSize = CMath::Lerp(currentSize, targetSize, delta * lerpSpeed);

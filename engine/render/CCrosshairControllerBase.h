@@ -39,9 +39,7 @@ public:
     /// Initialises the parts and hides itself.
     void Init();
     void UpdateValues(float size, Color color, float alpha);
-    float GetSpread() const { return visualSpreadModificator; }
     Color DefaultColor() const { return defaultColor; }
-    void SetMinSpread(float value) { min = value * 50; }
 
     std::vector<Ref<CCrosshairPart>> parts;
     float visualSpreadModificator = 5;
@@ -65,7 +63,6 @@ public:
     virtual void SetCrossharActive(bool state);
     /// Removes the blocker when the crosshair may show again, adds it otherwise.
     void SetCanActivate(bool state, Node& blocker);
-    void LogBlockers() const;
 
     CCrosshairBase* CurrentActive() const { return currentActive.Get(); }
     float TargetSize() const { return targetSize; }

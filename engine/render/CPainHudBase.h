@@ -42,7 +42,6 @@ public:
     void DoBloodEffect(float damage);
     /// Hides the flash and every arrow.
     void HudDamageStop();
-    void SetLowHealthPulseLoop(bool state) { doLowHealthPulseLoop = state; }
 
     float FlashAlpha() const { return painColor.a; }
     const std::map<const Node*, SInflictor>& Inflictors() const { return inflictors; }

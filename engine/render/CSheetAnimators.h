@@ -41,7 +41,6 @@ public:
     };
 
     void StartAnimate();
-    void StopAnimate() { isRunning = false; }
     bool IsRunning() const { return isRunning; }
     int CurrentFrame() const { return currentFrame; }
 

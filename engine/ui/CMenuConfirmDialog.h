@@ -91,12 +91,6 @@ public:
             entry->Action = std::move(action);
         return AsDialog();
     }
-    T& SetButtonSprite(EConfirmDialogButtonId id, std::shared_ptr<Sprite> sprite) {
-        if (CButton* const entry = GetButton(id))
-            if (Image* const image = entry->Button->Owner().template Get<Image>())
-                image->SetSprite(std::move(sprite));
-        return AsDialog();
-    }
     T& SetButtonText(EConfirmDialogButtonId id, std::string_view langKey) {
         if (CButton* const entry = GetButton(id); entry && entry->Text)
             CTextChanges::Write(*entry->Text, Translate(langKey, {}));

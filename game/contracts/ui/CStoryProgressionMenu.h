@@ -215,8 +215,6 @@ public:
 
     const std::vector<CProgressionItemData>& Items() const { return poolData; }
     CStoryProgressionLastTask* LastTask() const { return lastTask.Get(); }
-    /// Out of sight while a goal's crate opens, to come back with the game.
-    bool IsHiddenForCrate() const { return hiddenForCrate; }
 
     /// The back key cannot close it while it waits out of sight.
     bool CanBeClosedByEscape() const override;

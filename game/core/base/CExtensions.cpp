@@ -62,10 +62,6 @@ CCoordinate CVector3Extensions::ToCoordinateKey(Vec3 position) {
     return {Truncate(position.x * 10), Truncate(position.z * 10)};
 }
 
-Vec3 CVector3Extensions::ClampY(Vec3 vector, float minY, float maxY) {
-    return {vector.x, std::clamp(vector.y, minY, maxY), vector.z};
-}
-
 CCoordinate CFloat2Extensions::ToArrayIndexPosition(ServerData::SFloat2 value, Vec2 mapOffset) {
     return CVector2Extensions::ToArrayIndexPosition(ToVector2(value), mapOffset);
 }

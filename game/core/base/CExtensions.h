@@ -17,7 +17,6 @@ struct CCustomExtensions {
     /// The middle of grid cell (X, Y) in the world.
     static Platform::Vec3 IndexPositionToVector3(ServerData::CCoordinate coordinate, Platform::Vec2 mapOffset);
     static Platform::Vec3 ToVector3(ServerData::SFloat3 value) { return {value.X, value.Y, value.Z}; }
-    static Platform::Vec2 ToFloat2FromXZ(ServerData::SFloat3 value) { return {value.X, value.Z}; }
     static Platform::Quat ToQuaternion(const ServerData::CSimpleQuaternion& rotation);
     static std::shared_ptr<ServerData::CSimpleQuaternion> ToSimpleQuaternion(Platform::Quat rotation);
     /// The world position and rotation, and the local scale.
@@ -26,7 +25,6 @@ struct CCustomExtensions {
     /// The yaw in whole degrees, truncated.
     static int GetIntValueOfRotationY(const Platform::Node& transform);
     static int GetIntValueOfRotationY(const ServerData::CSimpleTransform& transform);
-    static Platform::Color SetAlphaChannel(Platform::Color colour, float alpha) { return colour.WithAlpha(alpha); }
 };
 
 struct CVector2Extensions {
@@ -41,14 +39,11 @@ struct CVector3Extensions {
     /// A key at a resolution of a tenth: (x, z) times 10, truncated.
     static ServerData::CCoordinate ToCoordinateKey(Platform::Vec3 position);
     static ServerData::SFloat3 ToFloat3(Platform::Vec3 vector) { return {vector.x, vector.y, vector.z}; }
-    static ServerData::SFloat2 ToFloat2FromXZ(Platform::Vec3 vector) { return {vector.x, vector.z}; }
-    static Platform::Vec3 ClampY(Platform::Vec3 vector, float minY, float maxY);
 };
 
 struct CFloat2Extensions {
     static ServerData::CCoordinate ToArrayIndexPosition(ServerData::SFloat2 value, Platform::Vec2 mapOffset);
     static Platform::Vec2 ToVector2(ServerData::SFloat2 value) { return {value.X, value.Y}; }
-    static Platform::Vec3 ToVector3XZ(ServerData::SFloat2 value) { return {value.X, 0, value.Y}; }
 };
 
 struct CCoordinateExtensions {

@@ -9,7 +9,6 @@ namespace Brinmoor {
 
 class CSwipeController : public Platform::Component {
 public:
-    void ProcessInput() { ProcessTouchInput(); }
     void ProcessTouchInput();
 
     /// The start and the end, in pixels.

@@ -73,11 +73,6 @@ void CGameStarter::OnStart() {
     CAnalytics::SessionStart();
 }
 
-void CGameStarter::LogLoadingProgress(std::string_view key) {
-    OrvelEngine::CDebug::LogConsole(
-        fmt::format("LOAD PROGRESS {0} : {1} | {2}", ++loadingCounter, key, Time::RealNow()));
-}
-
 void CGameStarter::StartLoading() {
     loadingCounter = 0;
     SProcessState& state = ProcessState();

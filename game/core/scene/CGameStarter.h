@@ -41,8 +41,6 @@ public:
     void StartLoading();
     /// The font bundles of the chosen language and, at the very first start, of the system's.
     static std::vector<ServerData::EBundleId> GetBundlesToLoad();
-    /// For finding where a start-up spends its time: counts and logs the step, with the seconds since the start.
-    void LogLoadingProgress(std::string_view key);
 
     /// Between two attempts at the core bundle.
     static constexpr float coreBundleRetrySeconds = 3;

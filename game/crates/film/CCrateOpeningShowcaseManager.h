@@ -54,7 +54,6 @@ public:
 
     bool IsPlaying() const { return routine.IsRunning(); }
     bool HoldsCamera() const { return cameraTaken; }
-    Platform::Node* ShowcaseObject() const { return showcaseObject.Get(); }
     /// The state that each camera move plays, for the moves that the rig has.
     const std::map<EVehicleShowcaseAnimation, std::string>& AnimatorStates() const { return animatorStates; }
 

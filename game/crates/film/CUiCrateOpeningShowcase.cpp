@@ -73,10 +73,6 @@ void CUiCrateOpeningShowcase::ClearAtOnce() {
     SetEnableCanvas(*vehicleCanvas, false);
 }
 
-bool CUiCrateOpeningShowcase::IsBlack() const {
-    return blackScreenCanvas->Alpha() >= 1;
-}
-
 bool CUiCrateOpeningShowcase::IsVehicleShown() const {
     return vehicleCanvas->Alpha() > 0;
 }

@@ -29,7 +29,6 @@ public:
     void UpdateBlackScreen(bool enabled, float duration, Platform::Action onComplete);
     /// A black-screen fade is running.
     bool IsProcessing() const { return isProcessing; }
-    bool IsBlack() const;
     bool IsVehicleShown() const;
     const std::string& VehicleName() const { return vehicleName.Text(); }
     /// Everything hidden at once, a running fade dropped: for a film that is cut off.

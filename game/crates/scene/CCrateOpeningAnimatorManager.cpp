@@ -85,10 +85,6 @@ void CCrateOpeningAnimatorManager::AddAnimator(CCrateOpeningAnimator& animator) 
     animators.emplace_back(&animator);
 }
 
-void CCrateOpeningAnimatorManager::UpdateAnimatorState(const std::string& state) {
-    SetState(state, TransitionDuration);
-}
-
 void CCrateOpeningAnimatorManager::SetState(const std::string& state, float transition) {
     for (const Ref<CCrateOpeningAnimator>& animator : animators)
         if (animator)

@@ -41,7 +41,6 @@ public:
     /// From the clip's event: the podium's crate appears and joins the spinning parts at once.
     void SpawnCrate();
     void AddAnimator(CCrateOpeningAnimator& animator);
-    void UpdateAnimatorState(const std::string& state);
     void ForceStopPlayingFanfares();
     /// Null without an audio controller.
     virtual OrvelEngine::IAudioSourceHandler* PlaySound(EAudioSound sound);

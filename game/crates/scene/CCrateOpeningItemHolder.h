@@ -69,7 +69,6 @@ public:
     static constexpr float AnimationDuration = 1.5f;
     static constexpr float TintChangeDuration = 0.3f;
     static constexpr float TintMinIntensity = 0.6f;
-    static constexpr float TintMaxIntensity = 0.9f;
     /// The difference of the two in single precision, with which intensities are computed.
     static constexpr float TintIntensityWidth = 0.2999999523f;
 

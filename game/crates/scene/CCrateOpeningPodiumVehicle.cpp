@@ -385,12 +385,6 @@ void CCrateOpeningPodiumVehicle::UpdateScrewDissolveUniforms(float intensity) {
         screwMaterial->SetFloat(SlideTextureIntensity, intensity);
 }
 
-void CCrateOpeningPodiumVehicle::SetVehicleRendererState(bool state) {
-    for (const Ref<MeshRenderer>& renderer : vehicleRenderers)
-        if (renderer)
-            renderer->Component::SetEnabled(state);
-}
-
 void CCrateOpeningPodiumVehicle::PlayCompensationState(std::string_view state, float normalizedTime) {
     if (screwCompensationAnimator && screwCompensationAnimator->machine &&
         screwCompensationAnimator->HasState(std::string(state)))

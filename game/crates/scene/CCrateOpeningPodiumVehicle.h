@@ -55,10 +55,8 @@ public:
     void ResetScrewCompensation();
     void UpdateVehicleDissolveUniforms(float slider, float intensity);
     void UpdateScrewDissolveUniforms(float intensity);
-    void SetVehicleRendererState(bool state);
 
     ServerData::EVehicleId LoadedVehicle() const { return loadedVehicle; }
-    ServerData::EVehicleId RequestVehicle() const { return requestVehicle; }
     bool IsFinalVehicle() const { return isFinalVehicle; }
     bool IsLoading() const { return isLoading; }
     Platform::Node* VehicleModel() const;

@@ -199,10 +199,6 @@ int CCrateOpeningWheelVehicle::GetRemainingVehiclesInCrate() const {
     return int(lacking.size());
 }
 
-bool CCrateOpeningWheelVehicle::IsRandomSatisfied(float chance) const {
-    return (draw ? draw() : VisualRandom::Value()) < chance;
-}
-
 float CCrateOpeningWheelVehicle::GetVariableRotation(bool previous) const {
     const float x = draw ? 14.55f - draw() * (14.55f - 13.5f) : VisualRandom::Range(13.5f, 14.55f);
     return previous ? 15 - x : 15 + x;

@@ -66,8 +66,6 @@ public:
     CCrateOpeningItemSpecialItem* GetSpecialItem(int32_t) const override { return nullptr; }
     /// The distinct vehicles on the wheel that the player does not own.
     int GetRemainingVehiclesInCrate() const;
-    /// A draw below `chance`.
-    bool IsRandomSatisfied(float chance) const;
     /// The stop right after the previous item has left the front (`previous`), or right before the next one reaches
     /// it.
     float GetVariableRotation(bool previous) const;

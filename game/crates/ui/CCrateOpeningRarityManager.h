@@ -113,7 +113,6 @@ public:
     void PulseNumber();
     /// Bound to the end of the wheel menu's closing.
     void OnMenuCloseEnd();
-    const SRarityInfoTextData* ActiveText() const { return activeText; }
 
     std::vector<SRarityInfoTextData> data;
 

@@ -143,11 +143,6 @@ bool CMenuShowcaseVehicle::IsNewShown() const {
     return newCanvasGroup && newCanvasGroup->Alpha() > 0;
 }
 
-int CMenuShowcaseVehicle::ShownScrews() const {
-    return int(std::ranges::count_if(
-        screws, [](const Ref<CMenuShowcaseVehicleScrew>& screw) { return screw && screw->Owner().IsActiveSelf(); }));
-}
-
 /// Set up at once when the showcase is up, else opened in place of the current menu with it.
 void OpenShowcaseVehicle(CMenuManagerCrateOpening& menus, const std::shared_ptr<CGameModeDataCrateOpening>& data,
                          EVehicleId vehicle, ERegion overrideRegion) {

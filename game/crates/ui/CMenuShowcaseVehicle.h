@@ -51,7 +51,6 @@ public:
     bool IsNewShown() const;
     const std::string& RewardText() const { return rewardText.Text(); }
     const std::string& CapacityText() const { return capacityText.Text(); }
-    int ShownScrews() const;
 
 protected:
     void MenuCloseEnd() override;

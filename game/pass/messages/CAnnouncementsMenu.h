@@ -52,7 +52,6 @@ public:
                    const ServerData::ITimeProvider& clock, CPlayerDataProfileManager& profile);
 
     void SetDate(int64_t timestamp);
-    const Platform::Text& DateText() const { return *date; }
     const Platform::Text& HeaderText() const { return *header; }
     /// The badge while it shows, else null.
     const CUiMarker* Marker() const { return marker; }

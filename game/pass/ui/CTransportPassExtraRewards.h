@@ -91,7 +91,6 @@ public:
     void Refresh() { Set(); }
     void SetActive(bool state);
     virtual void Dispose();
-    bool IsClaimable() const { return claimable; }
 
 protected:
     virtual void OnSkipTier();

@@ -52,7 +52,6 @@ public:
     void SetToBeCollected();
     void SetFinished(bool finished);
     bool IsFinished() const { return finished; }
-    bool WasSetToBeCollected() const { return wasSetToBeCollected; }
 
 protected:
     CWelcomeRewardsMenu* welcomeRewardsMenu = nullptr;

@@ -56,7 +56,6 @@ public:
     /// Where the pointer stands in its slot, from 0 to 45.
     float SegmentRotation() const { return segmentRotation; }
     float CurrentRotation() const { return currentRotation; }
-    float RequiredRotationOfSpin() const { return requiredRotation; }
 
 private:
     EPhase phase = EPhase::Idle;

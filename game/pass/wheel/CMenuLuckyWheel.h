@@ -80,7 +80,6 @@ public:
     CPlayerDataProgressManager& ProgressManager() const { return *progress; }
 
     ELuckyWheelState State() const { return state; }
-    const CLuckyWheelDial& Dial() const { return dial; }
     int RewardIndex() const { return dial.RewardIndex(); }
     /// The item in a slot; null while the slot is empty.
     CMenuLuckyWheelRewardBase* ItemAt(int slot) const;

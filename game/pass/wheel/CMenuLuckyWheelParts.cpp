@@ -158,11 +158,6 @@ void CMenuLuckyWheelCheckBoxManager::Release() {
         box->SetTicked(false);
 }
 
-int CMenuLuckyWheelCheckBoxManager::Ticked() const {
-    return static_cast<int>(
-        std::ranges::count_if(boxes, [](const Ref<CMenuLuckyWheelCheckBox>& box) { return box->IsTicked(); }));
-}
-
 // --- the multiplier
 
 void CMenuLuckyWheelText::Show(int value) {

@@ -85,7 +85,6 @@ public:
     void Release() override;
     void ChangeState(ELuckyWheelState state) override;
 
-    int Ticked() const;
     size_t Count() const { return boxes.size(); }
 
 private:
@@ -142,7 +141,6 @@ public:
     Platform::RectTransform& RewardSource() const;
     int Value = 0;
     float Rotation = 0;
-    bool IsHighlighted() const { return highlighted; }
 
 protected:
     CMenuLuckyWheel* menu = nullptr;

@@ -51,16 +51,4 @@ void CEditorAdsBehaviour::button_CompleteRewardedAdInEditor() {
     Report(EAdPlayResult::Success);
 }
 
-void CEditorAdsBehaviour::button_CloseRewardedAdInEditor() {
-    Report(EAdPlayResult::Closed);
-}
-
-void CEditorAdsBehaviour::button_FailAdInEditor() {
-    Report(EAdPlayResult::Failed);
-}
-
-void CEditorAdsBehaviour::button_CloseInterstitialAdInEditor() {
-    SetActiveFakeInterstitialAd(false);
-}
-
 }  // namespace Brinmoor

@@ -31,9 +31,6 @@ public:
     void SetActiveFakeAd(bool state);
     void SetActiveFakeInterstitialAd(bool state);
     void button_CompleteRewardedAdInEditor();
-    void button_CloseRewardedAdInEditor();
-    void button_FailAdInEditor();
-    void button_CloseInterstitialAdInEditor();
 
     bool testNoAdCallback = false;
     bool testAdsFail = false;

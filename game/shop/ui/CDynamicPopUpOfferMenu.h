@@ -64,7 +64,6 @@ public:
     bool HasCrate() const { return hasCrate; }
     /// Its buy button shows: the offer has buys left.
     bool CanBuy() const;
-    Platform::Button& BuyButton() const { return *buyButton; }
     const CDynamicOfferRewardPool& Pool() const { return rewardsPool; }
 
 private:

@@ -65,8 +65,6 @@ public:
     ServerData::ECityBuildingId Building() const { return building; }
     int BuildingSeed() const { return buildingSeed; }
     bool SetAndActive() const { return setAndActive; }
-    /// The currency as it is shown and credited: for the player's highest region.
-    int ShownAmount() const { return shownAmount; }
 
 private:
     void Clear();
@@ -162,8 +160,6 @@ public:
     int BuildingSeed() const { return buildingSeed; }
     bool HasCrate() const { return hasCrate; }
     const CDynamicOfferRewardPool& Pool() const { return rewardsPool; }
-    /// The sticker that shows, or null.
-    const CValueMultiplierSticker* ShownSticker() const { return shownSticker.Get(); }
 
 private:
     void PlaceEqual();

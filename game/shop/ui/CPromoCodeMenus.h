@@ -112,7 +112,6 @@ public:
     void OnCollect();
 
     const std::vector<CBuyTransportPassRewards::CRewardData>& RewardsData() const { return rewardsData; }
-    const std::vector<ServerData::SCurrency>& CurrenciesToClaim() const { return currenciesToClaim; }
 
 protected:
     void MenuCloseEnd() override;

@@ -57,8 +57,6 @@ public:
     void DoPulse();
     bool IsFadingIn() const { return fadeInTween.IsActive(); }
     bool IsPulsing() const { return pulseTween.IsActive(); }
-    bool IsSpinning() const { return raysSpinTween.IsActive(); }
-    bool IsFavourite() const { return isFavourite; }
 
 protected:
     virtual void OnFadeInDelayStart();
@@ -112,7 +110,6 @@ public:
     ServerData::ECurrency RewardType() const { return reward.Id; }
     ServerData::EProductId ProductId() const { return productId; }
     const ServerData::SCurrency& Reward() const { return reward; }
-    const ServerData::SCurrency& PriceData() const { return priceData; }
     CCurrencyShopItemBackground& Background() const { return *background; }
     /// The buy button's tap.
     void OnBuyBtn();
@@ -164,7 +161,6 @@ public:
 
     /// The cards in use, in display order.
     const std::vector<CCurrencyShopItem*>& ValidItems() const { return validItems; }
-    COfferwallShopItem& OfferwallItem() const { return *offerwallItem; }
 
 private:
     void OnDestroy() override;

@@ -121,7 +121,6 @@ public:
     void Dispose() override;
 
     bool IsAdRunning() const { return isAdRunning; }
-    bool IsForAd() const { return isForAd; }
     int MarkerValue() const;
 
 private:

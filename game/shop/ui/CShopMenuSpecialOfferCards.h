@@ -65,7 +65,6 @@ public:
     void OnEyeButton();
     void OpenBoostedDescription();
     ServerData::EVehicleId VehicleId() const { return vehicleId; }
-    bool BundlesLoaded() const { return bundlesLoaded; }
     /// Shown, in the window, revealed and not fading in: its animation and particles run.
     bool IsLive() const;
     const std::vector<CSpecialOfferRewardVisual*>& ExtraRewards() const { return extraRewards; }
@@ -135,9 +134,6 @@ public:
     ServerData::EProductId GetId() const override;
     void ExpectRewards() override;
     void ValidatePurchaseResponseCallback(const ServerData::CValidatePurchaseResponse& response) override;
-
-    const std::vector<Platform::Ref<CSpecialOfferRewardVisual>>& ScrewsVisuals() const { return screwsVisuals; }
-    CSpecialOfferRewardVisual& CoinsVisual() const { return *coinsVisual; }
 
 private:
     void SetRemainingCount();

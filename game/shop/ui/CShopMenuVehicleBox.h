@@ -43,8 +43,6 @@ public:
     bool IsVisible() const { return isVisible; }
     bool IsLocked() const;
     bool CanPayWithKeys() const;
-    ServerData::EProductId ProductIdHard() const { return productIdHard; }
-    ServerData::EProductId ProductIdKeys() const { return productIdKeys; }
     Platform::RectTransform& KeysButtonTransform();
     int KeysMarkerValue() const;
 

@@ -41,7 +41,6 @@ public:
     CShopMenuVehicleBox& VehicleBox() const { return *vehicleBox; }
     Platform::RectTransform& TutorialKeysButtonTransform() const;
     CShopMenuScrewBox& ScrewBoxFree() const { return *screwBoxFree; }
-    CShopMenuScrewBoxBig& ScrewBoxBig() const { return *screwBoxBig; }
     /// In the row's order.
     std::vector<CShopMenuCrateBase*> Boxes() const;
 

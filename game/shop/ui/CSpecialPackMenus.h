@@ -32,7 +32,6 @@ private:
 class CSpecialDispatchersPack final : public CSpecialPackBase {
 public:
     int GetMenuId() const override { return int(EGlobalMenuId::SpecialDispatchersPack); }
-    bool IsWaitingForBackground() const { return background.IsWaiting(); }
 
 protected:
     void OnDestroy() override;

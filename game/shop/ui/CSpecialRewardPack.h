@@ -128,7 +128,6 @@ public:
     CGameModeManager* GameModes() const { return gameModes; }
     CMainMenu* Hud() const { return hud; }
     bool WaitingForSpin() const override { return waitingForSpin; }
-    bool WaitingForClaim() const { return waitingForClaim; }
     ServerData::ESpecialRewardPack PackId() const { return id; }
 
 protected:

@@ -53,7 +53,6 @@ public:
 
     void BindToStart();
     void Unbind();
-    bool IsBinded() const { return isBinded; }
 
 private:
     void StartPhase();

@@ -26,7 +26,6 @@ public:
     void SetRemainingUpgradesCount(int count);
     void CloseThisMenu() { QueuCloseThisMenu(); }
 
-    const Platform::RectTransform& UpgradeBubbleWrapper() const { return *upgradeBubbleWrapper; }
     std::string_view CountText() const;
 
 private:

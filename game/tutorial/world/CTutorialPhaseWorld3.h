@@ -145,7 +145,6 @@ public:
     const CArrowOverVehicleInVehiclesMenu& VehicleArrows() const { return arrowOverVehicleInVehiclesMenuController; }
     size_t MissingMaterialHandlerCount() const { return subscribedShowMissingMaterialOnContractActions.Count(); }
     const CInputLock& EscapeMenuLock() const { return escapeMenuLock; }
-    const CInputLock& SmartArrowLock() const { return smartArrowLock; }
 
 private:
     // The level-up and the keys.

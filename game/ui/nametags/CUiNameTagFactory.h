@@ -45,7 +45,6 @@ public:
     void UpdateProcessingMaterial(float fraction, int64_t seconds);
     void ReleaseItems();
 
-    ServerData::EFactoryBuildingId FactoryBuilding() const { return factoryBuilding; }
     const std::vector<CUiNameTagItemFactory*>& Items() const { return items; }
     /// Where the tutorial points.
     Platform::RectTransform* TutorialRectTransform() const { return tutorialRectTransform.Get(); }

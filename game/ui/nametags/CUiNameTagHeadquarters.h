@@ -37,7 +37,6 @@ public:
     void UpdateMarkerText();
     int GetIconsAndFramesNotSeen() const;
     int32_t BuildingUid() const { return buildingUid; }
-    bool IsMarkerShown() const { return markerShown; }
 
     Platform::Ref<Platform::RectTransform> hqTextTransform;
     Platform::Ref<Platform::RectTransform> markerTextTransform;

@@ -94,10 +94,6 @@ ENameTagHyperLoopState CUiNameTagHyperloop::ShownState() const {
     return ENameTagHyperLoopState::None;
 }
 
-std::string CUiNameTagHyperloop::TimeText() const {
-    return timeText ? timeText->GetText() : std::string();
-}
-
 void CUiNameTagHyperloop::SetState(bool on) {
     timeTween.Kill();
     if (timeText)

@@ -49,7 +49,6 @@ public:
     ENameTagHyperLoopState ShownState() const;
     /// 0 while nothing counts down.
     int64_t ExpirationTime() const { return expirationTime; }
-    std::string TimeText() const;
 
     std::vector<SNameTagHyperloopState> stateData;
     Platform::Ref<Platform::RectTransform> timeTextTransform;

@@ -32,8 +32,6 @@ public:
     /// Every tag that is shown and not culled, at its distance now.
     void UpdateNameTags();
     void UpdateNameTag(CUiNameTagBase& tag, float depth);
-    /// Leaves the tag where it is until a later update.
-    void RefreshNameTag(CUiNameTagBase& tag) { UpdateNameTag(tag, FarAway); }
 
     int BufferLength() const { return static_cast<int>(depthBuffer.size()); }
     int BufferSize() const { return bufferSize; }

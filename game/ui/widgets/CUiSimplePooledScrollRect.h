@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/ui/widgets/CUiSimplePool.h"
+#include "platform/motion/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 
@@ -37,6 +38,42 @@ public:
 
 private:
     ReturnAction returnAction;
+};
+
+/// A record whose card drops into its place and fades in as the list opens, each card a little after the one before
+/// it. The record keeps the fade, so a card bound in the middle of the opening shows it too; the feature's record
+/// hands it to its card in `ShowFade`.
+class CUiOpeningPooledScrollRectData : public CUiSimplePooledScrollRectData {
+public:
+    struct SOpening {
+        /// How far above its place a card starts, in the content's units.
+        float drop = 100;
+        float dropSeconds = 0.2f;
+        float fadeSeconds = 0.2f;
+        /// How much later each card starts than the one before it.
+        float stagger = 0.05f;
+    };
+
+    void Set(IUiSimplePoolObject* view) override;
+
+    /// Hides the card until the opening runs, as the menu starts to show.
+    void PrimeOpenAnimation();
+    /// Runs the opening of the card at `index` in the list, on tweens that `owner` holds.
+    void RunOpenAnimation(const Platform::Tracked& owner, int index, const SOpening& opening);
+    /// Ends the opening at once, with the card in its place and shown.
+    void CancelOpenAnimation();
+
+    float Fade() const { return fade; }
+
+protected:
+    virtual void ShowFade(float alpha) = 0;
+
+private:
+    void ApplyFade();
+
+    Platform::Tween dropTween;
+    Platform::Tween fadeInTween;
+    float fade = 1;
 };
 
 template <class TObject, class TData>

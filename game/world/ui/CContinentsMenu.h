@@ -61,8 +61,6 @@ private:
 /// padlock with the level that opens it.
 class CRegionInContinentItem final : public Platform::Component {
 public:
-    static constexpr size_t MaterialsShown = 3;
-
     void Construct(CPlayerDataProgressManager& progress, CPlayerDataContractsManager& contracts,
                    CGameModeManager& modes, CMenuManagerGlobal& menus, CPlayerDataMaterialsManager& materials,
                    CPulseController* pulse);

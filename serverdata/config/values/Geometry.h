@@ -63,7 +63,6 @@ struct CRectangle {
     float EndX() const { return StartX - Width; }
     float EndY() const { return StartY - Height; }
     SFloat2 Center() const { return {StartX - Width * 0.5f, StartY - Height * 0.5f}; }
-    SFloat2 StartCornerVector() const { return {StartX, StartY}; }
     SFloat2 EndCornerVector() const { return {EndX(), EndY()}; }
 
     std::string ToString() const;

@@ -21,7 +21,6 @@ public:
     static constexpr float InputTimeThreshold = 0.5f;
     /// Squared pixels, summed over the frames of a press.
     static constexpr float InputMovementThreshold = 20;
-    static constexpr int BuildingRotation = 90;
     static constexpr std::array<Platform::Int3, 4> Directions{Platform::Int3{1, 0, 0}, Platform::Int3{0, 0, 1},
                                                               Platform::Int3{-1, 0, 0}, Platform::Int3{0, 0, -1}};
 
@@ -43,8 +42,6 @@ public:
     /// camera's forward and right directions on the ground.
     static bool IsEdgeScroll(Platform::Vec2 pointer, Platform::Vec3 delta, Platform::Vec3 forward,
                              Platform::Vec3 right);
-
-    bool IsBuildingMovement() const { return isBuildingMovement; }
 
 private:
     void UpdateMovement();

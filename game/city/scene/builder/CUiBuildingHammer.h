@@ -44,7 +44,6 @@ public:
     void Release();
 
     bool IsHammerAnimation() const { return isHammerAnimation; }
-    EBuildingHammerState HammerState() const { return hammerState; }
 
 protected:
     void OnUpdate() override;
@@ -91,7 +90,6 @@ public:
 
     bool IsShown() const { return isShown; }
     EBuildingHammerState ShownState() const { return shownState; }
-    bool HasAudio() const { return audioSource != nullptr; }
 
     /// What the widget plays for each look.
     static std::string AnimatorStateOf(EBuildingHammerState state);

@@ -13,8 +13,6 @@ public:
     bool IsMovementAvailable() const override;
     void OnPointerClick() override;
 
-    std::optional<int> WorkshopNameTagId() const { return workshopNameTagId; }
-
 protected:
     void UpdateNameTagInternal() override;
 

@@ -44,7 +44,6 @@ public:
 
     bool IsHidden() const { return hidden; }
     const CUiMarker* Marker() const { return marker; }
-    const CUiMarker* SpecialMarker() const { return specialMarker; }
 
 protected:
     void OnDestroy() override { Dispose(); }

@@ -166,15 +166,6 @@ void CCityHallMenuButtons::SetClaimTweenState(bool on) {
     }
 }
 
-void CCityHallMenuButtons::UpdateSeriesTime(int64_t seconds) {
-    if (seriesTime == seconds || !seriesTimeClaimSecText)
-        return;
-    seriesTime = seconds;
-    OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    const std::string claim = translation ? translation->GetText("Generic.Claim").value_or("") : "";
-    seriesTimeClaimSecText->SetText(fmt::format("{0} ({1}s)", claim, seconds));
-}
-
 void CCityHallMenuButtons::UnregisterEvents() {
     for (const auto& [type, entry] : variants) {
         if (entry.ButtonAd)

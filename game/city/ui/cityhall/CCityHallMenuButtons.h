@@ -49,7 +49,6 @@ public:
     /// The button that a claim takes now: none while no coins wait or the variant has no buttons.
     Platform::Button* GetActiveButton() const;
     void SetClaimTweenState(bool on);
-    void UpdateSeriesTime(int64_t seconds);
     int GetRewardApproximation() const;
     void Dispose() { UnregisterEvents(); }
     bool IsProcessing() const { return isProcessing; }

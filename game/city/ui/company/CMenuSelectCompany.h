@@ -229,7 +229,6 @@ public:
     /// The logo that a frame shows around it: the company's, as the headquarters' tab shows it.
     ServerData::ECompanyIcon ActiveIcon() const;
     CPlayerDataProfileManager& ProfileManager() const { return *profileManager; }
-    CHeadquartersMenu* HeadquartersMenu() const { return headquartersMenu; }
     CMenuSelectCompanyItemsPanel& ItemsPanel() const { return *itemsPanel; }
 
     Platform::Ref<CMenuSelectCompanyTitle> title;

@@ -29,7 +29,6 @@ public:
     int GetMenuId() const override;
     /// The plot that the dialog offers.
     void Set(ServerData::ELandForSale id);
-    ServerData::ELandForSale CurrentId() const { return currentId; }
     /// Shows the size and the price's rows afresh.
     void SetAppearance();
     /// The go-to to free land calls this once the dialog is open on its plot. With `watchAd` at the watch-advert

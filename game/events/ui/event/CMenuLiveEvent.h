@@ -110,7 +110,6 @@ public:
     void GoToFirstAd();
     /// The hint arrow at the premium button, with its tooltip.
     void HighlightPremium();
-    bool NotYetUnlocked() const { return notYetUnlocked; }
 
     // The pass widgets' host.
     void SkipTier(Platform::RectTransform& button) override;

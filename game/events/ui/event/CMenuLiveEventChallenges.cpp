@@ -344,10 +344,6 @@ void CMenuLiveEventChallengesOverlay::SetActive(bool state) {
     OrvelEngine::CExtension::SetEnableCanvas(*overlayGraphicsWrapper, state);
 }
 
-void CMenuLiveEventChallengesOverlay::DisableEventEndedOverlay() {
-    SetActive(false);
-}
-
 bool CMenuLiveEventChallengesOverlay::HasOffers() const {
     tempOffersCollection.clear();
     const bool any = storeManager->GetActiveEventSpecialOffers(tempOffersCollection) > 0;

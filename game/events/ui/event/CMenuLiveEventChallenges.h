@@ -112,7 +112,6 @@ public:
     /// The button now shown: the claim or the go-to.
     Platform::Node& GotoArrowPoint() const;
     const std::string& Guid() const;
-    EActiveButton ActiveButton() const { return activeButton; }
 
     void button_Claim();
     void button_Discard();
@@ -173,7 +172,6 @@ public:
     void Init();
     void UpdateEventOverlay();
     void SetActive(bool state);
-    void DisableEventEndedOverlay();
     void button_GoToEventOffers();
 
 private:

@@ -62,7 +62,6 @@ public:
 
     ENotificationState State() const { return state; }
     int CurrentValue() const { return currentValue; }
-    bool Notifying() const { return notifying; }
     static int CurrentPosition();
     void SetCurrentPosition(int position);
 

@@ -170,10 +170,6 @@ void CLeaguePlayerDetailLeagueStat::Set(ELeague league) {
     CExtension::SetEnableCanvas(*number2, numeral.two);
 }
 
-bool CLeaguePlayerDetailLeagueStat::ShowsNoLeague() const {
-    return noLeague->IsActiveSelf();
-}
-
 // --- the online state and the numbers
 
 void CLeaguePlayerDetailOnlineStatus::Set(bool online) {

@@ -105,7 +105,6 @@ class CLeaguePlayerDetailLeagueStat final : public Platform::Component {
 public:
     void Init();
     void Set(ServerData::ELeague league);
-    bool ShowsNoLeague() const;
 
 private:
     std::vector<Platform::Ref<OrvelEngine::CMultiImageBase>> multiImages;

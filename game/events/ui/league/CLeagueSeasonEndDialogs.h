@@ -53,7 +53,6 @@ public:
     /// After the end, fetches the final standings; before it, closes this dialog and the league menu.
     void OnButton();
     void OnResponse(const ServerData::CHitGetLeagueResultsResponse& response);
-    bool RequestInProgress() const { return requestInProgress; }
 
 protected:
     void MenuOpenStart() override;

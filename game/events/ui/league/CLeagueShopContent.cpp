@@ -311,11 +311,9 @@ void CLeagueShopItem::OnServerResponse([[maybe_unused]] const CHitBuyFromLeagueS
 // --- an offer's entry
 
 void CLeagueShopData::Set(IUiSimplePoolObject* view) {
-    CUiSimplePooledScrollRectData::Set(view);
-    if (CLeagueShopItem* card = Card()) {
-        card->Set(guid);
-        card->SetFade(fade);
-    }
+    if (view)
+        static_cast<CLeagueShopItem*>(view)->Set(guid);
+    CUiOpeningPooledScrollRectData::Set(view);
 }
 
 bool CLeagueShopData::ShouldBeVisible(Vec3 min, Vec3 max) const {
@@ -323,46 +321,8 @@ bool CLeagueShopData::ShouldBeVisible(Vec3 min, Vec3 max) const {
            Position.y + visibleHalfHeight > min.y && Position.y - visibleHalfHeight < max.y;
 }
 
-void CLeagueShopData::ApplyFade() {
-    if (CLeagueShopItem* card = Card())
-        card->SetFade(fade);
-}
-
-void CLeagueShopData::PrimeOpenAnimation() {
-    fade = 0;
-    ApplyFade();
-}
-
-void CLeagueShopData::RunOpenAnimation(const Tracked& owner, int index) {
-    CancelOpenAnimation();
-    const float restingY = Position.y;
-    const float raisedY = restingY + 100;
-    Position.y = raisedY;
-    RefreshPosition();
-    fade = 0;
-    ApplyFade();
-    const float delay = static_cast<float>(index) * 0.05f;
-    moveTween = Tweens::Run(owner, 0.2f,
-                            [this, raisedY, restingY](float progress) {
-                                Position.y = raisedY + (restingY - raisedY) * Eased(Ease::OutSine, progress);
-                                RefreshPosition();
-                            })
-                    .SetDelay(delay)
-                    .SetEase(Ease::Linear);
-    fadeInTween = Tweens::Run(owner, 0.2f,
-                              [this](float progress) {
-                                  fade = progress;
-                                  ApplyFade();
-                              })
-                      .SetDelay(delay)
-                      .SetEase(Ease::Linear);
-}
-
-void CLeagueShopData::CancelOpenAnimation() {
-    moveTween.Complete();
-    fadeInTween.Complete();
-    moveTween = {};
-    fadeInTween = {};
+void CLeagueShopData::ShowFade(float alpha) {
+    Card()->SetFade(alpha);
 }
 
 // --- the tab

@@ -153,7 +153,7 @@ private:
 };
 
 /// An offer's entry in the list; the card is bound only while the entry is near the view.
-class CLeagueShopData final : public CUiSimplePooledScrollRectData {
+class CLeagueShopData final : public CUiOpeningPooledScrollRectData {
 public:
     /// A card shows while its middle is within these of the view.
     static constexpr float visibleHalfWidth = 195;
@@ -163,20 +163,18 @@ public:
 
     void Set(IUiSimplePoolObject* view) override;
     bool ShouldBeVisible(Platform::Vec3 min, Platform::Vec3 max) const override;
-    void PrimeOpenAnimation();
-    void RunOpenAnimation(const Platform::Tracked& owner, int index);
-    void CancelOpenAnimation();
+    void RunOpenAnimation(const Platform::Tracked& owner, int index) {
+        CUiOpeningPooledScrollRectData::RunOpenAnimation(owner, index, opening);
+    }
     CLeagueShopItem* Card() const { return static_cast<CLeagueShopItem*>(ActualObject); }
 
     /// The offer's guid: the card reads the offer from the league's data, so that the server's values show at once.
     std::string guid;
 
 private:
-    void ApplyFade();
+    static constexpr SOpening opening{.drop = 100, .dropSeconds = 0.2f, .fadeSeconds = 0.2f, .stagger = 0.05f};
 
-    Platform::Tween fadeInTween;
-    Platform::Tween moveTween;
-    float fade = 1;
+    void ShowFade(float alpha) override;
 };
 
 using CLeagueShopPoolBase = CUiSimplePooledScrollRect<CLeagueShopItem, CLeagueShopData>;

@@ -321,11 +321,9 @@ void CCurrentLeagueCard::Dispose() {
 // --- a league's entry
 
 void CLeagueTierData::Set(IUiSimplePoolObject* view) {
-    CUiSimplePooledScrollRectData::Set(view);
-    if (CLeagueTierItem* card = Card()) {
-        card->Set(League);
-        card->SetFade(fade);
-    }
+    if (view)
+        static_cast<CLeagueTierItem*>(view)->Set(League);
+    CUiOpeningPooledScrollRectData::Set(view);
 }
 
 bool CLeagueTierData::ShouldBeVisible(Vec3 min, Vec3 max) const {
@@ -337,44 +335,8 @@ void CLeagueTierData::Punch() {
         Tweens::PunchScale(card->Owner(), Vec3(0.05f, 0.05f, 0), 0.4f, {.vibrato = 0, .elasticity = 0});
 }
 
-void CLeagueTierData::ApplyFade() {
-    if (CLeagueTierItem* card = Card())
-        card->SetFade(fade);
-}
-
-void CLeagueTierData::PrimeOpenAnimation() {
-    fade = 0;
-    ApplyFade();
-}
-
-void CLeagueTierData::RunOpenAnimation(const Tracked& owner, int index) {
-    CancelOpenAnimation();
-    Position.y = 100;
-    RefreshPosition();
-    fade = 0;
-    ApplyFade();
-    const float delay = static_cast<float>(index) * 0.025f;
-    moveTween = Tweens::Run(owner, 0.2f,
-                            [this](float progress) {
-                                Position.y = 100 + (restingY - 100) * Eased(Ease::OutSine, progress);
-                                RefreshPosition();
-                            })
-                    .SetDelay(delay)
-                    .SetEase(Ease::Linear);
-    fadeInTween = Tweens::Run(owner, 0.3f,
-                              [this](float progress) {
-                                  fade = progress;
-                                  ApplyFade();
-                              })
-                      .SetDelay(delay)
-                      .SetEase(Ease::Linear);
-}
-
-void CLeagueTierData::CancelOpenAnimation() {
-    moveTween.Complete();
-    fadeInTween.Complete();
-    moveTween = {};
-    fadeInTween = {};
+void CLeagueTierData::ShowFade(float alpha) {
+    Card()->SetFade(alpha);
 }
 
 // --- the tab

@@ -185,7 +185,7 @@ private:
 class CLeagueTiersContent;
 
 /// A league's entry in the list; the card is bound only while the entry is near the view.
-class CLeagueTierData final : public CUiSimplePooledScrollRectData {
+class CLeagueTierData final : public CUiOpeningPooledScrollRectData {
 public:
     /// A card shows while its middle is within this of the view.
     static constexpr float visibleMargin = 300;
@@ -199,19 +199,18 @@ public:
     void Refresh() { Set(ActualObject); }
     void Punch();
     float GetPositionInContent() const { return Position.x; }
-    void PrimeOpenAnimation();
-    void RunOpenAnimation(const Platform::Tracked& owner, int index);
-    void CancelOpenAnimation();
+    void RunOpenAnimation(const Platform::Tracked& owner, int index) {
+        CUiOpeningPooledScrollRectData::RunOpenAnimation(owner, index, opening);
+    }
     CLeagueTierItem* Card() const { return static_cast<CLeagueTierItem*>(ActualObject); }
 
     ServerData::ELeague League;
 
 private:
-    void ApplyFade();
+    static constexpr SOpening opening{
+        .drop = 100 - restingY, .dropSeconds = 0.2f, .fadeSeconds = 0.3f, .stagger = 0.025f};
 
-    Platform::Tween fadeInTween;
-    Platform::Tween moveTween;
-    float fade = 1;
+    void ShowFade(float alpha) override;
 };
 
 using CLeagueTiersPoolBase = CUiSimplePooledScrollRect<CLeagueTierItem, CLeagueTierData>;

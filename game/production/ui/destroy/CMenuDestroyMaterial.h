@@ -129,11 +129,6 @@ public:
     void AnimateDestroy(std::shared_ptr<Platform::Sprite> sprite, int amount);
     void anim_EjectScrap();
 
-    /// Pictures and scrap on their way now.
-    int FlyingMaterials() const { return flyingMaterials; }
-    int FlyingScraps() const { return flyingScraps; }
-    int OutputScrapsCount() const { return outputScrapsCount; }
-
 private:
     using Pool = std::vector<CMenuDestroyMaterialParticle*>;
 
@@ -191,7 +186,6 @@ public:
 
     ServerData::EMaterialId CurrentMaterial() const { return currentMaterial; }
     const std::vector<Platform::Ref<CMenuDestroyMaterialButton>>& Buttons() const { return destroyButtons; }
-    CMenuDestroyMaterialAnimation& Animation() const { return *anim; }
 
 protected:
     void MenuOpenStart() override;

@@ -55,8 +55,6 @@ public:
     void DoPulseIfDontMeetRequirements();
     void button_BuyMaterial();
 
-    const CRequiredMaterial& RequiredMaterial() const { return currentMaterial; }
-
 private:
     void OnMaterialsChanged(const CPlayerDataMaterialsManager::CMaterialChangeData& change);
 

@@ -61,8 +61,6 @@ public:
     /// The bin bounces twice and an arrow points at it.
     void PulseDestroyButton();
 
-    const CWarehouseItemData* CurrentItemData() const { return currentItemData; }
-
 private:
     void OnDestroy() override { Dispose(); }
 

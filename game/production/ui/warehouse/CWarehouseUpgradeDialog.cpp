@@ -215,8 +215,4 @@ void CWarehouseUpgradeDialog::MenuCloseEnd() {
     CDialogWithRequirementsBase::MenuCloseEnd();
 }
 
-std::pair<std::string, std::string> CWarehouseUpgradeDialog::ShownCapacities() const {
-    return {currentCapacity->GetText(), nextCapacity->GetText()};
-}
-
 }  // namespace Brinmoor

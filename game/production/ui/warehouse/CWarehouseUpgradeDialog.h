@@ -58,9 +58,6 @@ public:
     void Set(bool animate, bool pulseRows);
 
     bool MaxLevelReached() const { return maxLevelReached; }
-    bool UpgradeAnimationRunning() const { return upgradeAnimationRunning; }
-    /// The two capacities as they read now.
-    std::pair<std::string, std::string> ShownCapacities() const;
 
 protected:
     void MenuOpenStart() override;

@@ -50,7 +50,6 @@ public:
     virtual void SetState(ETrafficCrossingState next, float time);
     /// The current state again, with its animation at the end.
     void RefreshGraphics() { SetState(state, 1); }
-    static constexpr int GetFrameSync() { return FrameSync; }
 
     ETrafficCrossingState State() const { return state; }
     bool IsInApproachZone(const CCurveSegmentBase& segment) const;

@@ -526,12 +526,6 @@ void CVehicleDetailItemTemplate::PlayUpgradeParticles() {
     upgradeVehicleParticles->Play();
 }
 
-void CVehicleDetailItemTemplate::DoAnimationsOnVehicleUpgrade(float targetCapacityNormalized, bool isFullyUpgraded,
-                                                              int maxCapacity) {
-    CTweenExtensions::DoSmallPunchScaleXY(currentVehicleCapacity->Owner(), false);
-    UpdateUpgradeIndicator(isFullyUpgraded, maxCapacity, targetCapacityNormalized);
-}
-
 void CVehicleDetailItemTemplate::UpdateVehicleData() {
     if (!playerVehicleData)
         return;

@@ -134,7 +134,6 @@ public:
     void UpdateVehicleData();
     void PlayUpgradeParticles();
     void TweenUpgradeButton(bool state);
-    void DoAnimationsOnVehicleUpgrade(float targetCapacityNormalized, bool isFullyUpgraded, int maxCapacity);
     /// Forced, the sticker just goes; otherwise it plays its repaired pop.
     void OnRepairingComplete(bool forceStopAnimation);
 
@@ -157,7 +156,6 @@ public:
     bool UpgradeAreaShown() const;
     std::string InformationText() const;
     bool IsShown() const;
-    CVehicleDetailMenuAnimation& RepairAnim() const { return *repairAnim; }
     const Platform::Material* BackgroundMaterial() const;
 
 private:

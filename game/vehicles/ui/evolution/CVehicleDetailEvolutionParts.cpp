@@ -271,10 +271,6 @@ void CVehicleDetailEvolutionUnlock::EnableStaticLockImage(bool state) {
         staticLock->SetEnabled(state);
 }
 
-bool CVehicleDetailEvolutionUnlock::StaticLockShown() const {
-    return staticLock && staticLock->IsEnabled();
-}
-
 void CVehicleDetailEvolutionUnlock::AnimateUnlock(Action onComplete) {
     if (!lockAnim) {
         FadeOutLock(std::move(onComplete));

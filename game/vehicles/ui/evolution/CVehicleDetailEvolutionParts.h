@@ -136,7 +136,6 @@ public:
     void Set(bool animate) override;
     void OnDeactivate() override;
     void EnableStaticLockImage(bool state);
-    bool StaticLockShown() const;
 
 protected:
     void SetLocked() override;

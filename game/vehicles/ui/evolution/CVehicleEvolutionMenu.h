@@ -27,10 +27,6 @@ public:
     /// The rows of the vehicle's next star.
     void Set(ServerData::EVehicleId vehicleToEvolve);
 
-    ServerData::EVehicleId VehicleToEvolve() const { return vehicleToEvolve; }
-    ServerData::EMaterialId EvolveMaterial() const { return evolveMaterial; }
-    int StarToEvolve() const { return starToEvolve; }
-
 protected:
     void OnOtherMenuClosed(OrvelEngine::CMenuBase& closedMenu) override;
     void Confirm() override;

@@ -102,7 +102,6 @@ public:
     void Place(CVehiclesMenuPoolHandler* tab, bool shown);
     void EnableRays(bool state);
     bool IsShown() const { return shown; }
-    ServerData::ERegion ShownRegion() const { return region; }
 
 private:
     void GoToShop();

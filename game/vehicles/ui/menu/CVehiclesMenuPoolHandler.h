@@ -56,7 +56,6 @@ public:
     void SetExtraCell(bool state);
 
     ServerData::ERegion MenuTabRegion() const { return menuTabRegion; }
-    const std::vector<CVehiclesMenuItemData>& ActiveVehicles() const { return activeVehicles; }
     CVehiclesMenuTabContent* TabContent() const;
     Platform::Padding SafeAreaPadding() const;
     void SetSafeAreaPadding(const Platform::Padding& padding);

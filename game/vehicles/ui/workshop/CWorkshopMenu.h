@@ -92,7 +92,6 @@ public:
     CWorkshopMenuPanelPoolItem* SelectedEvolutionItem() const { return selected; }
     /// The first row that shows the item; null when none does.
     CWorkshopMenuPanelPoolItem* RowOf(ServerData::EMaterialId item) const;
-    const std::array<ServerData::EMaterialId, size * size>& ItemsToShowInPanel() const { return itemsToShowInPanel; }
     /// The panel's order: row by row, the tiers of one family in one column.
     static std::array<ServerData::EMaterialId, size * size> PanelOrder();
 

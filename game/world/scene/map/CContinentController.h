@@ -62,7 +62,6 @@ public:
     void OpenRegion(ServerData::ERegion region);
 
     ServerData::EContinent Continent() const { return continent; }
-    CContinentGraphicsManager& GraphicsManager() const { return *continentGraphicsManager; }
 
 private:
     ServerData::EContinent continent{};

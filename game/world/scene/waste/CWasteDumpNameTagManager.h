@@ -42,7 +42,6 @@ public:
     void OnFirstNameTagClick(IWasteTagObject& object) override;
     /// Null when the object has no tag of this manager.
     Platform::RectTransform* GetNameTagRectTransform(const CWasteObjectBase& object) const;
-    bool HasNameTag(const CWasteObjectBase& object) const { return nameTags.contains(&object); }
     size_t NameTagCount() const { return nameTags.size(); }
 
 protected:

@@ -100,12 +100,9 @@ public:
     void RevealOtherRewards();
 
     CWasteContainerObject* ActiveContainerObject() const { return activeContainer; }
-    const CWasteContainerItem* CurrentContainerReward() const { return currentReward; }
     bool RewardIsChosen() const { return rewardIsChosen; }
     bool IsAdFree() const;
     bool IsGivingReward() const { return isGivingReward; }
-    /// This opening has claimed or discarded its container.
-    bool IsRewardSettled() const { return rewardSettled; }
     /// The boxes out of the pool, in pool order.
     const std::vector<CContainerMenuRewardTemplate*>& Boxes() const;
     /// The advert button's success, also for a test that plays no advert.
@@ -138,7 +135,6 @@ private:
     void AddWorldInputLock();
     void RemoveWorldInputLock();
     Platform::Vec2 ContainerPositionIn(const Platform::RectTransform& space) const;
-    void PlayDelayedSmokeStop();
 
     Platform::Ref<CContainerMenuRewardTemplate> rewardTemplate;
     Platform::OptionalRef<Platform::Image> homelessImage;

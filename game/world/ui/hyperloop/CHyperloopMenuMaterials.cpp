@@ -250,10 +250,6 @@ bool CHyperloopMenuRequirementsTemplate::ShowsInProgress() const {
     return inProgressGraphics->IsActiveSelf();
 }
 
-bool CHyperloopMenuRequirementsTemplate::ShowsAmount() const {
-    return materialValueGraphics->IsActiveSelf();
-}
-
 bool CHyperloopMenuRequirementsTemplate::IsButtonEnabled() const {
     return button->IsEnabled();
 }
@@ -383,10 +379,6 @@ CHyperloopMenuRewardsTemplate* CHyperloopMenuRewards::Slot(int index) const {
     if (index < 0 || index >= int(activeTemplates.size()))
         return nullptr;
     return static_cast<CHyperloopMenuRewardsTemplate*>(activeTemplates[size_t(index)]);
-}
-
-bool CHyperloopMenuRewards::IsWindowShown() const {
-    return rewardsGraphics->Owner().IsActiveSelf();
 }
 
 void CHyperloopMenuRewards::SetRewards(bool animateIcons, bool animateRewardWindow) {

@@ -47,7 +47,6 @@ public:
                              float firstDuration);
     const std::string& ValueText() const;
     Platform::RectTransform& Rect() const;
-    const std::shared_ptr<Platform::Sprite>& ActiveSprite() const { return activeSprite; }
     bool IsQuestionMark() const { return activeSprite && activeSprite == questionMarkSprite; }
 
     Platform::Ref<Platform::Image> materialImage;
@@ -80,13 +79,11 @@ public:
     bool HasEnoughMaterial() const { return currentTotal >= requiredMaterial.Value; }
     void OnClick();
 
-    ServerData::SMaterial RequiredMaterial() const { return requiredMaterial; }
     int RemainingMaterial() const { return remainingMaterial; }
     float Fill() const;
     bool IsFilling() const { return fillTween.IsActive(); }
     bool ShowsDone() const;
     bool ShowsInProgress() const;
-    bool ShowsAmount() const;
     bool IsButtonEnabled() const;
     bool PlayedParticles() const { return playedParticles; }
 
@@ -181,9 +178,7 @@ public:
     void SetRewards(bool animateIcons, bool animateRewardWindow);
     /// Where each reward's pictures start when the rewards are claimed.
     CRewardsParticleSource GetRewardsParticleSource() const;
-    void ResetInitialOpening() { initialOpening = false; }
     CHyperloopMenuRewardsTemplate* Slot(int index) const;
-    bool IsWindowShown() const;
 
     Platform::Ref<Platform::RectTransform> rewardsGraphics;
 

@@ -32,6 +32,59 @@ T& Only() {
     return *found.front();
 }
 
+/// An offer of the client's own (the store is not asked for it), on sale for an hour, once.
+ServerData::CPlayerDataDynamicOfferDto OwnOffer(const CPlayerDataStoreManager& store, std::string guid) {
+    ServerData::CPlayerDataDynamicOfferDto offer;
+    offer.OfferGuid = std::move(guid);
+    offer.ExpirationTime = store.ServerNow() + 3600;
+    offer.HexColorBackground = "#2E9149";
+    offer.HexColorForeground = "#F6F1E7";
+    offer.RemainingBuysCount = 1;
+    return offer;
+}
+
+/// Three keys for 100 silver.
+ServerData::CPlayerDataDynamicOfferDto KeysOffer(const CPlayerDataStoreManager& store, std::string guid) {
+    ServerData::CPlayerDataDynamicOfferDto offer = OwnOffer(store, std::move(guid));
+    offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
+    offer.Price.InGameCurrencyPrice = {ServerData::ECurrency::SoftCurrency, 100};
+    return offer;
+}
+
+/// The third day's set, whose pop-up is due while the shop is open: its tray icon has queued it, and it waits.
+struct SWaitingPopUp {
+    std::string guid;
+    CDynamicPopUpOfferTrayIcon* icon = nullptr;
+
+    /// The guid of the set's offer named `offer` ("workshop-keys", ...), which shares the set's day suffix.
+    std::string Offer(std::string_view offer) const {
+        return fmt::format("{}-{}", offer, guid.substr(guid.rfind('-') + 1));
+    }
+};
+
+SWaitingPopUp QueueThePopUpBehindTheShop(Tools::Driver& driver) {
+    EXPECT_TRUE(Testing::PlayIn(driver,
+                                std::string(thirdDay) +
+                                    "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n"
+                                    "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\n",
+                                size));
+    CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
+    SWaitingPopUp waiting;
+    waiting.guid = store.DynamicOffers().front().Offers.front().OfferGuid;
+    waiting.icon = Only<CTrayIconBar>().GetDynamicTrayIcon(waiting.guid);
+    EXPECT_TRUE(waiting.icon);
+    if (!waiting.icon)
+        return waiting;
+    // Its interval is over: the icon queues its pop-up, which waits while the shop is open.
+    OrvelEngine::CPlayerPrefsX::SetLong(
+        fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, waiting.guid), 0);
+    waiting.icon->Refresh();
+    EXPECT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
+    EXPECT_TRUE(waiting.icon->PopUpInProgress());
+    EXPECT_TRUE(Service<CMenuStartupQueue>().IsActionOfTypeQueued(EStartupActionType::OpenSpecialPack));
+    return waiting;
+}
+
 /// A bought-out offer keeps no buy button however often its slot is pressed: it is paid once, locally and on the
 /// server, and the set's other offers stay on sale, with its icon.
 TEST(DynamicOffersInTheGame, AnOfferOfASetIsPaidOnceAndTheOthersStayOnSale) {
@@ -119,27 +172,17 @@ TEST(DynamicOffersInTheGame, EachBuyOfABuildingSendsAFreshSeed) {
     ASSERT_TRUE(Testing::PlayIn(driver, std::string(thirdDay), size));
     CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
     const auto park = [&](const char* guid) {
-        ServerData::CPlayerDataDynamicOfferDto offer;
-        offer.OfferGuid = guid;
+        ServerData::CPlayerDataDynamicOfferDto offer = OwnOffer(store, guid);
         offer.Buildings = {ServerData::ECityBuildingId::SmallPark};
         offer.Price.PriceId = ServerData::EInAppPrice::Usd1;
-        offer.ExpirationTime = store.ServerNow() + 3600;
         offer.RemainingBuysCount = 3;
-        offer.HexColorBackground = "#4CAF62";
-        offer.HexColorForeground = "#F6F1E7";
-        return offer;
-    };
-    const auto keys = [&] {
-        ServerData::CPlayerDataDynamicOfferDto offer = park("pair-keys");
-        offer.Buildings.clear();
-        offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
         return offer;
     };
     for (const bool several : {false, true}) {
         ServerData::CPlayerDataDynamicOffersSetDto set;
         set.Offers = {park(several ? "pair-park" : "lone-park")};
         if (several)
-            set.Offers.push_back(keys());
+            set.Offers.push_back(KeysOffer(store, "pair-keys"));
         set.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
         store.ReplaceDynamicOffers({set});
         CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
@@ -175,17 +218,7 @@ TEST(DynamicOffersInTheGame, SlotsBeyondTheSetsOffersAreHidden) {
     CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
     ASSERT_FALSE(store.DynamicOffers().empty());
     ServerData::CPlayerDataDynamicOffersSetDto pair;
-    for (const char* guid : {"pair-a", "pair-b"}) {
-        ServerData::CPlayerDataDynamicOfferDto offer;
-        offer.OfferGuid = guid;
-        offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
-        offer.Price.InGameCurrencyPrice = {ServerData::ECurrency::SoftCurrency, 100};
-        offer.ExpirationTime = store.ServerNow() + 3600;
-        offer.HexColorBackground = "#2E9149";
-        offer.HexColorForeground = "#F6F1E7";
-        offer.RemainingBuysCount = 1;
-        pair.Offers.push_back(offer);
-    }
+    pair.Offers = {KeysOffer(store, "pair-a"), KeysOffer(store, "pair-b")};
     pair.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
     store.ReplaceDynamicOffers({pair});
     CDynamicPopUpOfferMenu& menu = Only<CDynamicPopUpOfferMenu>();
@@ -210,39 +243,19 @@ TEST(DynamicOffersInTheGame, SlotsBeyondTheSetsOffersAreHidden) {
 TEST(DynamicOffersInTheGame, APopUpWhoseSetEndsWhileItWaitsLeavesTheQueueAndFreesItsIcon) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(Testing::PlayIn(driver,
-                                std::string(thirdDay) +
-                                    "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n"
-                                    "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\n",
-                                size));
+    const SWaitingPopUp waiting = QueueThePopUpBehindTheShop(driver);
+    ASSERT_TRUE(waiting.icon);
     CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
-    CMenuStartupQueue& queue = Service<CMenuStartupQueue>();
-    const std::string guid = store.DynamicOffers().front().Offers.front().OfferGuid;
-    CDynamicPopUpOfferTrayIcon* icon = Only<CTrayIconBar>().GetDynamicTrayIcon(guid);
-    ASSERT_TRUE(icon);
-    // Its interval is over: the icon queues its pop-up, which waits while the shop is open.
-    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, guid), 0);
-    icon->Refresh();
-    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
-    ASSERT_TRUE(icon->PopUpInProgress());
-    ASSERT_TRUE(queue.IsActionOfTypeQueued(EStartupActionType::OpenSpecialPack));
+    CDynamicPopUpOfferTrayIcon* icon = waiting.icon;
 
     for (const char* offer : {"workshop-keys", "workshop-coins", "workshop-box"})
-        store.SetDynamicPopUpOfferBought(fmt::format("{}-{}", offer, guid.substr(guid.rfind('-') + 1)));
+        store.SetDynamicPopUpOfferBought(waiting.Offer(offer));
     ASSERT_TRUE(store.DynamicOffers().empty());
     EXPECT_FALSE(icon->PopUpInProgress()) << "the icon takes taps again";
 
     ServerData::CPlayerDataDynamicOffersSetDto next;
-    ServerData::CPlayerDataDynamicOfferDto offer;
-    offer.OfferGuid = "next";
-    offer.Currencies = {{ServerData::ECurrency::SoftKey, 3}};
-    offer.Price.InGameCurrencyPrice = {ServerData::ECurrency::SoftCurrency, 100};
-    offer.ExpirationTime = store.ServerNow() + 3600;
-    offer.PopUpInterval = 3600;
-    offer.HexColorBackground = "#2E9149";
-    offer.HexColorForeground = "#F6F1E7";
-    offer.RemainingBuysCount = 1;
-    next.Offers = {offer};
+    next.Offers = {KeysOffer(store, "next")};
+    next.Offers.front().PopUpInterval = 3600;
     next.TrayIcon = ServerData::EDynamicOfferTrayIcon::Normal;
     OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}next", CPlayerDataStoreManager::popUpPreferencePrefix),
                                         store.ServerNow());
@@ -258,21 +271,13 @@ TEST(DynamicOffersInTheGame, APopUpWhoseSetEndsWhileItWaitsLeavesTheQueueAndFree
 TEST(DynamicOffersInTheGame, AWaitingPopUpKeepsItsIconWhenTheRowRefreshes) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(Testing::PlayIn(driver,
-                                std::string(thirdDay) +
-                                    "tap DynamicOfferMenu/Holder/Close\ngone DynamicOfferMenu/Holder\n"
-                                    "tap Currencies/Shop\nsee ShopMenu/Window\nwait 1\n",
-                                size));
+    const SWaitingPopUp waiting = QueueThePopUpBehindTheShop(driver);
+    ASSERT_TRUE(waiting.icon);
     CPlayerDataStoreManager& store = Service<CPlayerDataStoreManager>();
-    const std::string guid = store.DynamicOffers().front().Offers.front().OfferGuid;
-    CDynamicPopUpOfferTrayIcon* icon = Only<CTrayIconBar>().GetDynamicTrayIcon(guid);
-    ASSERT_TRUE(icon);
-    OrvelEngine::CPlayerPrefsX::SetLong(fmt::format("{}{}", CPlayerDataStoreManager::popUpPreferencePrefix, guid), 0);
-    icon->Refresh();
-    ASSERT_TRUE(Testing::PlayIn(driver, "wait 2\n", size));
-    ASSERT_TRUE(icon->PopUpInProgress());
+    const std::string& guid = waiting.guid;
+    CDynamicPopUpOfferTrayIcon* icon = waiting.icon;
 
-    store.SetDynamicPopUpOfferBought(fmt::format("workshop-keys-{}", guid.substr(guid.rfind('-') + 1)));
+    store.SetDynamicPopUpOfferBought(waiting.Offer("workshop-keys"));
     ASSERT_TRUE(CDynamicPopUpOfferTrayIcon::IsSetOnSale(store, guid)) << "two offers of the set are left";
     EXPECT_EQ(Only<CTrayIconBar>().GetDynamicTrayIcon(guid), icon) << "the icon keeps its set";
     EXPECT_TRUE(icon->PopUpInProgress()) << "and its pop-up, still queued";

@@ -24,6 +24,7 @@ public:
     int inits = 0;
     int collects = 0;
     int recycles = 0;
+    float alpha = 1;
     COMPONENT(CTestRow, Platform::Component)
 };
 DEFINE_COMPONENT(CTestRow)
@@ -42,6 +43,11 @@ DEFINE_COMPONENT(CTestRowPart)
 
 struct CTestRowData : CUiSimplePooledScrollRectData {
     int index = 0;
+};
+
+/// A record whose card drops in and fades in as the list opens; the card keeps the fade it is shown.
+struct CTestOpeningData : CUiOpeningPooledScrollRectData {
+    void ShowFade(float alpha) override { static_cast<CTestRow*>(ActualObject)->alpha = alpha; }
 };
 
 using CTestListBase = CUiSimplePooledScrollRect<CTestRow, CTestRowData>;
@@ -204,6 +210,67 @@ TEST_F(CUiSimplePooledScrollRectTest, DestroyHandsTheViewBackButTheRecordStillNa
     records[0].Destroy();
     EXPECT_EQ(records[0].ActualObject, row);
     EXPECT_FALSE(row->Owner().IsActive());
+}
+
+// The opening: each card starts `drop` above its place with no alpha, and the cards start one after another.
+TEST_F(CUiSimplePooledScrollRectTest, OpeningCardsDropIntoTheirPlacesOneAfterAnother) {
+    const CUiOpeningPooledScrollRectData::SOpening opening{
+        .drop = 100, .dropSeconds = 0.2f, .fadeSeconds = 0.2f, .stagger = 0.3f};
+    std::vector<CTestOpeningData> cards(2);
+    std::vector<CTestRow*> rows;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        rows.push_back(&Platform::Instantiate(rowTemplate->Owner(), &content->Owner()).Require<CTestRow>());
+        cards[i].SetPosition(0, -100 * static_cast<float>(i), 0);
+        cards[i].SetAsUsed(rows[i], nullptr);
+        cards[i].PrimeOpenAnimation();
+    }
+    EXPECT_EQ(rows[0]->alpha, 0);
+    for (size_t i = 0; i < cards.size(); ++i)
+        cards[i].RunOpenAnimation(*list, static_cast<int>(i), opening);
+    EXPECT_FLOAT_EQ(rows[0]->Owner().LocalPosition().y, 100);
+    EXPECT_FLOAT_EQ(rows[1]->Owner().LocalPosition().y, 0);
+
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(rows[0]->Owner().LocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(rows[0]->alpha, 1);
+    EXPECT_FLOAT_EQ(rows[1]->Owner().LocalPosition().y, 0) << "the second waits above its place";
+    EXPECT_EQ(rows[1]->alpha, 0);
+
+    RunSeconds(0.15f);
+    EXPECT_LT(rows[1]->Owner().LocalPosition().y, 0);
+    EXPECT_GT(rows[1]->Owner().LocalPosition().y, -100);
+    EXPECT_GT(rows[1]->alpha, 0);
+    EXPECT_LT(rows[1]->alpha, 1);
+
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(rows[1]->Owner().LocalPosition().y, -100);
+    EXPECT_FLOAT_EQ(rows[1]->alpha, 1);
+}
+
+// An opening that starts again, or ends early, lands the card in its own place, never in one it passed through; a
+// card bound in the middle of the opening shows the fade reached so far.
+TEST_F(CUiSimplePooledScrollRectTest, AnInterruptedOpeningLandsInTheRestingPlace) {
+    const CUiOpeningPooledScrollRectData::SOpening opening{
+        .drop = 100, .dropSeconds = 0.2f, .fadeSeconds = 0.2f, .stagger = 0};
+    CTestOpeningData card;
+    card.SetPosition(0, -50, 0);
+    card.PrimeOpenAnimation();
+    card.RunOpenAnimation(*list, 0, opening);
+    RunSeconds(0.1f);
+    CTestRow& row = Platform::Instantiate(rowTemplate->Owner(), &content->Owner()).Require<CTestRow>();
+    card.SetAsUsed(&row, nullptr);
+    EXPECT_GT(row.alpha, 0);
+    EXPECT_LT(row.alpha, 1);
+    EXPECT_GT(row.Owner().LocalPosition().y, -50);
+
+    card.RunOpenAnimation(*list, 0, opening);
+    EXPECT_FLOAT_EQ(row.Owner().LocalPosition().y, 50) << "the new drop starts from the resting place";
+    RunSeconds(0.05f);
+    card.CancelOpenAnimation();
+    EXPECT_FLOAT_EQ(row.Owner().LocalPosition().y, -50);
+    EXPECT_FLOAT_EQ(row.alpha, 1);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(card.Position.y, -50);
 }
 
 }  // namespace
