@@ -106,9 +106,7 @@ void CMenuLiveEventLeaderboardRewardVisual::Set(ERewardId rewardId) {
         if (!constant->reward.empty()) {
             currencyReward = constant->reward.front();
             const ServerData::ERegion region = progress ? progress->HighestUnlockedRegion() : ServerData::ERegion::None;
-            // An amount of a currency is written as every other amount beside its icon is, in groups of three: an
-            // "x" before it would read "x1 500" as one and five hundred. The "x" counts boxes and frames.
-            amountText->SetText(CValueFormatter::FormatInt(currencyReward.GetCurrency(region, false).Value()));
+            amountText->SetText("x" + CValueFormatter::FormatInt(currencyReward.GetCurrency(region, false).Value()));
             const auto config = resources ? resources->Currencies().GetConfig(currencyReward.currency) : nullptr;
             currencyIcon->SetSprite(config ? CImageData::GetImage(config->Images(), EImageSize::L_or_Xl) : nullptr);
             currencyIcon->SetNativeSize();

@@ -80,8 +80,8 @@ TEST_F(LeaderboardRewardRow, ARepeatedBoxSharesOneSlotAndTheLastSlotInUseHasNoDi
     EXPECT_EQ(Slot(0).RewardId, ERewardId::HalloweenBox);
     EXPECT_EQ(Amount(Slot(0)), "x2");
     EXPECT_EQ(Slot(1).RewardId, ERewardId::TransportPassSoftKeySmall);
-    // A currency's amount is grouped as every amount beside its icon, without the "x" that counts boxes.
-    EXPECT_THAT(Amount(Slot(1)), testing::MatchesRegex("[1-9][0-9]{0,2}( [0-9]{3})*"));
+    // A currency's amount is the count's "x" before the grouped number.
+    EXPECT_THAT(Amount(Slot(1)), testing::MatchesRegex("x[1-9][0-9]{0,2}( [0-9]{3})*"));
     EXPECT_EQ(Slot(2).RewardId, ERewardId::None);
     EXPECT_FALSE(Slot(2).Owner().IsActiveSelf());
     EXPECT_TRUE(HasDivider(Slot(0)));
