@@ -212,7 +212,7 @@ TEST_F(CurrencyDisplay, TheShopButtonAsksForTheShopOnTheCurrencysPacks) {
     CCurrencyDisplay& display = Make(10);
     display.Construct(nullptr, &menus);
     display.OnButtonClick();
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("shop for currency")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("opens SOpenShopForCurrency")));
 }
 
 }  // namespace
