@@ -110,19 +110,32 @@ TEST_F(StoreData, RevealingCountsTheChallengeAndARefreshReplacesTheOffers) {
     EXPECT_TRUE(manager.IsSpecialOfferRevealed(EProductId::RegionPack1));
     EXPECT_TRUE(manager.IsSpecialOfferRevealed(EProductId::RegionPack4)) << "a pack has no cover";
     EXPECT_TRUE(manager.IsAnySpecialOfferNotRevealed());
-    manager.SetSpecialOfferSeen(EProductId::SpecialOffer_Titanic);
+    // The reveal's answer waits until the day has turned under it.
+    manager.RevealSpecialOffer(EProductId::SpecialOffer_Titanic);
     EXPECT_EQ(peers.challengePoints[EChallengeId::ClearHiddenOffer], 1);
 
+    // The new day keeps of yesterday's seen offers those it still offers; the reveal on its way stays seen here.
+    const std::vector<EProductId> today{EProductId::SpecialOffer_Giant};
     manager.ClearAndReplaceSpecialOffers(
-        {.SeenOffers = {EProductId::RegionPack1, EProductId::SpecialOffer_Giant},
+        {.SeenOffers = today,
          .SpecialOffers = {CSpecialOfferDto{.Id = EProductId::SpecialOffer_Giant, .RemainingCount = 1}},
          .RefreshDay = 5000});
-    EXPECT_THAT(manager.SeenOffers(),
-                ElementsAre(EProductId::RegionPack1, EProductId::SpecialOffer_Titanic, EProductId::SpecialOffer_Giant));
+    EXPECT_THAT(manager.SeenOffers(), ElementsAre(EProductId::SpecialOffer_Giant, EProductId::SpecialOffer_Titanic));
+    EXPECT_FALSE(part.SeenSpecialOffers.IsCollectionCountValid()) << "the server does not count the reveal yet";
     ASSERT_EQ(manager.GeneratedSpecialOffers().size(), 1u);
     EXPECT_EQ(manager.SpecialOffersExpirationTime().ServerValue, 5000);
     EXPECT_FALSE(manager.IsVehicleFollowed(EVehicleId(1)));
     EXPECT_TRUE(manager.AllSpecialOffersSeen());
+
+    // The server took the reveal after the turn, when its offer was gone: it counts none, and the client's list is
+    // the server's again.
+    answer = [&](const CAnyHit&) -> std::shared_ptr<CAnyHit> {
+        CHitSpecialOfferSeenResponse response;
+        response.NewData = std::make_shared<CSpecialOffersDto>(CSpecialOffersDto{.SeenOffers = today});
+        return MakeHit(std::move(response));
+    };
+    Settle();
+    EXPECT_THAT(manager.SeenOffers(), ElementsAre(EProductId::SpecialOffer_Giant));
     EXPECT_TRUE(part.SeenSpecialOffers.IsConsistent(false, false));
 
     // An offer that no set holds is passed over, not read.
