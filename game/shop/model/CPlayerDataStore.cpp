@@ -234,17 +234,21 @@ void CPlayerDataStoreManager::RevealSpecialOffer(EProductId id, Platform::Ref<Pl
     SetSpecialOfferSeen(id);
     progress->SetAllClearedSpecialOffers(cleared + 1);
     unansweredReveals.push_back(id);
+    const int told = ++revealsTold;
     CHitSpecialOfferSeenRequest request;
     request.Records.push_back({.ProductId = id});
+    // Reveals close together go as one request, which answers with the callback of the last of them.
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataStoreManager::OnSpecialOfferSeenResponse})
+        .SuccessCallback(Platform::Callback<const CHitSpecialOfferSeenResponse&>(
+            this,
+            [this, told](const CHitSpecialOfferSeenResponse& response) { OnSpecialOfferSeenResponse(response, told); }))
         .Go();
 }
 
-void CPlayerDataStoreManager::OnSpecialOfferSeenResponse(const CHitSpecialOfferSeenResponse& response) {
-    // This answer's reveal is the oldest one told; it leaves the list before the answer's changes are taken, which
-    // may hold the day's turn.
-    if (!unansweredReveals.empty())
+void CPlayerDataStoreManager::OnSpecialOfferSeenResponse(const CHitSpecialOfferSeenResponse& response, int told) {
+    // The answer is for every reveal told up to this one; they leave the list before the answer's changes are
+    // taken, which may hold the day's turn.
+    for (; revealsAnswered < told && !unansweredReveals.empty(); ++revealsAnswered)
         unansweredReveals.pop_front();
     if (modifiedData && !modifiedData->SyncData(response.ModifiedDataDto))
         return;

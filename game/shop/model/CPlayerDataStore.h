@@ -185,7 +185,8 @@ private:
     bool IsSetSeen(const ServerData::CStaticSpecialOffersSet& set) const;
     ServerData::EVehicleId FirstVehicleOf(ServerData::EProductId id) const;
     void OnScrewBoxClaimed(const ServerData::CClaimScrewBoxResponse& response);
-    void OnSpecialOfferSeenResponse(const ServerData::CHitSpecialOfferSeenResponse& response);
+    /// `told`: the number of reveals told to the server up to the one whose callback this is.
+    void OnSpecialOfferSeenResponse(const ServerData::CHitSpecialOfferSeenResponse& response, int told);
     /// The seen offers as the server lists them, with the reveals it has not answered yet after them.
     void TakeServerSeenOffers(const std::vector<ServerData::EProductId>& server);
     CDataSpecialOfferPack* FindPack(ServerData::ESpecialRewardPack id);
@@ -203,6 +204,8 @@ private:
     const CRemoteConfigQuenta* remoteConfig = nullptr;
     /// Reveals told to the server and not answered yet, oldest first: the answers come in the order of the requests.
     std::deque<ServerData::EProductId> unansweredReveals;
+    int revealsTold = 0;
+    int revealsAnswered = 0;
     const CPersistentSpriteCache* spriteCache = nullptr;
     IChallengesProgress* challenges = nullptr;
     const IVehicleRegions* vehicles = nullptr;
