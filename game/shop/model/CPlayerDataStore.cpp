@@ -233,20 +233,42 @@ void CPlayerDataStoreManager::RevealSpecialOffer(EProductId id, Platform::Ref<Pl
             particleSource);
     SetSpecialOfferSeen(id);
     progress->SetAllClearedSpecialOffers(cleared + 1);
+    unansweredReveals.push_back(id);
+    const int told = ++revealsTold;
     CHitSpecialOfferSeenRequest request;
     request.Records.push_back({.ProductId = id});
+    // Reveals close together go as one request, which answers with the callback of the last of them.
     hits->Hit(std::move(request), false)
-        .SuccessCallback({this, &CPlayerDataStoreManager::OnSpecialOfferSeenResponse})
+        .SuccessCallback(Platform::Callback<const CHitSpecialOfferSeenResponse&>(
+            this,
+            [this, told](const CHitSpecialOfferSeenResponse& response) { OnSpecialOfferSeenResponse(response, told); }))
         .Go();
 }
 
-void CPlayerDataStoreManager::OnSpecialOfferSeenResponse(const CHitSpecialOfferSeenResponse& response) {
+void CPlayerDataStoreManager::OnSpecialOfferSeenResponse(const CHitSpecialOfferSeenResponse& response, int told) {
+    // The answer is for every reveal told up to this one; they leave the list before the answer's changes are
+    // taken, which may hold the day's turn.
+    for (; revealsAnswered < told && !unansweredReveals.empty(); ++revealsAnswered)
+        unansweredReveals.pop_front();
     if (modifiedData && !modifiedData->SyncData(response.ModifiedDataDto))
         return;
     progress->SyncAllClearedSpecialOffers(response.AllClearedSpecialOffers);
-    // The server holds the offers it has seen; until it answers, the ids revealed since are the client's alone.
-    if (response.NewData)
-        data->SeenSpecialOffers.ServerItemsCount = static_cast<int>(response.NewData->SeenOffers.size());
+    if (response.NewData) {
+        TakeServerSeenOffers(response.NewData->SeenOffers);
+        OnSpecialOffersChanged.Invoke();
+    }
+}
+
+void CPlayerDataStoreManager::TakeServerSeenOffers(const std::vector<EProductId>& server) {
+    // The server's list is the truth: a reveal that came after the day's turn had taken its offer away is not in it,
+    // nor is an offer seen on an earlier day that the new day no longer holds. A reveal still on its way counts as
+    // seen here until its answer, which the server does not count yet.
+    auto& seen = data->SeenSpecialOffers;
+    seen.Collection = server;
+    seen.ServerItemsCount = static_cast<int>(server.size());
+    for (const EProductId id : unansweredReveals)
+        if (std::ranges::count(seen.Collection, id) == 0)
+            seen.Collection.push_back(id);
 }
 
 EVehicleId CPlayerDataStoreManager::FirstVehicleOf(EProductId id) const {
@@ -299,11 +321,7 @@ void CPlayerDataStoreManager::ReplaceSpecialOffers(const std::vector<CSpecialOff
 
 void CPlayerDataStoreManager::ClearAndReplaceSpecialOffers(const CSpecialOffersDto& dto) {
     data->SpecialOffersExpirationTime.UpdateValue(dto.RefreshDay, EPlayerDataType::All);
-    auto& seen = data->SeenSpecialOffers;
-    for (const EProductId id : dto.SeenOffers)
-        if (std::ranges::count(seen.Collection, id) == 0)
-            seen.Collection.push_back(id);
-    seen.ServerItemsCount = static_cast<int>(seen.Collection.size());
+    TakeServerSeenOffers(dto.SeenOffers);
     data->ReplaceGeneratedOffers(dto.SpecialOffers);
     data->FollowedVehicles.clear();
 }

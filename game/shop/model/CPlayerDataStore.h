@@ -16,6 +16,7 @@
 #include "serverdata/protocol/dto/Shop.h"
 #include "serverdata/protocol/messages/Shop.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -184,7 +185,10 @@ private:
     bool IsSetSeen(const ServerData::CStaticSpecialOffersSet& set) const;
     ServerData::EVehicleId FirstVehicleOf(ServerData::EProductId id) const;
     void OnScrewBoxClaimed(const ServerData::CClaimScrewBoxResponse& response);
-    void OnSpecialOfferSeenResponse(const ServerData::CHitSpecialOfferSeenResponse& response);
+    /// `told`: the number of reveals told to the server up to the one whose callback this is.
+    void OnSpecialOfferSeenResponse(const ServerData::CHitSpecialOfferSeenResponse& response, int told);
+    /// The seen offers as the server lists them, with the reveals it has not answered yet after them.
+    void TakeServerSeenOffers(const std::vector<ServerData::EProductId>& server);
     CDataSpecialOfferPack* FindPack(ServerData::ESpecialRewardPack id);
     void OnRewardPackClaimed(const ServerData::CHitClaimSpecialRewardPackResponse& response, Platform::Action onAnswer);
 
@@ -198,6 +202,10 @@ private:
     const ServerData::CInAppPricer* inAppPricer = nullptr;
     const CPurchasingBq* purchasing = nullptr;
     const CRemoteConfigQuenta* remoteConfig = nullptr;
+    /// Reveals told to the server and not answered yet, oldest first: the answers come in the order of the requests.
+    std::deque<ServerData::EProductId> unansweredReveals;
+    int revealsTold = 0;
+    int revealsAnswered = 0;
     const CPersistentSpriteCache* spriteCache = nullptr;
     IChallengesProgress* challenges = nullptr;
     const IVehicleRegions* vehicles = nullptr;

@@ -110,24 +110,44 @@ TEST_F(StoreData, RevealingCountsTheChallengeAndARefreshReplacesTheOffers) {
     EXPECT_TRUE(manager.IsSpecialOfferRevealed(EProductId::RegionPack1));
     EXPECT_TRUE(manager.IsSpecialOfferRevealed(EProductId::RegionPack4)) << "a pack has no cover";
     EXPECT_TRUE(manager.IsAnySpecialOfferNotRevealed());
-    manager.SetSpecialOfferSeen(EProductId::SpecialOffer_Titanic);
-    EXPECT_EQ(peers.challengePoints[EChallengeId::ClearHiddenOffer], 1);
+    // Two reveals close together go as one request; the server takes it after the day's turn, when their offers are
+    // gone, and counts neither.
+    const std::vector<EProductId> today{EProductId::SpecialOffer_Giant};
+    int batches = 0;
+    answer = [&](const CAnyHit&) -> std::shared_ptr<CAnyHit> {
+        ++batches;
+        CHitSpecialOfferSeenResponse response;
+        response.NewData = std::make_shared<CSpecialOffersDto>(CSpecialOffersDto{.SeenOffers = today});
+        return MakeHit(std::move(response));
+    };
+    manager.RevealSpecialOffer(EProductId::SpecialOffer_Titanic);
+    manager.RevealSpecialOffer(EProductId::SpecialOffer_RedStar);
+    EXPECT_EQ(peers.challengePoints[EChallengeId::ClearHiddenOffer], 2);
 
+    // The new day keeps of yesterday's seen offers those it still offers; the reveals on their way stay seen here.
     manager.ClearAndReplaceSpecialOffers(
-        {.SeenOffers = {EProductId::RegionPack1, EProductId::SpecialOffer_Giant},
+        {.SeenOffers = today,
          .SpecialOffers = {CSpecialOfferDto{.Id = EProductId::SpecialOffer_Giant, .RemainingCount = 1}},
          .RefreshDay = 5000});
-    EXPECT_THAT(manager.SeenOffers(),
-                ElementsAre(EProductId::RegionPack1, EProductId::SpecialOffer_Titanic, EProductId::SpecialOffer_Giant));
+    EXPECT_THAT(manager.SeenOffers(), ElementsAre(EProductId::SpecialOffer_Giant, EProductId::SpecialOffer_Titanic,
+                                                  EProductId::SpecialOffer_RedStar));
+    EXPECT_FALSE(part.SeenSpecialOffers.IsCollectionCountValid()) << "the server does not count the reveals yet";
     ASSERT_EQ(manager.GeneratedSpecialOffers().size(), 1u);
     EXPECT_EQ(manager.SpecialOffersExpirationTime().ServerValue, 5000);
     EXPECT_FALSE(manager.IsVehicleFollowed(EVehicleId(1)));
     EXPECT_TRUE(manager.AllSpecialOffersSeen());
+
+    // With the batch's one answer the client's list is the server's again.
+    hits.TryExecuteMultiHit();
+    Settle();
+    EXPECT_EQ(batches, 1);
+    EXPECT_THAT(manager.SeenOffers(), ElementsAre(EProductId::SpecialOffer_Giant));
     EXPECT_TRUE(part.SeenSpecialOffers.IsConsistent(false, false));
 
     // An offer that no set holds is passed over, not read.
     manager.ClearAndReplaceSpecialOffers(
-        {.SpecialOffers = {CSpecialOfferDto{.Id = EProductId::SmallSilverPack, .RemainingCount = 1},
+        {.SeenOffers = today,
+         .SpecialOffers = {CSpecialOfferDto{.Id = EProductId::SmallSilverPack, .RemainingCount = 1},
                            CSpecialOfferDto{.Id = EProductId::SpecialOffer_Giant, .RemainingCount = 1}},
          .RefreshDay = 6000});
     ::Testing::LogCapture log;
