@@ -20,6 +20,23 @@ CPlayerQueuedRewardDto Reward(std::string guid, ERewardVisualId visual) {
     return reward;
 }
 
+/// What the queue passes on to the shop, the passes, the crates and the fleet.
+struct CRecordingRewardPeers final : IQueuedRewardsPeers {
+    void TakeVehicles(std::span<const CVehicleItemDto> vehicles) override {
+        for (const CVehicleItemDto& vehicle : vehicles)
+            heard.push_back(fmt::format("vehicle {}", vehicle.Id));
+    }
+    void SyncInAppPurchase(const CValidatePurchaseResponse& response, bool withoutBuyer) override {
+        heard.push_back(fmt::format("in-app premium {}{}", response.TransportPassPremiumEnabled,
+                                    withoutBuyer ? " without buyer" : ""));
+    }
+    void SyncPityGacha(const CPityGachaDto* info) override { heard.push_back(info ? "pity" : "no pity"); }
+    bool IsSpecialOffer(EProductId product) const override { return product == specialOffer; }
+
+    std::vector<std::string> heard;
+    EProductId specialOffer = EProductId::None;
+};
+
 class QueuedRewards : public Testing::PlayerDataTest {
 protected:
     QueuedRewards() {
@@ -42,6 +59,18 @@ protected:
         };
     }
 
+    /// The queue as the game builds it for in-app purchases, telling `rewardPeers` what it hears.
+    void ConstructPurchasing(CRecordingRewardPeers& rewardPeers) {
+        queuedRewards.Construct({.hits = hits,
+                                 .currencies = currencies,
+                                 .modifiedDataHandler = modifiedData,
+                                 .progress = progress,
+                                 .screens = screens,
+                                 .timer = screens,
+                                 .purchasing = &screens,
+                                 .rewardPeers = &rewardPeers});
+    }
+
     /// The server's thread reads this object's members: nothing may be in flight once they are gone.
     ~QueuedRewards() override { Settle(); }
 
@@ -60,23 +89,6 @@ protected:
     std::vector<std::string> afterSeen;
     std::vector<CVehicleItemDto> seenVehicles;
     std::vector<std::string> seen;
-};
-
-/// What the queue passes on to the shop, the passes, the crates and the fleet.
-struct CRecordingRewardPeers final : IQueuedRewardsPeers {
-    void TakeVehicles(std::span<const CVehicleItemDto> vehicles) override {
-        for (const CVehicleItemDto& vehicle : vehicles)
-            heard.push_back(fmt::format("vehicle {}", vehicle.Id));
-    }
-    void SyncInAppPurchase(const CValidatePurchaseResponse& response, bool withoutBuyer) override {
-        heard.push_back(fmt::format("in-app premium {}{}", response.TransportPassPremiumEnabled,
-                                    withoutBuyer ? " without buyer" : ""));
-    }
-    void SyncPityGacha(const CPityGachaDto* info) override { heard.push_back(info ? "pity" : "no pity"); }
-    bool IsSpecialOffer(EProductId product) const override { return product == specialOffer; }
-
-    std::vector<std::string> heard;
-    EProductId specialOffer = EProductId::None;
 };
 
 TEST_F(QueuedRewards, ACurrencyRewardIsGrantedSummedPerCurrencyThenConfirmedAndRemoved) {
@@ -237,14 +249,7 @@ TEST_F(QueuedRewards, PurchasesAreResolvedOnlyOnceTheLoadingIsDoneAndTheirReward
 
 TEST_F(QueuedRewards, AnswersPassTheirPurchaseTheirPityAndTheVehiclesOfARevealedRewardOn) {
     CRecordingRewardPeers rewardPeers;
-    queuedRewards.Construct({.hits = hits,
-                             .currencies = currencies,
-                             .modifiedDataHandler = modifiedData,
-                             .progress = progress,
-                             .screens = screens,
-                             .timer = screens,
-                             .purchasing = &screens,
-                             .rewardPeers = &rewardPeers});
+    ConstructPurchasing(rewardPeers);
     screens.loadingDone.Invoke();
     CValidatePurchaseResponse validated;
     validated.ModifiedData = Testing::EmptyDelta();
@@ -265,14 +270,7 @@ TEST_F(QueuedRewards, AnswersPassTheirPurchaseTheirPityAndTheVehiclesOfARevealed
 
 TEST_F(QueuedRewards, APaymentOfAnEarlierRunIsCreditedToThePlayersCopyByWhatTheServerGranted) {
     CRecordingRewardPeers rewardPeers;
-    queuedRewards.Construct({.hits = hits,
-                             .currencies = currencies,
-                             .modifiedDataHandler = modifiedData,
-                             .progress = progress,
-                             .screens = screens,
-                             .timer = screens,
-                             .purchasing = &screens,
-                             .rewardPeers = &rewardPeers});
+    ConstructPurchasing(rewardPeers);
     screens.loadingDone.Invoke();
     currencies.SetCurrencyAmount(ECurrency::HardCurrency, 40, EPlayerDataType::All);
     currencies.SetCurrencyAmount(ECurrency::SoftCurrency, 500, EPlayerDataType::All);
