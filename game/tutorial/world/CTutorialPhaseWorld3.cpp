@@ -239,7 +239,7 @@ void CTutorialPhaseWorld3::SetLevelClaimed() {
 
 void CTutorialPhaseWorld3::HighlightKeys() {
     if (controller.MenuManagerGlobal().IsMenuActive(shopMenu)) {
-        After(0, [this] { OpenVehiclesTab(); });
+        After(0, [this] { OpenVehiclesTab_temp(); });
         return;
     }
     WhenAllMenusClosed([this] {
@@ -263,11 +263,11 @@ void CTutorialPhaseWorld3::ShowShopButton() {
         ListenOnce(shop->OnMenuOpenStart, [this] {
             Report(EFirstTimeGameProgress::ClickOpenTheShop);
             CloseCommentator(true);
-            After(0, [this] { OpenVehiclesTab(); });
+            After(0, [this] { OpenVehiclesTab_temp(); });
         });
 }
 
-void CTutorialPhaseWorld3::OpenVehiclesTab() {
+void CTutorialPhaseWorld3::OpenVehiclesTab_temp() {
     ClearAllTooltips();
     auto* shop = controller.MenuManagerGlobal().GetExistingMenu<CShopMenu>(shopMenu);
     if (!shop)

@@ -150,7 +150,7 @@ private:
     // The level-up and the keys.
     void SetLevelClaimed();
     void ShowShopButton();
-    void OpenVehiclesTab();
+    void OpenVehiclesTab_temp();
     // The guided contracts.
     void ProcessSmartArrowOverAdditionalContracts();
     void ShowArrowAtContract(ServerData::EStoryContract contractId, float delay);
