@@ -172,7 +172,7 @@ int64_t CMenuLiveEvent::Now() const {
 }
 
 OrvelEngine::CMenuBase& CMenuLiveEvent::Init(OrvelEngine::CMenuManagerBase& owner) {
-    onOpenActions.clear();
+    openEndActions.Forget();
     premiumButtonCG = &buyPremiumButton->Owner().Require<CanvasGroup>();
     tokens->Bind(*currencyManager, &mainMenu->CurrenciesSidebar(), *liveEventsManager);
     if (titleResizer)
@@ -341,12 +341,7 @@ void CMenuLiveEvent::MenuOpenEnd() {
     if (!std::exchange(doNotPopUpPremium, false))
         TryPopUpPremium();
     CTabMenuBase::MenuOpenEnd();
-    if (!onOpenActions.empty()) {
-        Action action = std::move(onOpenActions.front());
-        onOpenActions.pop_front();
-        if (action)
-            action();
-    }
+    openEndActions.OpeningEnded();
     if (auto* const board = GetTab<CMenuLiveEventLeaderboardContent>(LeaderboardTab))
         board->OnMenuOpened();
 }
@@ -371,6 +366,8 @@ void CMenuLiveEvent::MenuCloseStart() {
 }
 
 void CMenuLiveEvent::MenuCloseEnd() {
+    // What waited for an opening cut short is not the next opening's.
+    openEndActions.Forget();
     tokens->OnHidden();
     CTabMenuBase::MenuCloseEnd();
     SetEnabled(false);
@@ -387,10 +384,7 @@ void CMenuLiveEvent::GoToFirstAd() {
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->ShowGoToOnFirstAd();
     };
-    if (MenuState() == OrvelEngine::EMenuState::Opened)
-        go();
-    else
-        onOpenActions.push_back(Action(this, go));
+    openEndActions.Run(*this, Action(this, go));
 }
 
 void CMenuLiveEvent::HighlightPremium() {
