@@ -48,12 +48,7 @@ DEFINE_COMPONENT(CMenuLiveEvent)
 
 namespace {
 
-std::string Text(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    return translation->GetTextWithArguments(key, arguments).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 void Show(CanvasGroup& group, bool state) {
     OrvelEngine::CExtension::SetEnableCanvas(group, state);
@@ -101,12 +96,12 @@ bool LiveEventPremiumPopUpDue(bool premiumBought, bool openedLocked, int64_t las
 
 std::string LiveEventMenuCountdownText(int64_t now, int64_t unlockTime, int64_t lockTime) {
     if (now < unlockTime)
-        return Text("LiveEvent.Button.StartsIn") + " " + SOrvelTimeSpan(unlockTime - now).GetTime();
+        return TextOrKey("LiveEvent.Button.StartsIn", {}) + " " + SOrvelTimeSpan(unlockTime - now).GetTime();
     const int64_t left = lockTime - now;
     if (left < 1)
-        return Text("EventPassMenu.EventEnded");
+        return TextOrKey("EventPassMenu.EventEnded", {});
     const FormatArgument time[] = {SOrvelTimeSpan(left, SOrvelTimeSpan::DefaultFormatTwoParts).GetTime()};
-    return Text("TransportPassMenu.SeasonEndsIn", time);
+    return TextOrKey("TransportPassMenu.SeasonEndsIn", time);
 }
 
 // The tab buttons
@@ -272,7 +267,7 @@ void CMenuLiveEvent::SetTopBar() {
     // By the key, so that the name follows the language.
     std::string key = fmt::format("LiveEvent.{}.Name", static_cast<int>(liveEventsManager->ActiveLiveEvent()));
     if (key != shownTitleKey) {
-        const std::string title = Text(key);
+        const std::string title = TextOrKey(key, {});
         for (Platform::Text* text : {eventTitle.Get(), menuTitle.Get()})
             if (text) {
                 text->SetKey(key);
