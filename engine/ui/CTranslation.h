@@ -86,8 +86,8 @@ private:
 std::string TextOrEmpty(std::string_view key);
 /// The same, but a missing text shows as its key.
 std::string TextOrKey(std::string_view key);
-/// With arguments the text is a pattern that they fill (as `CTranslation::GetTextWithArguments`): a key that
-/// English lacks is then no text without a word in the log, and `{}` asks for that way with none.
+/// With arguments the text is a pattern that they fill (as `CTranslation::GetTextWithArguments`), and a key that
+/// English lacks is not logged; `{}` for the arguments takes this way for a text without any.
 std::string TextOrEmpty(std::string_view key, std::span<const FormatArgument> arguments);
 std::string TextOrKey(std::string_view key, std::span<const FormatArgument> arguments);
 
