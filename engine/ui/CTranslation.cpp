@@ -183,6 +183,27 @@ std::optional<std::vector<std::string>> CTranslation::GetSupportedLanguages() co
     return codes;
 }
 
+std::string TextOrEmpty(std::string_view key) {
+    const CTranslation* const translation = CTranslation::Instance();
+    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
+}
+
+std::string TextOrKey(std::string_view key) {
+    const CTranslation* const translation = CTranslation::Instance();
+    return translation ? translation->GetText(key).value_or(std::string(key)) : std::string(key);
+}
+
+std::string TextOrEmpty(std::string_view key, std::span<const FormatArgument> arguments) {
+    const CTranslation* const translation = CTranslation::Instance();
+    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
+}
+
+std::string TextOrKey(std::string_view key, std::span<const FormatArgument> arguments) {
+    const CTranslation* const translation = CTranslation::Instance();
+    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string(key))
+                       : std::string(key);
+}
+
 DEFINE_COMPONENT(CTranslation)
 
 }  // namespace OrvelEngine

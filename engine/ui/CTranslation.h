@@ -11,6 +11,7 @@
 #include "platform/base/Format.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace OrvelEngine {
 
@@ -79,5 +80,28 @@ private:
     bool inited = false;
     COMPONENT(CTranslation, CSingleton<CTranslation>)
 };
+
+/// A text for the screen: the player's text for `key` (as `CTranslation::GetText`), or "" when no language has one,
+/// and before the texts are there.
+std::string TextOrEmpty(std::string_view key);
+/// The same, but a missing text shows as its key.
+std::string TextOrKey(std::string_view key);
+/// With arguments the text is a pattern that they fill (as `CTranslation::GetTextWithArguments`), and a key that
+/// English lacks is not logged; `{}` for the arguments takes this way for a text without any.
+std::string TextOrEmpty(std::string_view key, std::span<const FormatArgument> arguments);
+std::string TextOrKey(std::string_view key, std::span<const FormatArgument> arguments);
+
+template <class First, class... Rest>
+    requires(!std::is_convertible_v<const First&, std::span<const FormatArgument>>)
+std::string TextOrEmpty(std::string_view key, const First& first, const Rest&... rest) {
+    return TextOrEmpty(key,
+                       std::array<FormatArgument, 1 + sizeof...(Rest)>{FormatArgument(first), FormatArgument(rest)...});
+}
+template <class First, class... Rest>
+    requires(!std::is_convertible_v<const First&, std::span<const FormatArgument>>)
+std::string TextOrKey(std::string_view key, const First& first, const Rest&... rest) {
+    return TextOrKey(key,
+                     std::array<FormatArgument, 1 + sizeof...(Rest)>{FormatArgument(first), FormatArgument(rest)...});
+}
 
 }  // namespace OrvelEngine

@@ -15,8 +15,4 @@ void CHitRequestTokenBased::LoadToken() {
     CommunicationToken = CBaseRequestData::Token();
 }
 
-std::string CHitRequestTokenBased::GetHitOwnerId() const {
-    return fmt::format("{0} - {1}", Hit, CommunicationToken);
-}
-
 }  // namespace ServerData

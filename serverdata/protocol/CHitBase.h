@@ -88,8 +88,6 @@ struct CHitRequestTokenBased : CHitRequestBase {
 
     /// The transport calls this as the exchange starts, so a request that waited through a refresh has the new token.
     void LoadToken();
-    /// Names the sender. It holds the token, and so must not be logged.
-    std::string GetHitOwnerId() const;
 
     std::string CommunicationToken;
     DERIVED_FIELDS(CHitRequestTokenBased, CHitRequestBase, CommunicationToken)

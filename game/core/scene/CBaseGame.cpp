@@ -71,10 +71,6 @@ constexpr int sequenceCapacity = 312;
 /// How long the attribution waits for the tracking consent's answer, in seconds.
 constexpr int attributionConsentWait = 60;
 
-std::string Translate(std::string_view key) {
-    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
-}
-
 }  // namespace
 
 /// What the ads manager needs of the root object.
@@ -223,8 +219,9 @@ void CBaseGame::Init() {
 
     notificationProviders = std::make_unique<CNotifications>(std::vector<std::shared_ptr<CNotificationProvider>>{
         std::make_shared<CNotificationProviderVauna>(notificationColor)});
-    notifications = std::make_unique<CNotificationsBQ>(*notificationProviders, settings->Notifications,
-                                                       serverHits->ServerTime(), &Translate);
+    notifications =
+        std::make_unique<CNotificationsBQ>(*notificationProviders, settings->Notifications, serverHits->ServerTime(),
+                                           [](std::string_view key) { return OrvelEngine::TextOrKey(key); });
     notifications->Listen(*serverHits);
     Tweens::Reserve(tweenCapacity + sequenceCapacity);
     notifications->SetSaviorNotification();

@@ -29,9 +29,7 @@ using ServerData::EErrorState;
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 std::string GameVersion() {
     const std::shared_ptr<OrvelEngine::CConfigVersion> version = OrvelEngine::CConfigVersion::Instance();
@@ -50,7 +48,7 @@ Routine CConnectToServer::CServerConnection::Connect(std::shared_ptr<CServerConn
     CBaseGame& game = *CBaseGame::Instance();
     const CConfigServer& config = *CConfigServer::Instance();
     CAnalytics::FirstTechnicalFlow(Flow::ServerConectionStarted);
-    game.ConnectionScreen().SetLoadingText(Translate("Server.InfoText.Connecting"));
+    game.ConnectionScreen().SetLoadingText(TextOrKey("Server.InfoText.Connecting"));
 
     CServerHits& hits = game.ServerHits();
     hits.Init({.doCrypt = config.doCrypt,
@@ -121,7 +119,7 @@ void CConnectToServer::CServerConnection::OnConnected(const ServerData::CHitConn
 
 void CConnectToServer::CServerConnection::OnFailed(EErrorState state, CConnectionResult& result) {
     CBaseGame& game = *CBaseGame::Instance();
-    game.ConnectionScreen().SetLoadingText(Translate("Server.InfoText.ConnectingError"));
+    game.ConnectionScreen().SetLoadingText(TextOrKey("Server.InfoText.ConnectingError"));
     if (state == EErrorState::ConnectionRejected) {
         game.ErrorManager().ShowError(state,
                                       Unowned([] { CBaseGame::Instance()->SceneManager().LoadConnectionScreen(); }));

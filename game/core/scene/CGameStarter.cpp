@@ -47,9 +47,7 @@ namespace {
 constexpr std::string_view adKeyAndroid = "1b2c3d4e";
 constexpr std::string_view adKeyIos = "1b2c3d4e5";
 
-std::string Translate(std::string_view key) {
-    return OrvelEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 /// "3.5/12.0mb", with a point whatever the locale.
 std::string Megabytes(float done, float total) {
@@ -101,7 +99,7 @@ Routine CGameStarter::PreprocessStart() {
     if (coreBundleFailure)
         coreBundleFailure->SetActive(false);
     CBaseGame* const game = CBaseGame::Instance();
-    game->ConnectionScreen().SetLoadingText(Translate("Server.InfoText.PreparingData"));
+    game->ConnectionScreen().SetLoadingText(TextOrKey("Server.InfoText.PreparingData"));
     if (game->ShowInactivityDialog()) {
         // The dialog stands over the start-up screen rather than an empty one.
         game->ConnectionScreen().SetActive(true);
@@ -145,7 +143,7 @@ Routine CGameStarter::FirstStartGame() {
     const bool inited = game.Firebase().Init();
     co_await NextFrame();
     if (!inited) {
-        game.ErrorManager().ShowError(std::string_view(Translate("Server.Dialog.ConnectionRejected.Content")));
+        game.ErrorManager().ShowError(std::string_view(TextOrKey("Server.Dialog.ConnectionRejected.Content")));
         co_return;
     }
     CAnalytics::FirstStart();
@@ -185,7 +183,7 @@ Routine CGameStarter::ProcessLoad() {
     game.Purchasing().Initialize(player.GetAllStoreProductIdsForPlayer());
     CAnalytics::FirstTechnicalFlow(Flow::ServerConnected);
     CAnalytics::FirstTechnicalFlow(Flow::MainShadersPrewarmed);
-    game.ConnectionScreen().SetLoadingText(Translate("Server.InfoText.UnpackingGameContent"));
+    game.ConnectionScreen().SetLoadingText(TextOrKey("Server.InfoText.UnpackingGameContent"));
 
     const std::shared_ptr<CProcessBundlesRequest> fonts =
         CProcessBundlesRequest::Begin(*this, Unowned([this] { StartLoading(); }));
@@ -193,7 +191,7 @@ Routine CGameStarter::ProcessLoad() {
     if (!fonts->WasSuccess())
         co_return;
     CAnalytics::FirstTechnicalFlow(Flow::BundlesUnpacked);
-    game.ConnectionScreen().SetLoadingText(Translate("Server.InfoText.FinalizingServices"));
+    game.ConnectionScreen().SetLoadingText(TextOrKey("Server.InfoText.FinalizingServices"));
 
     // The settings' defaults choose the system language only when its font needs no bundle; once that bundle has
     // come, the very first run follows the system after all.

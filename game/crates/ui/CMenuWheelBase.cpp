@@ -42,10 +42,7 @@ namespace {
 /// While the tutorial is at most here, a claim is one of the first steps the analytics follow.
 constexpr ETutorialState firstClaimState = ETutorialState::LevelClaimed;
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string(key)) : std::string(key);
-}
+using OrvelEngine::TextOrKey;
 
 }  // namespace
 
@@ -113,7 +110,7 @@ void CMenuWheelBase::InitData(std::shared_ptr<CGameModeDataCrateOpening> data) {
     OrvelEngine::CExtension::SetEnableCanvas(*availableCanvasGroup, available);
     if (available)
         availableLabel->SetText(
-            fmt::format("{}: {}", Translate("Generic.Available"), requestData->AvailableRequests()));
+            fmt::format("{}: {}", TextOrKey("Generic.Available"), requestData->AvailableRequests()));
     // The turntable named its item in front before this menu was open: the menu shows it from its first frame.
     if (CCrateOpeningWheelBase* const wheel = crateOpeningManager ? crateOpeningManager->ActiveWheel() : nullptr)
         wheel->ShowMiddleItemInMenu();

@@ -53,10 +53,7 @@ DEFINE_COMPONENT(CBuyTransportPassMenu)
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 void OpenBuyTransportPass(CMenuManagerCity& menus) {
     menus.OpenMenu<CBuyTransportPassMenu>(int(ECityMenuId::TransportPassBuyPremium), nullptr);
@@ -128,7 +125,7 @@ void CBuyTransportPassMainReward::Set(ERewardId reward) {
             vehicleId = constant->vehicles.front().vehicleId;
             const auto config = resources ? resources->Vehicles().GetConfig(vehicleId) : nullptr;
             vehicleIcon->SetSprite(config ? CResourceLinks::LoadSprite(config->VehicleImage()) : nullptr);
-            title->SetText(config ? Translate(config->VehicleName()) : std::string());
+            title->SetText(config ? TextOrEmpty(config->VehicleName()) : std::string());
             if (const CConfigStaticVehicleItem* item = CConfigStatic::Vehicles().GetVehicle(vehicleId)) {
                 if (capacity)
                     capacity->SetText(fmt::format("{}/{}", CConfigStatic::Vehicles().GetInitialCapacity(item->Rarity),
@@ -154,7 +151,7 @@ void CBuyTransportPassMainReward::Set(ERewardId reward) {
             const auto config =
                 resources ? resources->PlayerFrames().GetConfig(constant->frames.front().frameId) : nullptr;
             currencyIcon->SetSprite(config ? config->Frame() : nullptr);
-            title->SetText(Translate("BuildingDetail.Tab.Headquarters.CompanyFrame"));
+            title->SetText(TextOrEmpty("BuildingDetail.Tab.Headquarters.CompanyFrame"));
             Show(ELook::Currency);
             return;
         }
@@ -236,7 +233,7 @@ void CBuyTransportPassMenu::MenuOpenStart() {
     rewards->SetRewards(progress->HighestUnlockedRegion());
     if (valueSticker)
         valueSticker->SetText(
-            Translate(fmt::format("TransportPassMenu.Value.{}", EnumName(adapter->GetPremiumProduct()))));
+            TextOrEmpty(fmt::format("TransportPassMenu.Value.{}", EnumName(adapter->GetPremiumProduct()))));
     mainMenu->HideAllButtonsAnim(true, nullptr);
     CMenuQuentaBase::MenuOpenStart();
     rewards->OnMenuOpenStart();

@@ -51,10 +51,7 @@ void OpenAnnouncementsMenu(CMenuManagerGlobal& menus) {
     menus.OpenMenu<CAnnouncementsMenu>(int(EGlobalMenuId::Announcements), nullptr, nullptr, true);
 }
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 /// Back at the top of a vertical list that the player has scrolled.
 void ScrollToStart(ScrollView* scroll) {
@@ -218,7 +215,7 @@ void CAnnouncementsCommunityItem::Set(const CAnnouncementsCommunityItemData& rec
     header->SetText(record.Header);
     SetMarker([this] { return MarkerValue(); }, false);
     buttonText->SetText(
-        Translate(fmt::format("AnnouncementsMenu.Community.MessageType.{0}.ButtonText", int(record.Type))));
+        TextOrEmpty(fmt::format("AnnouncementsMenu.Community.MessageType.{0}.ButtonText", int(record.Type))));
     OnSeen();
 }
 
@@ -321,7 +318,7 @@ void CAnnouncementsCommunityContent::ResetPosition() {
 // --- the store button
 
 void CAnnouncementsMenuStoreButton::InitMenuPart() {
-    storeName->SetText(Translate("AnnouncementsMenu.SocialNetworks.GooglePlay"));
+    storeName->SetText(TextOrEmpty("AnnouncementsMenu.SocialNetworks.GooglePlay"));
     googlePlayIcon->SetActive(true);
     if (appStoreIcon)
         appStoreIcon->SetActive(false);

@@ -43,10 +43,7 @@ void Show(CanvasGroup& group, bool state) {
     group.SetBlocksRaycasts(state);
 }
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 }  // namespace
 
@@ -130,7 +127,7 @@ void CTransportPassButton::Dispose() {
 
 void CTransportPassButton::OnLanguageChanged() {
     if (collectText)
-        collectText->SetText(Translate("TransportPassButton.CollectReward"));
+        collectText->SetText(TextOrEmpty("TransportPassButton.CollectReward"));
     Repaint();
 }
 

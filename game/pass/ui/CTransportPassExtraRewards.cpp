@@ -43,15 +43,7 @@ const CRewardDataBase* RewardOf(ERewardId id) {
     return rewards.IsRewardDefined(id) ? &rewards[id] : nullptr;
 }
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
-
-std::string Translate(std::string_view key, int argument) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key, argument).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 void PlaySound(EAudioSound sound) {
     if (!CBaseGame::IsNull())
@@ -169,7 +161,7 @@ void CTransportPassExtraRewards::Set() {
     const int tokens = currencies->GetCurrencyAmount(pass.GetTokensType(), EPlayerDataType::Local);
     const SExtraRewardsState state = ExtraRewardsState(pass, tokens);
     requiredTokens->SetText(fmt::format("x{}", pass.ExtraRewardStep()));
-    rewardsLeft->SetText(Translate("TransportPassMenu.ExtraRewards.RewardsLeft", state.left));
+    rewardsLeft->SetText(TextOrEmpty("TransportPassMenu.ExtraRewards.RewardsLeft", state.left));
     rewardId = state.reward;
     rewardVisual->Set(rewardId);
     skipTierPrice->SetText(fmt::format("{}", pass.ExtraTierUnlockHardCurrencyPrice()));
@@ -187,7 +179,7 @@ void CTransportPassExtraRewards::Set() {
         return;
     claimable = state.claimable;
     if (claimable && claimButtonText) {
-        std::string label = Translate("TransportPassMenu.Claim");
+        std::string label = TextOrEmpty("TransportPassMenu.Claim");
         if (state.filled >= 2)
             label += fmt::format(" (x{0})", state.filled);
         claimButtonText->SetText(label);

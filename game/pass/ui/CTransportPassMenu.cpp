@@ -295,7 +295,7 @@ int64_t CTransportPassMenu::Now() const {
 }
 
 OrvelEngine::CMenuBase& CTransportPassMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
-    onOpenActions.clear();
+    openEndActions.Forget();
     markers->Init();
     topBar->Init(*this);
     listening.Add(refreshUser->OnNewDataLoadStart, this, [this] { OnNewDataLoadStart(); });
@@ -356,12 +356,7 @@ void CTransportPassMenu::MenuOpenEnd() {
     else
         forcePopUpPremium.reset();
     CTabMenuBase::MenuOpenEnd();
-    if (!onOpenActions.empty()) {
-        Action action = std::move(onOpenActions.front());
-        onOpenActions.pop_front();
-        if (action)
-            action();
-    }
+    openEndActions.OpeningEnded();
 }
 
 void CTransportPassMenu::TryPopUpBuy() {
@@ -381,6 +376,8 @@ void CTransportPassMenu::MenuCloseStart() {
 }
 
 void CTransportPassMenu::MenuCloseEnd() {
+    // What waited for an opening cut short is not the next opening's.
+    openEndActions.Forget();
     markers->SetActive(false);
     topBar->SetActive(false);
     CTabMenuBase::MenuCloseEnd();
@@ -404,10 +401,7 @@ void CTransportPassMenu::GoToFirstAd() {
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->ShowGoToOnFirstAd();
     };
-    if (MenuState() == OrvelEngine::EMenuState::Opened)
-        go();
-    else
-        onOpenActions.push_back(Action(this, go));
+    openEndActions.Run(*this, Action(this, go));
 }
 
 void CTransportPassMenu::ShowLastFreeReward() {
@@ -415,10 +409,7 @@ void CTransportPassMenu::ShowLastFreeReward() {
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->ScrollToEndAndPunchFreeReward();
     };
-    if (MenuState() == OrvelEngine::EMenuState::Opened)
-        go();
-    else
-        onOpenActions.push_back(Action(this, go));
+    openEndActions.Run(*this, Action(this, go));
 }
 
 void CTransportPassMenu::ShowGoToOnAllDailyChallenges(bool wasOpen) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/CListening.h"
+#include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/ui/CMenuOpeners.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/pass/ui/CTransportPassMenuChallenges.h"
@@ -12,7 +13,6 @@
 #include "game/ui/hud/CCurrencyDisplay.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -237,7 +237,7 @@ private:
     bool refreshInProgress = false;
     bool isAdRunning = false;
     std::optional<bool> forcePopUpPremium;
-    std::deque<Platform::Action> onOpenActions;
+    OrvelEngine::CWhenMenuOpened openEndActions;
     OrvelEngine::CListening listening;
     bool listeningToPass = false;
     bool initialized = false;

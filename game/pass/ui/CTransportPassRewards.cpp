@@ -86,10 +86,7 @@ void PlaySound(EAudioSound sound) {
         CBaseGame::Instance()->AudioController().PlayClip(sound);
 }
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 const CRewardDataBase* RewardOf(ERewardId id) {
     const CConfigStaticRewards& rewards = CConfigStatic::Rewards();
@@ -407,9 +404,9 @@ void CEventPassReward::SetAppearance() {
             const auto config = resources ? resources->PlayerFrames().GetConfig(frame) : nullptr;
             frameIcon->SetSprite(config ? config->Frame() : nullptr);
             if (frameTitle) {
-                const std::string event = Translate(fmt::format("LiveEvent.{0}.Name", adapter->GetEventNumber()));
+                const std::string event = TextOrEmpty(fmt::format("LiveEvent.{0}.Name", adapter->GetEventNumber()));
                 frameTitle->SetText(Unicode::ToUpper(event) + "\n" +
-                                    Translate("BuildingDetail.Tab.Headquarters.CompanyFrame"));
+                                    TextOrEmpty("BuildingDetail.Tab.Headquarters.CompanyFrame"));
             }
             return;
         }
@@ -723,7 +720,7 @@ void CEventPassSideBar::Refresh() {
     SetReward();
     if (valueSticker)
         valueSticker->SetText(
-            Translate(fmt::format("TransportPassMenu.Value.{}", EnumName(adapter->GetPremiumProduct()))));
+            TextOrEmpty(fmt::format("TransportPassMenu.Value.{}", EnumName(adapter->GetPremiumProduct()))));
     Show(*buyCG, !adapter->IsPremiumEnabled());
 }
 

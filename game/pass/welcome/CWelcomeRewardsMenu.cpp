@@ -66,11 +66,7 @@ void OpenWelcomeRewards(CMenuManagerGlobal& menus) {
     menus.OpenMenu<CWelcomeRewardsMenu>(int(EGlobalMenuId::WelcomeRewards));
 }
 
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string(key))
-                       : std::string(key);
-}
+using OrvelEngine::TextOrKey;
 
 const CRewardConstant* ConstantOf(ERewardId reward) {
     return CConfigStatic::Rewards().Get<CRewardConstant>(reward);
@@ -100,7 +96,7 @@ void CWelcomeRewardsMenuItemBase::Init(int dayNumber, ERewardId rewardId, bool i
 
 void CWelcomeRewardsMenuItemBase::OnMenuOpen() {
     const FormatArgument number[] = {day};
-    dayText->SetText(Translate("WelcomeRewards.Day", number));
+    dayText->SetText(TextOrKey("WelcomeRewards.Day", number));
 }
 
 void CWelcomeRewardsMenuItemBase::SetReward(ERewardId reward) {
@@ -310,7 +306,7 @@ void CWelcomeRewardsMenuPreview::NativeSizeWithin() {
 void CWelcomeRewardsMenuPreview::SetButton() {
     rewardClaimed = welcomeRewardsMenu->RewardState == EDailyRewardState::RewardAlreadyObtained ||
                     playerDataDailyRewardsManager->LastAvailableClaimDay() == Today(*playerDataProfileManager);
-    confirmButtonText->SetText(Translate(rewardClaimed ? "Dialog.Default.OK" : "Generic.Claim"));
+    confirmButtonText->SetText(TextOrKey(rewardClaimed ? "Dialog.Default.OK" : "Generic.Claim", {}));
 }
 
 void CWelcomeRewardsMenuPreview::OnClick() {

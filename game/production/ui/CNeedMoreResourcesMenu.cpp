@@ -47,10 +47,7 @@ DEFINE_COMPONENT(CNeedMoreResourcesMenu)
 
 namespace {
 
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 std::string MaterialName(EMaterialId material) {
     return CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::MaterialName, material)
@@ -134,7 +131,8 @@ void CNeedMoreResourcesMenu::SetMenuData(EMaterialId material, int amount, Actio
     isSpecialItem = known && table.IsMaterialSpecialItem(material);
     isEvolutionItem = known && !isSpecialItem && table.IsMaterialEvolutionItem(material);
     if (titleText)
-        titleText->SetText(Translate(isSpecialItem ? "NeedMoreResources.TitleSpecialItem" : "NeedMoreResources.Title"));
+        titleText->SetText(
+            TextOrEmpty(isSpecialItem ? "NeedMoreResources.TitleSpecialItem" : "NeedMoreResources.Title", {}));
     SetMissingMaterial();
     SetPayWithHcButton();
     SetShopButton();
@@ -167,8 +165,8 @@ void CNeedMoreResourcesMenu::SetShopButton() {
     if (specialButtonMi)
         specialButtonMi->SetImage(offer && currencies->HaveCurrency(*offer) ? 1 : 0);
     if (specialButtonText)
-        specialButtonText->SetText(Translate(isSpecialItem ? "NeedMoreResources.SpecialButton"
-                                                           : "NeedMoreResources.SpecialButton.LeagueShop"));
+        specialButtonText->SetText(TextOrEmpty(
+            isSpecialItem ? "NeedMoreResources.SpecialButton" : "NeedMoreResources.SpecialButton.LeagueShop", {}));
 }
 
 void CNeedMoreResourcesMenu::SetSpecialItemsSourceButton() {
@@ -181,7 +179,8 @@ void CNeedMoreResourcesMenu::SetSpecialItemsSourceButton() {
     const ServerData::ESpecialItemType type = config ? config->SpecialItemType : ServerData::ESpecialItemType::None;
     const bool fromHyperloop = isSpecialItem && (type == ServerData::ESpecialItemType::WarehouseIncreaseItem ||
                                                  type == ServerData::ESpecialItemType::CityExpansionsItem);
-    specialItemsButtonText->SetText(Translate(fromHyperloop ? "Generic.Hyperloop" : "NeedMoreResources.VipContracts"));
+    specialItemsButtonText->SetText(
+        TextOrEmpty(fromHyperloop ? "Generic.Hyperloop" : "NeedMoreResources.VipContracts", {}));
 }
 
 void CNeedMoreResourcesMenu::JumpToShopAndShowSpecialItemBox() {

@@ -26,10 +26,7 @@ DEFINE_COMPONENT(CSkipMenu)
 
 namespace {
 
-std::string Translate(const std::string& key) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(key) : key;
-}
+using OrvelEngine::TextOrKey;
 
 void PlayPaidSounds() {
     if (CBaseGame::IsNull())
@@ -85,14 +82,14 @@ int64_t CSkipMenu::RemainingTime() const {
 
 void CSkipMenu::Repaint() {
     if (titleLabel)
-        titleLabel->SetText(Translate(inputData->TitleLanguageKey));
+        titleLabel->SetText(TextOrKey(inputData->TitleLanguageKey));
     if (confirmLabel)
-        confirmLabel->SetText(Translate(inputData->ConfirmLanguageKey));
+        confirmLabel->SetText(TextOrKey(inputData->ConfirmLanguageKey));
     const bool free = inputData->IsDiscardFree;
     if (free) {
-        freeDiscardText.SetValue(Translate(inputData->FreeDiscardLanguageKey));
+        freeDiscardText.SetValue(TextOrKey(inputData->FreeDiscardLanguageKey));
     } else {
-        upperText.SetValue(Translate(inputData->NonFreeDiscardLanguageKey));
+        upperText.SetValue(TextOrKey(inputData->NonFreeDiscardLanguageKey));
         adButton->ChangeAdType(inputData->AdType, inputData->RewardedVideoSource);
         hcPriceDisplay->SetPrice(ServerData::ECurrency::HardCurrency, inputData->DiscardPriceInHc);
         hcPriceDisplay->RegisterRefresh();

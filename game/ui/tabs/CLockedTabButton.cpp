@@ -27,10 +27,7 @@ using ServerData::ECustomPlayerData;
 namespace {
 
 /// Empty where there is no translation, as in a test without one.
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 }  // namespace
 
@@ -63,7 +60,7 @@ void CLockedTabButton::SetUnlockLevel() {
     unlockLevel = TabUnlockLevel();
     if (lockedText) {
         const FormatArgument level[] = {unlockLevel};
-        lockedText->SetText(Translate(LockedTextKey(), level));
+        lockedText->SetText(TextOrEmpty(LockedTextKey(), level));
     }
     SetLocked();
 }

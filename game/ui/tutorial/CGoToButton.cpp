@@ -25,11 +25,7 @@ constexpr std::string_view vehicleRepair = "VehicleMenu.Repair";
 constexpr std::string_view contracts = goToKey;
 constexpr std::string_view warehouseUpgrade = goToKey;
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    std::optional<std::string> text = translation ? translation->GetText(key) : std::nullopt;
-    return text ? *text : std::string(key);
-}
+using OrvelEngine::TextOrKey;
 
 }  // namespace
 
@@ -44,7 +40,7 @@ void CGoToButton::Init(CGoToController& controller) {
 
 void CGoToButton::Set(std::shared_ptr<const IGoToData> request, std::string_view captionKey) {
     goToData = std::move(request);
-    buttonText.SetValue(Translate(captionKey));
+    buttonText.SetValue(TextOrKey(captionKey));
 }
 
 void CGoToButton::SetGoTo(EShopMenuTab shopMenuTab) {
@@ -81,7 +77,7 @@ void CGoToButton::SetGoToWarehouseUpgradeDescription() {
 }
 
 void CGoToButton::SetButtonText(bool goTo) {
-    buttonText.SetValue(Translate(goTo ? goToKey : getMoreKey));
+    buttonText.SetValue(TextOrKey(goTo ? goToKey : getMoreKey));
 }
 
 void CGoToButton::SetBgImage(int index) {

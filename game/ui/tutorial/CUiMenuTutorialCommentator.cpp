@@ -23,10 +23,7 @@ DEFINE_COMPONENT(CUiMenuTutorialCommentator)
 
 namespace {
 
-std::string Translate(const std::string& key) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(key) : key;
-}
+using OrvelEngine::TextOrKey;
 
 /// The first `count` characters of a UTF-8 text, never cutting one in two.
 std::string_view Prefix(std::string_view text, size_t count) {
@@ -69,7 +66,7 @@ void CUiIngameTutorialTooltip::SetActive(bool state, const std::string& langKey,
     pendingReveal.Stop();
     text->SetText("");
     revealing = false;
-    pendingReveal = Start(Reveal(showTextDelay, Translate(langKey)));
+    pendingReveal = Start(Reveal(showTextDelay, TextOrKey(langKey)));
 }
 
 void CUiIngameTutorialTooltip::PlayClip(const std::string& clip) {

@@ -55,18 +55,8 @@ public:
     static constexpr int MinNumberOfBuilders = 3;
     static constexpr int CityHallTaxRateIncrease = 5;
 
-    static constexpr int PackageIncomeHours = 24;
     /// Seconds from a claim until the building offers its next postal package.
     static constexpr int64_t PackageWaitingDuration = 21600;
-    /// With so many economy buildings, packages can be claimed from a whole area at once.
-    static constexpr int PackageAreaRequiredEconomyBuildings = 10;
-    /// The area's side starts at the base size, in cells, and grows by the delta for every so many buildings.
-    static constexpr int PackageAreaRequiredEconomyBuildingsForAreaIncrease = 25;
-    static constexpr int PackageAreaBaseSize = 10;
-    static constexpr int PackageAreaDeltaIncrease = 2;
-    static constexpr int MaxPackageAreaClaimAmount = 1000;
-    /// When no more than this share of the economy buildings would be left with packages, they are claimed too.
-    static constexpr float PackageAreaLastBuildingClaimParameter = 0.1f;
 
     static constexpr std::array VehicleBuildings{ECityBuildingId::TrainStation, ECityBuildingId::TransferStation,
                                                  ECityBuildingId::AirPort, ECityBuildingId::Seaport};

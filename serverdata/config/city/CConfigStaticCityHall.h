@@ -16,14 +16,10 @@ public:
 
 class CConfigStaticCityHall : public CConfigStaticCityHallBase {
 public:
-    static constexpr float ShowCityHallArrowWhenRewardIdOverCapacity = 0.4f;
-    static constexpr double AdSeenBonus = 0.5;
     static constexpr double BonusPerRegion = 3;
     static constexpr double BonusPerVehicle = 0.2;
     static constexpr double BonusPerActiveTransportPass = 20;
     static constexpr int DailyIncomeTime = 86400;
-    static constexpr int64_t AdRefresh = 14400;
-    static constexpr int64_t SeriesTime = 10;
 };
 
 }  // namespace ServerData

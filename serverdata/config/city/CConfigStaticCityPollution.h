@@ -11,11 +11,6 @@ public:
     bool IsGeneratingPollution(ECityBuildingId buildingId) const;
 };
 
-class CConfigStaticCityPollution : public CConfigStaticCityPollutionBase {
-public:
-    static constexpr double GeneratedPollution = 0.5;
-    static constexpr int BuildingsWithoutPollution = 28;
-    static constexpr double MaxParticlePollutionParameter = 0.4;
-};
+class CConfigStaticCityPollution : public CConfigStaticCityPollutionBase {};
 
 }  // namespace ServerData

@@ -63,8 +63,6 @@ private:
 
 class CConfigStaticLandForSale : public CConfigStaticLandForSaleBase {
 public:
-    static constexpr int CountOfLandsOpenedByDefault = 6;
-
     CConfigStaticLandForSale();
 
 private:

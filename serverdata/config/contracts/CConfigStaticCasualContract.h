@@ -41,7 +41,6 @@ private:
 class CConfigStaticCasualContract : public CConfigStaticCasualContractBase {
 public:
     static constexpr int CasualContractTravelTimeInSecs = 3600;
-    static constexpr int MaxAvailableTokensGainPerDay = 500;
     static constexpr int TokenPerDoneContract = 60;
     static constexpr int TokenDecreasePerContract = 5;
     static constexpr int MinCapTokenPerDoneContract = 20;

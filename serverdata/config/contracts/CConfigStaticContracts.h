@@ -7,8 +7,6 @@ namespace ServerData {
 
 class CConfigStaticContracts {
 public:
-    static constexpr float ContractProgressBarSpeed = 1;
-    static constexpr float TimeForPlayerToSeeNewContractIndicator = 0.5f;
     static constexpr int UnlockLevelCasualContracts = 8;
     static constexpr int DiscardContractPrice = 40;
 

@@ -73,8 +73,6 @@ private:
 
 class CConfigStaticStoryProgression : public CConfigStaticStoryProgressionBase {
 public:
-    static constexpr int STORY_PROGRESSION_UNLOCK_LEVEL = 4;
-
     CConfigStaticStoryProgression();
 
     /// The seconds after which the button reminds the player again.

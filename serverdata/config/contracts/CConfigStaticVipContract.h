@@ -50,10 +50,8 @@ class CConfigStaticVipContract : public CConfigStaticVipContractBase {
 public:
     static constexpr int VipContractsUnlockLevel = 12;
     static constexpr int VipContractTravelTimeInSecs = 180;
-    static constexpr int VipContractEvolutionItemTravelTimeInSecs = 180;
     static constexpr int RewardPerContractSoftCurrency = 120;
     static constexpr int MaxEvolutionItemRewardCount = 1;
-    static constexpr int MaxVipContractsWithEvolutionItemPerDay = 4;
 
     CConfigStaticVipContract();
 

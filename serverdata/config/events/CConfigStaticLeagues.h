@@ -93,8 +93,6 @@ public:
     static constexpr ELeague HighestLeague = ELeague::Gold3;
     /// Nobody is demoted from this league or a lower one.
     static constexpr ELeague LowestLeagueFromWhichPlayerCantDemote = ELeague::Wood3;
-    /// -1 leaves each league its own duration.
-    static constexpr int DevelopDebugLeagueDurationInMinutes = -1;
 
     /// The share of a league's range of coins that each rank earns, the winner's first.
     static constexpr std::array<float, MaxPlayersInLeague> LeagueRewardDistribution{

@@ -54,15 +54,11 @@ public:
     static constexpr int ExtraTierUnlockHardCurrencyCost = 240;
     /// The tokens that come with the premium pass.
     static constexpr int PremiumExtraTokens = 2000;
-    /// Seconds between two offers of the premium pass.
-    static constexpr int64_t EventPassPopUpInterval = 172800;
 
     /// In seconds.
     static constexpr int64_t CooldownOfEventChallengeDiscard = 7200;
     static constexpr int DiscardHardCurrencyPrice = 10;
 
-    /// In seconds.
-    static constexpr int LockDelayOfLeaderboardAfterEventStart = 259200;
     static constexpr int DesiredPlayersCountInLeaderboard = 100;
 
     CConfigStaticLiveEvents();

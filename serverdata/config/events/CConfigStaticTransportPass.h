@@ -115,8 +115,6 @@ public:
     static int PremiumBonusTokens(std::optional<int32_t> remote) {
         return std::clamp(remote.value_or(DefaultPremiumBonusTokens), 0, DefaultPremiumBonusTokens);
     }
-    /// Seconds between two offers of the premium pass.
-    static constexpr int64_t TransportPassPopUpInterval = 172800;
 
     CConfigStaticTransportPass();
 

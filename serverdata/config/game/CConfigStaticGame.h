@@ -12,11 +12,7 @@ namespace ServerData {
 
 class CConfigStaticGame {
 public:
-    static constexpr int OfferwallUnlockLevel = 17;
     static constexpr int SpecialItemsUnlockLevel = 18;
-    static constexpr int PlayerLevelUntilIsGameProgressAcceleratedFactory = 9;
-    static constexpr int PlayerLevelUntilIsGameProgressAcceleratedRawMaterial = 0;
-    static constexpr int ShowPaymentWithHcForMissingMaterialAfterLevel = 9;
 
     /// Obtaining this vehicle moves the tutorial on.
     static constexpr EVehicleId FirstCrateReward = EVehicleId::Calypso;

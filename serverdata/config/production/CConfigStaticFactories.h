@@ -93,8 +93,6 @@ public:
     static constexpr int UnlockMailFactory2 = 180;
     static constexpr int FactoryBaseQueueSlotCount = 1;
     static constexpr int FactoryMaxQueueSlotCount = 5;
-    /// The seconds for which factory requests are gathered into one.
-    static constexpr int FactoryMultiHitDelay = 3;
 
     CConfigStaticFactories();
 

@@ -81,11 +81,9 @@ private:
 
 class CConfigStaticMaterials : public CConfigStaticMaterialsBase {
 public:
-    static constexpr int MaxShownLockedMaterials = 4;
     /// A material stays fresh for its region's levels divided by this, but no longer than the cap below.
     static constexpr int FreshnessLevelCap = 4;
     static constexpr int MaxMaterialFreshnessLevelCap = 25;
-    static constexpr int MailSackOpen = 240;
 
     CConfigStaticMaterials();
 

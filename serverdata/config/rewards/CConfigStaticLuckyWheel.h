@@ -71,8 +71,6 @@ private:
 
 class CConfigStaticLuckyWheel : public CConfigStaticLuckyWheelBase {
 public:
-    /// A day.
-    static constexpr int FreeSpins = 1;
     static constexpr int UnlockLevel = 5;
     /// So many of a player's first spins are perfect ones.
     static constexpr int FirstPerfectSpinCount = 5;

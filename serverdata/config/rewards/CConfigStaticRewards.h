@@ -90,12 +90,6 @@ private:
 
 class CConfigStaticRewards : public CConfigStaticRewardsBase {
 public:
-    /// From one screw box paid with an advert to the next.
-    static constexpr int DelayBetweenScrewBoxesInSecs = 10800;
-    /// Seconds from one step of a special reward pack to the next.
-    static constexpr int SpecialPackDayInterval = 64800;
-    static constexpr std::array PromoCodeRewards{ERewardId::MicroGoldPack};
-
     /// The crates that count for a goal of opening a vehicle box.
     const OrderedSet<ERewardId> BasicVehicleBoxes{ERewardId::VehicleBox, ERewardId::AdvancedVehicleBox};
     /// The crates that count for a goal of opening a box of screws.

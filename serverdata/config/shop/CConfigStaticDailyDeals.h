@@ -89,7 +89,6 @@ protected:
 class CConfigStaticDailyDeals : public CConfigStaticDailyDealsBase {
 public:
     static constexpr float BaseSoftCurrencyPriceForOneScrew = 4;
-    static constexpr float BaseHardCurrencyPriceForOneScrew = 0.3f;
     static constexpr int ScrewsExchangeUnlockLevel = 50;
 
     CConfigStaticDailyDeals();

@@ -28,13 +28,6 @@ protected:
 
 class CConfigStaticSpecialItem : public CConfigStaticSpecialItemBase {
 public:
-    static constexpr int SpecialItemPriceHard = 30;
-    static constexpr int SpecialItemPriceBase = 10;
-    // In percent.
-    static constexpr int ChanceToDropLarge = 15;
-    static constexpr int ChanceToDropMedium = 35;
-    static constexpr int ChanceToDropSmall = 50;
-
     CConfigStaticSpecialItem();
 
 private:

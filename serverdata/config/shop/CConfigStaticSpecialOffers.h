@@ -74,8 +74,6 @@ class CConfigStaticSpecialOffers : public CConfigStaticSpecialOffersBase {
 public:
     /// The offers that a player can hold at once.
     static constexpr int MaxOffersCount = 6;
-    static constexpr int VehicleOffersCount = 1;
-    static constexpr int ScrewOffersCount = 1;
 
     CConfigStaticSpecialOffers();
 

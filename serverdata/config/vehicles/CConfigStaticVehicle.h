@@ -87,11 +87,7 @@ private:
 
 class CConfigStaticVehicle : public CConfigStaticVehicleBase {
 public:
-    static constexpr int TrafficPremiumVehiclesOpenLevel = 25;
     static constexpr int ShardsRequiredToObtainVehicle = 4;
-    static constexpr float TutorialCoalContractSpeedUp = 0.6f;
-    static constexpr float TutorialCoalVehicleInterpolation = 0.5f;
-    static constexpr float TutorialCoalVehicleMaxSpeedModifier = 1.2f;
     /// A capacity of -1 stands for the initial capacity of the model's rarity.
     static constexpr CInitialPlayerVehiclesData InitialPlayerVehicles[] = {{EVehicleId::PereMarquette1225, -1},
                                                                            {EVehicleId::Petercar351, -1}};

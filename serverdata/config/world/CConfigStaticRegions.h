@@ -92,17 +92,9 @@ private:
 
 class CConfigStaticRegions : public CConfigStaticRegionBase {
 public:
-    static constexpr int Region1OpenLevel = 0;
     static constexpr int Region2OpenLevel = 15;
-    static constexpr int Region3OpenLevel = 50;
-    static constexpr int Region4OpenLevel = 100;
-    static constexpr int Region5OpenLevel = 200;
-    static constexpr int Region6OpenLevel = 300;
-    static constexpr int Region7OpenLevel = 400;
-    // The table, which every lookup goes by, opens these two earlier.
+    // The table, which every lookup goes by, opens it earlier.
     static constexpr int Region8OpenLevel = 600;
-    static constexpr int Region9OpenLevel = 800;
-    static constexpr ERegion LastRegion = ERegion::Region9;
 
     CConfigStaticRegions();
 };

@@ -61,8 +61,6 @@ public:
     static constexpr int MaxActiveWasteDumps = 8;
     static constexpr int WasteDumpsGeneratedFirstTime = 4;
     static constexpr int WasteDumpsToGenerate = 3;
-    /// The seconds that a search takes.
-    static constexpr float ProcessingDuration = 5;
     /// The pause between two generations.
     static constexpr SMinMax NewWasteDumpTimeRangeInSeconds{25, 45};
 

@@ -29,8 +29,6 @@ struct CHitConnectResponse : CResponse<EHit::ServiceConnectResponse> {
 struct CHitConnectRequest : CRequest<EHit::ServiceConnectRequest, CHitConnectResponse, CHitRequestBase> {
     static constexpr bool DoCheckDataConsistencyBeforeResponseArrived = false;
 
-    std::string GetHitOwnerId() const { return "ServerData.CHitConnectRequest"; }
-
     CConnectionDataDto ConnectionData;
     std::string InstallerName;
     std::optional<std::string> AuthToken;
@@ -46,8 +44,6 @@ struct CRefreshTokenResponse : CResponse<EHit::RefreshTokenResponse> {
 /// Asks for a new communication token in place of the one that it carries, which may have expired.
 struct CRefreshTokenRequest : CRequest<EHit::RefreshTokenRequest, CRefreshTokenResponse, CHitRequestBase> {
     static constexpr bool DoCheckDataConsistencyBeforeResponseArrived = false;
-
-    std::string GetHitOwnerId() const { return "ServerData.CRefreshTokenRequest"; }
 
     std::string DeviceId;
     std::optional<std::string> AuthToken;
@@ -121,8 +117,6 @@ struct CHitPlayerDeleteResponse : CResponse<EHit::PlayerDeleteResponse> {};
 struct CHitPlayerDeleteRequest : CRequest<EHit::PlayerDeleteRequest, CHitPlayerDeleteResponse, CHitRequestBase> {
     static constexpr bool DoCheckDataConsistencyBeforeResponseArrived = false;
 
-    std::string GetHitOwnerId() const { return fmt::format("{0} - {1}", Hit, DeviceId); }
-
     std::string DeviceId;
     HIT_FIELDS(DeviceId)
 };
@@ -156,8 +150,6 @@ struct CHitValidateDbResponse : CResponse<EHit::ValidateDbResponse> {
     HIT_FIELDS(IsSuccess)
 };
 
-struct CHitValidateDbRequest : CRequest<EHit::ValidateDbRequest, CHitValidateDbResponse, CHitRequestBase> {
-    std::string GetHitOwnerId() const { return "ValidateDbRequest"; }
-};
+struct CHitValidateDbRequest : CRequest<EHit::ValidateDbRequest, CHitValidateDbResponse, CHitRequestBase> {};
 
 }  // namespace ServerData

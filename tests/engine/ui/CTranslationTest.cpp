@@ -115,6 +115,29 @@ TEST_F(CTranslationTest, ACountedTextTakesTheFormOfItsCount) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("'No.Such'")));
 }
 
+TEST_F(CTranslationTest, ScreenTextsStandInForAMissingTextWithNothingOrTheKey) {
+    struct Case {
+        std::string key;
+        std::string orEmpty;
+        std::string orKey;
+    };
+    for (const Case& c : {Case{"Menu.Title", "Title", "Title"}, Case{"No.Such", "", "No.Such"}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(TextOrEmpty(c.key), c.orEmpty);
+        EXPECT_EQ(TextOrKey(c.key), c.orKey);
+        EXPECT_EQ(TextOrEmpty(c.key, {}), c.orEmpty);
+        EXPECT_EQ(TextOrKey(c.key, {}), c.orKey);
+    }
+    // The key alone takes the text as it stands and names what is missing; with arguments, fills the pattern.
+    EXPECT_EQ(TextOrKey("Menu.Greeting"), "Hello {0}");
+    EXPECT_EQ(TextOrKey("Menu.Greeting", "Ann"), "Hello Ann");
+    EXPECT_EQ(TextOrEmpty("Menu.Greeting", 7), "Hello 7");
+    EXPECT_EQ(TextOrEmpty("No.Such", 7), "");
+    EXPECT_EQ(TextOrKey("No.Such", 7), "No.Such");
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre("There is no translation of 'No.Such'", "There is no translation of 'No.Such'"));
+}
+
 TEST_F(CTranslationTest, TheSystemLanguageIsTheFirstShippedCandidate) {
     struct SCase {
         std::string device;

@@ -48,10 +48,7 @@ DEFINE_COMPONENT(CHeadquartersMenuCompanyStatistics)
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string(key)) : std::string(key);
-}
+using OrvelEngine::TextOrKey;
 
 /// The length of a text as the server counts it, in UTF-16 code units.
 size_t Utf16Length(std::u32string_view text) {
@@ -70,7 +67,7 @@ void CHeadquartersMenuCompanyLogoEditingTemplate::Init(Action action) {
 }
 
 void CHeadquartersMenuCompanyLogoEditingTemplate::SetText(std::string_view key) {
-    text->SetText(Translate(key));
+    text->SetText(TextOrKey(key));
 }
 
 void CHeadquartersMenuCompanyLogoEditingTemplate::SetMarker(int value) {
@@ -316,21 +313,21 @@ std::string CHeadquartersMenuCompanyStatistics::Label(EStatisticsRow row) const 
         return translation ? translation->GetText("Generic.PerHoursGenerated", mail).value_or(mail) : mail;
     }
     switch (row) {
-    case EStatisticsRow::VehiclesOwned: return Translate("BuildingDetail.Tab.Headquarters.Statistic.VehiclesOwned");
-    case EStatisticsRow::Population: return Translate("BuildingDetail.Tab.Headquarters.Statistic.Population");
+    case EStatisticsRow::VehiclesOwned: return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.VehiclesOwned");
+    case EStatisticsRow::Population: return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.Population");
     case EStatisticsRow::ContractsFinished:
-        return Translate("BuildingDetail.Tab.Headquarters.Statistic.ContractsCompleted");
+        return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.ContractsCompleted");
     case EStatisticsRow::TransportPassesFinished:
-        return Translate("BuildingDetail.Tab.Headquarters.Statistic.TransportPassesFinished");
+        return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.TransportPassesFinished");
     case EStatisticsRow::TransportPassesPremiumFinished:
-        return Translate("BuildingDetail.Tab.Headquarters.Statistic.TransportPassesPremiumFinished");
-    case EStatisticsRow::LeaguesWon: return Translate("BuildingDetail.Tab.Headquarters.Statistic.LeaguesWon");
+        return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.TransportPassesPremiumFinished");
+    case EStatisticsRow::LeaguesWon: return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.LeaguesWon");
     case EStatisticsRow::HyperloopsFinished:
-        return Translate("BuildingDetail.Tab.Headquarters.Statistic.HyperloopsFinished");
+        return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.HyperloopsFinished");
     case EStatisticsRow::ContainersClaimed:
-        return Translate("BuildingDetail.Tab.Headquarters.Statistic.ContainersClaimed");
+        return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.ContainersClaimed");
     case EStatisticsRow::WasteDumpsClaimed:
-        return Translate("BuildingDetail.Tab.Headquarters.Statistic.WasteDumpsClaimed");
+        return TextOrKey("BuildingDetail.Tab.Headquarters.Statistic.WasteDumpsClaimed");
     case EStatisticsRow::MailGenerated: break;
     }
     return {};

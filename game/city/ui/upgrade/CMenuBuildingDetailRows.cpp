@@ -44,12 +44,7 @@ namespace {
 /// Rows ready in each pool before the first building.
 constexpr int PooledRows = 4;
 
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    return translation->GetTextWithArguments(key, arguments).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 std::string BuildingName(ECityBuildingId kind) {
     return CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::CityBuildingName, kind)
@@ -265,7 +260,7 @@ void CMenuBuildingDetailReqirmentsRow::RepaintStatic() {
     } else if (const auto* level = dynamic_cast<const CCityBuildingUpgradeCurrencyProfileLevel*>(entry.get())) {
         icon->SetSprite(xpSprite);
         const std::array<FormatArgument, 1> arguments{FormatArgument(level->RequiredValue)};
-        label->SetText(Translate("BuildingDetail.Requirements.PlayerLevel", arguments));
+        label->SetText(TextOrKey("BuildingDetail.Requirements.PlayerLevel", arguments));
         goToButtonScript->SetGoToContracts(EContractType::Story);
     } else if (const auto* other = dynamic_cast<const CCityBuildingUpgradeCurrencyBuilding*>(entry.get())) {
         const std::shared_ptr<CConfigCityBuilding> config =
@@ -274,7 +269,7 @@ void CMenuBuildingDetailReqirmentsRow::RepaintStatic() {
         const std::array<FormatArgument, 2> arguments{FormatArgument(BuildingName(other->RequiredBuilding)),
                                                       FormatArgument(other->RequiredValue)};
         SetWrapping(*label, true);
-        label->SetText(Translate("BuildingDetail.Requirements.Building", arguments));
+        label->SetText(TextOrKey("BuildingDetail.Requirements.Building", arguments));
         goToButtonScript->SetGoTo(other->RequiredBuilding, CGoToBuilding::EBuildingFlag::None);
     }
     RepaintDynamic();
@@ -437,7 +432,7 @@ void CMenuBuildingDetailTabUpgradeRewardRow::Repaint(const SBuildingUpgradeRewar
     Owner().SetAsLastSibling();
     const CVisualRewardData* visual = rowsController ? rowsController->GetVisualData(reward.id) : nullptr;
     icon->SetSprite(visual ? visual->sprite : nullptr);
-    label->SetText(Translate(Format("EBuildingReward.{0}.Name", static_cast<int>(reward.id))));
+    label->SetText(TextOrKey(Format("EBuildingReward.{0}.Name", static_cast<int>(reward.id)), {}));
     if (per24HourLabel)
         per24HourLabel->SetActive(reward.id == EBuildingReward::PostalPackage);
     const auto framed = [visual](int value) {
@@ -448,7 +443,7 @@ void CMenuBuildingDetailTabUpgradeRewardRow::Repaint(const SBuildingUpgradeRewar
         incomePerHour->Owner().SetActive(reward.id == EBuildingReward::PostalPackage);
         if (reward.id == EBuildingReward::PostalPackage) {
             const std::array<FormatArgument, 1> hours{FormatArgument(24)};
-            incomePerHour->SetText(Translate("BuildingDetail.Tab.IncomePerDay", hours));
+            incomePerHour->SetText(TextOrKey("BuildingDetail.Tab.IncomePerDay", hours));
         }
     }
     if (reward.id == EBuildingReward::BoostAreaRange) {

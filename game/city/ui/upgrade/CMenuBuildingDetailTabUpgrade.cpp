@@ -40,12 +40,7 @@ DEFINE_COMPONENT(CMenuBuildingDetailTabUpgrade)
 
 namespace {
 
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    return translation->GetTextWithArguments(key, arguments).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 bool IsAtMaxLevel(const CMenuBuildingDetail& menu, const CPlayerDataBuildingDecorator& building) {
     const CConfigStaticCityBuildingItem* kind = menu.StaticConfig();
@@ -109,7 +104,7 @@ void CMenuBuildingDetailVisualsFillBar::Repaint() {
     fillLine->SetValueWithoutNotify(static_cast<float>(building->Building->Level.LocalValue) /
                                     static_cast<float>(last));
     const std::array<FormatArgument, 1> arguments{FormatArgument(kind->MaxLevel())};
-    maxLevel->SetText(Translate("BuildingDetail.Tab.Upgrade.LevelMax", arguments));
+    maxLevel->SetText(TextOrKey("BuildingDetail.Tab.Upgrade.LevelMax", arguments));
     PopIn(buildingIconBase->Owner(), 0.07f, baseTween);
     PopIn(*arrowIconRectTransform, 0.14f, arrowTween);
     PopIn(buildingIconFinal->Owner(), 0.21f, finalTween);
@@ -272,7 +267,7 @@ void CMenuBuildingDetailSpeedupButton::Repaint() {
     hardCurrencyConfirm->DisableImmediately();
     if (!shown)
         return;
-    speedUpText->SetText(Translate(building->IsUpgradeRunning() ? "Generic.SpeedUp" : "Generic.QuickUpgrade"));
+    speedUpText->SetText(TextOrKey(building->IsUpgradeRunning() ? "Generic.SpeedUp" : "Generic.QuickUpgrade", {}));
     shownPrice = -1;
     shownEnabled.reset();
     shownAffordable.reset();
@@ -375,7 +370,7 @@ void CMenuBuildingDetailMaxBuilderLimit::Repaint() {
         return;
     SetStaticScaleOnGoToButton(false);
     const std::array<FormatArgument, 1> arguments{FormatArgument(detailMenu->Services().city.GetMaxActiveBuilders())};
-    maxBuilderLimitText->SetText(Translate("Buildings.MaxBuilderLimit", arguments));
+    maxBuilderLimitText->SetText(TextOrKey("Buildings.MaxBuilderLimit", arguments));
     // On the office itself there is nowhere to go.
     goToButton->BlockGoTo(building->Building->CityBuildingId == ECityBuildingId::BuildingOffice);
 }

@@ -46,10 +46,7 @@ namespace {
 constexpr int menuId = int(EGlobalMenuId::LiveEventLeaderboardRewards);
 constexpr float pulseSeconds = 0.8f;
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 void OpenLeaderboardRewards(CMenuManagerGlobal& menus) {
     menus.OpenMenu<CLiveEventLeaderboardRewardsMenu>(menuId);
@@ -186,7 +183,7 @@ void CLiveEventLeaderboardRewardHeader::SetClaimButton(bool isCurrent) {
         return;
     const bool claimed = liveEventsManager->LeaderboardRewardClaimed();
     claimButtonImage->SetImage(claimed ? 1 : 0);
-    claimButtonText->SetText(Translate(claimed ? "Generic.Claimed" : "Generic.Claim"));
+    claimButtonText->SetText(TextOrEmpty(claimed ? "Generic.Claimed" : "Generic.Claim"));
     if (!claimed)
         claimButtonTweener = Tweens::Scale(claimButton->Owner(), Vec3(1.06f), pulseSeconds)
                                  .SetEase(Ease::InOutSine)

@@ -29,18 +29,15 @@ DEFINE_COMPONENT(CLiveEventMenuButton)
 
 namespace {
 
-std::string Text(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string(key)) : std::string(key);
-}
+using OrvelEngine::TextOrKey;
 
 }  // namespace
 
 std::string LiveEventButtonCountdownText(int64_t now, int64_t unlockTime, int64_t lockTime) {
     if (unlockTime - now >= 1)
-        return Text("LiveEvent.Button.StartsIn") + "\n" + SOrvelTimeSpan(unlockTime - now).GetTime();
+        return TextOrKey("LiveEvent.Button.StartsIn") + "\n" + SOrvelTimeSpan(unlockTime - now).GetTime();
     if (lockTime - now < 1)
-        return Text("General.Finished");
+        return TextOrKey("General.Finished");
     return SOrvelTimeSpan(lockTime - now).GetTime();
 }
 

@@ -48,12 +48,7 @@ DEFINE_COMPONENT(CMenuLiveEvent)
 
 namespace {
 
-std::string Text(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    return translation->GetTextWithArguments(key, arguments).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 void Show(CanvasGroup& group, bool state) {
     OrvelEngine::CExtension::SetEnableCanvas(group, state);
@@ -101,12 +96,12 @@ bool LiveEventPremiumPopUpDue(bool premiumBought, bool openedLocked, int64_t las
 
 std::string LiveEventMenuCountdownText(int64_t now, int64_t unlockTime, int64_t lockTime) {
     if (now < unlockTime)
-        return Text("LiveEvent.Button.StartsIn") + " " + SOrvelTimeSpan(unlockTime - now).GetTime();
+        return TextOrKey("LiveEvent.Button.StartsIn", {}) + " " + SOrvelTimeSpan(unlockTime - now).GetTime();
     const int64_t left = lockTime - now;
     if (left < 1)
-        return Text("EventPassMenu.EventEnded");
+        return TextOrKey("EventPassMenu.EventEnded", {});
     const FormatArgument time[] = {SOrvelTimeSpan(left, SOrvelTimeSpan::DefaultFormatTwoParts).GetTime()};
-    return Text("TransportPassMenu.SeasonEndsIn", time);
+    return TextOrKey("TransportPassMenu.SeasonEndsIn", time);
 }
 
 // The tab buttons
@@ -172,7 +167,7 @@ int64_t CMenuLiveEvent::Now() const {
 }
 
 OrvelEngine::CMenuBase& CMenuLiveEvent::Init(OrvelEngine::CMenuManagerBase& owner) {
-    onOpenActions.clear();
+    openEndActions.Forget();
     premiumButtonCG = &buyPremiumButton->Owner().Require<CanvasGroup>();
     tokens->Bind(*currencyManager, &mainMenu->CurrenciesSidebar(), *liveEventsManager);
     if (titleResizer)
@@ -272,7 +267,7 @@ void CMenuLiveEvent::SetTopBar() {
     // By the key, so that the name follows the language.
     std::string key = fmt::format("LiveEvent.{}.Name", static_cast<int>(liveEventsManager->ActiveLiveEvent()));
     if (key != shownTitleKey) {
-        const std::string title = Text(key);
+        const std::string title = TextOrKey(key, {});
         for (Platform::Text* text : {eventTitle.Get(), menuTitle.Get()})
             if (text) {
                 text->SetKey(key);
@@ -341,12 +336,7 @@ void CMenuLiveEvent::MenuOpenEnd() {
     if (!std::exchange(doNotPopUpPremium, false))
         TryPopUpPremium();
     CTabMenuBase::MenuOpenEnd();
-    if (!onOpenActions.empty()) {
-        Action action = std::move(onOpenActions.front());
-        onOpenActions.pop_front();
-        if (action)
-            action();
-    }
+    openEndActions.OpeningEnded();
     if (auto* const board = GetTab<CMenuLiveEventLeaderboardContent>(LeaderboardTab))
         board->OnMenuOpened();
 }
@@ -371,6 +361,8 @@ void CMenuLiveEvent::MenuCloseStart() {
 }
 
 void CMenuLiveEvent::MenuCloseEnd() {
+    // What waited for an opening cut short is not the next opening's.
+    openEndActions.Forget();
     tokens->OnHidden();
     CTabMenuBase::MenuCloseEnd();
     SetEnabled(false);
@@ -387,10 +379,7 @@ void CMenuLiveEvent::GoToFirstAd() {
         if (CTransportPassRewardsContent* const rewards = RewardsContent())
             rewards->ShowGoToOnFirstAd();
     };
-    if (MenuState() == OrvelEngine::EMenuState::Opened)
-        go();
-    else
-        onOpenActions.push_back(Action(this, go));
+    openEndActions.Run(*this, Action(this, go));
 }
 
 void CMenuLiveEvent::HighlightPremium() {

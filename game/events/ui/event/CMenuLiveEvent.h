@@ -5,11 +5,11 @@
 #pragma once
 
 #include "engine/base/CListening.h"
+#include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/base/EGameMode.h"
 #include "game/pass/ui/CTransportPassRewards.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 
-#include <deque>
 #include <string>
 
 namespace Platform {
@@ -173,7 +173,7 @@ private:
     CUiMarker* rewardsMarker = nullptr;
     CUiMarker* challengesMarker = nullptr;
     CUiMarker* leaderboardMarker = nullptr;
-    std::deque<Platform::Action> onOpenActions;
+    OrvelEngine::CWhenMenuOpened openEndActions;
     std::string shownTitleKey;
     OrvelEngine::CListening listening;
     /// For as long as the menu lives, unlike `listening`, which follows its openings.

@@ -52,12 +52,7 @@ DEFINE_COMPONENT(CMenuLiveEventChallenges)
 
 namespace {
 
-std::string Text(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    return translation->GetTextWithArguments(key, arguments).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 void SetTextIfChanged(Platform::Text& text, const std::string& value) {
     if (text.GetText() != value)
@@ -355,11 +350,11 @@ void CMenuLiveEventChallengesOverlay::UpdateEventOverlay() {
     std::string text;
     if (now < liveEventsManager->EventUnlockTime()) {
         const FormatArgument left[] = {SOrvelTimeSpan(liveEventsManager->EventUnlockTime() - now).GetTime()};
-        text = Text("EventChallenges.EventLocked", left);
+        text = TextOrKey("EventChallenges.EventLocked", left);
     } else if (now >= liveEventsManager->EventLockTime()) {
         const FormatArgument left[] = {
             SOrvelTimeSpan(std::max<int64_t>(0, liveEventsManager->EventEndTime() - now)).GetTime()};
-        text = Text("EventChallenges.EventEnded", left);
+        text = TextOrKey("EventChallenges.EventEnded", left);
     }
     if (text.empty() != !shown)
         SetActive(!text.empty());

@@ -45,12 +45,7 @@ void Show(CanvasGroup& group, bool state) {
     OrvelEngine::CExtension::SetEnableCanvas(group, state);
 }
 
-std::string Text(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    return translation->GetTextWithArguments(key, arguments).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 }  // namespace
 
@@ -196,7 +191,7 @@ void CLiveEventLeaderboardItem::Set(const CLiveEventLeaderboardItemData& data) {
     else
         SetAvatar(data.CompanyIcon, data.CompanyFrame);
     const std::string& name = !thisIsMe                 ? data.PlayerName
-                              : data.PlayerName.empty() ? Text("LiveEvent.LeaderboardRewardsMenu.You")
+                              : data.PlayerName.empty() ? TextOrKey("LiveEvent.LeaderboardRewardsMenu.You", {})
                                                         : profileManager->CompanyName().value_or(data.PlayerName);
     if (name != shownName) {
         // The name's text has its tags off in the template, so that a player's name is never read as markup.
@@ -215,7 +210,7 @@ void CLiveEventLeaderboardItem::Set(const CLiveEventLeaderboardItemData& data) {
         for (const Ref<OrvelEngine::CMultiImageBase>& image : tierSpriteSwappers)
             image->SetImage(look);
         const FormatArgument range[] = {LeaderboardTierRange(data.TierRange.first, data.TierRange.second, data.IsLast)};
-        std::string tier = Unicode::ToUpper(Text("LiveEvent.LeaderBoard.TopReward", range));
+        std::string tier = Unicode::ToUpper(TextOrKey("LiveEvent.LeaderBoard.TopReward", range));
         if (tier != shownTier) {
             tierText->SetText(tier);
             shownTier = std::move(tier);

@@ -56,10 +56,7 @@ DEFINE_COMPONENT(CLeaguePlayerDetailMenu)
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 void OpenDetail(CMenuManagerGlobal& menus, const std::string& uid, const CCompetitionPlayerDetailDto& detail,
                 bool isLeague) {
@@ -173,7 +170,7 @@ void CLeaguePlayerDetailLeagueStat::Set(ELeague league) {
 // --- the online state and the numbers
 
 void CLeaguePlayerDetailOnlineStatus::Set(bool online) {
-    text->SetText(Translate(online ? "Generic.Online" : "Generic.Offline"));
+    text->SetText(TextOrEmpty(online ? "Generic.Online" : "Generic.Offline"));
     text->SetColor(online ? onlineColor : offlineColor);
     if (resizer)
         resizer->Resize();
@@ -241,14 +238,14 @@ void CLeaguePlayerDetailMenu::Set(const std::string& uid, const CCompetitionPlay
 
 void CLeaguePlayerDetailMenu::SetCompany(ECompanyIcon icon, ECompanyIconFrame frame, const std::string& name) {
     avatar->Set(icon, frame);
-    playerName->SetText(name.empty() ? Translate("LeagueMenu.PlayerDetail.Unknown") : name);
+    playerName->SetText(name.empty() ? TextOrEmpty("LeagueMenu.PlayerDetail.Unknown") : name);
 }
 
 void CLeaguePlayerDetailMenu::SetLeague(const std::string& uid) {
     if (IsMe(uid)) {
         const std::optional<std::string>& own = profileManager->CompanyName();
         SetCompany(profileManager->CompanyIcon(), profileManager->CompanyIconFrame(),
-                   own && !own->empty() ? *own : Translate("LeagueMenu.Ranking.You"));
+                   own && !own->empty() ? *own : TextOrEmpty("LeagueMenu.Ranking.You"));
         return;
     }
     // The ranking may have been replaced while the details were on their way: the card then shows what a row
@@ -262,7 +259,7 @@ void CLeaguePlayerDetailMenu::SetLeaderboard(const std::string& uid) {
     if (IsMe(uid)) {
         const std::optional<std::string>& own = profileManager->CompanyName();
         SetCompany(profileManager->CompanyIcon(), profileManager->CompanyIconFrame(),
-                   own && !own->empty() ? *own : Translate("LeagueMenu.Ranking.You"));
+                   own && !own->empty() ? *own : TextOrEmpty("LeagueMenu.Ranking.You"));
         return;
     }
     const CPlayerDataLiveEvents::CEventLeaderboardPlayer* const row = liveEventsManager->GetPlayer(uid);

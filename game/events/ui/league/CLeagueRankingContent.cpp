@@ -53,10 +53,7 @@ DEFINE_COMPONENT(CLeagueRewardsSlider)
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 }  // namespace
 
@@ -158,7 +155,7 @@ void CLeagueRankingItem::Set(const CLeagueRankingItemData& entry) {
         if (own && !own->empty())
             name = &*own;
         if (name->empty()) {
-            ownName = Translate("LeagueMenu.Ranking.You");
+            ownName = TextOrEmpty("LeagueMenu.Ranking.You");
             name = &ownName;
         }
     }

@@ -38,10 +38,7 @@ DEFINE_COMPONENT(CLeagueChangedDialog)
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string(key)) : std::string(key);
-}
+using OrvelEngine::TextOrKey;
 
 void PlaySound(EAudioSound sound) {
     if (!CBaseGame::IsNull())
@@ -84,7 +81,7 @@ bool CLeagueExpiredDialog::CanBeClosedByEscape() const {
 
 std::string CLeagueExpiredDialog::CountdownText(int64_t secondsLeft) {
     if (secondsLeft < 1)
-        return Translate("Generic.Completed");
+        return TextOrKey("Generic.Completed");
     return OrvelEngine::SOrvelTimeSpan(secondsLeft, OrvelEngine::SOrvelTimeSpan::DefaultFormat).GetTime();
 }
 
@@ -265,7 +262,7 @@ void CLeagueChangedDialog::Set(ELeague oldLeague, ELeague newLeague) {
 }
 
 void CLeagueChangedDialog::SetTextContent(ELeague oldLeague, ELeague newLeague) {
-    contentText->SetText(Translate(LeagueChangedTextKey(oldLeague, newLeague)));
+    contentText->SetText(TextOrKey(LeagueChangedTextKey(oldLeague, newLeague)));
 }
 
 void CLeagueChangedDialog::MenuOpenStart() {

@@ -54,16 +54,7 @@ DEFINE_COMPONENT(CLeagueShopContent)
 
 namespace {
 
-template <class... Args>
-std::string Translate(std::string_view key, const Args&... arguments) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    if constexpr (sizeof...(Args) == 0)
-        return translation->GetText(key).value_or(std::string(key));
-    else
-        return translation->GetText(key, arguments...).value_or(std::string(key));
-}
+using OrvelEngine::TextOrKey;
 
 void PlaySound(EAudioSound sound) {
     if (!CBaseGame::IsNull())
@@ -209,7 +200,7 @@ void CLeagueShopItem::Set(const std::string& shown) {
     price->SetPrice(offer->Price);
     if (buyButtonBg)
         buyButtonBg->Resize();
-    remainingCount->SetText(Translate("Generic.AvailableCount", offer->RemainingCharges));
+    remainingCount->SetText(TextOrKey("Generic.AvailableCount", offer->RemainingCharges));
     if (remainingCountBg)
         remainingCountBg->Resize();
 
@@ -219,8 +210,8 @@ void CLeagueShopItem::Set(const std::string& shown) {
     CExtension::SetEnableCanvas(*buyButtonCG, !soldOut || locked);
     CExtension::SetEnableCanvas(*lockedOverlay, locked);
     if (locked) {
-        lockedText->SetText(Translate("LeagueMenu.Shop.LeagueLocked",
-                                      Translate(fmt::format("League.{0}.Title", int(offer->UnlockLeague)))));
+        lockedText->SetText(TextOrKey("LeagueMenu.Shop.LeagueLocked",
+                                      TextOrKey(fmt::format("League.{0}.Title", int(offer->UnlockLeague)))));
         lockedCover->Set(offer->UnlockLeague);
     }
 }
@@ -233,7 +224,7 @@ void CLeagueShopItem::ShowLook(const SLeagueShopLook& look) {
     CExtension::SetEnableCanvas(*amountCg, look.Kind == EKind::Currency || look.Kind == EKind::Material);
     currencyIcon->SetVisible(look.Kind == EKind::Currency);
     materialWrapper->SetActive(look.Kind == EKind::Material);
-    title->SetText(crate ? Translate(fmt::format("Crate.{0}.Name", int(look.Crate))) : std::string());
+    title->SetText(crate ? TextOrKey(fmt::format("Crate.{0}.Name", int(look.Crate))) : std::string());
     if (crate)
         crateVisual->Set(look.Crate, ERegion::None, 0);
     if (look.Kind == EKind::Currency || look.Kind == EKind::Material) {

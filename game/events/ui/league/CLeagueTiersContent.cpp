@@ -46,10 +46,7 @@ DEFINE_COMPONENT(CLeagueTiersContent)
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 std::string Upper(std::string_view text) {
     std::string result(text);
@@ -168,7 +165,7 @@ void CLeagueBonusLine::Set(ELeagueBonusLineType kind, const std::vector<int>& va
     CExtension::SetEnableCanvas(*canvasGroup, true);
     SetIcon(kind, values);
     SetValue(kind, values);
-    description->SetText(Translate(fmt::format("LeagueMenu.Tiers.Bonus.{0}", int(kind))));
+    description->SetText(TextOrEmpty(fmt::format("LeagueMenu.Tiers.Bonus.{0}", int(kind))));
 }
 
 void CLeagueBonusLine::SetIcon(ELeagueBonusLineType kind, const std::vector<int>& values) {
@@ -191,7 +188,7 @@ void CLeagueBonusLine::SetValue(ELeagueBonusLineType kind, const std::vector<int
         std::string name;
         if (const CResources* resources = CResources::Instance())
             if (const auto config = resources->Dispatchers().GetConfig(ServerData::EDispatcher(first)))
-                name = Translate(config->Name());
+                name = TextOrEmpty(config->Name());
         value->SetText("+1 " + name);
         break;
     }

@@ -41,10 +41,7 @@ void OpenWeekendEvent(CMenuManagerGlobal& menus) {
     menus.OpenMenu<CWeekendMiniEventMenu>(int(EGlobalMenuId::WeekendMiniEvent));
 }
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 template <class T>
 const CWeekendMiniEventBonusValue<T>* Configured(EWeekendEventBonus bonus) {
@@ -95,7 +92,7 @@ std::string WeekendCountdownText(int64_t untilStart, int64_t secondsLeft) {
     const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
     if (untilStart < 1) {
         const std::string time = OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(secondsLeft, 0)).GetTime();
-        return Translate("WeekendMiniEventMenu.EndsIn") + " " + time;
+        return TextOrEmpty("WeekendMiniEventMenu.EndsIn") + " " + time;
     }
     const std::string time = OrvelEngine::SOrvelTimeSpan(untilStart).GetTime();
     return translation ? translation->GetText("EventChallenges.EventLocked", time).value_or(time) : time;
@@ -220,7 +217,7 @@ void CWeekendMiniEventMenu::SetTitle() {
     } else {
         if (titleCG)
             SetEnableCanvas(*titleCG, true);
-        title->SetText(Translate(fmt::format("EWeekendMiniEventVisual.{0}.Title", int32_t(visual))));
+        title->SetText(TextOrEmpty(fmt::format("EWeekendMiniEventVisual.{0}.Title", int32_t(visual))));
         if (titleResizer)
             titleResizer->Resize();
         if (countdownBg)
@@ -314,7 +311,7 @@ void CWeekendMiniEventBoosterItem::Set(const CWeekendMiniEventMenu::CWeekendEven
 
     // 3. to 5. The value, the title and the description.
     bonusValue->SetText(WeekendBonusValueText(entry.Id).value_or(std::string()));
-    title->SetText(Translate(fmt::format("EWeekendEventBonus.{0}.Title", int32_t(entry.Id))));
+    title->SetText(TextOrEmpty(fmt::format("EWeekendEventBonus.{0}.Title", int32_t(entry.Id))));
     const std::string descriptionKey = fmt::format("EWeekendEventBonus.{0}.Description", int32_t(entry.Id));
     const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
     const std::string argument = WeekendBonusDescriptionArgument(entry.Id);

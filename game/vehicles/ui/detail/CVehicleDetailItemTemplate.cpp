@@ -66,10 +66,7 @@ constexpr float ScrewFlightSeconds = 2;
 constexpr float PicturePulseSeconds = 0.2f;
 constexpr float ButtonPulseSeconds = 0.2f;
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 int Digits(int value) {
     return int(std::to_string(value < 0 ? -value : value).size());
@@ -236,7 +233,7 @@ bool CVehicleDetailItemTemplate::SetVehicleState(int current, int) {
     SetEnableCanvas(*upgradeAreaTextsCg, upgradable);
     SetEnableCanvas(*informationTableTextCg, !upgradable);
     const auto inform = [this](std::string_view key) {
-        informationTableText->SetText(Unicode::ToUpper(Translate(key)));
+        informationTableText->SetText(Unicode::ToUpper(TextOrEmpty(key)));
     };
     if (!owned) {
         inform("VehicleMenu.VehicleNotOwned");

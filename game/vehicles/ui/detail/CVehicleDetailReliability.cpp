@@ -39,10 +39,7 @@ DEFINE_COMPONENT(CVehicleDetailReliability)
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 std::string Percentage(double value) {
     return CValueFormatter::GetValue(CValueFormatter::EValueType::Percentage, float(value));
@@ -71,7 +68,7 @@ void CVehicleDetailReliability::Init(CVehicleDetailMenu& menu) {
     if (infoButton)
         infoButton->AddListener({this, [this] { OpenVehicleRepairDescription(); }});
     if (reliabilityNameText)
-        reliabilityNameText->SetText(Translate("VehicleMenu.Reliability"));
+        reliabilityNameText->SetText(TextOrEmpty("VehicleMenu.Reliability"));
     SetTitle();
 }
 
@@ -85,7 +82,7 @@ void CVehicleDetailReliability::OnDestroy() {
 void CVehicleDetailReliability::SetTitle() {
     if (!titleText)
         return;
-    titleText->SetText(Translate("VehicleMenu.Reliability"));
+    titleText->SetText(TextOrEmpty("VehicleMenu.Reliability"));
     RectTransform& rect = RectTransform::Of(titleText->Owner());
     rect.SetSizeDelta(Vec2(titleText->PreferredSize().x, rect.SizeDelta().y));
 }
@@ -136,7 +133,8 @@ std::string CVehicleDetailReliability::DamagePerRideText(std::string_view captio
 }
 
 void CVehicleDetailReliability::SetDamagePerRide() {
-    damagePerRideText->SetText(DamagePerRideText(Translate("VehicleMenu.Reliability.DamagePerRide"), DamagePerRide()));
+    damagePerRideText->SetText(
+        DamagePerRideText(TextOrEmpty("VehicleMenu.Reliability.DamagePerRide"), DamagePerRide()));
 }
 
 void CVehicleDetailReliability::SetButton() {

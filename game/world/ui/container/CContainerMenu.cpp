@@ -50,10 +50,7 @@ namespace {
 
 constexpr int menuId = int(EGlobalMenuId::ContainerReward);
 
-std::string Translate(std::string_view key, std::span<const FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 CAudioController* Audio() {
     return CBaseGame::IsNull() ? nullptr : &CBaseGame::Instance()->AudioController();
@@ -187,7 +184,7 @@ void CContainerMenu::MenuOpenStart() {
     if (canRewardBeFree && rewardInformationText) {
         const int chance = static_cast<int>(std::floor(CConfigStaticWasteContainer::ChanceToGetAdFreeReward * 100));
         const std::array<FormatArgument, 1> arguments{FormatArgument(chance)};
-        rewardInformationText->SetText(Translate("ContainerReward.Information", arguments));
+        rewardInformationText->SetText(TextOrEmpty("ContainerReward.Information", arguments));
     }
     if (OrvelEngine::IAudioSourceHandler* const loop = std::exchange(fliesLoop, nullptr))
         loop->StopPlaying();
@@ -216,7 +213,7 @@ void CContainerMenu::MenuOpenEnd() {
 void CContainerMenu::SetTitle(std::string_view key, bool type) {
     if (!gradualTitleText)
         return;
-    const std::string text = Translate(key);
+    const std::string text = TextOrEmpty(key, {});
     gradualTitleText->SetText(text, false);
     if (Text* const label = gradualTitleText->GetText(); label && titleRect) {
         // Sized to the whole text, which then types itself in.

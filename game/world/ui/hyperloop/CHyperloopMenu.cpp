@@ -69,10 +69,7 @@ void SetTaps(CanvasGroup& group, bool state) {
     group.SetBlocksRaycasts(state);
 }
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 bool DesignInfoEnabled() {
     const std::shared_ptr<CConfigDebug> config = CConfigDebug::Instance();
@@ -209,8 +206,8 @@ void CHyperloopMenuStateInformation::DeactivateButtons() {
 }
 
 void CHyperloopMenuStateInformation::SetTitleText() {
-    titleText.SetText(Translate(parentMenu->HyperloopManager().IsHyperloopInCity() ? "HyperloopMenu.LeavesIn"
-                                                                                   : "HyperloopMenu.ArrivesIn"));
+    titleText.SetText(TextOrEmpty(parentMenu->HyperloopManager().IsHyperloopInCity() ? "HyperloopMenu.LeavesIn"
+                                                                                     : "HyperloopMenu.ArrivesIn"));
 }
 
 void CHyperloopMenuStateInformation::SetDurationText() {

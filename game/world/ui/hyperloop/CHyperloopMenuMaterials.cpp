@@ -50,10 +50,7 @@ std::shared_ptr<Sprite> MaterialSprite(EMaterialId material) {
     return config ? CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl) : nullptr;
 }
 
-std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetText(key).value_or(std::string()) : std::string();
-}
+using OrvelEngine::TextOrEmpty;
 
 bool IsInCity(const CHyperloopMenu& menu) {
     return menu.HyperloopManager().IsHyperloopInCity();
@@ -450,7 +447,7 @@ CRewardsParticleSource CHyperloopMenuRewards::GetRewardsParticleSource() const {
 
 void CHyperloopMenuRequirementsTitle::SetText() {
     const bool waiting = parentMenu->HyperloopManager().CurrentState() == EHyperloopState::Waiting;
-    text.SetText(Translate(waiting ? "HyperloopMenu.ExpectedOrder" : "HyperloopMenu.GetMaterials"));
+    text.SetText(TextOrEmpty(waiting ? "HyperloopMenu.ExpectedOrder" : "HyperloopMenu.GetMaterials"));
 }
 
 void CHyperloopMenuRequirementsTitle::SetBgSize() {

@@ -6,15 +6,19 @@
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/pass/ui/CTransportPassMenu.h"
+#include "game/pass/ui/CTransportPassRewards.h"
 #include "game/ui/tutorial/CGoToController.h"
 #include "game/ui/tutorial/CHintArrowController.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Brinmoor {
 namespace {
@@ -149,6 +153,67 @@ TEST(PassGoToInTheGame, ChallengeArrowsWaitASecondAfterThePassHasOpened) {
     EXPECT_EQ(arrowsShown(), 0);
     ASSERT_TRUE(Testing::PlayIn(driver, "wait 1\n", size));
     EXPECT_GT(arrowsShown(), 0);
+}
+
+/// What is asked of the pass while it opens waits for the opening's end, all of it in the order asked; what an opening
+/// cut short leaves waiting is forgotten, so the next opening scrolls the track only where it scrolls by itself.
+TEST(PassGoToInTheGame, WhatWaitsForTheOpeningAllRunsAtItsEndAndNothingOutlivesTheMenu) {
+    const ::Testing::TemporaryFolder folder;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+    ASSERT_TRUE(
+        Testing::PlayIn(driver,
+                        "start level12\nwait 1\ntap Bottom/TransportPass\nsee BuyTransportPassMenu/Window/Close\n"
+                        "tap BuyTransportPassMenu/Window/Close\ngone BuyTransportPassMenu/Window\n"
+                        "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\nwait 1\n",
+                        size));
+    const auto cities = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
+    ASSERT_FALSE(cities.empty());
+    CMenuManagerCity& menus = *cities.front();
+    CTransportPassMenu* const pass = menus.GetExistingMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass));
+    ASSERT_TRUE(pass);
+    const auto track = [pass] {
+        CTransportPassRewardsContent* const rewards = pass->RewardsContent();
+        Platform::ScrollView* const scroll = rewards ? rewards->Scroll() : nullptr;
+        return scroll ? scroll->HorizontalNormalizedPosition() : -1.f;
+    };
+    // As the go-to openers ask: from the opening's start, before the menu shows.
+    const auto openAsking = [&menus](std::function<void(CTransportPassMenu&)> ask) {
+        menus.OpenMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass),
+                                           Platform::Unowned([ask](CTransportPassMenu* menu) {
+                                               if (menu)
+                                                   ask(*menu);
+                                           }));
+    };
+    const std::string close = "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\nwait 1\n";
+
+    // By itself an opening scrolls to the player's tier, at the track's start.
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/TransportPass\nsee TransportPassMenu/Window\nwait 1.5\n", size));
+    const float own = track();
+    ASSERT_GE(own, 0.f);
+    ASSERT_LT(own, 0.5f);
+    ASSERT_TRUE(Testing::PlayIn(driver, close, size));
+
+    // Two asked during one opening: the go-to on the first advert, then the scroll to the track's end, which wins.
+    openAsking([](CTransportPassMenu& menu) {
+        menu.GoToFirstAd();
+        menu.ShowLastFreeReward();
+    });
+    ASSERT_TRUE(Testing::PlayIn(driver, "see TransportPassMenu/Window\nwait 1.5\n", size));
+    ASSERT_EQ(pass->MenuState(), OrvelEngine::EMenuState::Opened);
+    EXPECT_GT(track(), 0.99f) << "the second action waited for a later opening";
+    ASSERT_TRUE(Testing::PlayIn(driver, close, size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/TransportPass\nsee TransportPassMenu/Window\nwait 1.5\n", size));
+    EXPECT_NEAR(track(), own, 0.01f) << "an action of the last opening ran at this one";
+    ASSERT_TRUE(Testing::PlayIn(driver, close, size));
+
+    // An opening cut short, the menus killed as it starts: the scroll it waited for is not the next opening's.
+    openAsking([&menus](CTransportPassMenu& menu) {
+        menu.ShowLastFreeReward();
+        menus.KillAllMenus();
+    });
+    ASSERT_TRUE(Testing::PlayIn(driver, "wait 0.5\ngone TransportPassMenu/Window\n", size));
+    ASSERT_TRUE(Testing::PlayIn(driver, "tap Bottom/TransportPass\nsee TransportPassMenu/Window\nwait 1.5\n", size));
+    EXPECT_NEAR(track(), own, 0.01f) << "the killed opening's scroll ran at the next";
 }
 
 }  // namespace
