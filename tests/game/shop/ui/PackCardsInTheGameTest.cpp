@@ -57,9 +57,14 @@ std::vector<SCurrency> Credit(const CShopMenuSpecialOfferForMoneyItem& card) {
                               Service<CPlayerDataProgressManager>().HighestUnlockedRegion());
 }
 
-bool PlayToTheShop(Tools::Driver& driver, std::string_view preset) {
+/// `closeFirst`: a menu that pops up by itself at the start, closed by its button (a tap around it closes it too, and
+/// would not reach the shop's button beneath).
+bool PlayToTheShop(Tools::Driver& driver, std::string_view preset, std::string_view closeFirst = {}) {
+    const std::string close =
+        closeFirst.empty() ? "" : fmt::format("see {0}/Window/Close\ntap {0}/Window/Close\ngone {0}\n", closeFirst);
     return Testing::PlayIn(
-        driver, fmt::format("start {}\nwait 2\ntap Currencies/Shop\nsee BestOffer/List\nwait 2\n", preset), size);
+        driver, fmt::format("start {}\nwait 2\n{}tap Currencies/Shop\nsee BestOffer/List\nwait 2\n", preset, close),
+        size);
 }
 
 TEST(PackCardsInTheGame, TheRegionPackAndTheMonthlyCardShowWhatTheirPurchaseCreditsUnderTheOverride) {
@@ -87,7 +92,8 @@ TEST(PackCardsInTheGame, TheRegionPackAndTheMonthlyCardShowWhatTheirPurchaseCred
 TEST(PackCardsInTheGame, TheLiveEventsPackShowsWhatItsPurchaseCredits) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size, .startUnixSeconds = halloween});
-    ASSERT_TRUE(PlayToTheShop(driver, "level30"));
+    // A weekend's days: its event's menu pops up by itself.
+    ASSERT_TRUE(PlayToTheShop(driver, "level30", "WeekendMiniEventMenu"));
     const CSpecialOfferLiveEvent* pack = Card<CSpecialOfferLiveEvent>();
     ASSERT_TRUE(pack);
     const std::vector<SCurrency> credit = Credit(*pack);
