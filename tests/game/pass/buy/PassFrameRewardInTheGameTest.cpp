@@ -43,13 +43,7 @@ TEST(PassFrameRewardInTheGame, TheClaimedFrameFliesInOnTheSidebar) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size, .startUnixSeconds = christmas});
     ASSERT_TRUE(PlayIn(driver, "start live-event\nwait 1\nquit\n", size));
-    Testing::EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& state) {
-        ASSERT_TRUE(state.LiveEvents && state.LiveEvents->TransportPassData);
-        state.LiveEvents->TransportPassData->PremiumEnabled = true;
-        for (ServerData::SCurrency& currency : *state.Currencies)
-            if (currency.Id == ECurrency::EventToken)
-                currency.Value = 1'000'000;
-    });
+    Testing::OwnEveryEventPassTier(folder.Path());
     ASSERT_TRUE(
         PlayIn(driver, "start\nwait 2\ntap Right/LiveEvent\nsee LiveEventMenu/Window\ntap Tabs/Pass\nwait 2\n", size));
     // The frame is the premium track's last tier: the track is dragged on until its cell shows.

@@ -27,16 +27,24 @@ using Testing::Service;
 
 constexpr Platform::Int2 size{1280, 720};
 
+/// The pass's first opening offers the premium purchase by itself: seen through once, so that only a request offers it.
+constexpr const char* passSeenThroughOnce = "tap Bottom/TransportPass\nsee BuyTransportPassMenu/Window/Close\n"
+                                            "tap BuyTransportPassMenu/Window/Close\ngone BuyTransportPassMenu/Window\n"
+                                            "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\n";
+
+/// A player of level 12 in the city, the pass seen through once; null if the city's menus are not there.
+CMenuManagerCity* CityWithThePassSeenThroughOnce(Tools::Driver& driver) {
+    if (!Testing::PlayIn(driver, std::string("start level12\nwait 1\n") + passSeenThroughOnce + "wait 1\n", size))
+        return nullptr;
+    const auto cities = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
+    return cities.empty() ? nullptr : cities.front();
+}
+
 TEST(PassGoToInTheGame, BuyPremiumPopsThePurchaseUpOrEndsAtOnceForAnOwner) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
     ASSERT_TRUE(Testing::PlayIn(driver, "start level12\nwait 1\n", size));
-    // The first opening would offer the purchase by itself: seen through once, so that only the request offers it.
-    ASSERT_TRUE(Testing::PlayIn(driver,
-                                "tap Bottom/TransportPass\nsee BuyTransportPassMenu/Window/Close\n"
-                                "tap BuyTransportPassMenu/Window/Close\ngone BuyTransportPassMenu/Window\n"
-                                "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\n",
-                                size));
+    ASSERT_TRUE(Testing::PlayIn(driver, passSeenThroughOnce, size));
 
     Service<CGoToController>().DoAction(std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetBuyPremium()));
     ASSERT_TRUE(Testing::PlayIn(driver,
@@ -78,15 +86,9 @@ TEST(PassGoToInTheGame, BelowThePassesLevelTheRequestSaysWhereItOpens) {
 TEST(PassGoToInTheGame, ARequestWhoseQueuedOpeningIsDroppedStillEnds) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(
-        Testing::PlayIn(driver,
-                        "start level12\nwait 1\ntap Bottom/TransportPass\nsee BuyTransportPassMenu/Window/Close\n"
-                        "tap BuyTransportPassMenu/Window/Close\ngone BuyTransportPassMenu/Window\n"
-                        "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\nwait 1\n",
-                        size));
-    const auto cities = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
-    ASSERT_FALSE(cities.empty());
-    CMenuManagerCity& menus = *cities.front();
+    CMenuManagerCity* const city = CityWithThePassSeenThroughOnce(driver);
+    ASSERT_TRUE(city);
+    CMenuManagerCity& menus = *city;
     CGoToController& goTo = Service<CGoToController>();
     const auto rewards = [] {
         return std::make_shared<CGoToTransportPass>(CGoToTransportPass().SetClaimReward(std::nullopt));
@@ -160,15 +162,9 @@ TEST(PassGoToInTheGame, ChallengeArrowsWaitASecondAfterThePassHasOpened) {
 TEST(PassGoToInTheGame, WhatWaitsForTheOpeningAllRunsAtItsEndAndNothingOutlivesTheMenu) {
     const ::Testing::TemporaryFolder folder;
     Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
-    ASSERT_TRUE(
-        Testing::PlayIn(driver,
-                        "start level12\nwait 1\ntap Bottom/TransportPass\nsee BuyTransportPassMenu/Window/Close\n"
-                        "tap BuyTransportPassMenu/Window/Close\ngone BuyTransportPassMenu/Window\n"
-                        "tap TransportPassMenu/Window/Close\ngone TransportPassMenu/Window\nwait 1\n",
-                        size));
-    const auto cities = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerCity>();
-    ASSERT_FALSE(cities.empty());
-    CMenuManagerCity& menus = *cities.front();
+    CMenuManagerCity* const city = CityWithThePassSeenThroughOnce(driver);
+    ASSERT_TRUE(city);
+    CMenuManagerCity& menus = *city;
     CTransportPassMenu* const pass = menus.GetExistingMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass));
     ASSERT_TRUE(pass);
     const auto track = [pass] {

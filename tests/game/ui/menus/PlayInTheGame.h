@@ -69,4 +69,15 @@ inline void ReachLevel(const std::filesystem::path& folder, int level, std::opti
     });
 }
 
+/// Gives the stored player the live event pass's premium and event tokens enough for every tier of it.
+inline void OwnEveryEventPassTier(const std::filesystem::path& folder) {
+    EditStoredPlayer(folder, [](ServerData::CTransportUserInfoDto& state) {
+        ASSERT_TRUE(state.LiveEvents && state.LiveEvents->TransportPassData);
+        state.LiveEvents->TransportPassData->PremiumEnabled = true;
+        for (ServerData::SCurrency& currency : *state.Currencies)
+            if (currency.Id == ServerData::ECurrency::EventToken)
+                currency.Value = 1'000'000;
+    });
+}
+
 }  // namespace Brinmoor::Testing

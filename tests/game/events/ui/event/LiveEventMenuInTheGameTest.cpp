@@ -30,13 +30,7 @@ TEST(LiveEventMenuInTheGame, TheFirstAdvertsGoToWaitsForItsOpeningAndNoOther) {
     ASSERT_TRUE(PlayIn(driver, "start live-event\nwait 1\nquit\n", size));
     // Every tier reached and nothing claimed: an opening scrolls to the track's end, the go-to back to its first
     // reward that an advert doubles. Premium bought, so that its purchase does not pop up.
-    Testing::EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& state) {
-        ASSERT_TRUE(state.LiveEvents && state.LiveEvents->TransportPassData);
-        state.LiveEvents->TransportPassData->PremiumEnabled = true;
-        for (ServerData::SCurrency& currency : *state.Currencies)
-            if (currency.Id == ServerData::ECurrency::EventToken)
-                currency.Value = 1'000'000;
-    });
+    Testing::OwnEveryEventPassTier(folder.Path());
     ASSERT_TRUE(PlayIn(driver, "start\nwait 2\n", size));
     const auto globals = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuManagerGlobal>();
     ASSERT_FALSE(globals.empty());
