@@ -77,10 +77,6 @@ float CMath::Cos(float radians) {
     return static_cast<float>(std::cos(double{radians}));
 }
 
-float CMath::Sin(float radians) {
-    return static_cast<float>(std::sin(double{radians}));
-}
-
 float CMath::Abs(float value) {
     return std::abs(value);
 }

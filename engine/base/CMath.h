@@ -31,7 +31,6 @@ float Pow(float value, float exponent);
 float Log10(float value);
 float Atan2(float y, float x);
 float Cos(float radians);
-float Sin(float radians);
 
 float Abs(float value);
 double Abs(double value);

@@ -73,13 +73,13 @@ public:
     /// An empty key empties the header.
     T& SetHeaderText(std::string_view langKey, bool capitalize) {
         if (header) {
-            const std::string text = langKey.empty() ? "" : Translate(langKey, {});
+            const std::string text = langKey.empty() ? "" : TextOrEmpty(langKey);
             CTextChanges::Write(*header, capitalize ? Unicode::ToUpper(text) : text);
         }
         return AsDialog();
     }
     T& SetTextContent(std::string_view langKey, std::span<const FormatArgument> args = {}) {
-        CTextChanges::Write(*content, Translate(langKey, args));
+        CTextChanges::Write(*content, args.empty() ? TextOrEmpty(langKey) : TextOrEmpty(langKey, args));
         return AsDialog();
     }
     T& SetTextContentRaw(std::string_view text) {
@@ -93,7 +93,7 @@ public:
     }
     T& SetButtonText(EConfirmDialogButtonId id, std::string_view langKey) {
         if (CButton* const entry = GetButton(id); entry && entry->Text)
-            CTextChanges::Write(*entry->Text, Translate(langKey, {}));
+            CTextChanges::Write(*entry->Text, TextOrEmpty(langKey));
         return AsDialog();
     }
     T& SetCanBeCloseByEscape(bool state) {
@@ -164,13 +164,6 @@ protected:
 
 private:
     T& AsDialog() { return static_cast<T&>(*this); }
-
-    static std::string Translate(std::string_view key, std::span<const FormatArgument> args) {
-        CTranslation* const translation = CTranslation::Instance();
-        if (!translation)
-            return {};
-        return (args.empty() ? translation->GetText(key) : translation->GetTextWithArguments(key, args)).value_or("");
-    }
 };
 
 }  // namespace OrvelEngine

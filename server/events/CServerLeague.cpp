@@ -10,6 +10,7 @@
 #include "server/events/CRivals.h"
 #include "server/events/CServerLeagueShop.h"
 #include "server/player/CPlayerSession.h"
+#include "server/player/CTutorialMoves.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/protocol/CServerData.h"
@@ -177,17 +178,15 @@ CHitGetLeaguePlayerDetailResponse Detail(CRequestContext& context, const CHitGet
     return response;
 }
 
-/// The league tutorial only moves on.
+/// The league tutorial only moves on, as the pass's does.
 CHitSetLeagueTutorialStateResponse SetTutorial(CRequestContext& context,
                                                const CHitSetLeagueTutorialStateRequest& request) {
     CPlayerSession session(context);
-    CTransportUserInfoDto& state = session.State();
-    if (!state.Progress || !Platform::IsDefined(request.State))
+    const std::optional<ETutorialStateLeagues> stored = TutorialMoves::Advance(session.State(), request.State);
+    if (!stored)
         return session.Refuse(EErrorState::InternalHitError);
-    ETutorialStateLeagues& stored = state.Progress->TutorialStates.TutorialStateLeagues;
-    stored = std::max(stored, request.State);
     CHitSetLeagueTutorialStateResponse response;
-    response.State = stored;
+    response.State = *stored;
     session.Save();
     return response;
 }

@@ -5,6 +5,7 @@
 #include "server/player/Balances.h"
 #include "server/player/CPlayerSession.h"
 #include "server/player/CRemoteConfigValues.h"
+#include "server/player/CTutorialMoves.h"
 #include "server/services/AdAllowance.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
@@ -271,13 +272,11 @@ REGISTER_CURRENCY_COUNT(CountCompletedPasses);
 CHitSetTransportPassTutorialStateResponse SetTutorial(CRequestContext& context,
                                                       const CHitSetTransportPassTutorialStateRequest& request) {
     CPlayerSession session(context);
-    CTransportUserInfoDto& state = session.State();
-    if (!state.Progress || !Platform::IsDefined(request.State))
+    const std::optional<ETutorialStateTransportPass> stored = TutorialMoves::Advance(session.State(), request.State);
+    if (!stored)
         return session.Refuse(EErrorState::InternalHitError);
-    ETutorialStateTransportPass& stored = state.Progress->TutorialStates.TutorialStateTransportPass;
-    stored = std::max(stored, request.State);
     CHitSetTransportPassTutorialStateResponse response;
-    response.State = stored;
+    response.State = *stored;
     session.Save();
     return response;
 }

@@ -1,5 +1,7 @@
 #include "server/player/CTutorialMoves.h"
 
+#include <algorithm>
+
 namespace LocalServer::TutorialMoves {
 
 namespace {
@@ -10,6 +12,15 @@ bool MoveField(CTransportUserInfoDto& state, TState CTutorialStatesDto::* field,
         return false;
     state.Progress->TutorialStates.*field = to;
     return true;
+}
+
+template <class TState>
+std::optional<TState> AdvanceField(CTransportUserInfoDto& state, TState CTutorialStatesDto::* field, TState reported) {
+    if (!state.Progress || !Platform::IsDefined(reported))
+        return std::nullopt;
+    TState& stored = state.Progress->TutorialStates.*field;
+    stored = std::max(stored, reported);
+    return stored;
 }
 
 }  // namespace
@@ -37,6 +48,14 @@ bool Move(CTransportUserInfoDto& state, ETutorialStateVehicleUpgrade from, ETuto
 
 bool Move(CTransportUserInfoDto& state, ETutorialStateCityBuilding from, ETutorialStateCityBuilding to) {
     return MoveField(state, &CTutorialStatesDto::TutorialStateCityBuilding, from, to);
+}
+
+std::optional<ETutorialStateTransportPass> Advance(CTransportUserInfoDto& state, ETutorialStateTransportPass reported) {
+    return AdvanceField(state, &CTutorialStatesDto::TutorialStateTransportPass, reported);
+}
+
+std::optional<ETutorialStateLeagues> Advance(CTransportUserInfoDto& state, ETutorialStateLeagues reported) {
+    return AdvanceField(state, &CTutorialStatesDto::TutorialStateLeagues, reported);
 }
 
 }  // namespace LocalServer::TutorialMoves

@@ -9,6 +9,8 @@
 #include "server/Namespace.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
+#include <optional>
+
 namespace LocalServer::TutorialMoves {
 
 /// `Done` for a state without progress.
@@ -20,5 +22,11 @@ ETutorialStateCityBuilding CityBuilding(const CTransportUserInfoDto& state);
 bool Move(CTransportUserInfoDto& state, ETutorialState from, ETutorialState to);
 bool Move(CTransportUserInfoDto& state, ETutorialStateVehicleUpgrade from, ETutorialStateVehicleUpgrade to);
 bool Move(CTransportUserInfoDto& state, ETutorialStateCityBuilding from, ETutorialStateCityBuilding to);
+
+/// The tutorials whose state the client reports only move on too: the stored state becomes the later of its own and
+/// `reported`, and is returned, so that a device that reports an older one takes the stored one back. None for a
+/// state without progress or a reported value of no name.
+std::optional<ETutorialStateTransportPass> Advance(CTransportUserInfoDto& state, ETutorialStateTransportPass reported);
+std::optional<ETutorialStateLeagues> Advance(CTransportUserInfoDto& state, ETutorialStateLeagues reported);
 
 }  // namespace LocalServer::TutorialMoves

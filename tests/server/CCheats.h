@@ -43,4 +43,18 @@ inline EErrorState WhileStored(CStoredPlayer& store, const std::function<void(CT
     return error;
 }
 
+/// A table's fixture: one stored player at the server's clock `now`, and the errors of the requests sent for it.
+class CCheatTable : public testing::Test {
+protected:
+    explicit CCheatTable(int64_t now) : store(now) {}
+
+    EErrorState Send(auto request) { return store.Send(std::move(request)).Error; }
+    /// The error of `request`, sent while the stored player is changed by `change`, and put back after.
+    EErrorState While(const std::function<void(CTransportUserInfoDto&)>& change, auto request) {
+        return WhileStored(store, change, [&] { return Send(request); });
+    }
+
+    CStoredPlayer store;
+};
+
 }  // namespace LocalServer::Testing

@@ -8,6 +8,7 @@
 #include "tests/server/CServerOnThread.h"
 #include "tests/server/CStoredPlayer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/net/LoopbackExchange.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,17 +73,7 @@ TEST_F(ServedPictures, TheServersPortAnswersOverTheWire) {
     CServerOnThread server;
     server.Start({.dataDir = folder / "data", .timeoutInSecs = 2, .servedDir = folder / "served"});
     const auto exchange = [&](std::string_view request) {
-        Platform::NetTransfer outcome;
-        const auto connection = Platform::TcpConnection::Connect("127.0.0.1", server->Port(), 1s, outcome);
-        connection->Write({reinterpret_cast<const uint8_t*>(request.data()), request.size()}, 1s);
-        std::string answer;
-        uint8_t buffer[4096];
-        for (;;) {
-            const Platform::NetTransfer read = connection->Read(buffer, 5s);
-            if (read.result != Platform::NetResult::Ok || read.count == 0)
-                return answer;
-            answer.append(reinterpret_cast<const char*>(buffer), read.count);
-        }
+        return ::Testing::ExchangeOverLoopback(server->Port(), request);
     };
     const std::string answer = exchange("GET /offers/Harbour.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 OK\r\n"));

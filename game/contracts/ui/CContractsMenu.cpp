@@ -39,8 +39,8 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ContractsUi::Audio;
-using ContractsUi::Translate;
 using OrvelEngine::EMenuState;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
@@ -275,9 +275,9 @@ void CContractsMenuComingSoonNewRegion::Set(ERegion region) {
     if (config)
         regionImage->SetSprite(config->NameTagBackground());
     if (infoText) {
-        const std::string name = Translate(fmt::format("Region.{}.Name", int(region)));
+        const std::string name = TextOrEmpty(fmt::format("Region.{}.Name", int(region)), {});
         const FormatArgument arguments[] = {int(region), name};
-        infoText->SetText(Translate("ContractsMenu.Item.ComingSoon.UnlockRegion", arguments));
+        infoText->SetText(TextOrEmpty("ContractsMenu.Item.ComingSoon.UnlockRegion", arguments));
     }
 }
 

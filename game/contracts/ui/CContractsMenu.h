@@ -235,7 +235,6 @@ public:
     CMenuManagerGlobal& MenuManagerGlobal() const { return *menus; }
     CMainMenu* MainMenu() const { return mainMenu; }
     CPlayerDataAdsManager& AdsManager() const { return *ads; }
-    CPlayerDataWeekendMiniEventManager& WeekendMiniEventManager() const { return *weekendMiniEvent; }
     CInputController* InputController() const { return input; }
 
     /// Raised at every end of opening, for the go-to requests that wait for it.

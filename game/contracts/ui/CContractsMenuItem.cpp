@@ -57,7 +57,7 @@ namespace Brinmoor {
 using namespace Platform;
 using ContractsUi::Audio;
 using ContractsUi::Play;
-using ContractsUi::Translate;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
@@ -303,11 +303,11 @@ void CContractsMenuItem::Set(const CContractsMenuItemData& data) {
             CleanupFinalRewards();
         isFinalRewardShown = false;
         if (rewardsTitleText)
-            rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+            rewardsTitleText->SetText(TextOrEmpty("ContractsMenu.Item.Rewards", {}));
         SetRewardsTitleBg(0);
     } else {
         if (rewardsTitleText)
-            rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+            rewardsTitleText->SetText(TextOrEmpty("ContractsMenu.Item.Rewards", {}));
         SetRewardsTitleBg(0);
     }
     SetCustomer();
@@ -431,7 +431,7 @@ std::string CContractsMenuItem::InfoLine(std::string_view labelKey, std::string_
     const std::string label = Hex(colors ? &colors->ContractInfoText() : nullptr);
     const std::string shown =
         Hex(colors ? insufficient ? &colors->InsufficientAmount() : &colors->ContractValueText() : nullptr);
-    return fmt::format("<color=#{}>{}</color>: <color=#{}>{}</color>", label, Translate(labelKey), shown, value);
+    return fmt::format("<color=#{}>{}</color>: <color=#{}>{}</color>", label, TextOrEmpty(labelKey, {}), shown, value);
 }
 
 void CContractsMenuItem::SetFirstInfoLine() {
@@ -820,7 +820,7 @@ void CContractsMenuItem::SetRewardsTitle(bool finalRewardShown, Action onComplet
     }
     if (rewardsTitleText)
         rewardsTitleText->SetText(
-            Translate(finalRewardShown ? "ContractsMenu.Item.FinalReward" : "ContractsMenu.Item.Rewards"));
+            TextOrEmpty(finalRewardShown ? "ContractsMenu.Item.FinalReward" : "ContractsMenu.Item.Rewards", {}));
     SetRewardsTitleBg(rewardsResizeSeconds);
 }
 
@@ -850,7 +850,7 @@ void CContractsMenuItem::CleanupFinalRewards() {
     if (rewardsBgRT)
         rewardsBgRT->SetSizeDelta(rewardsBgDefaultSizeDelta);
     if (rewardsTitleText)
-        rewardsTitleText->SetText(Translate("ContractsMenu.Item.Rewards"));
+        rewardsTitleText->SetText(TextOrEmpty("ContractsMenu.Item.Rewards", {}));
     SetRewardsTitleBg(0);
 }
 

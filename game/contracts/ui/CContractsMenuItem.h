@@ -134,7 +134,6 @@ public:
     /// Null for a placeholder or an unbound card.
     const CContractDecoratorPtr& ContractData() const;
     const std::optional<CContractsMenuItemData>& ItemData() const { return menuItemData; }
-    EMainActionButtonState MainActionButtonState() const { return mainActionButtonState; }
     bool ContractActivationInProgress() const { return contractActivationInProgress; }
     Platform::RectTransform* MainActionButtonRT() const;
     Platform::RectTransform* GoToButtonRectTransform() const;

@@ -38,7 +38,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ContractsUi::Audio;
-using ContractsUi::Translate;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
@@ -274,12 +274,12 @@ void CContractsMenuItemLocked::Repaint(bool isStoryUnlocked) {
     const CContractDecoratorPtr& contract = parentItem->ContractData();
     const auto* row = contract ? StoryRow(*contract) : nullptr;
     if (timer) {
-        infoText->SetText(Translate("ContractsMenu.Item.Locked.MaxReached"));
+        infoText->SetText(TextOrEmpty("ContractsMenu.Item.Locked.MaxReached", {}));
     } else if (IsLockedBehindStory()) {
-        infoText->SetText(Translate("StoryContract.Locked"));
+        infoText->SetText(TextOrEmpty("StoryContract.Locked", {}));
     } else {
         const FormatArgument level[] = {row ? row->OpenLevel : 0};
-        infoText->SetText(Translate("Generic.UnlockAt", level));
+        infoText->SetText(TextOrEmpty("Generic.UnlockAt", level));
     }
     const ETextPosition position = timer ? ETextPosition::DailyCap : ETextPosition::Default;
     for (const STextData& data : textPositions)
@@ -347,7 +347,7 @@ bool CContractsMenuItemUnavailable::IsShown() const {
 }
 
 void CContractsMenuItemUnavailable::OnItemBecomesVisible() {
-    localizedTextWaitingForServer = Translate("ContractsMenu.Item.NotAvailable.WaitForNew");
+    localizedTextWaitingForServer = TextOrEmpty("ContractsMenu.Item.NotAvailable.WaitForNew", {});
 }
 
 void CContractsMenuItemUnavailable::SetActive(bool state) {
@@ -374,7 +374,7 @@ void CContractsMenuItemUnavailable::SetActive(bool state) {
 }
 
 Routine CContractsMenuItemUnavailable::LoadingText() {
-    const std::string loading = Translate("Generic.Loading");
+    const std::string loading = TextOrEmpty("Generic.Loading", {});
     while (true) {
         if (buttonsTitleText)
             buttonsTitleText->SetText(loading);

@@ -27,7 +27,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ContractsUi::Audio;
-using ContractsUi::Translate;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EContractType;
 using ServerData::EMaterialId;
@@ -276,7 +276,7 @@ void CContractsMenuRewardList::Show(RectTransform& target, ESpecialItemType item
     // "vehicle repair item" reads "Vehicle Repair Item" whatever the translation's case.
     std::string title;
     const std::string lower =
-        Unicode::ToLower(Translate(fmt::format("ContractsMenu.RewardList.SpecialItems.{0}", int(itemsType))));
+        Unicode::ToLower(TextOrEmpty(fmt::format("ContractsMenu.RewardList.SpecialItems.{0}", int(itemsType)), {}));
     for (const std::string_view word : Split(lower, " \t\n")) {
         if (word.empty())
             continue;

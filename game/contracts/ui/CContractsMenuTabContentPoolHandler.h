@@ -132,7 +132,6 @@ public:
     /// The most contracts of the tab's type that `region` allows; 0 for the story tab.
     int GetMaxNonStoryContractsCount(ServerData::ERegion region) const;
     ServerData::EContractType ContractsType() const { return tabContentContractType; }
-    CContractsMenuTabContentReplacementManager* ReplacementManager() const { return replacementManager.get(); }
     CContractsMenu* Menu() const { return contractsMenu; }
     CPlayerDataContractsManager& ContractsManager() const { return *contracts; }
     CPlayerDataProgressManager& ProgressManager() const { return *progress; }

@@ -48,7 +48,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ContractsUi::Audio;
-using ContractsUi::Translate;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::EStoryProgressionRequirement;
@@ -165,16 +165,16 @@ void CStoryProgressionLastTask::Refresh(const CPlayerDataProgressManager& progre
         newRegionImage->SetSprite(config->StoryProgressionImage());
     const FormatArgument level[] = {required};
     if (onLevelText)
-        onLevelText->SetText(Unicode::ToUpper(Translate("StoryProgressionMenu.NewRegion.OnLevel", level)));
+        onLevelText->SetText(Unicode::ToUpper(TextOrEmpty("StoryProgressionMenu.NewRegion.OnLevel", level)));
     if (slider)
         slider->SetValueWithoutNotify(required > 0 ? std::clamp(float(progress.Level()) / float(required), 0.0f, 1.0f)
                                                    : 1.0f);
     if (sliderText)
         sliderText->SetText(fmt::format("{}/{}", progress.Level(), required));
     if (title)
-        title->SetText(fmt::format("{} {} - {}", Translate("Generic.Region"),
+        title->SetText(fmt::format("{} {} - {}", TextOrEmpty("Generic.Region", {}),
                                    ServerData::CConfigStatic::Regions().GetRegionIndex(next),
-                                   Translate(fmt::format("Region.{}.Name", int(next)))));
+                                   TextOrEmpty(fmt::format("Region.{}.Name", int(next)), {})));
 }
 
 // --- a goal's card
@@ -286,9 +286,11 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
             requirement->As<ServerData::CStoryProgressionRequirementUpgradeBuildingType>()->TargetLevel));
         break;
     case Requirement::MakeMaterialInFactory:
-        parameter = NoBreak(Translate(fmt::format(
-            "Factory.{}.Name",
-            int(requirement->As<ServerData::CStoryProgressionRequirementMakeMaterialInFactory>()->FactoryId))));
+        parameter = NoBreak(TextOrEmpty(
+            fmt::format(
+                "Factory.{}.Name",
+                int(requirement->As<ServerData::CStoryProgressionRequirementMakeMaterialInFactory>()->FactoryId)),
+            {}));
         break;
     case Requirement::CompleteCasualContractInSpecificRegion:
         parameter = NoBreak(std::to_string(ServerData::CConfigStatic::Regions().GetRegionIndex(
@@ -299,9 +301,9 @@ void CStoryProgressionMenuItem::Set(const CProgressionItemData& data) {
     progressValue = ShownProgress(*requirement, active, recorded, target, current);
 
     const FormatArgument arguments[] = {parameter};
-    title->SetText(Translate(fmt::format("StoryProgressionMenu.Task.{}.Title", int(id)), arguments));
+    title->SetText(TextOrEmpty(fmt::format("StoryProgressionMenu.Task.{}.Title", int(id)), arguments));
     if (content)
-        content->SetText(Translate(fmt::format("StoryProgressionMenu.Task.{}.Content", int(id)), arguments));
+        content->SetText(TextOrEmpty(fmt::format("StoryProgressionMenu.Task.{}.Content", int(id)), arguments));
     const int shown = std::clamp(progressValue, 0, requirementValue);
     sliderText->SetText(
         fmt::format("{}/{}", CValueFormatter::FormatInt(shown), CValueFormatter::FormatInt(requirementValue)));

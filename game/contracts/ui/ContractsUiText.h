@@ -1,4 +1,4 @@
-/// What the contracts' menus share: the translated text of a key, the game's sounds where there is a game (tests run
+/// What the contracts' menus share: the game's sounds where there is a game (tests run
 /// these menus without one), and the drop by which cards and panels arrive.
 #pragma once
 
@@ -19,12 +19,6 @@ class RectTransform;
 }  // namespace Platform
 
 namespace Brinmoor::ContractsUi {
-
-/// Empty where there is no translation yet.
-inline std::string Translate(std::string_view key, std::span<const Platform::FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
 
 /// Null without a game.
 inline CAudioController* Audio() {

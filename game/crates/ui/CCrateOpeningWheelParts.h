@@ -94,7 +94,6 @@ public:
     /// Follows `currency` from now on, and no longer the one before; `None` follows none.
     void UpdateCurrencyType(ServerData::ECurrency currency);
     void Release();
-    ServerData::ECurrency CrateOpeningCurrency() const { return crateOpeningCurrency; }
 
 private:
     using CCurrencyDisplay::Init;

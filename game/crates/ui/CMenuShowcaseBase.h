@@ -55,7 +55,6 @@ public:
     static const CConfigRarity* GetRarityConfig(ServerData::ERarity rarity);
     bool IsProcessing() const { return isProcessing; }
     const std::shared_ptr<CGameModeDataCrateOpening>& RequestData() const { return requestData; }
-    const std::string& MoneyText() const { return moneyText.Text(); }
     bool IsBackShown() const;
     bool IsClaimShown() const { return claimCanvas->IsRootShown(); }
 

@@ -80,8 +80,6 @@ public:
     /// Shown, or on its way in.
     bool IsSpeedUpShown() const { return speedUpShown; }
     ECrateOpeningClaimType ClaimType() const { return claimType; }
-    /// The price asked now.
-    ServerData::SCurrency ProductCurrency() const { return productCurrency; }
     /// The price on the claim button: the asked one, or the hard-currency one for a player short of the asked one.
     ServerData::SCurrency ShownPrice() const { return shownPrice; }
     const std::shared_ptr<CGameModeDataCrateOpening>& RequestData() const { return requestData; }

@@ -28,6 +28,7 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using OrvelEngine::TextOrEmpty;
 using ServerData::EDispatcher;
 
 DEFINE_COMPONENT(CDispatchMenuAdButtonDispatchers)
@@ -42,7 +43,7 @@ bool CDispatchMenuAdButtonDispatchers::SetSingleDispatcher(EDispatcher dispatche
             if (icon)
                 icon->SetSprite(config->Sprite());
             if (name)
-                name->SetText(ContractsUi::Translate(config->Name()));
+                name->SetText(TextOrEmpty(config->Name(), {}));
         }
     const bool canAfford = dispatchMenuAdButton->CanAfford(dispatcher);
     if (buttonAdIcon)
@@ -200,7 +201,7 @@ void CDispatchMenuAdButton::Refresh(bool forceHideButton) {
         missingMaterialAmount = missing - have;
         ShowOnly(EAdButtonState::Material);
         if (adText)
-            adText->SetText(ContractsUi::Translate("Generic.GetMore"));
+            adText->SetText(TextOrEmpty("Generic.GetMore", {}));
         if (adButtonInfoImage)
             if (const CResources* resources = CResources::Instance())
                 if (const auto config = resources->Materials().GetConfig(material))

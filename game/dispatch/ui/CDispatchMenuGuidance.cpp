@@ -35,8 +35,8 @@
 namespace Brinmoor {
 
 using namespace Platform;
-using ContractsUi::Translate;
 using OrvelEngine::SOrvelTimeSpan;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::ERarity;
 using ServerData::ETransportType;
@@ -270,7 +270,7 @@ void CDispatchForContractStateMessenger::SetInformationMessage(const char* key, 
     messageKey = key;
     if (!infoMessageText)
         return;
-    infoMessageText->SetText(Translate(key));
+    infoMessageText->SetText(TextOrEmpty(key, {}));
     RectTransform& rect = RectTransform::Of(infoMessageText->Owner());
     rect.SetSizeDelta(Vec2(rect.SizeDelta().x, defaultInfoMessageTextSizeY + (centred ? 60 : 0)));
 }
@@ -280,7 +280,7 @@ Routine CDispatchForContractStateMessenger::DoNextAvailableDispatcherTimer(int64
         if (dispatcherReadyInText) {
             const FormatArgument left[] = {
                 SOrvelTimeSpan(end - menu->Dispatchers().Now(), SOrvelTimeSpan::DefaultFormatTwoParts).GetTime()};
-            dispatcherReadyInText->SetText(Translate("DispatchForContractMenu.NextAvailableDispatcherTime", left));
+            dispatcherReadyInText->SetText(TextOrEmpty("DispatchForContractMenu.NextAvailableDispatcherTime", left));
         }
         co_await WaitSeconds(0.1f);
     }
@@ -391,9 +391,9 @@ void CDispatchMenuPlayerHints::SetToShow(const char* key, ServerData::EMaterialI
         const FormatArgument name[] = {
             CTranslationLibrary::GetTranslationText(ETranslationLibraryVariable::MaterialName, material)
                 .value_or(std::string())};
-        text = Translate(key, name);
+        text = TextOrEmpty(key, name);
     } else {
-        text = Translate(key);
+        text = TextOrEmpty(key, {});
     }
     shownKey = key;
     // Every refresh of the menu sets its hint anew: the text it already has must not blink, even while it is still

@@ -49,8 +49,8 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ContractsUi::Audio;
-using ContractsUi::Translate;
 using OrvelEngine::SOrvelTimeSpan;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::ECurrency;
@@ -483,9 +483,10 @@ void CDispatchMenuVehicleItem::SetAvailable() {
     SetTopPanel(Capacity());
     SetAvailability();
     if (confirmDispatchButtonText)
-        confirmDispatchButtonText->SetText(Translate(vehicleItemData->IsGoingForMaterial()
-                                                         ? "DispatchForMaterialMenu.GetMaterial"
-                                                         : "DispatchForContractMenu.SendMaterial"));
+        confirmDispatchButtonText->SetText(TextOrEmpty(vehicleItemData->IsGoingForMaterial()
+                                                           ? "DispatchForMaterialMenu.GetMaterial"
+                                                           : "DispatchForContractMenu.SendMaterial",
+                                                       {}));
     SetPanel(vehicleInfoCg.Get(), true);
     SetPanel(inProgressCg.Get(), false);
     SetPanel(collectBgCg.Get(), false);
@@ -528,7 +529,7 @@ void CDispatchMenuVehicleItem::SetAvailability() {
             if (const auto config = resources->CityBuildings().GetConfig(building))
                 name = config->BuildingName().value_or(std::string());
         const FormatArgument arguments[] = {name};
-        unavailableText->SetText(Translate("DispatchMenu.LowBuildingLevel", arguments));
+        unavailableText->SetText(TextOrEmpty("DispatchMenu.LowBuildingLevel", arguments));
     }
     if (goToButtonScript) {
         goToButtonScript->SetGoTo(building, CGoToBuilding::EBuildingFlag::None);

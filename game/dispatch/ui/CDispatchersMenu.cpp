@@ -46,9 +46,9 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ContractsUi::Audio;
-using ContractsUi::Translate;
 using OrvelEngine::EMenuState;
 using OrvelEngine::SOrvelTimeSpan;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::ECurrency;
 using ServerData::EDispatcherStatus;
@@ -227,8 +227,9 @@ void CDispatchersMenuItem::SetState(bool animate) {
         collectButtonImage->SetImage(fits ? 0 : 1);
     DispatchUi::SetAttention(collectButtonTweener.Get(), fits);
     if (collectText)
-        collectText->SetText(Translate(
-            dispatcher->CurrentStatus() == EDispatcherStatus::GoForContract ? "Generic.Confirm" : "Generic.Collect"));
+        collectText->SetText(TextOrEmpty(
+            dispatcher->CurrentStatus() == EDispatcherStatus::GoForContract ? "Generic.Confirm" : "Generic.Collect",
+            {}));
     countdown->SetTargetTime(CompletionOf(*dispatcher));
     countdown->SetEnabled(false);
     if (SecondsLeft() < 1)
@@ -484,7 +485,7 @@ void CDispatchersMenuMoreOffer::Set() {
             if (singleIcon)
                 singleIcon->SetSprite(config->Sprite());
             if (singleName)
-                singleName->SetText(Translate(config->Name()));
+                singleName->SetText(TextOrEmpty(config->Name(), {}));
         }
         if (adImage)
             adImage->SetActive(offered == ServerData::EDispatcher::Jacob);

@@ -67,7 +67,6 @@ public:
     void OnMenuCloseEnd();
     void Dispose();
     const std::vector<CRewardData>& Entries() const { return rewardsData; }
-    bool IsScrolling() const { return autoScroll.IsActive(); }
 
     static constexpr float AutoScrollSeconds = 25;
 

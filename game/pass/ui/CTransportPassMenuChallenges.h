@@ -281,8 +281,6 @@ public:
     bool IsClaimAndAdShown() const { return claimBar->IsClaimAndAdShown(); }
     bool IsClaimedShown() const { return claimBar->IsClaimedShown(); }
     bool IsGoToShown() const { return claimBar->IsGoToShown(); }
-    bool IsProgressShown() const { return progressBar->IsShown(); }
-    bool IsRewardShown() const { return rewardsBar->IsShown(); }
 
 private:
     Platform::Ref<Platform::RectTransform> gotoArrowPoint;
@@ -340,8 +338,6 @@ public:
     /// Null where no advert can be played.
     CAdsManagerFacade* AdsFacade() const { return adsFacade; }
     const ServerData::ITimeProvider& Clock() const;
-    const CChallengesCollection& DailyRecords() const { return dailyRecords; }
-    const CChallengesCollection& SeasonalRecords() const { return seasonalRecords; }
     /// The cards out of the pool, in the order they were taken.
     const std::vector<CTransportPassMenuChallengesItem*>& Cards() const;
 

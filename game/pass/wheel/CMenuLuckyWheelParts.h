@@ -69,7 +69,6 @@ private:
 class CMenuLuckyWheelCheckBox final : public Platform::Component {
 public:
     void SetTicked(bool state);
-    bool IsTicked() const { return ticked; }
 
 private:
     Platform::Ref<Platform::CanvasGroup> activeCanvasGroup;

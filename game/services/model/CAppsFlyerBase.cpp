@@ -100,17 +100,9 @@ void CAppsFlyerBase::ConversionDataReceived(std::string json) {
          [this, json = std::move(json)] { OnConversionDataSuccess(Platform::ParseJson(json).AsMap()); });
 }
 
-void CAppsFlyerBase::ConversionDataFailed(std::string error) {
-    Post("onConversionDataFail", [this, error = std::move(error)] { OnConversionDataFail(error); });
-}
-
 void CAppsFlyerBase::AppOpenAttribution(std::string json) {
     Post("onAppOpenAttribution",
          [this, json = std::move(json)] { OnAppOpenAttribution(Platform::ParseJson(json).AsMap()); });
-}
-
-void CAppsFlyerBase::AppOpenAttributionFailed(std::string error) {
-    Post("onAppOpenAttributionFailure", [this, error = std::move(error)] { OnAppOpenAttributionFailure(error); });
 }
 
 void CAppsFlyerBQ::OnConversionDataSuccess(const Value::Map& data) {

@@ -39,9 +39,7 @@ public:
 
     // The service's reports, from any thread; the data comes as JSON text.
     void ConversionDataReceived(std::string json);
-    void ConversionDataFailed(std::string error);
     void AppOpenAttribution(std::string json);
-    void AppOpenAttributionFailed(std::string error);
 
     bool isEditor = false;
 

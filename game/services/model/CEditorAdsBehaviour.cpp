@@ -36,11 +36,6 @@ void CEditorAdsBehaviour::SetActiveFakeAd(bool state) {
         callback();
 }
 
-void CEditorAdsBehaviour::SetActiveFakeInterstitialAd(bool state) {
-    if (panels)
-        panels->SetInterstitialVisible(state);
-}
-
 void CEditorAdsBehaviour::Report(EAdPlayResult result) {
     if (!testNoAdCallback && onAdFinished)
         onAdFinished({result, std::nullopt});

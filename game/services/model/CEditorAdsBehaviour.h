@@ -29,7 +29,6 @@ public:
     void Update(double gameTime);
 
     void SetActiveFakeAd(bool state);
-    void SetActiveFakeInterstitialAd(bool state);
     void button_CompleteRewardedAdInEditor();
 
     bool testNoAdCallback = false;

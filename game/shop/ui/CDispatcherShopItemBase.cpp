@@ -23,6 +23,7 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using OrvelEngine::TextOrEmpty;
 using ServerData::EDispatcher;
 
 DEFINE_COMPONENT(CDispatcherShopCountdown)
@@ -276,7 +277,7 @@ void CDispatcherShopItemBase::SetBackgrounds(bool active) {
 void CDispatcherShopItemBase::SetTitleAndSprite(EDispatcher id, Image* visual) {
     const CResources* resources = CResources::Instance();
     const auto config = resources ? resources->Dispatchers().GetConfig(id) : nullptr;
-    title->SetText(config ? ShopUi::Translate(config->Name()) : std::string());
+    title->SetText(config ? TextOrEmpty(config->Name(), {}) : std::string());
     if (visual && config)
         visual->SetSprite(config->Sprite());
 }

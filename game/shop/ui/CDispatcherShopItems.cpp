@@ -49,6 +49,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CDispatcherPermanentShopItem)
@@ -78,7 +79,7 @@ int UnlockLevel(EDispatcher id) {
 std::string DispatcherName(EDispatcher id) {
     const CResources* resources = CResources::Instance();
     const auto config = resources ? resources->Dispatchers().GetConfig(id) : nullptr;
-    return config ? ShopUi::Translate(config->Name()) : std::string();
+    return config ? TextOrEmpty(config->Name(), {}) : std::string();
 }
 
 bool Contains(std::span<const EDispatcher> dispatchers, EDispatcher id) {
@@ -176,7 +177,7 @@ void CDispatcherPermanentShopItem::SetAppearance() {
     SetEnableCanvas(*levelLockCg, levelLocked);
     if (levelLocked) {
         const FormatArgument level[] = {requiredLevel};
-        levelLockText->SetText(ShopUi::Translate("Generic.NeedLevel", level));
+        levelLockText->SetText(TextOrEmpty("Generic.NeedLevel", level));
     }
     if (buyButtonImage)
         buyButtonImage->SetImage(levelLocked ? 1 : 0);
@@ -392,7 +393,7 @@ void CDispatcherForAdShopItem::SetAppearance() {
     SetBackgrounds(running);
     SetAdvertCountdown();
     SetBuyButton(!running);
-    durationBubble->Text().SetText("1 " + ShopUi::Translate("Generic.Hour"));
+    durationBubble->Text().SetText("1 " + TextOrEmpty("Generic.Hour", {}));
     durationBubble->ShowDuration(!running);
 }
 
@@ -411,7 +412,7 @@ void CDispatcherForAdShopItem::SetAdvertCountdown() {
         buyButtonText->SetEnabled(true);
     } else {
         buyButtonText->SetEnabled(false);
-        buyButtonText->SetText(ShopUi::Translate("Generic.Ads"));
+        buyButtonText->SetText(TextOrEmpty("Generic.Ads", {}));
     }
     for (const Ref<Image>& image : buttonGraphics)
         image->SetMaterial(waiting ? UiMaterials::Grey() : nullptr);
@@ -629,7 +630,7 @@ void CDispatcherTemporaryShopItem::SetLockState() {
     SetEnableCanvas(*locked, ribbon);
     if (ribbon) {
         const FormatArgument name[] = {DispatcherName(required)};
-        lockedText->SetText(Unicode::ToUpper(ShopUi::Translate("DispatchersMenu.BuyRequiredFirst", name)));
+        lockedText->SetText(Unicode::ToUpper(TextOrEmpty("DispatchersMenu.BuyRequiredFirst", name)));
     }
     if (shortButtonImage)
         shortButtonImage->SetImage(isLocked ? 1 : 0);

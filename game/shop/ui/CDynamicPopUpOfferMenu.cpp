@@ -49,6 +49,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CDynamicPopUpOfferPartial)
@@ -228,8 +229,7 @@ void CDynamicPopUpOfferMenu::Set(const std::string& offerGuid) {
         CAnalytics::ShowNewPopupOffer(offer.AnalyticsId);
     }
     const CDataDynamicOffer& first = set->Offers.front();
-    const std::string titleText =
-        !first.LocalizedTitle.empty() ? first.LocalizedTitle : ShopUi::Translate(first.LangKey);
+    const std::string titleText = !first.LocalizedTitle.empty() ? first.LocalizedTitle : TextOrEmpty(first.LangKey, {});
     const float maxSize = rewardsLayoutSingle->TotalRewards() <= 2 ? 100.0f : 80.0f;
     for (const Ref<Text>& text : title) {
         text->style.maxSize = maxSize;

@@ -42,6 +42,7 @@ using namespace ServerData;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using CRewardData = CBuyTransportPassRewards::CRewardData;
 using EType = CBuyTransportPassRewards::ETransportPassRewardType;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CPromoCodeInputMenu)
 DEFINE_COMPONENT(CPromoCodeClaimMenu)
@@ -356,10 +357,10 @@ void CPromoCodeClaimMenu::OnCollect() {
                             // The menu has gone: the refusal shows as a tooltip, where the page's link cannot be
                             // tapped, so its words stand plain.
                             const FormatArgument level[] = {CPromoCodes::eventLevel};
-                            std::string text = ShopUi::Translate(CPromoCodes::NoticeKey(state),
-                                                                 state == EPromoCodeState::LowLevel
-                                                                     ? std::span<const FormatArgument>(level)
-                                                                     : std::span<const FormatArgument>());
+                            std::string text =
+                                TextOrEmpty(CPromoCodes::NoticeKey(state), state == EPromoCodeState::LowLevel
+                                                                               ? std::span<const FormatArgument>(level)
+                                                                               : std::span<const FormatArgument>());
                             std::erase_if(text, [](char c) { return c == '[' || c == ']'; });
                             if (CUiSimpleTooltip* tooltip = CUiSimpleTooltip::Main())
                                 tooltip->Show(text);

@@ -23,6 +23,7 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 using ServerData::ECustomPlayerData;
 
@@ -114,7 +115,7 @@ void CShopMenuCrateBase::SetLock(bool locked, int unlockLevel, ECustomPlayerData
                                  Text* lockedText, CUiLockAnim* lockAnim) {
     if (lockedText) {
         const FormatArgument level[] = {unlockLevel};
-        std::string text = ShopUi::Translate("Generic.UnlockAt", level);
+        std::string text = TextOrEmpty("Generic.UnlockAt", level);
         if (text != shownLockText) {
             lockedText->SetText(text);
             shownLockText = std::move(text);

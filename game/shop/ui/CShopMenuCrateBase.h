@@ -61,7 +61,6 @@ public:
 
     bool IsActive() const { return active; }
     bool IsFadingIn() const { return fadeInTween.IsActive(); }
-    bool IsUnlockPlaying() const { return unlockTween.IsActive(); }
 
 protected:
     virtual void OnFadeInDelayStart() {}

@@ -38,6 +38,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CShopMenuDailyDealItemBase)
@@ -479,7 +480,7 @@ void CShopMenuDailyDealItem::Set() {
     const CDailyDeal& deal = *localInfoDeal;
     const ERewardId crate = CPlayerDataDailyDealsManager::GetCrateRewardFromDailyDeal(deal.DealType);
     if (crate != ERewardId::None) {
-        title->SetText(ShopUi::Translate(fmt::format("Crate.{0}.Name", int(crate))));
+        title->SetText(TextOrEmpty(fmt::format("Crate.{0}.Name", int(crate)), {}));
         SetEnableCanvas(*titleCg, true);
         SetEnableCanvas(*amountCg, false);
         SetEnableCanvas(*crateVisualCg, true);
@@ -509,7 +510,7 @@ void CShopMenuDailyDealItem::Set() {
         dealIndex >= 0 && size_t(dealIndex) < configured.size() ? configured[size_t(dealIndex)]->DailyBuyCount : 1;
     if (deal.RemainingCount.LocalValue >= 1 && buyCount >= 2 && deal.DealType != EDailyDealType::ScrewBox) {
         const FormatArgument left[] = {deal.RemainingCount.LocalValue};
-        remainingCount->SetText(ShopUi::Translate("Generic.AvailableCount", left));
+        remainingCount->SetText(TextOrEmpty("Generic.AvailableCount", left));
     } else {
         remainingCount->SetText("");
     }
@@ -527,7 +528,7 @@ void CShopMenuDailyDealItem::SetExchange(bool state) {
         return;
     if (secondaryPrice)
         secondaryPrice->SetPrice(CPlayerDataDailyDealsManager::GetPriorityPrice(*localInfoDeal, false));
-    title->SetText(ShopUi::Translate("ShopMenu.DailyDeals.ScrewConvertor"));
+    title->SetText(TextOrEmpty("ShopMenu.DailyDeals.ScrewConvertor", {}));
     SetEnableCanvas(*titleCg, true);
     SetEnableCanvas(*amountCg, false);
 }

@@ -16,6 +16,7 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CShopMenuItemBase)
 
@@ -42,7 +43,7 @@ bool CShopMenuItemBase::TryGetStoreProductPriceString(ServerData::EProductId id,
                                                       const CPurchasingBq& purchasing, std::string& priceString,
                                                       float overridePrice) {
     if (!purchasing.IsInitialized()) {
-        priceString = ShopUi::Translate("Shop.InitializationFailed.Button");
+        priceString = TextOrEmpty("Shop.InitializationFailed.Button", {});
         return false;
     }
     const auto* product = ServerData::CConfigStatic::StoreSortiment().GetProduct<ServerData::CProductStore>(id);

@@ -29,6 +29,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CShopMenuMultiofferPartBase)
 DEFINE_COMPONENT(CShopMenuVehicleCrateOfferPartial)
@@ -71,7 +72,7 @@ void CShopMenuMultiofferPartBase::OnBuyButton() {
 void CShopMenuMultiofferPartBase::SetRemainingCount() {
     const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId);
     const FormatArgument left[] = {offer ? offer->RemainingCount.LocalValue : 0};
-    numberLeft->SetText(ShopUi::Translate("Generic.AvailableCount", left));
+    numberLeft->SetText(TextOrEmpty("Generic.AvailableCount", left));
 }
 
 const COverrideProduct* CShopMenuMultiofferPartBase::OverrideOf() const {

@@ -32,6 +32,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CRegionPackCurrencyRewardVisual);
 DEFINE_COMPONENT(CShopMenuRegionPack);
@@ -170,7 +171,7 @@ void CShopMenuRegionPack::SetRegionVisual() {
             regionImage->SetSprite(sprite);
     }
     const FormatArgument number[] = {index + 1};
-    title->SetText(ShopUi::Translate("ShopMenu.RegionPack.Title", number));
+    title->SetText(TextOrEmpty("ShopMenu.RegionPack.Title", number));
     if (resizer)
         resizer->Resize();
 }

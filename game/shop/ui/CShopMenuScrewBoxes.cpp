@@ -34,6 +34,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CShopMenuScrewBox)
@@ -143,7 +144,7 @@ void CShopMenuScrewBox::SetAppearance() {
     }
     const EScrewBoxState state = store->ScrewBoxState().LocalValue;
     const bool big = state == EScrewBoxState::ForAd && IsBigBoxVariant();
-    title->SetText(ShopUi::Translate(big ? "ShopMenu.Vehicles.BigScrewBox" : "ShopMenu.Vehicles.ScrewBox"));
+    title->SetText(TextOrEmpty(big ? "ShopMenu.Vehicles.BigScrewBox" : "ShopMenu.Vehicles.ScrewBox", {}));
     SetEnableCanvas(*freeCG, state == EScrewBoxState::Free);
     SetEnableCanvas(*adCG, state == EScrewBoxState::ForAd);
     SetEnableCanvas(*countdownCG, state == EScrewBoxState::OnCooldown);

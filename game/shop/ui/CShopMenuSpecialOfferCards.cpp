@@ -45,6 +45,7 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using OrvelEngine::TextOrEmpty;
 using ServerData::CConfigStatic;
 using ServerData::CProductStore;
 using ServerData::CRewardConstant;
@@ -82,7 +83,7 @@ void KaChingCoins() {
 
 std::string AvailableCount(int remaining) {
     const FormatArgument argument = remaining;
-    return ShopUi::Translate("Generic.AvailableCount", std::span(&argument, 1));
+    return TextOrEmpty("Generic.AvailableCount", std::span(&argument, 1));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CShopMenuVehicleBox)
@@ -87,7 +88,7 @@ void CShopMenuVehicleBox::SetAppearance() {
         keysPrice->SetPrice(keys);
         if (alternativePrice) {
             const FormatArgument amount[] = {keys.Value};
-            alternativePrice->SetText(ShopUi::Translate("ShopMenu.Vehicles.VehicleBox.AlternativePrice", amount));
+            alternativePrice->SetText(TextOrEmpty("ShopMenu.Vehicles.VehicleBox.AlternativePrice", amount));
         }
     }
 }

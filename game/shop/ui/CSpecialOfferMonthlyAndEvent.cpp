@@ -29,6 +29,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CSpecialOfferRewardsCardBase)
 DEFINE_COMPONENT(CSpecialOfferMonthlySmart)
@@ -270,7 +271,7 @@ void CSpecialOfferLiveEvent::Set(bool animate) {
 void CSpecialOfferLiveEvent::SetRemainingCount() {
     const CDataSpecialOffer* offer = storeManager->GetSpecialOffer(productId);
     const FormatArgument left[] = {offer ? offer->RemainingCount.LocalValue : 3};
-    numberLeft->SetText(ShopUi::Translate("Generic.AvailableCount", left));
+    numberLeft->SetText(TextOrEmpty("Generic.AvailableCount", left));
 }
 
 void CSpecialOfferLiveEvent::SetRewardsAppearance() {

@@ -31,6 +31,7 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CStarterPack)
 DEFINE_COMPONENT(CSpecialDispatchersPack)
@@ -112,7 +113,7 @@ void CSpecialDispatchersPack::SetAppearance(int newOffers) {
     if (const CDataDynamicOfferSet* set = ShownSet()) {
         const CDataDynamicOffer& offer = set->Offers.front();
         const std::string titleText =
-            !offer.LocalizedTitle.empty() ? offer.LocalizedTitle : ShopUi::Translate(offer.LangKey);
+            !offer.LocalizedTitle.empty() ? offer.LocalizedTitle : TextOrEmpty(offer.LangKey, {});
         for (const Ref<Text>& text : title)
             text->SetText(titleText);
         subtitle->SetText(offer.LocalizedSubtitle);

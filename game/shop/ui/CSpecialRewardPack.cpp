@@ -27,6 +27,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CSpecialRewardPackDay);
 DEFINE_COMPONENT(CSpecialRewardPack);
@@ -246,7 +247,7 @@ void CSpecialRewardPackDay::SetInProgress() {
     } else {
         if (countdown) {
             countdown->Owner().SetActive(false);
-            countdown->SetText(ShopUi::Translate("ShopMenu.WelcomeBackPack.InProgress"));
+            countdown->SetText(TextOrEmpty("ShopMenu.WelcomeBackPack.InProgress", {}));
             countdown->Owner().SetActive(true);
             countdown->SetEnabled(false);
         }

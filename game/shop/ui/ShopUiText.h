@@ -1,4 +1,4 @@
-/// What the shop's parts share: the translated text of a key and the game's sounds, both of which are absent in
+/// What the shop's parts share: a dispatcher's time for hire as a text, and the game's sounds, which are absent in
 /// tests that build the shop's parts without a game.
 #pragma once
 
@@ -13,12 +13,6 @@
 
 namespace Brinmoor::ShopUi {
 
-/// Empty where there is no translation yet.
-inline std::string Translate(std::string_view key, std::span<const Platform::FormatArgument> arguments = {}) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
-}
-
 /// A dispatcher's time for hire, "7 days", "1 day" or "+3 hours": `amount` days or hours, with the plus of a
 /// prolongation; the singular has a text of its own.
 inline std::string DispatcherDurationText(int amount, bool days, bool more) {
@@ -30,7 +24,7 @@ inline std::string DispatcherDurationText(int amount, bool days, bool more) {
                     ? (more ? "ShopMenu.Dispatchers.Duration.OneHourMore" : "ShopMenu.Dispatchers.Duration.OneHour")
                     : (more ? "ShopMenu.Dispatchers.Duration.1DayMore" : "ShopMenu.Dispatchers.Duration.1Day"));
     const Platform::FormatArgument shown[] = {amount};
-    return Translate(key, shown);
+    return OrvelEngine::TextOrEmpty(key, shown);
 }
 
 /// Null without a game.

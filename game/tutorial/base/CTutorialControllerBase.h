@@ -89,7 +89,6 @@ public:
     CPlayerDataMaterialsManager& PlayerDataMaterialsManager() const { return *materialsManager; }
     CPlayerDataVehiclesManager& PlayerDataVehiclesManager() const { return *vehiclesManager; }
     CGameModeManager& GameModeManager() const { return *gameModeManager; }
-    CMenuStartupQueue& MenuStartupQueue() const { return *startupQueue; }
     ILoadingScreen& LoadingScreen() const { return *loadingScreen; }
     ISceneLoader& SceneLoader() const { return *sceneLoader; }
     /// The camera of the controller's mode; null for a mode without one.

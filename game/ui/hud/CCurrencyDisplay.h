@@ -80,7 +80,6 @@ protected:
     Platform::Text& ValueText() const { return *text; }
     OrvelEngine::CUiSheetParticleModule* ParticleModule() const;
     CParticlesManager* Particles() const { return particles; }
-    Platform::Node& ParticleTarget() const { return *particleTarget; }
     /// The counter's own icon, whatever `SetParticlesTarget` aims the gains at.
     Platform::Node& Icon() const { return icon ? *icon : Owner(); }
 

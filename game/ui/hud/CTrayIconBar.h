@@ -108,8 +108,6 @@ public:
     static bool IsSetOnSale(const CPlayerDataStoreManager& store, std::string_view guid);
     /// A pop-up of its set waits in the start-up queue.
     bool PopUpInProgress() const { return popUpInProgress; }
-    /// When the set next opens by itself, by the server's clock.
-    int64_t PopUpTime() const { return popUpTime; }
 
 protected:
     void OnButtonClick() override;

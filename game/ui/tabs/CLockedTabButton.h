@@ -41,7 +41,6 @@ public:
     void SetAnimationsEnabled(bool state);
     /// Locked, else active or inactive as the button was.
     void Refresh();
-    int GetUnlockLevel() const { return unlockLevel; }
 
 protected:
     /// The level from which the tab opens; 0 for one that is always open.

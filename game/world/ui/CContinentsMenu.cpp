@@ -1,6 +1,7 @@
 #include "game/world/ui/CContinentsMenu.h"
 
 #include "engine/core/CExtension.h"
+#include "engine/ui/CTranslation.h"
 #include "game/contracts/model/CPlayerDataContractsManager.h"
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/overlays/CUiSimpleTooltip.h"
@@ -28,6 +29,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using namespace ServerData;
+using OrvelEngine::TextOrEmpty;
 using OrvelEngine::CExtension::SetEnableCanvas;
 
 DEFINE_COMPONENT(CMaterialInRegion)
@@ -41,7 +43,7 @@ namespace {
 /// A share from 0 to 1 as a whole percentage, halves rounded up.
 std::string Percent(float share) {
     const FormatArgument arguments[] = {int(std::floor(share * 100 + 0.5f))};
-    return WorldUi::Translate("ContinentsMenu.Percent", arguments);
+    return TextOrEmpty("ContinentsMenu.Percent", arguments);
 }
 
 void ShowLocalized(std::string_view key, int number) {
@@ -131,7 +133,7 @@ void CRegionInContinentItem::Set(ERegion region) {
     SetEnableCanvas(*canvasGroup, true);
     const int number = int(region);
     regionNumber.SetValue(number);
-    title.SetValue(WorldUi::Translate(fmt::format("Region.{0}.Name", number)));
+    title.SetValue(TextOrEmpty(fmt::format("Region.{0}.Name", number), {}));
     const CResources* const resources = CResources::Instance();
     if (const auto config = resources ? resources->Regions().GetConfig(region) : nullptr)
         background->SetSprite(config->ContinentsMenuImage());
@@ -159,7 +161,7 @@ void CRegionInContinentItem::SetLock() {
     locked = progressManager->Level() < required;
     SetEnableCanvas(*lockedCg, locked);
     const FormatArgument arguments[] = {required};
-    lockedText.SetValue(WorldUi::Translate("ContinentsMenu.Level", arguments));
+    lockedText.SetValue(TextOrEmpty("ContinentsMenu.Level", arguments));
 }
 
 void CRegionInContinentItem::Travel(std::shared_ptr<CGameModeDataWorld> data) {
@@ -249,7 +251,7 @@ RectTransform& CContinentsMenuItem::GetTransform() {
 }
 
 void CContinentsMenuItem::Set(const CContinentsMenu::CContinentData& entry) {
-    title.SetValue(WorldUi::Translate(fmt::format("Continent.{0}.Name", int(entry.Id))));
+    title.SetValue(TextOrEmpty(fmt::format("Continent.{0}.Name", int(entry.Id)), {}));
     std::vector<ERegion> shown;
     if (const CResources* resources = CResources::Instance())
         if (const auto config = resources->Continents().GetConfig(entry.Id))

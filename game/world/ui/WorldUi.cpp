@@ -1,6 +1,5 @@
 #include "game/world/ui/WorldUi.h"
 
-#include "engine/ui/CTranslation.h"
 #include "game/core/resources/CAudioController.h"
 #include "game/core/resources/CResources.h"
 #include "game/core/scene/CBaseGame.h"
@@ -53,11 +52,6 @@ bool IsMaterialImageLoaded(ServerData::EMaterialId material, bool firstOnly) {
         if (!IsLoaded(image))
             return false;
     return true;
-}
-
-std::string Translate(std::string_view key, std::span<const Platform::FormatArgument> arguments) {
-    const OrvelEngine::CTranslation* const translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, arguments).value_or(std::string()) : std::string();
 }
 
 void PlayFailedClick() {

@@ -1,5 +1,5 @@
-/// What the world's menus share: a material's picture and whether its bundle is there, the translated text of a key,
-/// and the sound of a refused tap where there is a game (tests run these menus without one).
+/// What the world's menus share: a material's picture and whether its bundle is there, and the sound of a refused tap
+/// where there is a game (tests run these menus without one).
 #pragma once
 
 #include "game/core/resources/CImageData.h"
@@ -18,8 +18,6 @@ std::shared_ptr<Platform::Sprite> MaterialImage(ServerData::EMaterialId material
 /// Whether the bundles of the material's pictures are loaded, or of its first alone; pictures that come with the build
 /// are always there, and so is every picture where the game's presentation tables are not.
 bool IsMaterialImageLoaded(ServerData::EMaterialId material, bool firstOnly);
-/// Empty where there is no translation yet.
-std::string Translate(std::string_view key, std::span<const Platform::FormatArgument> arguments = {});
 void PlayFailedClick();
 
 }  // namespace Brinmoor::WorldUi

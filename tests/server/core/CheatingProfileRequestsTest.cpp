@@ -17,16 +17,15 @@ using Testing::SCheat;
 
 constexpr int64_t now = 1'700'000'000;
 
-class CheatingProfileRequests : public testing::Test {
+class CheatingProfileRequests : public Testing::CCheatTable {
 protected:
-    EErrorState Send(auto request) { return store.Send(std::move(request)).Error; }
+    CheatingProfileRequests() : CCheatTable(now) {}
+
     EErrorState Name(std::string name) { return Send(CHitChangeCompanyNameRequest{.NewName = std::move(name)}); }
     EErrorState Icon(ECompanyIcon icon, ECompanyIconFrame frame) {
         return Send(CHitChangeCompanyIconRequest{.NewIcon = icon, .NewIconFrame = frame});
     }
     EErrorState Message(std::string guid) { return Send(CHitClaimMessagesRequest{.MessageId = std::move(guid)}); }
-
-    Testing::CStoredPlayer store{now};
 };
 
 TEST_F(CheatingProfileRequests, AreRefusedWithTheStoredPlayerUnchanged) {

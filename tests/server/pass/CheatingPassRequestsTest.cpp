@@ -20,19 +20,15 @@ using Testing::SCheat;
 constexpr int64_t now = 1'700'000'000;
 
 /// A player past the levels of the wheel and the pass, with the season's first tier reached and gold for one skip.
-class CheatingPassRequests : public testing::Test {
+class CheatingPassRequests : public Testing::CCheatTable {
 protected:
-    CheatingPassRequests() {
+    CheatingPassRequests() : CCheatTable(now) {
         store.Edit([](CTransportUserInfoDto& state) {
             state.Progress->Level = state.Progress->LastSeenLevel = 12;
             state.Currencies = {{ECurrency::HardCurrency, CConfigStaticTransportPass::TierUnlockHardCurrencyCost}};
         });
     }
 
-    EErrorState Send(auto request) { return store.Send(std::move(request)).Error; }
-    EErrorState While(const std::function<void(CTransportUserInfoDto&)>& change, auto request) {
-        return Testing::WhileStored(store, change, [&] { return Send(request); });
-    }
     EErrorState Spin(int start, int count, int most) {
         return Send(CClaimLuckyWheelRequest{.MaxDailySpins = most, .SpinsCount = count, .StartSpin = start});
     }
@@ -47,7 +43,6 @@ protected:
             .Guid = std::move(guid), .IsFree = free, .IsExtraRewardRequest = extra, .IsDouble = doubled});
     }
 
-    Testing::CStoredPlayer store{now};
     const int spins = CConfigStatic::LuckyWheel().GetVariant(0).MaxDailySpins;
 };
 

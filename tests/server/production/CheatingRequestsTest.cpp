@@ -1,64 +1,43 @@
 /// Requests of dispatch and production that a fair client never sends: each is refused, and the stored player stays
 /// as it was.
-#include "platform/base/Json.h"
-#include "server/CAccounts.h"
-#include "server/CHitHandlers.h"
-#include "server/CServer.h"
-#include "server/player/CNewPlayer.h"
-#include "server/player/CPlayerStates.h"
 #include "server/production/CWarehouse.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Production.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/server/CCheats.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <limits>
 
 namespace LocalServer {
 namespace {
 
 constexpr int64_t now = 1'700'000'000;
 
-class CheatingRequests : public testing::Test {
+using Testing::leastInt;
+using Testing::mostInt;
+using Testing::SCheat;
+
+/// A player at level 5 with the forge, the coal mine's story done, some coal and steel, coins and a little gold.
+class CheatingRequests : public Testing::CCheatTable {
 protected:
-    CheatingRequests() {
-        auto state = CNewPlayer::Make(player, 0, now);
-        state->Currencies = {{ECurrency::SoftCurrency, 100}, {ECurrency::HardCurrency, 5}};
-        state->Materials = std::vector{CMaterialItemDto{.Id = EMaterialId::Coal, .Amount = 7},
-                                       CMaterialItemDto{.Id = EMaterialId::Steel, .Amount = 40}};
-        state->Progress->Level = 5;
-        state->Factories = std::vector{CNewPlayer::Factory(EFactoryBuildingId::ForgeFactory)};
-        coalMineStory = CConfigStatic::StoryContracts()
-                            .GetStoryContractWithFinalRewardAsWorldBuilding(EWorldBuildingId::CoalMine)
-                            ->StoryContract;
-        state->StoryContracts->CompletedContracts = {coalMineStory};
-        CPlayerStates(database).Save(player.id, *state);
+    CheatingRequests() : CCheatTable(now) {
+        const EStoryContract coalMineStory =
+            CConfigStatic::StoryContracts()
+                .GetStoryContractWithFinalRewardAsWorldBuilding(EWorldBuildingId::CoalMine)
+                ->StoryContract;
+        store.Edit([&](CTransportUserInfoDto& state) {
+            state.Currencies = {{ECurrency::SoftCurrency, 100}, {ECurrency::HardCurrency, 5}};
+            state.Materials = std::vector{CMaterialItemDto{.Id = EMaterialId::Coal, .Amount = 7},
+                                          CMaterialItemDto{.Id = EMaterialId::Steel, .Amount = 40}};
+            state.Progress->Level = 5;
+            state.Factories = std::vector{CNewPlayer::Factory(EFactoryBuildingId::ForgeFactory)};
+            state.StoryContracts->CompletedContracts = {coalMineStory};
+        });
     }
 
-    /// The request's answer, with a valid token.
-    template <class Request>
-    EErrorState Send(Request request) {
-        request.CommunicationToken = token;
-        CRequestContext context{database, accounts, options, now, player.id};
-        return handlers.Handle(context, *MakeHit(request))->template As<typename Request::Response>()->Error;
-    }
-
-    std::string Stored() { return Platform::ToJson(*CPlayerStates(database).Find(player.id)); }
-
-    Testing::TemporaryFolder folder;
-    CDatabase database{folder / "server.db"};
-    CAccounts accounts{database};
-    SServerOptions options;
-    const SPlayer player = accounts.Create("phone", now);
-    const std::string token = accounts.IssueCommunicationToken(player.id, now);
-    const CHitHandlers handlers = CHitHandlers::WithAllFeatures();
-    EStoryContract coalMineStory{};
+    std::string Stored() { return store.Stored(); }
 };
 
 CHitGoForMaterialRequest Fetch(std::vector<CGoForMaterialRecord> records) {
@@ -127,17 +106,6 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         request.CollectMaterialRecords = {{EFactoryBuildingId::ForgeFactory, std::move(guid), now}};
         return request;
     };
-
-    // The request sent while the stored player is changed for it, and the player put back after.
-    const auto whileStored = [&](auto change, auto request) {
-        auto state = CPlayerStates(database).Find(player.id);
-        const CTransportUserInfoDto kept = *state;
-        change(*state);
-        CPlayerStates(database).Save(player.id, *state);
-        const EErrorState error = Send(request);
-        CPlayerStates(database).Save(player.id, kept);
-        return error;
-    };
     // A warehouse with room for `lacking` units less than `load`.
     const auto fill = [](CTransportUserInfoDto& state, int load, int lacking) {
         const int64_t free = CWarehouse::Capacity(state) - CWarehouse::Total(state);
@@ -145,7 +113,7 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     };
     // Collections of an ended material trip of 10 coal and of a finished ticket, into such a warehouse.
     const auto collectTrip = [&](int lacking) {
-        return whileStored(
+        return While(
             [&](CTransportUserInfoDto& state) {
                 auto peter = std::ranges::find(*state.Dispatchers, EDispatcher::Peter, &CDispatcherItemDto::Id);
                 *peter = {.Id = EDispatcher::Peter,
@@ -164,7 +132,7 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
                                .GetFactory(EFactoryBuildingId::ForgeFactory)
                                ->GetFactoryMaterial(EMaterialId::Fasteners)
                                ->Amount;
-        return whileStored(
+        return While(
             [&](CTransportUserInfoDto& state) {
                 state.Factories->front().MaterialsInFinalState = {{.MaterialGuid = "a1b2c3d4",
                                                                    .MaterialProductionStartLevel = 5,
@@ -174,10 +142,6 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
             factoryCollect("a1b2c3d4"));
     };
 
-    struct SCheat {
-        std::string_view what;
-        std::function<EErrorState()> send;
-    };
     const std::vector<SCheat> cheats = {
         {"a send time 41 s early", [&] { return Send(Fetch({with(coal, [](auto& r) { r.SendTime = now - 41; })})); }},
         {"a dispatcher not owned",
@@ -199,13 +163,8 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
          }},
         {"a site that its story has not opened",
          [&] {
-             auto state = CPlayerStates(database).Find(player.id);
-             state->StoryContracts->CompletedContracts.clear();
-             CPlayerStates(database).Save(player.id, *state);
-             const EErrorState error = Send(Fetch({coal}));
-             state->StoryContracts->CompletedContracts = {coalMineStory};
-             CPlayerStates(database).Save(player.id, *state);
-             return error;
+             return While([](CTransportUserInfoDto& state) { state.StoryContracts->CompletedContracts.clear(); },
+                          Fetch({coal}));
          }},
         {"a contract not held", [&] { return Send(contractTrip(EVehicleId::Calypso, "nothing")); }},
         {"a material trip collected into a warehouse without room", [&] { return collectTrip(1); }},
@@ -214,7 +173,7 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"speeding up a free dispatcher", [&] { return Send(speedUp(EDispatcher::John)); }},
         {"speeding up an hour's trip with the gold of a few minutes",
          [&] {
-             return whileStored(
+             return While(
                  [&](CTransportUserInfoDto& state) {
                      auto peter = std::ranges::find(*state.Dispatchers, EDispatcher::Peter, &CDispatcherItemDto::Id);
                      *peter = {.Id = EDispatcher::Peter,
@@ -242,8 +201,8 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"more destroyed than held", [&] { return Send(destroy({{EMaterialId::Bearings, 1}})); }},
         {"buying no unit", [&] { return Send(buy(EMaterialId::Coal, 0)); }},
         {"buying a negative amount", [&] { return Send(buy(EMaterialId::Coal, -5)); }},
-        {"buying the least amount", [&] { return Send(buy(EMaterialId::Coal, std::numeric_limits<int>::min())); }},
-        {"buying the greatest amount", [&] { return Send(buy(EMaterialId::Coal, std::numeric_limits<int>::max())); }},
+        {"buying the least amount", [&] { return Send(buy(EMaterialId::Coal, leastInt)); }},
+        {"buying the greatest amount", [&] { return Send(buy(EMaterialId::Coal, mostInt)); }},
         {"buying more than the gold pays", [&] { return Send(buy(EMaterialId::Coal, 1000)); }},
         {"buying a material of no number", [&] { return Send(buy(static_cast<EMaterialId>(987654), 1)); }},
         {"buying for the advert of another place", [&] { return Send(buy(EMaterialId::Coal, 1, EAdType::DailyDeal)); }},
@@ -257,23 +216,19 @@ TEST_F(CheatingRequests, AreRefusedWithTheStoredPlayerUnchanged) {
          [&] { return Send(factorySpeedUp(EFactoryBuildingId::ForgeFactory, now - 41)); }},
         {"a second record past the stock",
          [&] {
-             return whileStored(
+             return While(
                  [](CTransportUserInfoDto& state) {
                      std::ranges::find(*state.Materials, EMaterialId::Coal, &CMaterialItemDto::Id)->Amount = 3;
                  },
                  destroy({{EMaterialId::Coal, 2}, {EMaterialId::Coal, 2}}));
          }},
     };
+    Testing::ExpectEachRefused(store, cheats);
     const std::string before = Stored();
-    for (const SCheat& cheat : cheats) {
-        SCOPED_TRACE(cheat.what);
-        EXPECT_NE(cheat.send(), EErrorState::Ok);
-        EXPECT_EQ(Stored(), before);
-    }
     // With room for the load, both collections are taken.
     EXPECT_EQ(collectTrip(0), EErrorState::Ok);
     EXPECT_EQ(collectProduct(0), EErrorState::Ok);
-    EXPECT_EQ(Stored(), before);
+    EXPECT_TRUE(Stored() == before);
     // Destroying what is held is taken, as far as the stock goes.
     EXPECT_EQ(Send(destroy({{EMaterialId::Coal, 4}, {EMaterialId::Coal, 3}})), EErrorState::Ok);
     EXPECT_NE(Stored(), before);

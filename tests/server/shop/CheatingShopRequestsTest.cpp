@@ -19,9 +19,9 @@ using Testing::SCheat;
 constexpr int64_t now = 1'700'000'000;
 
 /// A new player's deals, an offerwall reward waiting, a fresh welcome-back pack, and no currency at all.
-class CheatingShopRequests : public testing::Test {
+class CheatingShopRequests : public Testing::CCheatTable {
 protected:
-    CheatingShopRequests() {
+    CheatingShopRequests() : CCheatTable(now) {
         store.Edit([](CTransportUserInfoDto& state) {
             state.Progress->Level = state.Progress->LastSeenLevel = 12;
             state.Currencies = {};
@@ -40,10 +40,6 @@ protected:
         crateDeal = deals.at(4).Guid;
     }
 
-    EErrorState Send(auto request) { return store.Send(std::move(request)).Error; }
-    EErrorState While(const std::function<void(CTransportUserInfoDto&)>& change, auto request) {
-        return Testing::WhileStored(store, change, [&] { return Send(request); });
-    }
     EErrorState Deal(std::string guid, int64_t sent = now, ERegion region = ERegion::None) {
         CHitDailyDealClaimRequest request;
         request.Guid = std::move(guid);
@@ -72,7 +68,6 @@ protected:
         return Send(request);
     }
 
-    Testing::CStoredPlayer store{now};
     std::string freeDeal, adDeal, paidDeal, crateDeal;
 };
 

@@ -26,9 +26,9 @@ CVehicleItemDto& Find(CTransportUserInfoDto& state, EVehicleId id) {
 }
 
 /// A starting vehicle two steps below its greatest capacity and worn, with coins and screws aplenty but no gold.
-class CheatingVehicleRequests : public testing::Test {
+class CheatingVehicleRequests : public Testing::CCheatTable {
 protected:
-    CheatingVehicleRequests() {
+    CheatingVehicleRequests() : CCheatTable(now) {
         store.Edit([&](CTransportUserInfoDto& state) {
             vehicle = state.Vehicles->Vehicles.front().Id;
             most = CConfigStatic::Vehicles().GetMaxCapacity(vehicle);
@@ -47,12 +47,7 @@ protected:
         request.Records = std::move(records);
         return request;
     }
-    EErrorState Send(auto request) { return store.Send(std::move(request)).Error; }
-    EErrorState While(const std::function<void(CTransportUserInfoDto&)>& change, auto request) {
-        return Testing::WhileStored(store, change, [&] { return Send(request); });
-    }
 
-    Testing::CStoredPlayer store{now};
     EVehicleId vehicle{};
     int most = 0;
 };

@@ -53,18 +53,25 @@ void CFakeRewardScreens::Advance(float seconds) {
         action();
 }
 
+CPlayerDataQueuedRewardsManager::SCollaborators
+QueueCollaborators(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CModifiedDataHandler& modifiedData,
+                   CPlayerDataProgressManager& progress, CFakeRewardScreens& screens) {
+    return {.hits = hits,
+            .currencies = currencies,
+            .modifiedDataHandler = modifiedData,
+            .progress = progress,
+            .screens = screens,
+            .timer = screens};
+}
+
 void SCoreManagers::Construct() const {
     progress.Construct(hits, currencies, modifiedData, nullptr, &peers, nullptr, nullptr);
     currencies.Construct(hits, modifiedData, progress, &peers, &peers);
-    queuedRewards.Construct({.hits = hits,
-                             .currencies = currencies,
-                             .modifiedDataHandler = modifiedData,
-                             .progress = progress,
-                             .screens = screens,
-                             .timer = screens,
-                             .challenges = &peers,
-                             .storyProgression = &peers,
-                             .purchasing = &screens});
+    auto queue = QueueCollaborators(hits, currencies, modifiedData, progress, screens);
+    queue.challenges = &peers;
+    queue.storyProgression = &peers;
+    queue.purchasing = &screens;
+    queuedRewards.Construct(queue);
     toRequest.Construct(hits, peers, nullptr);
     modifiedData.Construct(currencies, toRequest, {});
 }

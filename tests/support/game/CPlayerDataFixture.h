@@ -97,6 +97,12 @@ struct CFakeRewardScreens final : IQueuedRewardsScreens, IPlayerDataTimer, IQueu
     std::vector<std::pair<float, Platform::Action>> timers;
 };
 
+/// What every test's queue of rewards is built on: the core's managers, with the fake screens as its screens and its
+/// timer. The peers of other features are the caller's to add.
+CPlayerDataQueuedRewardsManager::SCollaborators
+QueueCollaborators(CServerHits& hits, CPlayerDataCurrencyManager& currencies, CModifiedDataHandler& modifiedData,
+                   CPlayerDataProgressManager& progress, CFakeRewardScreens& screens);
+
 /// The core managers wired to one another and to `hits`, as the installer wires them.
 struct SCoreManagers {
     CServerHits& hits;

@@ -310,7 +310,6 @@ private:
     void ListenToTutorialInput(bool state);
     void OnPointerKey(EInputKeyState state);
     void OnBuildingPositionChange(Platform::Int3 position);
-    void OnCloseButton();
 
     Platform::Ref<CMenuBuildBuildingFloatingTab> floatingTab;
     Platform::Ref<CMenuBuildBuildingInfo> info;

@@ -47,6 +47,7 @@ using namespace Platform;
 using namespace ServerData;
 namespace CExtension = OrvelEngine::CExtension;
 using OrvelEngine::EMenuState;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CBuildingsMenuItem)
 DEFINE_COMPONENT(CBuildingsMenuItemSupport)
@@ -56,14 +57,6 @@ DEFINE_COMPONENT(CBuildingOfferEconomicItem)
 DEFINE_COMPONENT(CBuildingOfferSupportItem)
 
 namespace {
-
-template <class... Args>
-std::string Tr(std::string_view key, const Args&... args) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    if (!translation)
-        return std::string(key);
-    return translation->GetText(key, args...).value_or(std::string());
-}
 
 const CConfigStaticCityBuildingUpgradeItem* TopLevel(ECityBuildingId id) {
     const CConfigStaticCityBuildingItem* config = CConfigStatic::CityBuildings().GetBuilding(id);
@@ -212,8 +205,9 @@ void CBuildingsMenuItem::SetRows() {
             continue;
         const bool percent =
             reward.id == EBuildingReward::PollutionDecrease || reward.id == EBuildingReward::EvolutionProductionSpeed;
-        const std::string secondary =
-            reward.id == EBuildingReward::PostalPackage ? Tr("BuildingDetail.Tab.IncomePerDay") : std::string();
+        const std::string secondary = reward.id == EBuildingReward::PostalPackage
+                                          ? TextOrEmpty("BuildingDetail.Tab.IncomePerDay")
+                                          : std::string();
         SetStatRow(row, fmt::format("{0}{1}", reward.TotalValueOnLevel, percent ? "%" : ""), secondary, true);
         break;
     }
@@ -257,7 +251,7 @@ void CBuildingsMenuItem::SetLocked() {
             ShowClosedLock();
         }
     }
-    unlockLevel->SetText(Tr("Generic.UnlockAt", unlockValue));
+    unlockLevel->SetText(TextOrEmpty("Generic.UnlockAt", unlockValue));
     SetMaxedOutSticker();
     // Until the road is built every card stays under its padlock, without a buy button.
     const bool buyable = RoadBuilt(*progress) && !locked && !maxedOut;
@@ -321,13 +315,9 @@ void CBuildingsMenuItem::SetMaxedOutSticker() {
     const bool grows = shown && next != std::numeric_limits<int>::max();
     Show(*newAtLevelCG, grows);
     if (grows && newAtLevelText)
-        newAtLevelText->SetText(Tr("BuildingsMenu.Item.MaxedOut.NextLevel", next));
+        newAtLevelText->SetText(TextOrEmpty("BuildingsMenu.Item.MaxedOut.NextLevel", next));
     if (grows && newAtLevelResizer)
         newAtLevelResizer->Resize();
-}
-
-bool CBuildingsMenuItem::ShowsMaxedOutSticker() const {
-    return maxedOutCG->Alpha() > 0;
 }
 
 void CBuildingsMenuItem::SetPrice(SPrice value) {
@@ -337,7 +327,7 @@ void CBuildingsMenuItem::SetPrice(SPrice value) {
         if (priceUnit)
             priceUnit->SetVisible(false);
         priceText->SetColor(Color::white);
-        shownPrice = Tr("Generic.Free");
+        shownPrice = TextOrEmpty("Generic.Free");
         priceText->SetText(shownPrice);
         price = value;
         return;
@@ -353,10 +343,6 @@ void CBuildingsMenuItem::SetPrice(SPrice value) {
         priceUnit->SetImage(hard ? 1 : 0);
     }
     priceText->SetColor(HasEnoughMoney() ? Color::white : tooDear);
-}
-
-const std::string& CBuildingsMenuItem::PriceText() const {
-    return shownPrice;
 }
 
 ELiveEvent CBuildingsMenuItem::GetLiveEvent() const {
@@ -554,8 +540,8 @@ void CBuildingOfferItem<TCard>::InitOffer(CBuildingsMenu&) {
         offer.countdownResizer->Init();
     offer.countdown->Init(
         [](int64_t left) {
-            return Tr("BuildingsMenu.DailyBuildingOffer.EndsIn",
-                      OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime());
+            return TextOrEmpty("BuildingsMenu.DailyBuildingOffer.EndsIn",
+                               OrvelEngine::SOrvelTimeSpan(std::max<int64_t>(left, 0)).GetTime());
         },
         {}, {this, [this] {
                  if (CBuildingsMenu* menu = this->ParentMenu())
@@ -614,7 +600,7 @@ template <class TCard>
 void CBuildingOfferItem<TCard>::SetOfferTitle() {
     const bool event = this->GetLiveEvent() != ELiveEvent::None;
     offer.offerTitle->SetText(Unicode::ToUpper(
-        Tr(event ? "BuildingsMenu.DailyBuildingOffer.EventTitle" : "BuildingsMenu.DailyBuildingOffer.Title")));
+        TextOrEmpty(event ? "BuildingsMenu.DailyBuildingOffer.EventTitle" : "BuildingsMenu.DailyBuildingOffer.Title")));
 }
 
 template <class TCard>

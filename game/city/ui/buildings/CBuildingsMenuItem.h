@@ -103,9 +103,6 @@ public:
     /// The live event whose deal the kind is; `None` for every other.
     ServerData::ELiveEvent GetLiveEvent() const;
     void Refresh() { Set(data); }
-    /// The price as shown: the amount and whether it is hard currency; "free" while the tutorial runs.
-    const std::string& PriceText() const;
-    bool ShowsMaxedOutSticker() const;
 
 protected:
     /// The figures of this kind of card, after the rows were reset.

@@ -125,7 +125,6 @@ public:
     void SetTutorialState(EBuilRoadTutorialState state);
 
     EBuilRoadTutorialState TutorialState() const { return tutorialState; }
-    const CBuildRoadTabManager& TabManager() const { return *tabManager; }
 
 protected:
     void MenuOpenStart() override;

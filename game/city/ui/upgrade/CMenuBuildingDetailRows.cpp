@@ -353,10 +353,6 @@ void CMenuBuildingDetailReqirmentsRows::ReturnAll() {
     used.clear();
 }
 
-bool CMenuBuildingDetailReqirmentsRows::IsFullyUpgradedShown() const {
-    return fullyUpgradedGraphics->IsActiveSelf();
-}
-
 void CMenuBuildingDetailReqirmentsRows::Repaint(const std::optional<std::vector<CUpgradeRequirement>>& requirements) {
     fullyUpgradedGraphics->SetActive(!requirements);
     if (!requirements) {

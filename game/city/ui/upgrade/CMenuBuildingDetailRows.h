@@ -122,7 +122,6 @@ public:
     void PulseWithNonCompletableRows();
     void DoPointAtAdButtonOfMissingMaterial();
     const std::vector<CMenuBuildingDetailReqirmentsRow*>& Rows() const { return used; }
-    bool IsFullyUpgradedShown() const;
 
 private:
     void ReturnAll();

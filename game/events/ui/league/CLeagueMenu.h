@@ -83,8 +83,6 @@ public:
 
     /// The league's first level, from which the menu is made ahead of use.
     static constexpr int preloadLevel = 28;
-    bool WaitingForNewData() const { return waitingForNewData; }
-    ServerData::ELeague OldLeague() const { return oldLeague; }
     CLeagueMenuContentBase* CurrentContent() const { return GetTab<CLeagueMenuContentBase>(CurrentActiveTab()); }
 
 protected:

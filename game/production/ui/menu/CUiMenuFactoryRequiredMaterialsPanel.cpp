@@ -23,6 +23,7 @@
 namespace Brinmoor {
 
 using namespace Platform;
+using OrvelEngine::TextOrEmpty;
 using ServerData::EMaterialId;
 
 DEFINE_COMPONENT(CUiMenuFactoryRequiredMaterial)
@@ -194,7 +195,7 @@ void CUiMenuFactoryRequiredMaterialsPanel::RepaintMaterialInWarehouse() {
     if (canvasGroup->Alpha() <= 0)
         return;
     const FormatArgument arguments[] = {playerDataMaterialsManager->GetMaterial(currentMaterial).Amount.LocalValue};
-    inWarehouseText->SetText(FactoryMenuTexts::Translate("Generic.InWarehouse", arguments));
+    inWarehouseText->SetText(TextOrEmpty("Generic.InWarehouse", arguments));
 }
 
 void CUiMenuFactoryRequiredMaterialsPanel::UpdatePosition() {

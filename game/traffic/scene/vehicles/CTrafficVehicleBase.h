@@ -30,7 +30,6 @@ class CTrafficVehicleBase : public Platform::Component {
 public:
     virtual ETrafficVehicleType TrafficType() const = 0;
     STrafficFloat MaxSpeed() const { return maxSpeed; }
-    void SetMaxSpeed(STrafficFloat speed) { maxSpeed = speed; }
     STrafficFloat Acceleration() const { return acceleration; }
     STrafficFloat BrakeDistance() const { return brakeDistance; }
 

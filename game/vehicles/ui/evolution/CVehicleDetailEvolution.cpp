@@ -166,16 +166,4 @@ bool CVehicleDetailEvolution::IsLocked() const {
     return unlockGraphics->IsLocked();
 }
 
-bool CVehicleDetailEvolution::LeftArrowShown() const {
-    return leftArrowButton->Owner().IsActiveSelf();
-}
-
-bool CVehicleDetailEvolution::RightArrowShown() const {
-    return rightArrowButton->Owner().IsActiveSelf();
-}
-
-bool CVehicleDetailEvolution::InfoButtonShown() const {
-    return infoButton && infoButton->Owner().IsActiveSelf();
-}
-
 }  // namespace Brinmoor

@@ -76,9 +76,6 @@ public:
     CVehicleDetailEvolutionRows& Stats() const { return *stats; }
     CVehicleDetailEvolutionButton& EvolveButton() const { return *evolveButton; }
     CVehicleDetailEvolutionUnlock& UnlockGraphics() const { return *unlockGraphics; }
-    bool LeftArrowShown() const;
-    bool RightArrowShown() const;
-    bool InfoButtonShown() const;
 
 private:
     void OnDestroy() override;

@@ -90,9 +90,7 @@ public:
     Platform::RectTransform* ButtonRectTransform() const;
     bool IsDropping() const { return dropping.IsRunning(); }
     const Platform::Text* CapacityText() const { return capacity.Get(); }
-    CVehiclesMenuButtonStateController* ButtonStateController() const { return vehicleButtonStateController.Get(); }
     CVehicleUpgradeArrow* UpgradeArrow() const { return vehicleUpgradeArrow.Get(); }
-    CVehicleBrokenSticker* BrokenSticker() const { return brokenImage.Get(); }
     float LockAlpha() const;
     /// The background's material now: the boosted one for a boosted vehicle, none otherwise.
     const Platform::Material* BackgroundMaterial() const;

@@ -124,7 +124,6 @@ public:
     Platform::Vec3 BuildingPosition() const;
     Platform::Vec3 NameTagPosition() const;
     CHyperloopAnimationController* AnimationController() const { return animationController.Get(); }
-    const std::vector<Platform::Ref<CHyperloopStructure>>& Structures() const { return hyperloopStructures; }
 
     CPlayerDataProgressManager& ProgressManager() const { return *progressManager; }
     CPlayerDataHyperloopManager& HyperloopManager() const { return *hyperloopManager; }

@@ -87,7 +87,6 @@ public:
     void Detach(Platform::Node& holder);
     /// Back under the dump, its particles gone.
     void ReturnHome();
-    bool IsDetached() const { return detached; }
 
 private:
     void OnLateUpdate() override;

@@ -177,8 +177,6 @@ public:
     ServerData::EContinent Continent() const { return continent; }
     float SpawnObjectMultiplier() const;
     const std::shared_ptr<CWasteSpawnData>& Area() const { return area; }
-    size_t AvailablePositions() const { return available.size(); }
-    size_t UnavailablePositions() const { return unavailable.size(); }
 
 protected:
     DERIVED_FIELDS(CWasteSpawnerControllerSceneBase, Platform::Component, gameMode, continent)

@@ -61,14 +61,10 @@ protected:
 
     /// The queue as the game builds it for in-app purchases, telling `rewardPeers` what it hears.
     void ConstructPurchasing(CRecordingRewardPeers& rewardPeers) {
-        queuedRewards.Construct({.hits = hits,
-                                 .currencies = currencies,
-                                 .modifiedDataHandler = modifiedData,
-                                 .progress = progress,
-                                 .screens = screens,
-                                 .timer = screens,
-                                 .purchasing = &screens,
-                                 .rewardPeers = &rewardPeers});
+        auto queue = Testing::QueueCollaborators(hits, currencies, modifiedData, progress, screens);
+        queue.purchasing = &screens;
+        queue.rewardPeers = &rewardPeers;
+        queuedRewards.Construct(queue);
     }
 
     /// The server's thread reads this object's members: nothing may be in flight once they are gone.
@@ -317,13 +313,9 @@ TEST_F(QueuedRewards, ACrateOfAKnownSpecialOfferIsLoggedAsOpenedFromIt) {
     Platform::Services::Current().appAnalytics = analytics;
     CRecordingRewardPeers rewardPeers;
     rewardPeers.specialOffer = EProductId::SpecialOffer_VehicleCrateBig;
-    queuedRewards.Construct({.hits = hits,
-                             .currencies = currencies,
-                             .modifiedDataHandler = modifiedData,
-                             .progress = progress,
-                             .screens = screens,
-                             .timer = screens,
-                             .rewardPeers = &rewardPeers});
+    auto queue = Testing::QueueCollaborators(hits, currencies, modifiedData, progress, screens);
+    queue.rewardPeers = &rewardPeers;
+    queuedRewards.Construct(queue);
     for (const EProductId product : {EProductId::SpecialOffer_VehicleCrateBig, EProductId::SnowstormPack}) {
         auto crate = Reward(fmt::format("{}", product), ERewardVisualId::Crate);
         crate.SourceReward = ERewardId::VehicleBox;

@@ -17,13 +17,13 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Files.h"
-#include "platform/net/Tcp.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Services.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/game/core/scene/GameRun.h"
+#include "tests/support/net/LoopbackExchange.h"
 
 namespace Brinmoor::Testing {
 namespace {
@@ -178,30 +178,6 @@ TEST_F(SettingsInTheGame, ALanguageWhoseFontIsMissingIsChosenOnceItsFontsAreFetc
     EXPECT_EQ(element->Dropdown().header->ActiveElementId(), ELanguage::Ru);
 }
 
-/// What the address answers to a plain GET, head and body; empty when nothing answers.
-std::string Fetch(const std::string& address) {
-    using namespace std::chrono_literals;
-    constexpr std::string_view local = "http://127.0.0.1:";
-    if (!address.starts_with(local))
-        return {};
-    const size_t path = address.find('/', local.size());
-    const int port = std::stoi(address.substr(local.size(), path - local.size()));
-    Platform::NetTransfer outcome;
-    const auto connection = Platform::TcpConnection::Connect("127.0.0.1", port, 1s, outcome);
-    if (!connection)
-        return {};
-    const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", address.substr(path));
-    connection->Write({reinterpret_cast<const uint8_t*>(request.data()), request.size()}, 1s);
-    std::string answer;
-    uint8_t buffer[4096];
-    for (;;) {
-        const Platform::NetTransfer read = connection->Read(buffer, 5s);
-        if (read.result != Platform::NetResult::Ok || read.count == 0)
-            return answer;
-        answer.append(reinterpret_cast<const char*>(buffer), read.count);
-    }
-}
-
 /// The pages are the deployment's: the game's server names them at the connect and serves them itself.
 TEST_F(SettingsInTheGame, PrivacyAndTermsOpenTheServersPagesInTheBrowser) {
     const auto browser = std::make_shared<CRecordingBrowser>();
@@ -217,7 +193,7 @@ TEST_F(SettingsInTheGame, PrivacyAndTermsOpenTheServersPagesInTheBrowser) {
         std::string title;
     } pages[] = {{browser->opened[0], "Privacy statement"}, {browser->opened[1], "Terms of service"}};
     for (const auto& [address, title] : pages) {
-        const std::string page = Fetch(address);
+        const std::string page = ::Testing::GetOverLoopback(address);
         EXPECT_THAT(page, testing::StartsWith("HTTP/1.1 200 OK\r\n")) << address;
         EXPECT_THAT(page, testing::HasSubstr("Content-Type: text/html")) << address;
         EXPECT_THAT(page, testing::HasSubstr(fmt::format("<h1>{}</h1>", title))) << address;

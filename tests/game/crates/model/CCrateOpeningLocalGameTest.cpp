@@ -41,14 +41,10 @@ struct CCrateOpening : CLocalCore {
                             .modifiedDataHandler = modifiedData,
                             .challenges = &peers,
                             .storyProgression = &peers});
-        queuedRewards.Construct({.hits = hits,
-                                 .currencies = currencies,
-                                 .modifiedDataHandler = modifiedData,
-                                 .progress = progress,
-                                 .screens = screens,
-                                 .timer = screens,
-                                 .challenges = &peers,
-                                 .storyProgression = &peers});
+        auto queue = QueueCollaborators(hits, currencies, modifiedData, progress, screens);
+        queue.challenges = &peers;
+        queue.storyProgression = &peers;
+        queuedRewards.Construct(queue);
         rewards.Construct({.hits = hits,
                            .currencies = currencies,
                            .vehicles = vehicles,

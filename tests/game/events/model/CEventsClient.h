@@ -21,14 +21,10 @@ struct CEventsClient {
         progress.Construct(hits, currencies, modifiedData, nullptr, &challenges, nullptr, nullptr);
         currencies.Construct(hits, modifiedData, progress, &peers, &challenges);
         customFlags.Construct(hits);
-        queuedRewards.Construct({.hits = hits,
-                                 .currencies = currencies,
-                                 .modifiedDataHandler = modifiedData,
-                                 .progress = progress,
-                                 .screens = screens,
-                                 .timer = screens,
-                                 .challenges = &challenges,
-                                 .storyProgression = &peers});
+        auto queue = QueueCollaborators(hits, currencies, modifiedData, progress, screens);
+        queue.challenges = &challenges;
+        queue.storyProgression = &peers;
+        queuedRewards.Construct(queue);
         toRequest.Construct(hits, peers, nullptr);
         modifiedData.Construct(currencies, toRequest,
                                {.challenges = &challenges, .league = &league, .liveEvents = &events});

@@ -32,6 +32,7 @@ using ServerData::ECurrency;
 using ServerData::EMaterialId;
 using ServerData::ETutorialState;
 using EPointAtButtons = CGoToBuilding::CGoToFactory::EPointAtButtons;
+using OrvelEngine::TextOrEmpty;
 
 DEFINE_COMPONENT(CUiMenuFactoryStatusWindowTicket)
 DEFINE_COMPONENT(CUiMenuFactoryStatusWindowSpeedupForCurrency)
@@ -90,7 +91,7 @@ bool CUiMenuFactoryStatusWindowSpeedupForCurrency::IsTutorialFinished() const {
 
 void CUiMenuFactoryStatusWindowSpeedupForCurrency::SetData() {
     if (!IsTutorialFinished())
-        price->SetText(Translate("Generic.Free"));
+        price->SetText(TextOrEmpty("Generic.Free", {}));
     if (hardCurrencyConfirm)
         hardCurrencyConfirm->DisableImmediately();
     RepaintPrice();

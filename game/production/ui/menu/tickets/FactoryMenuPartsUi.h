@@ -32,12 +32,6 @@ inline void Play(EAudioSound sound) {
         audio->PlayClip(sound);
 }
 
-/// Empty where there is no translation.
-inline std::string Translate(std::string_view key) {
-    const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    return translation ? translation->GetTextWithArguments(key, {}).value_or(std::string()) : std::string();
-}
-
 inline std::shared_ptr<Platform::Sprite> MaterialSprite(ServerData::EMaterialId material) {
     const CResources* resources = CResources::Instance();
     const auto config = resources ? resources->Materials().GetConfig(material) : nullptr;
