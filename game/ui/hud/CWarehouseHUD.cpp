@@ -70,7 +70,12 @@ void CWarehouseHUD::Init() {
             this, [this](ServerData::ETutorialStateCityBuilding) { RefreshUpgradeMarker(); });
     SetMainValue(materials->GetTotalMaterialsAmount());
     RefreshUpgradeMarker();
-    HideShownMaterial();
+    // The panel of a material is empty until a dispatch menu fills it: it starts hidden at once, as its hide would
+    // leave it, so that no blank panel lies over the count while the first second of the game shrinks it away.
+    isSpecificMaterialShown = false;
+    holder->SetLocalScale(Vec3(0, 1, 1));
+    SetEnableCanvas(*holderCg, false);
+    SetEnableCanvas(*materialImageCg, false);
 }
 
 void CWarehouseHUD::Dispose() {

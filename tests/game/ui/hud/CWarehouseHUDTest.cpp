@@ -2,6 +2,7 @@
 
 #include "game/core/model/CPlayerDataProfile.h"
 #include "game/events/model/CPlayerDataLeague.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/hud/HudTest.h"
 
@@ -78,6 +79,21 @@ TEST_F(WarehouseHUD, ShowsTheStockAgainstTheRoomWithGroupedNumbersAndAFullWareho
         Stock(amount, capacity);
         EXPECT_EQ(Shown(Make()), text);
     }
+}
+
+TEST_F(WarehouseHUD, TheEmptyPanelOfAMaterialIsHiddenFromTheFirstFrameAndShowsOnceADispatchMenuFillsIt) {
+    Stock(120, 500);
+    CWarehouseHUD& widget = Make();
+    const auto& panel = widget.Owner().Find("Extra")->Require<Platform::CanvasGroup>();
+    EXPECT_EQ(panel.Alpha(), 0.0f);  // nothing lies over the count as the game starts
+    EXPECT_EQ(widget.Owner().Find("Extra")->LocalScale().x, 0.0f);
+    widget.ShowSpecificMaterial(EMaterialId::Coal, true);
+    EXPECT_EQ(panel.Alpha(), 1.0f);
+    RunFrames(90);
+    EXPECT_EQ(widget.Owner().Find("Extra")->LocalScale().x, 1.0f);
+    widget.HideShownMaterial();
+    RunFrames(90);
+    EXPECT_EQ(panel.Alpha(), 0.0f);
 }
 
 TEST_F(WarehouseHUD, AGainCountsUpWithinItsShareOfTheDurationAndEndsOnTheTotal) {
