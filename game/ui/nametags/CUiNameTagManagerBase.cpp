@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
@@ -248,8 +249,11 @@ void CUiNameTagManagerBase::OnLateUpdate() {
 
 std::pair<Platform::Vec2, Platform::Vec2> CUiNameTagManagerBase::ScreenBox(const CUiNameTagBase& tag) const {
     const Platform::Camera* const eventCamera = canvas->Root().EventCamera();
+    // What shows of a tag is its content, which a kind may raise over the tag's point (the headquarters' is).
+    const Platform::RectTransform& shown =
+        tag.canvasGroupContent ? Platform::RectTransform::Of(tag.canvasGroupContent->Owner()) : tag.RectTransform();
     Platform::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Platform::Vec3& corner : tag.RectTransform().WorldCorners()) {
+    for (const Platform::Vec3& corner : shown.WorldCorners()) {
         const Platform::Vec2 place =
             eventCamera ? Platform::Vec2(eventCamera->WorldToScreen(corner)) : Platform::Vec2(corner);
         low = glm::min(low, place);
