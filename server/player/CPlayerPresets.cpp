@@ -183,7 +183,7 @@ public:
             StockFactories();
         // The city opens for building with its tutorial: a player who has not begun it has only the city that a new
         // player starts with, whose ground the tutorial's road and first building find free.
-        if (preset.cityBuildingTutorial == ETutorialStateCityBuilding::Done)
+        if (CityBuildingTutorial(preset) == ETutorialStateCityBuilding::Done)
             Build(preset.workshopItems != EMaterialId::None, preset.cityUpgrades);
         if (preset.workshopItems != EMaterialId::None)
             SetUpWorkshop(preset.workshopItems);
@@ -199,13 +199,20 @@ public:
     }
 
 private:
+    /// The city-building tutorial begins at the level that opens the buildings menu: below it, no player has begun it,
+    /// and the HUD asks for nothing that the finished tutorial unlocks (the warehouse's upgrade, for one).
+    ETutorialStateCityBuilding CityBuildingTutorial(const SPlayerPreset& preset) const {
+        return level < CConfigStaticCityBuildings::BuildingsMenuUnlockLevel ? ETutorialStateCityBuilding::None
+                                                                            : preset.cityBuildingTutorial;
+    }
+
     /// A prepared player has finished the tutorials that its level is past: the main one ends before the third
     /// level, the vehicle upgrade's starts at the fourth.
     void SetTutorials(const SPlayerPreset& preset) {
         CTutorialStatesDto& tutorials = state->Progress->TutorialStates;
         tutorials.TutorialStateGlobal = ETutorialState::Done;
         tutorials.TutorialStateStateVehicle = preset.vehicleUpgradeTutorial;
-        tutorials.TutorialStateCityBuilding = preset.cityBuildingTutorial;
+        tutorials.TutorialStateCityBuilding = CityBuildingTutorial(preset);
         tutorials.TutorialStateTransportPass = level > CConfigStaticTransportPass::UnlockLevelTransportPass
                                                    ? ETutorialStateTransportPass::Done
                                                    : ETutorialStateTransportPass::None;

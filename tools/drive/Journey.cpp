@@ -151,6 +151,20 @@ void Check(const JourneyStep& step, Shape shape, size_t index) {
     }
 }
 
+/// A JSON value up to the '#' that begins a comment; a '#' inside a JSON string is part of the value.
+std::string_view WithoutComment(std::string_view json) {
+    bool inString = false;
+    for (size_t at = 0; at < json.size(); ++at) {
+        if (inString && json[at] == '\\')
+            ++at;
+        else if (json[at] == '"')
+            inString = !inString;
+        else if (!inString && json[at] == '#')
+            return json.substr(0, at);
+    }
+    return json;
+}
+
 JourneyStep ReadStep(std::string_view text, int line) {
     std::vector<Word> words = LineReader(text, line).Words();
     JourneyStep step{.line = line, .verb = words.front().text};
@@ -161,10 +175,10 @@ JourneyStep ReadStep(std::string_view text, int line) {
 
     const bool takesJson = !form->arguments.empty() && form->arguments.back() == Shape::Json;
     if (takesJson) {
-        // JSON is taken as it stands, spaces and quotes included.
+        // JSON is taken as it stands, spaces and quotes included, up to a comment.
         const std::string_view afterVerb = text.substr(LineReader::RestStart(text));
         const size_t jsonStart = LineReader::RestStart(afterVerb);
-        step.rest = std::string(Platform::Trim(afterVerb.substr(jsonStart)));
+        step.rest = std::string(Platform::Trim(WithoutComment(afterVerb.substr(jsonStart))));
         if (!words.empty())
             words.resize(1);
         if (!step.rest.empty())

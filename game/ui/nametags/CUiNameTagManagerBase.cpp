@@ -8,11 +8,13 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -189,30 +191,49 @@ void CUiNameTagManagerBase::OnLateUpdate() {
     if (!inited)
         return;
     const Platform::Camera* const camera = cameraController->ActiveCamera();
+    const auto distanceOf = [camera](const CUiNameTagBase& tag) {
+        return camera ? glm::distance(camera->Owner().Position(), tag.WorldPosition()) : 0.f;
+    };
     for (const auto& [id, tag] : nameTagDataQueue.activeNameTags) {
         // Before a new tag's first culling test, which then counts a tag that gave way as culled.
         if (camera)
-            tag->UpdateFrom(glm::distance(camera->Owner().Position(), tag->WorldPosition()));
+            tag->UpdateFrom(distanceOf(*tag));
         else if (tag->IsActive())
             tag->UpdateElement();
     }
-    // A tag that the UI covers is faded, and no longer placed by its own step, so it is placed here to be tested
-    // where it now is. The frame's tags are asked about together, so that each graphic over the map is seen once.
+    const bool crowded = visibleState && Crowded();
+    const auto placeOf = [&](const CUiNameTagBase& tag) {
+        const auto [low, high] = ScreenBox(tag);
+        return SShownTag{&tag, distanceOf(tag), tag.Owner().SiblingIndex(), low, high};
+    };
+    shownTags.clear();
+    if (crowded)
+        for (const auto& [id, tag] : nameTagDataQueue.activeNameTags)
+            if (tag->IsActive() && !tag->IsCovered())
+                shownTags.push_back(placeOf(*tag));
+    // A tag that the UI or another tag covers is faded, and no longer placed by its own step, so it is placed here to
+    // be tested where it now is. The frame's tags are asked about together, so that each graphic over the map is seen
+    // once.
     const int64_t frame = Platform::Time::Frame();
     coverTested.clear();
     coverProbes.clear();
+    coverTestedPlaces.clear();
     for (const auto& [id, tag] : nameTagDataQueue.activeNameTags) {
         if ((frame + id) % CoverTestFrames != 0 || !visibleState || (tag->IsCulled() && !tag->IsCovered()))
             continue;
         if (tag->IsCovered())
             tag->UpdatePosition();
         coverTested.push_back(tag);
+        coverTestedPlaces.push_back(crowded && GivesWayToTagsOverIt(*tag) ? placeOf(*tag) : SShownTag{});
         AddCoverProbes(*tag);
     }
     if (!coverTested.empty()) {
         Platform::EventSystem::Current().FindUiAbove(coverProbes, canvas->Root());
-        for (size_t i = 0; i < coverTested.size(); ++i)
-            coverTested[i]->SetCovered(IsUnderUi(std::span(coverProbes).subspan(i * CoverProbes, CoverProbes)));
+        for (size_t i = 0; i < coverTested.size(); ++i) {
+            const std::span cells = std::span(coverProbes).subspan(i * CoverProbes, CoverProbes);
+            const bool underTag = coverTestedPlaces[i].tag && IsUnderTagBefore(coverTestedPlaces[i], cells);
+            coverTested[i]->SetCovered(IsUnderUi(cells) || underTag);
+        }
     }
     // A tag spawned in this frame is tested once the culling group has seen its sphere.
     if (Platform::Time::Frame() != cullFrame) {
@@ -226,15 +247,44 @@ void CUiNameTagManagerBase::OnLateUpdate() {
     frustumCulling->UpdateCullingGroup();
 }
 
-void CUiNameTagManagerBase::AddCoverProbes(const CUiNameTagBase& tag) {
+std::pair<Platform::Vec2, Platform::Vec2> CUiNameTagManagerBase::ScreenBox(const CUiNameTagBase& tag) const {
     const Platform::Camera* const eventCamera = canvas->Root().EventCamera();
+    // What shows of a tag is its content, which a kind may raise over the tag's point (the headquarters' is).
+    const Platform::RectTransform& shown =
+        tag.canvasGroupContent ? Platform::RectTransform::Of(tag.canvasGroupContent->Owner()) : tag.RectTransform();
     Platform::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Platform::Vec3& corner : tag.RectTransform().WorldCorners()) {
+    for (const Platform::Vec3& corner : shown.WorldCorners()) {
         const Platform::Vec2 place =
             eventCamera ? Platform::Vec2(eventCamera->WorldToScreen(corner)) : Platform::Vec2(corner);
         low = glm::min(low, place);
         high = glm::max(high, place);
     }
+    return {low, high};
+}
+
+bool CUiNameTagManagerBase::IsUnderTagBefore(const SShownTag& tag, std::span<const Platform::CoverProbe> cells) const {
+    // The kinds lie over one another in their templates' order; within a kind the nearer comes first, and of two as
+    // near the one of the lower id. In that order no two tags can each wait for the other, so a crowd settles with
+    // the first of each heap shown, and one behind it comes back as soon as it is gone or the camera moves them apart.
+    // A tag gives way at any of its cells under another: a pile of tags that each show a sliver reads as none.
+    const auto before = [&tag](const SShownTag& other) {
+        if (other.tag == tag.tag)
+            return false;
+        if (other.tag->Type() != tag.tag->Type())
+            return other.sibling > tag.sibling;
+        return other.distance < tag.distance ||
+               (other.distance == tag.distance && other.tag->Index() < tag.tag->Index());
+    };
+    return std::ranges::any_of(shownTags, [&](const SShownTag& other) {
+        return before(other) && std::ranges::any_of(cells, [&other](const Platform::CoverProbe& cell) {
+                   return glm::all(glm::greaterThanEqual(cell.screenPoint, other.low)) &&
+                          glm::all(glm::lessThanEqual(cell.screenPoint, other.high));
+               });
+    });
+}
+
+void CUiNameTagManagerBase::AddCoverProbes(const CUiNameTagBase& tag) {
+    const auto [low, high] = ScreenBox(tag);
     // The middles of the tag's nine equal cells, row by row, each standing for a ninth of it.
     const Platform::Vec2 middle = (low + high) * 0.5f, reach = (high - low) / 3.0f;
     for (int row = -1; row <= 1; ++row)
@@ -243,9 +293,9 @@ void CUiNameTagManagerBase::AddCoverProbes(const CUiNameTagBase& tag) {
 }
 
 bool CUiNameTagManagerBase::IsUnderUi(std::span<const Platform::CoverProbe> cells) {
-    // A tag whose edge or corner slips under the HUD still reads, and takes a tap at its middle, so it gives way
-    // only once its middle or a third of it is covered: a tag that stays would show too little of itself, and one
-    // that went for an edge would leave the player's goal missing from the map.
+    // A tag whose edge or corner slips under the HUD still reads, and takes a tap at its middle, so it
+    // gives way only once its middle or a third of it is covered: a tag that stays would show too little of itself, and
+    // one that went for an edge would leave the player's goal missing from the map.
     return cells[CoverProbes / 2].covered || std::ranges::count_if(cells, &Platform::CoverProbe::covered) >= 3;
 }
 

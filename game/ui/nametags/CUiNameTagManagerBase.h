@@ -1,7 +1,8 @@
 /// The one service through which the game makes, updates and removes the name tags of a game mode. Feature code asks
 /// for a tag with a kind and a record and keeps the id it gets; the manager pools the tags per kind, places the shown
-/// ones over their world points each frame, fades those whose point leaves the view, hides all of them while any hide
-/// lock is held, and lets no tap through while any input lock is held.
+/// ones over their world points each frame, fades those whose point leaves the view or that the UI (or, in a crowded
+/// mode, a nearer tag) covers, hides all of them while any hide lock is held, and lets no tap through while any input
+/// lock is held.
 #pragma once
 
 #include "game/core/base/EGameMode.h"
@@ -92,6 +93,12 @@ public:
     std::vector<SNameTagData> nameTags;
 
 protected:
+    /// Whether the tag gives way where another lies over it (one of a kind that lies above, or a nearer one of its own
+    /// kind): for a kind of which a mode shows many that stand still over crowded ground; tags that pass each other
+    /// would blink, and one of a kind that the mode has one of is worth the overlap.
+    virtual bool GivesWayToTagsOverIt([[maybe_unused]] const CUiNameTagBase& tag) const { return false; }
+    /// Whether any kind gives way.
+    virtual bool Crowded() const { return false; }
     void OnLateUpdate() override;
     void OnDestroy() override;
 
@@ -131,8 +138,21 @@ private:
 
     void InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
     void OnVisibilityEvent(int id, bool visible);
+    /// A shown tag's place on the screen, how far it stands from the camera, and where it lies among its siblings.
+    struct SShownTag {
+        const CUiNameTagBase* tag = nullptr;
+        float distance = 0;
+        int sibling = 0;
+        Platform::Vec2 low{}, high{};
+    };
+
+    /// The tag's box on the screen.
+    std::pair<Platform::Vec2, Platform::Vec2> ScreenBox(const CUiNameTagBase& tag) const;
     /// Adds the points at which the tag is tested for the UI over it: the middles of its nine cells, on the screen.
     void AddCoverProbes(const CUiNameTagBase& tag);
+    /// Whether a probe of the tag lies under a shown tag that comes before it: one of a kind that lies over its own,
+    /// or one of its own kind nearer to the camera.
+    bool IsUnderTagBefore(const SShownTag& tag, std::span<const Platform::CoverProbe> cells) const;
     /// Whether a canvas drawn above the tags', such as the HUD's, shows a graphic that takes touches over the middle
     /// of the tag or over a third of it, told by its cells' probes.
     static bool IsUnderUi(std::span<const Platform::CoverProbe> cells);
@@ -148,6 +168,9 @@ private:
     /// The tags tested for the UI over them in this frame, and their probes, kept to be reused.
     std::vector<CUiNameTagBase*> coverTested;
     std::vector<Platform::CoverProbe> coverProbes;
+    std::vector<SShownTag> coverTestedPlaces;
+    /// The tags shown in this frame, which cover the farther ones.
+    std::vector<SShownTag> shownTags;
     Platform::Canvas* canvas = nullptr;
     bool visibleState = true;
     bool inited = false;

@@ -51,6 +51,10 @@ void CUiNameTagManagerCity::Construct(CPlayerDataProgressManager& progress, CMen
     profileManager = profile;
 }
 
+bool CUiNameTagManagerCity::GivesWayToTagsOverIt(const CUiNameTagBase& tag) const {
+    return tag.Type() == ENameTagType::BuildingState;
+}
+
 void CUiNameTagManagerCity::Init() {
     CUiNameTagManagerBase::Init();
     if (IGameModeState* modes = GameModeManager())

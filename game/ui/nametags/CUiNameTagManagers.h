@@ -64,6 +64,10 @@ public:
 
     EGameMode GameMode() const override { return EGameMode::City; }
     void Initialize() override { Init(); }
+    /// The city's buildings stand close, and a late city's state icons (packages, upgrades) would pile up over each
+    /// other and over the tags of its landmarks.
+    bool GivesWayToTagsOverIt(const CUiNameTagBase& tag) const override;
+    bool Crowded() const override { return true; }
     void Init() override;
     /// Shows the lock in the city while the level is below 12, and takes it away otherwise.
     void ProcessCityNameTag();

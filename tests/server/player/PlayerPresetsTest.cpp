@@ -897,14 +897,22 @@ INSTANTIATE_TEST_SUITE_P(Each, PlayerPresets, testing::ValuesIn(CPlayerPresets::
 namespace LocalServer {
 namespace {
 
-/// The fog's player has not begun building the city; level 350's city is the one that pollutes.
+/// The fog's player has not begun building the city, nor has any player before the level that opens it, as a real
+/// one could not have (so the HUD marks nothing that the finished tutorial unlocks); level 12 has finished it, and
+/// level 350's city is the one that pollutes.
 TEST(PlayerPresets, CityFogHasNotBegunTheCityAndLevel350Pollutes) {
     const std::shared_ptr<CTransportUserInfoDto> fog = CPlayerPresets::Make("city-fog", player, 0, now);
     ASSERT_NE(fog, nullptr);
     EXPECT_EQ(fog->Progress->TutorialStates.TutorialStateCityBuilding, ETutorialStateCityBuilding::None);
     EXPECT_EQ(fog->Progress->Level, 5);
+    for (const char* before : {"level5", "level8", "upgrade-tutorial", "waste-full"})
+        EXPECT_EQ(CPlayerPresets::Make(before, player, 0, now)->Progress->TutorialStates.TutorialStateCityBuilding,
+                  ETutorialStateCityBuilding::None)
+            << before;
+    EXPECT_EQ(CPlayerPresets::Make("level12", player, 0, now)->Progress->TutorialStates.TutorialStateCityBuilding,
+              ETutorialStateCityBuilding::Done);
     const std::shared_ptr<CTransportUserInfoDto> level5 = CPlayerPresets::Make("level5", player, 0, now);
-    EXPECT_EQ(level5->Progress->TutorialStates.TutorialStateCityBuilding, ETutorialStateCityBuilding::Done);
+    EXPECT_EQ(level5->City->Buildings.size(), fog->City->Buildings.size()) << "a new player's city";
     EXPECT_EQ(CCityEconomy(level5->City->Buildings).Statistics(now).Pollution, 0);
     const std::shared_ptr<CTransportUserInfoDto> level350 = CPlayerPresets::Make("level350", player, 0, now);
     EXPECT_GT(CCityEconomy(level350->City->Buildings).Statistics(now).Pollution, 0);

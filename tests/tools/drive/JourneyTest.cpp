@@ -16,8 +16,10 @@ TEST(ReadJourney, TakesStepsWithQuotesAndComments) {
                                                        "type \"say \\\"hi\\\" \\\\ there\"\n"
                                                        "expect /Progress/Level {\"a\": [1, 2]}\n"
                                                        "wait 0.5\n"
-                                                       "clock -300");
-    ASSERT_EQ(steps.size(), 6u);
+                                                       "clock -300\n"
+                                                       "expect /Name \"#1 \\\"#2\\\"\"  # the name, hashes and all\n"
+                                                       "expect /Stock {\"a\": 3}# straight after");
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_EQ(steps[0].Text(0), "gallery");
     EXPECT_EQ(steps[1].line, 4);
@@ -29,6 +31,8 @@ TEST(ReadJourney, TakesStepsWithQuotesAndComments) {
     EXPECT_EQ(steps[3].rest, "{\"a\": [1, 2]}");
     EXPECT_EQ(steps[4].Number(0, 0), 0.5);
     EXPECT_EQ(steps[5].Text(0), "-300") << "the clock goes back as well as on";
+    EXPECT_EQ(steps[6].rest, "\"#1 \\\"#2\\\"\"") << "a '#' inside a JSON string is no comment";
+    EXPECT_EQ(steps[7].rest, "{\"a\": 3}");
 }
 
 TEST(ReadJourney, NamesTheLineOfAMistake) {

@@ -42,9 +42,12 @@ DEFINE_COMPONENT(CTestTag)
 class CTestManager : public CUiNameTagManagerBase {
 public:
     EGameMode GameMode() const override { return mode; }
+    bool GivesWayToTagsOverIt(const CUiNameTagBase&) const override { return crowded; }
+    bool Crowded() const override { return crowded; }
     void Add(CUiNameTagBase& tagTemplate, int size) { nameTags.push_back({&tagTemplate, size}); }
 
     EGameMode mode = EGameMode::City;
+    bool crowded = false;
 
 private:
     COMPONENT(CTestManager, CUiNameTagManagerBase)
@@ -338,6 +341,47 @@ TEST_F(CUiNameTagManagerTest, ATagThatTheUiAboveCoversGivesWayAsACullDoes) {
     manager->UpdateNameTag(id, At(ahead));
     RunSeconds(0.5f);
     EXPECT_FALSE(tag.IsCulled());
+}
+
+/// Where the tags stand crowded, one that a nearer tag lies over gives way as under the UI, and comes back once the
+/// nearer one goes; of two as near, the one of the lower id stays, so that neither waits for the other. Elsewhere tags
+/// that pass each other stay.
+TEST_F(CUiNameTagManagerTest, InACrowdedModeATagThatANearerOneCoversGivesWay) {
+    manager->crowded = true;
+    manager->Init();
+    const auto spawn = [&](Platform::Vec3 at) {
+        return manager->GetNameTag(manager->SpawnNameTag(ENameTagType::BuildingState, At(at)));
+    };
+    // All three on the line of sight, so one over the other on the screen.
+    CUiNameTagBase& far = *spawn({0, 0, 40});
+    CUiNameTagBase& near = *spawn({0, 0, 20});
+    CUiNameTagBase& middle = *spawn({0, 0, 30});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(near.IsCovered());
+    EXPECT_TRUE(middle.IsCovered());
+    EXPECT_TRUE(far.IsCovered());
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(far.Owner()).alpha, 0);
+
+    manager->ReleaseNameTag(near.Index());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(middle.IsCovered()) << "the nearest left is shown";
+    EXPECT_FLOAT_EQ(Platform::CanvasGroup::At(middle.Owner()).alpha, 1);
+    EXPECT_TRUE(far.IsCovered());
+
+    CUiNameTagBase& twin = *spawn({0, 0, 30});
+    RunSeconds(0.5f);
+    CUiNameTagBase& first = middle.Index() < twin.Index() ? middle : twin;
+    CUiNameTagBase& second = &first == &middle ? twin : middle;
+    EXPECT_FALSE(first.IsCovered()) << "the lower id";
+    EXPECT_TRUE(second.IsCovered());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(first.IsCovered()) << "and it stays so";
+    EXPECT_TRUE(second.IsCovered());
+
+    manager->crowded = false;
+    RunSeconds(0.5f);
+    EXPECT_FALSE(far.IsCovered());
+    EXPECT_FALSE(twin.IsCovered());
 }
 
 TEST_F(CUiNameTagManagerTest, NearerTagsAreDrawnOverFartherOnes) {

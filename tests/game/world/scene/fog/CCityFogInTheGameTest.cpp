@@ -117,7 +117,7 @@ TEST_F(CityFogInTheGame, ACityLeftMidRevealGivesTheInputBackAndTheFogStaysGone) 
 }
 
 TEST_F(CityFogInTheGame, APlayerWhoHasBegunTheCityNeverSeesItAndNothingListens) {
-    ASSERT_TRUE(Start("level5"));
+    ASSERT_TRUE(Start("tutorial-skipped"));  // the city tutorial is done with the rest
     EXPECT_FALSE(Fog().IsActive());
     EXPECT_FALSE(Banks().IsActiveSelf());
     const std::vector<MeshRenderer*> renderers = Renderers();
