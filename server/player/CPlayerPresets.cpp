@@ -313,10 +313,9 @@ private:
         if (way.story == EStoryContract::None)
             return;
         std::vector<CContractItemDto>& open = state->Contracts->Contracts;
-        const auto held = std::ranges::find_if(
-            open, [&](const CContractItemDto& contract) {
-                return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == way.story;
-            });
+        const auto held = std::ranges::find_if(open, [&](const CContractItemDto& contract) {
+            return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == way.story;
+        });
         const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
         const StoryItem& story = *stories.GetStoryContract(way.story);
         if (held == open.end() || way.task <= story.GetFirstTask() || way.task > story.GetLastTask())

@@ -1034,7 +1034,8 @@ TEST(PlayerPresets, PlayLevel5HoldsTwoContractsAtTheirSecondTaskWithTheFleetThat
     std::map<ECurrency, int> paid;
     for (const SCurrency& currency : Story(EStoryContract::Region1_WaterPollution1).GetTask(2)->Reward.Rewards)
         paid[currency.Id] -= currency.Value;
-    for (const EStoryContract story : {EStoryContract::Region1_WaterPollution1, EStoryContract::Region1_GiftFromZizud}) {
+    for (const EStoryContract story :
+         {EStoryContract::Region1_WaterPollution1, EStoryContract::Region1_GiftFromZizud}) {
         const auto& held = played->Contracts->Contracts;
         const auto contract = std::ranges::find_if(held, [&](const CContractItemDto& contract) {
             return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == story;
