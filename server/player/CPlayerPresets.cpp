@@ -146,6 +146,7 @@ public:
     CPresetPlayer(const SPlayerPreset& preset, const SPlayer& player, int64_t timeZoneOffset, int64_t now)
         : level(preset.level),
           storyLevel(preset.storyLevel ? preset.storyLevel : preset.level),
+          underWay(preset.underWay),
           now(now),
           state(CNewPlayer::Make(player, timeZoneOffset, now)) {
         // The tutorial, which the level is past, brought its first crate's vehicle.
@@ -157,6 +158,8 @@ public:
         OpenStory();
         Deliver(preset.delivered);
         DeliverAfterItsChain(preset.deliveredAfterItsChain);
+        for (const SStoryUnderWay& story : preset.underWay)
+            TakeOn(story);
         ClaimLevels();
         ReachLevels(preset.unclaimed);
         if (preset.regionUnseen)
@@ -173,7 +176,7 @@ public:
         // Before the fifth level a player owns what the game gave: the starting fleet, the first crate's vehicle and
         // the story's gifts. The vehicle-upgrade tutorial of the fourth inspects the first card of that fleet, which
         // the fourth level's screws pay for.
-        if (level >= firstLevelWithBoughtFleet)
+        if (level >= firstLevelWithBoughtFleet && !preset.fleetAsGiven)
             BuyVehicles();
         HireDispatchers();
         OpenFactories();
@@ -224,14 +227,21 @@ private:
     /// Everything that opens below the level was finished before the level was reached.
     void PlayStory() {
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts())
-            if (EarliestLevel(*story) < storyLevel)
+            if (EarliestLevel(*story) < storyLevel && !IsUnderWay(story->StoryContract))
                 Finish(*story);
         state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
+    }
+
+    bool IsUnderWay(EStoryContract id) const {
+        return std::ranges::find(underWay, id, &SStoryUnderWay::story) != underWay.end();
     }
 
     void Finish(const StoryItem& story) {
         if (Has(state->StoryContracts->CompletedContracts, story.StoryContract))
             return;
+        if (IsUnderWay(story.StoryContract))
+            throw std::logic_error(fmt::format("{} is under way, yet a finished contract waits for it",
+                                               Platform::EnumName(story.StoryContract)));
         if (story.DependsOnContract != EStoryContract::None)
             Finish(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract));
         for (const CConfigStaticStoryContractTaskItem& task : story.Tasks)
@@ -303,6 +313,24 @@ private:
         state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
         OpenStory();
         Deliver(id);
+    }
+
+    /// A held story contract played up to a task: the ones before it collected, as their collects paid them.
+    void TakeOn(const SStoryUnderWay& way) {
+        if (way.story == EStoryContract::None)
+            return;
+        std::vector<CContractItemDto>& open = state->Contracts->Contracts;
+        const auto held = std::ranges::find_if(open, [&](const CContractItemDto& contract) {
+            return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == way.story;
+        });
+        const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
+        const StoryItem& story = *stories.GetStoryContract(way.story);
+        if (held == open.end() || way.task <= story.GetFirstTask() || way.task > story.GetLastTask())
+            throw std::logic_error(fmt::format("{} is not on offer at task {} at level {}",
+                                               Platform::EnumName(way.story), way.task, level));
+        for (int task = story.GetFirstTask(); task < way.task; ++task)
+            Collect(*story.GetTask(task));
+        *held = CContractItemDto::FromStoryTemplate(stories.GenerateStoryContract(held->Id, story, way.task));
     }
 
     void DeliverHeld(EStoryContract id, std::vector<CContractItemDto>::iterator held) {
@@ -843,6 +871,8 @@ private:
 
     int level;
     int storyLevel;
+    /// Held story contracts that the story leaves part of the way through, however early they open.
+    std::array<SStoryUnderWay, 2> underWay;
     int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;

@@ -9,6 +9,7 @@
 #include "serverdata/protocol/dto/Connection.h"
 #include "serverdata/protocol/dto/UserInfo.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, Mul
 /// delivered whose points bring the player to fourth; with the points that stand third of the group at the lock; or
 /// in the first silver league without a point, among the last of the group at the lock.
 enum class ELeaguePreset { None, RankUp, TopAtLock, BottomAtLock };
+
+/// A story contract of the level part of the way through: the tasks before `task` collected, `task` not begun.
+struct SStoryUnderWay {
+    EStoryContract story = EStoryContract::None;
+    int task = 0;
+};
 
 struct SPlayerPreset {
     std::string_view name;
@@ -127,6 +134,11 @@ struct SPlayerPreset {
     /// League coins to spend in the league shop.
     int leagueCoins = 0;
     ELeaguePreset league = ELeaguePreset::None;
+    /// Held story contracts part of the way through, their earlier tasks' rewards paid, however early they open.
+    std::array<SStoryUnderWay, 2> underWay{};
+    /// Only the fleet that the game gave (the starting vehicles, the first crate's and the story's), as a player who
+    /// has opened no crate yet; below the fifth level every preset has only that.
+    bool fleetAsGiven = false;
 };
 
 class CPlayerPresets {
@@ -381,6 +393,12 @@ public:
          .league = ELeaguePreset::BottomAtLock},
         // The game's last level, at which the HUD tells what is on its way.
         {.name = "level399", .level = 399, .goal = EStoryProgressionTaskId::Region6_3},
+        // A player who has played from the start to the fifth level with the fleet that the game gave: Liesel's
+        // first water contract and Zizud's gift each at their fasteners, their first tasks collected.
+        {.name = "play-level5",
+         .level = 5,
+         .underWay = {{{EStoryContract::Region1_WaterPollution1, 2}, {EStoryContract::Region1_GiftFromZizud, 2}}},
+         .fleetAsGiven = true},
     };
 
     /// Whether a preset has that name.

@@ -75,7 +75,8 @@ TEST_P(PlayerPresets, StandAtTheirLevelInTheRegionsThatItOpens) {
         GetParam().hyperloop == EHyperloopPreset::None && !GetParam().offerwallRewards &&
         GetParam().shop == EShopPreset::None && !GetParam().welcomeWeekOpen && !GetParam().challengesUnderWay &&
         !GetParam().leaguesTutorialOpen && !GetParam().liveEventUnderWay && !GetParam().passExtraTiers &&
-        GetParam().leagueCoins == 0 && GetParam().league == ELeaguePreset::None)
+        GetParam().leagueCoins == 0 && GetParam().league == ELeaguePreset::None &&
+        GetParam().underWay[0].story == EStoryContract::None && !GetParam().fleetAsGiven)
         EXPECT_EQ(std::string_view(GetParam().name), level == 1 ? "new" : fmt::format("level{}", level));
     EXPECT_EQ(state->Progress->Level, level + GetParam().unclaimed);
     EXPECT_EQ(state->Progress->LastSeenLevel, level);
@@ -1024,4 +1025,49 @@ TEST(PlayerPresets, LeagueShopHasTheCoinsForTheCratesAndTheSoftCurrency) {
     EXPECT_EQ(coins->Value, price);
 }
 
+}  // namespace LocalServer
+
+namespace LocalServer {
+namespace {
+
+/// The preset that goes on where the played journey through the fifth level ends: two story contracts at their second
+/// task with the first's rewards paid, as their collects paid them, and no vehicle but what the game gave.
+TEST(PlayerPresets, PlayLevel5HoldsTwoContractsAtTheirSecondTaskWithTheFleetThatTheGameGave) {
+    const auto played = CPlayerPresets::Make("play-level5", player, 0, now);
+    const auto level5 = CPlayerPresets::Make("level5", player, 0, now);
+    const auto given = CPlayerPresets::Make("upgrade-tutorial", player, 0, now);
+    ASSERT_TRUE(played && level5 && given);
+    // The fifth level's preset has finished Liesel's first water contract, which opens at the fourth, and not begun the
+    // gift.
+    std::map<ECurrency, int> paid;
+    for (const SCurrency& currency : Story(EStoryContract::Region1_WaterPollution1).GetTask(2)->Reward.Rewards)
+        paid[currency.Id] -= currency.Value;
+    for (const EStoryContract story :
+         {EStoryContract::Region1_WaterPollution1, EStoryContract::Region1_GiftFromZizud}) {
+        const auto& held = played->Contracts->Contracts;
+        const auto contract = std::ranges::find_if(held, [&](const CContractItemDto& contract) {
+            return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == story;
+        });
+        ASSERT_NE(contract, held.end()) << EnumName(story);
+        EXPECT_EQ(contract->ContractStoryContext.ActualTask, 2) << EnumName(story);
+        EXPECT_EQ(contract->MaterialToTransport, Story(story).GetTask(2)->MaterialId) << EnumName(story);
+        EXPECT_EQ(contract->RemainingMaterialAmount, Story(story).GetTask(2)->MaterialAmount) << EnumName(story);
+        if (story == EStoryContract::Region1_GiftFromZizud)
+            for (const SCurrency& currency : Story(story).GetTask(1)->Reward.Rewards)
+                paid[currency.Id] += currency.Value;
+    }
+    ASSERT_FALSE(paid.empty());
+    for (const auto& [currency, value] : paid)
+        EXPECT_EQ(Balance(*played, currency), Balance(*level5, currency) + value) << EnumName(currency);
+    const auto ids = [](const CTransportUserInfoDto& state) {
+        std::set<EVehicleId> owned;
+        for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+            owned.insert(vehicle.Id);
+        return owned;
+    };
+    EXPECT_EQ(ids(*played), ids(*given));
+    EXPECT_LT(ids(*played).size(), ids(*level5).size()) << "the fifth level's presets own a bought fleet";
+}
+
+}  // namespace
 }  // namespace LocalServer
