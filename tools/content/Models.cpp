@@ -569,6 +569,32 @@ Value TrafficPrefabOf(const Model& model, std::span<const std::string> pieceName
     return root;
 }
 
+/// Every renderer of a node and of the nodes within it casts no shadow of its own.
+void CastNoShadows(Value& node) {
+    if (Value* renderer = node.Find("MeshRenderer"))
+        (*renderer)["shadows"] = "Off";
+    if (Value* children = node.Find("children"))
+        for (auto& [name, child] : children->AsMap())
+            CastNoShadows(child);
+}
+
+/// The suffix of a recipe that casts a model's shadow in the traffic in its place: a few of its shapes, without its
+/// wheels and trims, inside those that show.
+constexpr std::string_view casterSuffix = "Caster";
+
+/// A traffic vehicle whose file has a recipe `NAMECaster` casts its shadow from that mesh, a shadow-only child of its
+/// model, and its own renderers cast none.
+void UseCaster(Value& traffic, const std::string& caster) {
+    // A vehicle's front part is its root's child; a trailer or wagon is the part itself.
+    Value* part = &traffic;
+    if (Value* children = traffic.Find("children"); children && children->Find("Part"))
+        part = children->Find("Part");
+    Value& shown = (*part)["children"]["Model"];
+    CastNoShadows(shown);
+    shown["children"]["Caster"] =
+        Value::Map{{"MeshRenderer", Value::Map{{"mesh", caster}, {"material", material}, {"shadows", "Only"}}}};
+}
+
 /// A piece of cargo: its kind on the root, which the pools and the holders go by, and the model standing on it.
 Value CargoPrefabOf(const std::string& name, const Model& model, std::span<const std::string> pieceNames,
                     const std::string& kind) {
@@ -655,8 +681,12 @@ void ImportModels(Import& import) {
         if (use != trafficUses.end()) {
             const FoldedModel folded = FoldWheels(name, model, pieceNames);
             AddFoldedMeshes(import, folded, origin);
-            import.Add(Prefab::kind, name + std::string(trafficSuffix),
-                       TrafficPrefabOf(folded.model, folded.pieceNames, folded.meshes, use->second, origin), origin);
+            Value traffic = TrafficPrefabOf(folded.model, folded.pieceNames, folded.meshes, use->second, origin);
+            const std::string caster = name + std::string(casterSuffix);
+            if (std::ranges::find(import.Source().document.AsMap(), caster, &Value::Member::key) !=
+                import.Source().document.AsMap().end())
+                UseCaster(traffic, caster);
+            import.Add(Prefab::kind, name + std::string(trafficSuffix), std::move(traffic), origin);
         } else if (cargo)
             import.Add(Prefab::kind, name + std::string(trafficSuffix), CargoPrefabOf(name, model, pieceNames, *cargo),
                        origin);

@@ -151,6 +151,7 @@ lorry:
     - {piece: Trailer, at: [0, 1, -2], group: [{box: [2, 2, 8]}]}
 heli: {color: paint, group: [{box: [2, 2, 6]}, {piece: Rotor, at: [0, 2, 0], group: [{box: [6, 0.1, 0.2]}]}]}
 car: {color: paint, group: [{box: [2, 1, 4]}]}
+carCaster: {color: paint, box: [1.8, 1, 3.8], picture: false}
 boat: {color: paint, group: [{box: [4, 2, 10]}, {piece: Smoke, at: [0, 4, -2]}]}
 coal: {color: paint, box: [2, 1, 1], asCargo: Bulk, picture: false}
 bed: {color: paint, group: [{box: [2, 1, 10], at: [0, 0.5, 1]}]}
@@ -185,6 +186,16 @@ stump: {color: paint, part: post, picture: false}
     EXPECT_GT(FromValue<Vec3>(rotor.At("CTrafficEngine").At("rotationVector")).y, 0);
     EXPECT_TRUE(heli.At("children").At("Part").Find("CTrafficVehicleComponentHelicopter"));
     EXPECT_TRUE(prefab("car").At("children").At("Part").Find("CTrafficVehicleComponentEnviro"));
+
+    // A vehicle whose file has a recipe of its name and "Caster" casts its shadow from that mesh alone; one without
+    // casts its own.
+    const Value& car = prefab("car").At("children").At("Part").At("children").At("Model");
+    EXPECT_EQ(car.At("MeshRenderer").At("shadows").AsText(), "Off");
+    const Value& caster = car.At("children").At("Caster").At("MeshRenderer");
+    EXPECT_EQ(caster.At("mesh").AsText(), "carCaster");
+    EXPECT_EQ(caster.At("shadows").AsText(), "Only");
+    EXPECT_TRUE(run.added.contains({std::string(Mesh::kind), "carCaster"}));
+    EXPECT_FALSE(cab.At("children").At("Model").At("MeshRenderer").Find("shadows"));
 
     // Effects trail from the places that the pieces mark, and from those of the vehicle's shape.
     const Value& boat = prefab("boat").At("children").At("Part").At("children").At("Model").At("children");
