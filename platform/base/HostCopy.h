@@ -29,6 +29,12 @@ public:
         Bytes().swap(bytes);
         gone = true;
     }
+    /// For an owner that can read its bytes again: empties `bytes` now, whether the device has them or not.
+    template <class Bytes>
+    void LetGo(Bytes& bytes) const {
+        Bytes().swap(bytes);
+        gone = true;
+    }
     /// The owner was given new bytes, which the next upload may let go again.
     void Refilled() const { gone = false; }
 

@@ -1,5 +1,7 @@
 #include "platform/render/Geometry.h"
 
+#include "platform/base/Value.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -13,7 +15,44 @@ void Geometry::Set(std::span<const std::byte> vertices, size_t vertexSize, std::
     indices.assign(triangles.begin(), triangles.end());
     layout = fields;
     stride = vertexSize;
+    vertexBytes = bytes.size();
     uploaded = false;
+    if (reader) {
+        // New vertices are this geometry's own, and stay as a geometry's made at run time do.
+        reader = {};
+        hostVertices = HostCopy();
+    }
+    hostVertices.Refilled();
+}
+
+void Geometry::ReadVerticesAgainFrom(VertexReader again) {
+    reader = std::move(again);
+    hostVertices.LetGoOnceUploaded();
+}
+
+size_t Geometry::LetVerticesGo() {
+    if (!reader || hostVertices.IsGone())
+        return 0;
+    const size_t let = bytes.size();
+    hostVertices.LetGo(bytes);
+    return let;
+}
+
+void Geometry::KeepVertices() {
+    ReadVerticesIfWanted();
+    if (reader) {
+        reader = {};
+        hostVertices = HostCopy();
+    }
+}
+
+void Geometry::ReadVerticesIfWanted() const {
+    if (!reader || !hostVertices.IsGone())
+        return;
+    std::vector<std::byte> read = reader();
+    if (read.size() != vertexBytes)
+        throw DataError("the vertices read again are not those that were loaded");
+    bytes = std::move(read);
     hostVertices.Refilled();
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -54,10 +55,12 @@ public:
         Set(std::as_bytes(std::span(vertices)), sizeof(V), V::Layout(), triangles);
     }
 
-    /// `V` is the type that was set. Throws `std::logic_error` once the GPU alone holds them
-    /// (`LetVerticesGoOnceUploaded`).
+    /// `V` is the type that was set. A geometry that reads its vertices again reads them if they are gone, and throws
+    /// `DataError` when it cannot; any other throws `std::logic_error` once the GPU alone holds them
+    /// (`LetVerticesGoOnceUploaded`). The span lasts until the vertices next change or go.
     template <class V>
     std::span<const V> Vertices() const {
+        ReadVerticesIfWanted();
         hostVertices.CheckThere("the vertices of this geometry are on the GPU alone, and cannot be read");
         return {reinterpret_cast<const V*>(bytes.data()), bytes.size() / sizeof(V)};
     }
@@ -68,11 +71,25 @@ public:
     /// by them.
     void LetVerticesGoOnceUploaded() { hostVertices.LetGoOnceUploaded(); }
 
+    /// Gives back the bytes that were set, or throws `DataError`.
+    using VertexReader = std::function<std::vector<std::byte>()>;
+    /// For content that can read its vertices again where they are stored: they go at the next upload and whenever
+    /// `LetVerticesGo` is called, and are read again when they are wanted, to be read or to be sent to the GPU
+    /// (before its first upload, or after a lost GL context). A `Set` ends it.
+    void ReadVerticesAgainFrom(VertexReader reader);
+    /// Lets the vertices go now if they can be read again, whether the GPU has them or not. Returns the bytes let go.
+    size_t LetVerticesGo();
+    /// The vertices stay in memory from now on, read again if they were gone, as they were before they could be read
+    /// again: for a geometry whose store is about to close. Throws `DataError`.
+    void KeepVertices();
+
 private:
     friend class GlDevice;
 
     void Set(std::span<const std::byte> vertices, size_t vertexSize, std::span<const VertexField> fields,
              std::span<const uint32_t> triangles);
+    /// Throws `DataError` when the reader cannot give them, or gives other bytes than were set.
+    void ReadVerticesIfWanted() const;
 
     // Mutable because the upload, which may let the bytes go, works on a geometry that is drawn and so const.
     mutable std::vector<std::byte> bytes;
@@ -85,6 +102,10 @@ private:
     mutable bool uploaded = false;
     /// Only the vertices go; the indices stay.
     HostCopy hostVertices;
+    /// Empty unless the vertices can be read again.
+    VertexReader reader;
+    /// Of the vertices that were set, for a reader's answer to be checked.
+    size_t vertexBytes = 0;
 };
 
 }  // namespace Platform

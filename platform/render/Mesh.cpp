@@ -2,6 +2,7 @@
 
 #include "platform/render/StoredBytes.h"
 #include "platform/scene/AssetKind.h"
+#include "platform/scene/RereadingSource.h"
 
 #include <atomic>
 
@@ -51,7 +52,15 @@ void MeshData::Append(std::span<const Vertex> moreVertices, std::span<const uint
             indices.push_back(first + moreIndices[corner]);
 }
 
-DEFINE_ASSET_KIND(Mesh)
+// A mesh of content lets its vertices go while nothing reads them, and keeps them once its bundle is closing.
+constexpr AssetKind meshKind = [] {
+    AssetKind kind = assetKindOf<Mesh>;
+    kind.letUnusedBytesGo = [](Asset& asset) { return static_cast<Mesh&>(asset).LetVerticesGo(); };
+    kind.readBackBeforeClosing = [](Asset& asset) { static_cast<Mesh&>(asset).KeepVertices(); };
+    return kind;
+}();
+
+REGISTER(AssetKind, meshKind)
 
 Value Mesh::Store(const MeshData& data) {
     Value stored;
@@ -60,12 +69,21 @@ Value Mesh::Store(const MeshData& data) {
     return stored;
 }
 
-std::shared_ptr<Mesh> Mesh::Load(std::string_view, const Value& stored, AssetSource&) {
+std::shared_ptr<Mesh> Mesh::Load(std::string_view name, const Value& stored, AssetSource& assets) {
     const MeshData data{LoadBytes<Vertex>(stored.At("vertices")), LoadBytes<uint32_t>(stored.At("indices"))};
     if (data.indices.size() % 3 != 0 ||
         std::ranges::any_of(data.indices, [&](uint32_t index) { return index >= data.vertices.size(); }))
         stored.Fail("the mesh's triangles do not fit its vertices");
-    return std::make_shared<Mesh>(data);
+    auto mesh = std::make_shared<Mesh>(data);
+    if (Rereader again = RereaderOf(assets, kind, name))
+        // The geometry checks that as many bytes come back; the triangles, kept, were checked against them above.
+        mesh->geometry.ReadVerticesAgainFrom([again = std::move(again)] {
+            const std::optional<Value> read = again();
+            if (!read)
+                throw DataError("the mesh's bundle was closed before its vertices were read again");
+            return LoadBytes<std::byte>(read->At("vertices"));
+        });
+    return mesh;
 }
 
 void Mesh::Set(const MeshData& data) {

@@ -29,6 +29,9 @@ public:
 
     /// What an importer stores for `Load`.
     static Value Store(const MeshData& data);
+    /// From a source that can read it again, the vertices go once the GPU has them, and whenever nothing has used
+    /// them since a load (the asset kind's `letUnusedBytesGo`): a mesh of a static batch is drawn by the batch alone.
+    /// They are read again when they are wanted, and the revision stays, for they are the same. Throws `DataError`.
     static std::shared_ptr<Mesh> Load(std::string_view name, const Value& stored, AssetSource& assets);
 
     Mesh() = default;
@@ -37,7 +40,8 @@ public:
     /// Reuses its memory, so it may be called every frame.
     void Set(const MeshData& data);
 
-    /// Throws `std::logic_error` once the GPU alone holds them.
+    /// Throws `std::logic_error` once the GPU alone holds them, or `DataError` for a mesh of content that cannot read
+    /// them again. The span lasts until the next `Set`, or until the vertices of content are let go.
     std::span<const Vertex> Vertices() const { return geometry.Vertices<Vertex>(); }
     std::span<const uint32_t> Indices() const { return geometry.Indices(); }
     int TriangleCount() const { return static_cast<int>(Indices().size() / 3); }
@@ -45,6 +49,10 @@ public:
     const Geometry& GetGeometry() const { return geometry; }
     /// As `Geometry::LetVerticesGoOnceUploaded`; the bounds and the triangles stay.
     void LetVerticesGoOnceUploaded() { geometry.LetVerticesGoOnceUploaded(); }
+    /// As `Geometry::LetVerticesGo`, for a mesh of content. Returns the bytes let go.
+    size_t LetVerticesGo() { return geometry.LetVerticesGo(); }
+    /// As `Geometry::KeepVertices`: before the mesh's bundle closes. Throws `DataError`.
+    void KeepVertices() { geometry.KeepVertices(); }
     /// No other mesh has the same, and it changes with every `Set`.
     uint64_t Revision() const { return revision; }
     /// No other mesh has the same, a copy included, and it stays with every `Set`; draws are grouped in its order.

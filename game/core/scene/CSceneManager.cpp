@@ -545,7 +545,8 @@ Routine CSceneManager::UnloadAssetsRoutine(Action onComplete) {
 
 Routine CSceneManager::LetUndrawnPicturesGo() {
     // A load reads the pictures of every menu that the scenes make, though most are not opened for a while: what the
-    // view has not drawn a few seconds after the load goes, and is read again when a menu first shows it.
+    // view has not drawn a few seconds after the load goes, and is read again when a menu first shows it. So do the
+    // vertices of the content meshes that the GPU has, or that only a static batch draws, until something reads them.
     Rendering* const rendering = Stage::Current().Find<Rendering>();
     if (!rendering)
         co_return;
@@ -556,7 +557,7 @@ Routine CSceneManager::LetUndrawnPicturesGo() {
         co_return;  // a new load is under way, and lets go itself when it is done
     const size_t bytes = Assets::Current().LetUnusedBytesGo();
     ReturnFreedMemory();
-    Log::Info("Pictures that nothing drew since the load let their pixels go: {:.1f} MB",
+    Log::Info("Pictures that nothing drew and meshes that nothing read since the load let their bytes go: {:.1f} MB",
               static_cast<double>(bytes) / (1 << 20));
 }
 

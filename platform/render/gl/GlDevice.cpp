@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlDevice.h"
 
+#include "platform/base/Log.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
 
@@ -171,6 +172,15 @@ void GlDevice::Bind(const Geometry& geometry) {
     glBindVertexArray(geometry.vertexArray.Id());
     if (existed && geometry.uploaded)
         return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer.Id());
+    try {
+        geometry.ReadVerticesIfWanted();
+    } catch (const DataError& error) {
+        // Its store was closed, or changed, while something still drew it: it draws nothing, all its corners on one
+        // point, and says so each time it is sent to the GPU.
+        Log::Error("A geometry draws nothing: {}", error.what());
+        geometry.bytes.assign(geometry.vertexBytes, std::byte{0});
+        geometry.hostVertices.Refilled();
+    }
     if (geometry.hostVertices.IsGone())
         throw std::logic_error("a geometry lost its GL context, and its vertices are gone");
 

@@ -28,10 +28,12 @@ private:
     std::function<void()> paint;
 };
 
-void Fill(Rect area, Color color, const std::function<void(DrawCall&)>& adjust = [](DrawCall&) {}) {
+void Fill(
+    Rect area, Color color, const std::function<void(DrawCall&)>& adjust = [](DrawCall&) {},
+    const Geometry& geometry = Graphics::FullscreenQuad()) {
     ShaderValues values;
     values.SetColor("_Color", color);
-    DrawCall call{.geometry = Graphics::FullscreenQuad(),
+    DrawCall call{.geometry = geometry,
                   .material = *Material::Plain(),
                   .transform = Compose(Vec3(area.Center(), 0), noRotation, Vec3(area.size / 2.f, 1)),
                   .values = &values};
@@ -292,6 +294,82 @@ TEST_F(DrawingTest, ATextureThatNothingDrewLetsItsPixelsGoUntilItIsDrawn) {
     EXPECT_THAT(shot.At({5, 60}), IsColor(blue));
     EXPECT_THAT(shot.At({5, 5}), IsColor(Color::black));
     EXPECT_TRUE(log.Errors().empty());
+}
+
+/// A mesh of a bundle lets its vertices go once the GPU has them, and whenever nothing has used them since (a member
+/// of a static batch is drawn by the batch alone); it reads them there again when they are wanted, to be read or drawn,
+/// and keeps its revision, for they are the same. Before its bundle closes it keeps them for good; one whose bundle
+/// closed first draws nothing, and says so.
+TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
+    const AssetKind& kind = *Registry<AssetKind>::Find(Mesh::kind);
+    CountingBundle bundle;
+    MeshData square;  // the whole of the area it fills
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        square.vertices.push_back({.position = Vec3(corner * 2.f - 1.f, 0)});
+    square.indices = {0, 1, 2, 0, 2, 3};
+    const size_t bytes = square.vertices.size() * sizeof(Vertex);
+    bundle.stored["square"] = Mesh::Store(square);
+    const auto drawn = [&](const Mesh& mesh, Color color) {
+        return Painter(0, [&mesh, color] { Fill({{0, 0}, {32, 64}}, color, [](DrawCall&) {}, mesh.GetGeometry()); });
+    };
+
+    const std::shared_ptr<Mesh> mesh = Mesh::Load("square", bundle.stored.at("square"), bundle);
+    const uint64_t revision = mesh->Revision();
+    EXPECT_EQ(kind.letUnusedBytesGo(*mesh), bytes) << "nothing has read or drawn it since its load";
+    EXPECT_EQ(kind.letUnusedBytesGo(*mesh), 0u);
+    EXPECT_EQ(mesh->TriangleCount(), 2);
+    EXPECT_EQ(mesh->GetBounds().max, Vec3(1, 1, 0));
+    EXPECT_EQ(bundle.reads, 0);
+    {
+        const Painter painter = drawn(*mesh, green);
+        const Pixels shot = Shot();
+        EXPECT_THAT(shot.At({5, 60}), IsColor(green));
+        EXPECT_THAT(shot.At({40, 5}), IsColor(Color::black));
+        EXPECT_EQ(bundle.reads, 1) << "read again to be drawn";
+        EXPECT_EQ(mesh->Vertices()[2].position, Vec3(1, 1, 0)) << "read again after the upload let them go";
+        EXPECT_EQ(mesh->Vertices().size(), 4u);
+        EXPECT_EQ(bundle.reads, 2) << "and kept while they are read";
+        EXPECT_EQ(kind.letUnusedBytesGo(*mesh), bytes) << "the GPU has them";
+
+        gl.reset();
+        gl.emplace();
+        EXPECT_THAT(Shot().At({5, 60}), IsColor(green)) << "after a lost context";
+        EXPECT_EQ(bundle.reads, 3);
+    }
+    EXPECT_EQ(mesh->Revision(), revision) << "a batch of it is still its own";
+
+    const std::shared_ptr<Mesh> closing = Mesh::Load("square", bundle.stored.at("square"), bundle);
+    EXPECT_EQ(kind.letUnusedBytesGo(*closing), bytes);
+    kind.readBackBeforeClosing(*closing);
+    const std::shared_ptr<Mesh> orphan = Mesh::Load("square", bundle.stored.at("square"), bundle);
+    EXPECT_EQ(kind.letUnusedBytesGo(*orphan), bytes);
+    bundle.stored["square"] = Mesh::Store({{Vertex()}, {0, 0, 0}});
+    EXPECT_THROW(orphan->Vertices(), DataError) << "other vertices in the bundle";
+    bundle.stored.clear();
+    EXPECT_THROW(orphan->Vertices(), DataError) << "its bundle was closed";
+    {
+        const Testing::LogCapture log;
+        const Painter painter = drawn(*orphan, blue);
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_THAT(Shot().At({5, 60}), testing::Not(IsColor(blue))) << "it draws nothing, frame " << frame;
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    {
+        const Testing::LogCapture log;
+        const Painter painter = drawn(*closing, blue);
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_THAT(Shot().At({5, 60}), IsColor(blue)) << "read back before the close, frame " << frame;
+        EXPECT_EQ(closing->Vertices().size(), 4u) << "and kept after the upload";
+        EXPECT_EQ(kind.letUnusedBytesGo(*closing), 0u);
+        EXPECT_TRUE(log.Errors().empty());
+    }
+
+    Testing::InlineAssets alone;
+    const std::shared_ptr<Mesh> unread = Mesh::Load("", Mesh::Store(square), alone);
+    EXPECT_EQ(kind.letUnusedBytesGo(*unread), 0u) << "it could not read them again";
+    const std::shared_ptr<Mesh> edited = Mesh::Load("square", Mesh::Store(square), bundle);
+    edited->Set(square);
+    EXPECT_EQ(kind.letUnusedBytesGo(*edited), 0u) << "what was set is its own";
 }
 
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
