@@ -6,6 +6,8 @@
 #include "game/core/ui/CGameModeData.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/core/ui/CMenuUnderlay.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/ui/hud/CCurrencyDisplay.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/CStatusBar.h"
@@ -32,7 +34,8 @@ DEFINE_COMPONENT(CVehicleDetailMenu)
 void CVehicleDetailMenu::Construct(CGameModeManager& modes, Container& container, CMenuManagerGlobal& globalMenus,
                                    CPlayerDataCurrencyManager& currencies, CPlayerDataProgressManager& progress,
                                    CPlayerDataVehiclesManager& vehicles, CMainMenu* hud,
-                                   CPlainTextHintBubble* hintBubble, CAudioController* audioController) {
+                                   CPlainTextHintBubble* hintBubble, CAudioController* audioController,
+                                   ISceneLoader* sceneLoader) {
     gameModeManager = &modes;
     diContainer = &container;
     menuManagerGlobal = &globalMenus;
@@ -42,6 +45,7 @@ void CVehicleDetailMenu::Construct(CGameModeManager& modes, Container& container
     mainMenu = hud;
     textHintBubble = hintBubble;
     audio = audioController;
+    scenes = sceneLoader;
 }
 
 int CVehicleDetailMenu::GetMenuId() const {
@@ -69,7 +73,18 @@ OrvelEngine::CMenuBase& CVehicleDetailMenu::Init(OrvelEngine::CMenuManagerBase& 
         card.Init(*this);
         MoveToLeft(*data.RectTransform, true);
     }
+    if (scenes)
+        scenes->OnLoadingStart().AddListener(this, &CVehicleDetailMenu::OnLoadingStart);
     return CMenuQuentaBase::Init(owner);
+}
+
+void CVehicleDetailMenu::OnLoadingStart(EGameMode mode) {
+    // The shop opened over this menu hides itself for a crate bought there; left showing, this menu would stand
+    // over the crate's wheel, and its live view would leave the crate opening with nothing to come back to.
+    CMenuUnderlay* const veil =
+        menuManagerGlobal ? menuManagerGlobal->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
+                                     hiddenForCrate);
 }
 
 bool CVehicleDetailMenu::CanBeClosedByEscape() const {
@@ -271,6 +286,8 @@ void CVehicleDetailMenu::OnVehicleEvolved(EVehicleId) {
 }
 
 void CVehicleDetailMenu::OnDestroy() {
+    if (scenes)
+        scenes->OnLoadingStart().RemoveListenersOf(*this);
     if (vehiclesManager && IsActive())
         vehiclesManager->UnsubscribeFromVehiclesChange(*this);
     CMenuQuentaBase::OnDestroy();

@@ -6,6 +6,7 @@
 /// and keeps count of the screws flying to the picture.
 #pragma once
 
+#include "game/core/base/EGameMode.h"
 #include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
@@ -30,6 +31,7 @@ namespace Brinmoor {
 
 class CGameModeManager;
 class CAudioController;
+class ISceneLoader;
 class CMainMenu;
 class CMenuManagerGlobal;
 class CPlainTextHintBubble;
@@ -59,7 +61,7 @@ public:
     void Construct(CGameModeManager& modes, Platform::Container& container, CMenuManagerGlobal& globalMenus,
                    CPlayerDataCurrencyManager& currencies, CPlayerDataProgressManager& progress,
                    CPlayerDataVehiclesManager& vehicles, CMainMenu* hud, CPlainTextHintBubble* hintBubble,
-                   CAudioController* audioController);
+                   CAudioController* audioController, ISceneLoader* sceneLoader = nullptr);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override;
@@ -130,6 +132,8 @@ private:
     void PlayTabClick();
     /// As the back key: not before the vehicle-upgrade tutorial is done.
     void OnCloseClicked();
+    /// Off the screen while a crate opening runs, as the shop above it is, and back as the crate opening ends.
+    void OnLoadingStart(EGameMode mode);
 
     Platform::Ref<Platform::Node> templateHolder;
     Platform::Ref<CVehicleDetailItemTemplate> vehicleDetailTemplate;
@@ -162,6 +166,8 @@ private:
     CMainMenu* mainMenu = nullptr;
     CPlainTextHintBubble* textHintBubble = nullptr;
     CAudioController* audio = nullptr;
+    ISceneLoader* scenes = nullptr;
+    bool hiddenForCrate = false;
 };
 
 }  // namespace Brinmoor

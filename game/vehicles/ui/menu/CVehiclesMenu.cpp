@@ -8,6 +8,8 @@
 #include "game/core/scene/CConfigDebug.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuIds.h"
+#include "game/core/ui/CMenuUnderlay.h"
+#include "game/core/ui/IGameScenes.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/vehicles/model/CPlayerDataVehiclesManager.h"
 #include "game/vehicles/ui/detail/CVehicleDetailMenu.h"
@@ -109,7 +111,8 @@ int CVehiclesMenu::TabCountFor(ERegion highest) {
 void CVehiclesMenu::Construct(CPlayerDataVehiclesManager& vehiclesManager, CPlayerDataProgressManager& progressManager,
                               CPlayerDataCurrencyManager& currencyManager, CMenuManagerGlobal& menuManagerGlobal,
                               CGameModeManager& modes, Container& container, CMainMenu* hud,
-                              CGoToController* goToController, CHintArrowController* arrowController) {
+                              CGoToController* goToController, CHintArrowController* arrowController,
+                              ISceneLoader* sceneLoader) {
     vehicles = &vehiclesManager;
     progress = &progressManager;
     currencies = &currencyManager;
@@ -119,6 +122,7 @@ void CVehiclesMenu::Construct(CPlayerDataVehiclesManager& vehiclesManager, CPlay
     mainMenu = hud;
     goTo = goToController;
     arrows = arrowController;
+    scenes = sceneLoader;
 }
 
 int CVehiclesMenu::GetMenuId() const {
@@ -138,6 +142,8 @@ OrvelEngine::CMenuBase& CVehiclesMenu::Init(OrvelEngine::CMenuManagerBase& owner
         detailMenu->OnMenuCloseStart.AddListener(this, [this](OrvelEngine::CMenuBase&) { HideTabs(false); });
     }
     RefreshDebugText();
+    if (scenes)
+        scenes->OnLoadingStart().AddListener(this, &CVehiclesMenu::OnLoadingStart);
     OrvelEngine::CMenuBase& result = CTabMenuBase::Init(owner);
     initialised = true;
     return result;
@@ -262,7 +268,16 @@ void CVehiclesMenu::OnOtherMenuClosed(OrvelEngine::CMenuBase& menu) {
     UpdateBoxFromPreviousRegion();
 }
 
+void CVehiclesMenu::OnLoadingStart(EGameMode mode) {
+    // The shop opened over this menu hides itself for a crate bought there; this menu goes with it.
+    CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
+                                     hiddenForCrate);
+}
+
 void CVehiclesMenu::OnDestroy() {
+    if (scenes)
+        scenes->OnLoadingStart().RemoveListenersOf(*this);
     RemoveListeners();
     tutorialListening.Stop();
     OnShopClosed.RemoveAllListeners();

@@ -7,6 +7,7 @@
 
 #include "engine/base/CEvent.h"
 #include "engine/base/CListening.h"
+#include "game/core/base/EGameMode.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuOpeners.h"
 #include "game/ui/tabs/CTabMenuBase.h"
@@ -34,6 +35,7 @@ namespace Brinmoor {
 
 class CGameModeManager;
 class CGoToController;
+class ISceneLoader;
 class CHintArrowController;
 class CMainMenu;
 class CPlayerDataCurrencyManager;
@@ -100,7 +102,8 @@ public:
     void Construct(CPlayerDataVehiclesManager& vehiclesManager, CPlayerDataProgressManager& progressManager,
                    CPlayerDataCurrencyManager& currencyManager, CMenuManagerGlobal& menuManagerGlobal,
                    CGameModeManager& modes, Platform::Container& container, CMainMenu* mainMenu,
-                   CGoToController* goToController, CHintArrowController* arrowController);
+                   CGoToController* goToController, CHintArrowController* arrowController,
+                   ISceneLoader* sceneLoader = nullptr);
 
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
     int GetMenuId() const override;
@@ -181,6 +184,8 @@ private:
     void RefreshDebugText();
     void OnCloseClicked();
     void ShowDetailOf(ServerData::EVehicleId id, ServerData::ERegion region);
+    /// Off the screen while a crate opening runs, as the shop above it is, and back as the crate opening ends.
+    void OnLoadingStart(EGameMode mode);
 
     Platform::Ref<Platform::Button> closeButton;
     std::vector<Platform::Ref<CVehiclesMenuCurrencyDisplay>> vehicleMenuScrews;
@@ -202,6 +207,7 @@ private:
     CMainMenu* mainMenu = nullptr;
     CGoToController* goTo = nullptr;
     CHintArrowController* arrows = nullptr;
+    ISceneLoader* scenes = nullptr;
 
     CVehicleDetailMenu* vehicleDetailMenu = nullptr;
     OrvelEngine::CMenuBase* detailMenu = nullptr;
@@ -219,6 +225,7 @@ private:
     bool eventsRegistered = false;
     bool tabIsOpening = false;
     bool initialised = false;
+    bool hiddenForCrate = false;
 };
 
 }  // namespace Brinmoor

@@ -36,6 +36,7 @@
 #include "serverdata/protocol/messages/World.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Brinmoor {
 
@@ -172,6 +173,7 @@ void CContainerMenu::MenuOpenStart() {
     SetInformationLine();
     SetTitle(IsAdFree() ? "ContainerReward.Title2" : "ContainerReward.Title", false);
     if (character) {
+        holdsCharacter = true;
         character->SetAnimaModel(EAnimaModelId::Homeless);
         character->SetActive(true);
         character->SetTalking(false);
@@ -228,24 +230,26 @@ void CContainerMenu::SetTitle(std::string_view key, bool type) {
 }
 
 void CContainerMenu::TypeTitle() {
-    if (character)
+    if (character && holdsCharacter)
         character->SetTalking(true);
     talkStop.Kill();
     if (!gradualTitleText || !gradualTitleText->Owner().IsActive()) {
-        if (character)
-            character->SetTalking(false);
+        StopTalking();
         return;
     }
     gradualTitleText->DoPlayAnim([this] {
         talkStop.Kill();
+        // A title that finishes typing after the menu has closed has no one left to stop.
+        if (!holdsCharacter)
+            return;
         talkStop =
             Sequence(*this).AppendInterval(stopTalkingAfterTyping).AppendCallback({this, &CContainerMenu::StopTalking});
     });
 }
 
 void CContainerMenu::StopTalking() {
-    // Not once the menu has let go of the character.
-    if (character && character->RenderTexture())
+    // Not once the menu has let go of the character, which another menu may be showing by then.
+    if (character && holdsCharacter)
         character->SetTalking(false);
 }
 
@@ -442,7 +446,7 @@ void CContainerMenu::RemoveWorldInputLock() {
 
 void CContainerMenu::MenuCloseStart() {
     talkStop.Kill();
-    if (character) {
+    if (character && std::exchange(holdsCharacter, false)) {
         character->SetTalking(false);
         character->SetActive(false);
     }

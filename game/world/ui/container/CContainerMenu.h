@@ -161,6 +161,9 @@ private:
     CGameModeManager* modes = nullptr;
     const CRemoteConfigQuenta* remoteConfig = nullptr;
     CAnimaRenderer* character = nullptr;
+    /// From the opening to the closing: the character's renderer is shared, and once this menu has closed another
+    /// menu may show its own figure on it, which this one's talking must leave alone.
+    bool holdsCharacter = false;
     std::unique_ptr<OrvelEngine::CSimplePool<CContainerMenuRewardTemplate>> rewards;
     Platform::Vec2 firstBoxPosition{0};
     Platform::Vec2 defaultAdButtonPosition{0};
