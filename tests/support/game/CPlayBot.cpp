@@ -688,9 +688,15 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
                  CPlayerDataManagers& held = client->managers;
                  const ELeague ended = held.league.CurrentLeague();
                  const int64_t at = Now();
-                 // Until the answer comes, the league's dispatchers are the server's alone to change.
+                 // Until the answer comes, the league's dispatchers are the server's alone to change, and so are
+                 // those on their way to the season's contracts, whose trips end with them.
                  for (const EDispatcher dispatcher : CConfigStatic::Leagues().GetAllLeagueRewardDispatchers())
                      changedOnAnswer.push_back(fmt::format("dispatcher {} ", dispatcher));
+                 for (const CPlayerDataDispatcherDecorator* trip : held.dispatchers.GetBusyDispatchers())
+                     if (const std::optional<std::string> contract = trip->AssignedContract())
+                         if (const CContractDecoratorPtr bound = held.contracts.GetContract(*contract, true);
+                             bound && bound->Contract->Type == EContractType::League)
+                             changedOnAnswer.push_back(fmt::format("dispatcher {} ", trip->Data().Id));
                  held.league.ClaimSeasonReward(
                      {}, {&held.league, [this, &held, ended, at](const CHitClaimLeagueRewardResponse& answer) {
                               changedOnAnswer.clear();
