@@ -6,6 +6,7 @@
 #include "server/contracts/CStoryProgressionCount.h"
 #include "server/core/CDayRefresh.h"
 #include "server/core/CLevelClaims.h"
+#include "server/dispatch/CSettledTrips.h"
 #include "server/events/CCompetitorDetails.h"
 #include "server/events/CRivals.h"
 #include "server/events/CServerLeagueShop.h"
@@ -158,6 +159,10 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
                 Mixed(CServerData::GetDeterministicHashCode(league->LeagueGuid), rank));
     SwapDispatchers(session, ended, state.League->CurrentLeague);
     LeagueContracts::Drop(state);
+    // A trip to one of the season's contracts ends with it, here and in the client, which frees those dispatchers
+    // when it drops the contracts on this answer.
+    for (const EDispatcher freed : SettleContractTrips(state, session.Now()))
+        session.ChangedDispatcher(freed);
     LeagueContracts::Fill(session);
     CHitClaimLeagueRewardResponse response;
     session.Delta().UnseenLeagueData = std::make_shared<CLeagueComplementDto>(

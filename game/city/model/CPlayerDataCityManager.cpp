@@ -771,20 +771,28 @@ void CPlayerDataCityManager::SetBuildingSeen(ECityBuildingId kind) {
     if (IsBuildingSeen(kind))
         return;
     data->SeenBuildings.Collection.push_back(kind);
+    seenUnderWay.push_back(kind);
     CSetBuildingTypeSeenRequest request;
     request.BuildingId = kind;
     hits->Hit(std::move(request), false)
         .SuccessCallback({this,
-                          [this](const CSetBuildingTypeSeenResponse& response) {
-                              // The server's list, each kind once, and the kinds whose requests are still under way.
-                              std::vector<ECityBuildingId> seen = response.SeenBuildings;
-                              for (const ECityBuildingId pending : data->SeenBuildings.Collection)
-                                  if (std::ranges::find(seen, pending) == seen.end())
-                                      seen.push_back(pending);
-                              data->SeenBuildings.Collection = std::move(seen);
-                              data->SeenBuildings.ServerItemsCount = static_cast<int>(response.SeenBuildings.size());
+                          [this, kind](const CSetBuildingTypeSeenResponse& response) {
+                              OnBuildingSeenAnswered(kind, response.SeenBuildings);
                           }})
         .Go();
+}
+
+void CPlayerDataCityManager::OnBuildingSeenAnswered(ECityBuildingId kind, const std::vector<ECityBuildingId>& stored) {
+    // The server's list as it stands (each kind that exists, once), and the kinds whose requests are still under way.
+    // What the local list held beyond those is what the server has dropped: a repeat, or a kind that no longer exists.
+    if (const auto answered = std::ranges::find(seenUnderWay, kind); answered != seenUnderWay.end())
+        seenUnderWay.erase(answered);
+    std::vector<ECityBuildingId> seen = stored;
+    for (const ECityBuildingId pending : seenUnderWay)
+        if (std::ranges::find(seen, pending) == seen.end())
+            seen.push_back(pending);
+    data->SeenBuildings.Collection = std::move(seen);
+    data->SeenBuildings.ServerItemsCount = static_cast<int>(stored.size());
 }
 
 int CPlayerDataCityManager::UnseenStashedBuildings() const {

@@ -292,6 +292,8 @@ private:
     int MaterialAmount(ServerData::EMaterialId material) const;
     void AddChallenge(ServerData::EChallengeId challenge, int points) const;
     void AddStory(ServerData::EStoryProgressionRequirement requirement, int amount) const;
+    void OnBuildingSeenAnswered(ServerData::ECityBuildingId kind,
+                                const std::vector<ServerData::ECityBuildingId>& stored);
 
     /// Runs a shared rule over the local copies of every building, in list order, and takes the result back.
     template <class Rule>
@@ -326,6 +328,8 @@ private:
     bool isCityLoaded = false;
     std::vector<std::unique_ptr<CPlayerDataBuildingDecorator>> buildingsList;
     std::unordered_map<int, CPlayerDataBuildingDecorator*> buildingsDict;
+    /// The seen kinds sent and not answered yet, in the order sent.
+    std::vector<ServerData::ECityBuildingId> seenUnderWay;
 };
 
 }  // namespace Brinmoor

@@ -549,10 +549,15 @@ void CPlayerDataContractsManager::OnStoryTaskRemoved(const CPlayerDataContractDe
 
 void CPlayerDataContractsManager::OnLeagueClaim(const CContractsDto& dto) {
     const std::vector<CContractDecoratorPtr> removed = GetContractsByType(EContractType::League);
+    std::vector<std::string> ids;
     for (const CContractDecoratorPtr& old : removed) {
+        ids.push_back(old->Id());
         RemoveContract(old, true);
         --data->AllContracts.ServerItemsCount;
     }
+    // What was on its way to them is spent: the trips end with the season, as the server ended them at the claim.
+    if (dispatchers)
+        dispatchers->EndTripsTo(ids);
     OnLeagueContractsRemoved.Invoke(removed);
     for (const CContractItemDto& contract : dto.Contracts)
         if (contract.Type == EContractType::League) {

@@ -40,6 +40,9 @@ public:
     virtual std::vector<SContractTrip> BusyDispatchers() const = 0;
     /// Rebuilds the busy list and its update timer.
     virtual void SetUpdateTimer() = 0;
+    /// The trips to contracts that went before the trips arrived (a league season's end drops its contracts) end
+    /// at once, as the server ends them.
+    virtual void EndTripsTo(const std::vector<std::string>& contractIds) = 0;
 };
 
 /// The warehouse's world buildings, from the materials' manager.

@@ -60,6 +60,7 @@ public:
     bool IsDispatcherAssignedTo(const std::string& contractId) const override;
     std::vector<SContractTrip> BusyDispatchers() const override;
     void SetUpdateTimer() override { dispatchers.SetUpdateTimer(); }
+    void EndTripsTo(const std::vector<std::string>& contractIds) override { dispatchers.EndTripsTo(contractIds); }
 
     bool IsStoryContractFinished(ServerData::EStoryContract story) const override {
         return contracts.IsStoryContractFinished(story);

@@ -319,6 +319,26 @@ void CPlayerDataDispatchersManager::OnDispatcherFinished(EDispatcher id) {
     OnChange.Invoke(*dispatcher, before);
 }
 
+void CPlayerDataDispatchersManager::EndTripsTo(const std::vector<std::string>& contractIds) {
+    std::vector<std::pair<CPlayerDataDispatcherDecorator*, SDispatcherItemPrototype>> ended;
+    for (const auto& dispatcher : dispatchers) {
+        const CDispatcherItem& record = dispatcher->Data();
+        const std::optional<std::string>& contract = record.ContractId.LocalValue;
+        if (record.Status.LocalValue != EDispatcherStatus::GoForContract || !contract ||
+            std::ranges::find(contractIds, *contract) == contractIds.end())
+            continue;
+        ended.emplace_back(dispatcher.get(), dispatcher->GetPrototype());
+        ProcessDispatcherDataOnCollect(*dispatcher, false);
+    }
+    if (ended.empty())
+        return;
+    for (const auto& [dispatcher, before] : ended)
+        vehicles->OnVehicleArrived(before.Vehicle, true);
+    SetUpdateTimer();
+    for (const auto& [dispatcher, before] : ended)
+        OnChange.Invoke(*dispatcher, before);
+}
+
 void CPlayerDataDispatchersManager::ProcessDispatcherDataOnCollect(CPlayerDataDispatcherDecorator& dispatcher,
                                                                    bool onSpeedup) {
     std::erase(busyDispatchers, &dispatcher);

@@ -116,6 +116,9 @@ public:
     void SetUpdateTimer();
     /// The contracts' call when a contract whose remaining amount is 0 is collected.
     void OnCollectContract() { SetUpdateTimer(); }
+    /// Ends the trips to these contracts, which the player no longer holds, as the server does: the vehicles are
+    /// back and the dispatchers free, with nothing delivered.
+    void EndTripsTo(const std::vector<std::string>& contractIds);
     /// Ends a trip locally; a material trip in the local copy only.
     void ProcessDispatcherDataOnCollect(CPlayerDataDispatcherDecorator& dispatcher, bool onSpeedup);
 

@@ -4,6 +4,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
 #include "serverdata/protocol/messages/Contracts.h"
+#include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/League.h"
 #include "serverdata/rules/CDispatchTrips.h"
 #include "tests/server/CStoredPlayer.h"
@@ -130,6 +131,65 @@ TEST(LeagueSeasonEnd, TheClaimHiresTheReachedLeaguesDispatcherAndLetsTheLeftOnes
         const auto told = std::ranges::find(sent, EDispatcher::Nela, &CDispatcherItemDto::Id);
         ASSERT_NE(told, sent.end());
         EXPECT_EQ(told->ExpirationTime, nela->ExpirationTime);
+    }
+}
+
+int Stock(const CTransportUserInfoDto& state, EMaterialId material) {
+    const auto found = std::ranges::find(*state.Materials, material, &CMaterialItemDto::Id);
+    return found == state.Materials->end() ? 0 : found->Amount;
+}
+
+// The season's end lets gold's dispatcher go while it is on its way: a trip for material still brings its load, which
+// is collected once it is back, and a trip to a contract still counts for it and ends at its own time.
+TEST(LeagueSeasonEnd, TheDispatcherThatLeavesLosesNoneOfTheGoodsUnderWay) {
+    for (const EDispatcherStatus trip : {EDispatcherStatus::GoForMaterial, EDispatcherStatus::GoForContract}) {
+        SCOPED_TRACE(Platform::EnumName(trip));
+        Testing::CStoredPlayer player = PlayerFinishing(ELeague::Gold1, 19);
+        const int64_t end = player.State()->League->LeagueEndTime;
+        const int64_t back = end + 3600;
+        const std::string contractId = "casual-under-way";
+        player.Edit([&](CTransportUserInfoDto& state) {
+            std::erase_if(*state.Dispatchers, [](const CDispatcherItemDto& d) { return d.Id == EDispatcher::Nela; });
+            CDispatcherItemDto nela{.Id = EDispatcher::Nela,
+                                    .Status = trip,
+                                    .Material = EMaterialId::Coal,
+                                    .Vehicle = state.Vehicles->Vehicles.front().Id,
+                                    .TransportedMaterialAmount = 6,
+                                    .StartTime = end - 600,
+                                    .CompletionTime = back,
+                                    .ExpirationTime = CDispatchTrips::Forever};
+            if (trip == EDispatcherStatus::GoForContract) {
+                nela.ContractId = contractId;
+                // Its load was booked as it left: 6 of the 20 on the way, 4 still to send.
+                state.Contracts->Contracts.push_back({.Id = contractId,
+                                                      .Type = EContractType::Casual,
+                                                      .MaterialToTransport = EMaterialId::Coal,
+                                                      .InitialMaterialAmount = 20,
+                                                      .RemainingMaterialAmount = 4,
+                                                      .TravelTime = 3600});
+            }
+            state.Dispatchers->push_back(nela);
+        });
+        const int coal = Stock(*player.State(), EMaterialId::Coal);
+        player.now = end + 10;
+        ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
+        const auto claimed = player.State();
+        ASSERT_NE(Held(*claimed, EDispatcher::Nela), nullptr);
+        EXPECT_EQ(Held(*claimed, EDispatcher::Nela)->Status, trip) << "the trip goes on";
+        if (trip == EDispatcherStatus::GoForContract) {
+            const auto& held = claimed->Contracts->Contracts;
+            const auto contract = std::ranges::find(held, contractId, &CContractItemDto::Id);
+            ASSERT_NE(contract, held.end());
+            EXPECT_EQ(contract->RemainingMaterialAmount, 4) << "the load on the way still counts";
+            continue;
+        }
+        // Back after the season's end: what it fetched goes into the warehouse, and then it is gone for good.
+        player.now = back + 5;
+        const CHitDispatcherCollectMaterialResponse collected = player.Send(CHitDispatcherCollectMaterialRequest{
+            .Records = {{.Dispatcher = EDispatcher::Nela, .ClickTime = back + 5}}});
+        ASSERT_EQ(collected.Error, EErrorState::Ok);
+        EXPECT_EQ(Stock(*player.State(), EMaterialId::Coal), coal + 6);
+        EXPECT_EQ(Held(*player.State(), EDispatcher::Nela)->Status, EDispatcherStatus::Free);
     }
 }
 

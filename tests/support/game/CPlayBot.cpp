@@ -5,8 +5,10 @@
 #include "game/core/model/CPlayerDataProgress.h"
 #include "game/core/root/CPlayerDataProperties.h"
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
+#include "game/events/model/CLiveEventLeaderboardRewards.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLeague.h"
+#include "game/events/model/CPlayerDataLiveEvents.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -25,6 +27,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContractsPositions.h"
 #include "serverdata/config/events/CConfigStaticLeagues.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
@@ -36,6 +39,7 @@
 #include "serverdata/protocol/messages/League.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/rules/CCityEconomy.h"
+#include "tests/support/game/LiveEventMoments.h"
 
 #include <fmt/format.h>
 
@@ -157,8 +161,21 @@ bool BookedUnconfirmedPayment(const std::filesystem::path& serverFolder) {
 
 }  // namespace
 
-CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool killsServer)
+CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool killsServer, bool duringAnEvent)
     : game(std::move(preset), killsServer), random(seed), spendsMoney(spendsMoney), killsServer(killsServer) {
+    if (!game.IsConnected())
+        return;
+    if (duringAnEvent) {
+        // Into the next event's days of play, up to half of them on, where the connect gives the player the event.
+        const int64_t now = game.Hits().ServerTime().EpochTime;
+        const int64_t running = RunningMoment(now);
+        const CConfigStaticLiveEvents& events = CConfigStatic::LiveEvents();
+        const int64_t lock = events.GetEventConfig(events.GetActiveEvent(running))->DateRange.GetLockTime(running, 0);
+        const int64_t at =
+            running + std::uniform_int_distribution<int64_t>(0, std::max<int64_t>(0, (lock - running) / 2))(random);
+        game.PassTime(at - now);
+        game.Reconnect();
+    }
     if (game.IsConnected())
         Connect();
 }
@@ -588,7 +605,65 @@ std::vector<CPlayBot::SAction> CPlayBot::LegalActions() {
     AddBestOffers(actions);
     AddRounds(actions);
     AddFeatures(actions);
+    AddLiveEvent(actions);
     return actions;
+}
+
+void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
+    CPlayerDataLiveEventsManager& events = client->managers.liveEvents;
+    if (!events.HasEvent())
+        return;
+    // The pass's first reached tier that is not claimed yet, of the free track or, once bought, the premium one, as
+    // the event menu's track claims it.
+    if (events.IsEventRunningAndUnlocked() && events.RewardsReady() > 0)
+        actions.push_back({"claim an event tier", 2, [this] {
+                               CPlayerDataLiveEventsManager& held = client->managers.liveEvents;
+                               const int reached = held.GetCurrentTierIndex(true);
+                               for (const bool free : {true, false}) {
+                                   if (!free && !held.IsPremiumEnabled())
+                                       continue;
+                                   const std::vector<CTransportPassItem>& track =
+                                       free ? held.GetFreeRewards() : held.GetPremiumRewards();
+                                   for (int index = 0; index <= reached && index < static_cast<int>(track.size());
+                                        ++index)
+                                       if (!track[static_cast<size_t>(index)].IsClaimedFree) {
+                                           if (!held.ClaimTierReward(index, free, false, ERegion::None))
+                                               return false;
+                                           ++result.eventTiers;
+                                           return true;
+                                       }
+                               }
+                               return false;
+                           }});
+    // The rest of a tier bought for hard currency, by a player who has plenty of it.
+    const int hardCurrency =
+        client->managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local);
+    if (events.IsEventRunningAndUnlocked() && !events.HasReachedEnd() &&
+        hardCurrency >= 3 * events.TierUnlockHardCurrencyPrice())
+        actions.push_back({"buy an event tier", 0.3, [this] { return client->managers.liveEvents.SkipTier(); }});
+    // The board's rewards, between its lock and the event's end, as its rewards menu claims them.
+    if (CLiveEventLeaderboardRewards::IsClaimOffered(events))
+        actions.push_back({"claim the event's board", 3, [this] {
+                               CPlayerDataManagers& held = client->managers;
+                               const bool sent = CLiveEventLeaderboardRewards::Claim(
+                                                     {.events = held.liveEvents,
+                                                      .currencies = held.currencies,
+                                                      .queuedRewards = held.queuedRewards,
+                                                      .hits = game.Hits(),
+                                                      .highestRegion = held.progress.HighestUnlockedRegion()}) ==
+                                                 ELeaderboardClaim::Sent;
+                               result.eventBoards += sent ? 1 : 0;
+                               return sent;
+                           }});
+    else if (events.IsEventRunningAndUnlocked())
+        // Away until the board has locked, as a player who comes back to its rewards.
+        actions.push_back({"away to the event's lock", 0.05, [this] {
+                               const int64_t left = client->managers.liveEvents.EventLockTime() - Now();
+                               Restart(std::max<int64_t>(0, left) +
+                                       std::uniform_int_distribution<int64_t>(60, 3600)(random));
+                               ++result.daysPassed;
+                               return true;
+                           }});
 }
 
 void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
@@ -596,11 +671,13 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
     // A challenge at its target, of the day's or the season's sheet, claimed from its card.
     for (const auto& [guid, challenge] : client->playerData.Challenges().ActiveChallenges.Collection)
         if (challenge->ReadyToClaim())
-            actions.push_back({"claim challenge " + guid, 2, [this, guid] {
-                                   client->managers.challenges.ClaimChallenge(guid, false);
-                                   ++result.challengesClaimed;
-                                   return true;
-                               }});
+            actions.push_back(
+                {"claim challenge " + guid, 2, [this, guid, event = challenge->Type == EChallengeType::Event] {
+                     client->managers.challenges.ClaimChallenge(guid, false);
+                     ++result.challengesClaimed;
+                     result.eventChallenges += event ? 1 : 0;
+                     return true;
+                 }});
     // The league's season end: the results menu's button pays the final place and asks for the next season.
     CPlayerDataLeagueManager& league = managers.league;
     if (!league.LeagueGuid().empty() && league.IsLeagueExpired() && !league.WaitForData)
@@ -611,9 +688,15 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
                  CPlayerDataManagers& held = client->managers;
                  const ELeague ended = held.league.CurrentLeague();
                  const int64_t at = Now();
-                 // Until the answer comes, the league's dispatchers are the server's alone to change.
+                 // Until the answer comes, the league's dispatchers are the server's alone to change, and so are
+                 // those on their way to the season's contracts, whose trips end with them.
                  for (const EDispatcher dispatcher : CConfigStatic::Leagues().GetAllLeagueRewardDispatchers())
                      changedOnAnswer.push_back(fmt::format("dispatcher {} ", dispatcher));
+                 for (const CPlayerDataDispatcherDecorator* trip : held.dispatchers.GetBusyDispatchers())
+                     if (const std::optional<std::string> contract = trip->AssignedContract())
+                         if (const CContractDecoratorPtr bound = held.contracts.GetContract(*contract, true);
+                             bound && bound->Contract->Type == EContractType::League)
+                             changedOnAnswer.push_back(fmt::format("dispatcher {} ", trip->Data().Id));
                  held.league.ClaimSeasonReward(
                      {}, {&held.league, [this, &held, ended, at](const CHitClaimLeagueRewardResponse& answer) {
                               changedOnAnswer.clear();

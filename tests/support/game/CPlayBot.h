@@ -48,6 +48,11 @@ public:
         int challengesClaimed = 0;
         int leagueSeasons = 0;
         int buildingUpgrades = 0;
+        /// Of a bot that plays in a live event's days: the event's challenges claimed (counted among the challenges
+        /// too), the tiers of its pass claimed, and its board's rewards claimed.
+        int eventChallenges = 0;
+        int eventTiers = 0;
+        int eventBoards = 0;
         /// Of a bot that kills the server: the kills, and of them those after which the server had kept what the
         /// client had only predicted (a request that it carried out, but whose answer the kill took).
         int kills = 0;
@@ -57,8 +62,10 @@ public:
     };
 
     /// A player who `spendsMoney` also buys the shop's offers for money, on the store's sheet; one who `killsServer`
-    /// kills it now and then in the middle of a step.
-    CPlayBot(std::string preset, uint32_t seed, bool spendsMoney = false, bool killsServer = false);
+    /// kills it now and then in the middle of a step; one `duringAnEvent` starts on a seeded day of the next live
+    /// event's play, when the clock has been moved on to it.
+    CPlayBot(std::string preset, uint32_t seed, bool spendsMoney = false, bool killsServer = false,
+             bool duringAnEvent = false);
 
     /// Plays until `goal` holds, at most `maxSteps` steps, and stops at the first fault.
     SResult Play(const Goal& goal, int maxSteps);
@@ -82,6 +89,9 @@ private:
     void AddRounds(std::vector<SAction>& actions);
     /// The challenges, the league's season end, the city's upgrades and the factories' queues.
     void AddFeatures(std::vector<SAction>& actions);
+    /// The live event: the tiers of its pass, a tier bought for hard currency, the board's rewards once it has locked,
+    /// and time away until it locks.
+    void AddLiveEvent(std::vector<SAction>& actions);
     /// From the level that opens region 2 vehicles wear out: a broken one is repaired, its missing parts bought first.
     void AddRepairs(std::vector<SAction>& actions);
     /// An advert that ended and paid for `paid`: the ads' facade counts it for the challenges, as the server does.

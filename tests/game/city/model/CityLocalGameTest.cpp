@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Brinmoor::Testing {
@@ -412,6 +413,52 @@ TEST(CityAgainstTheServer, ARoadIsLaidAndTakenUpAgain) {
     EXPECT_EQ(again.city.Roads().size(), roads);
     again.ExpectConsistent();
     again.ExpectSameAfterReconnect();
+}
+
+// The kinds of building that the player has seen: the client sends only a kind new to it and takes the server's list
+// from the answer, with the kinds whose requests are still under way; what the server dropped goes.
+TEST(CityAgainstTheServer, TheSeenKindsAreTheServersListAndWhatIsStillUnderWay) {
+    CLocalGame game;
+    ASSERT_TRUE(game.IsConnected());
+    std::vector<ECityBuildingId> unseen;
+    for (const CConfigStaticCityBuildingItem* kind : CConfigStatic::CityBuildings().GetAllBuildings())
+        if (std::ranges::find(game.Snapshot()->City->SeenBuildings, kind->Id) ==
+            game.Snapshot()->City->SeenBuildings.end())
+            unseen.push_back(kind->Id);
+    ASSERT_GE(unseen.size(), 4u);
+    const auto gone = static_cast<ECityBuildingId>(987654);
+    ASSERT_EQ(CConfigStatic::CityBuildings().GetBuilding(gone), nullptr);
+    // A list that an earlier server kept: a kind twice, and one that no longer exists.
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.City->SeenBuildings.insert(state.City->SeenBuildings.end(), {unseen[0], unseen[0], gone});
+    });
+    ASSERT_NE(game.Reconnect(), nullptr);
+    CityAgainstTheServer player(game);
+    ASSERT_EQ(std::ranges::count(player.city.SeenBuildings(), gone), 1);
+    player.ExpectConsistent();
+
+    // Seen on another device meanwhile, which this client learns from the next answer.
+    game.EditState([&](CTransportUserInfoDto& state) { state.City->SeenBuildings.push_back(unseen[1]); });
+    const int stored = player.cityData.SeenBuildings.ServerItemsCount;
+    player.city.SetBuildingSeen(unseen[2]);
+    player.city.SetBuildingSeen(unseen[3]);
+    EXPECT_TRUE(player.city.IsBuildingSeen(unseen[2]) && player.city.IsBuildingSeen(unseen[3]));
+    ASSERT_TRUE(game.PumpUntil([&] { return player.cityData.SeenBuildings.ServerItemsCount != stored; }));
+    EXPECT_TRUE(player.city.IsBuildingSeen(unseen[3])) << "a kind still under way is kept";
+    player.ExpectConsistent();
+    const std::vector<ECityBuildingId> kept = game.Reconnect()->City->SeenBuildings;
+    EXPECT_EQ(player.city.SeenBuildings(), kept);
+    EXPECT_EQ(std::ranges::count(kept, unseen[0]), 1);
+    EXPECT_EQ(std::ranges::count(kept, gone), 0);
+    for (const ECityBuildingId kind : {unseen[1], unseen[2], unseen[3]})
+        EXPECT_EQ(std::ranges::count(kept, kind), 1) << static_cast<int>(kind);
+
+    // A kind seen already sends nothing: taken out of the stored list, a second sighting does not put it back.
+    game.EditState([&](CTransportUserInfoDto& state) { std::erase(state.City->SeenBuildings, unseen[2]); });
+    player.city.SetBuildingSeen(unseen[2]);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(std::ranges::count(game.Reconnect()->City->SeenBuildings, unseen[2]), 0);
+    EXPECT_TRUE(game.Refusals().empty());
 }
 
 }  // namespace

@@ -15,35 +15,40 @@
 namespace Brinmoor::Testing {
 namespace {
 
-/// The presets that the seeds go round, with whether the player pays for offers on the store's sheet.
+/// The presets that the seeds go round, with whether the player pays for offers on the store's sheet, and whether it
+/// plays in the days of the next live event (the store stamps a payment with the device's clock, which the move to
+/// the event does not move, so that one who plays in an event pays for nothing).
 struct SKillPlay {
     const char* preset;
     bool spendsMoney;
+    bool duringAnEvent = false;
 };
 constexpr std::array<SKillPlay, 6> killPlays{{
     {"tutorial-skipped", false},
     {"offer-override", true},
     {"level12", false},
     {"level100", true},
-    {"level350", false},
+    {"level350", false, true},
     // The thirtieth level in a league, whose season the player comes back to the end of.
-    {"league-top", false},
+    {"league-top", false, true},
 }};
 
 /// One seed's play of `steps` steps; its line for the record.
 CPlayBot::SResult PlayKilled(uint32_t seed, int steps) {
     const SKillPlay& play = killPlays[seed % killPlays.size()];
-    CPlayBot bot(play.preset, seed, play.spendsMoney, true);
+    CPlayBot bot(play.preset, seed, play.spendsMoney, true, play.duringAnEvent);
     const CPlayBot::SResult result = bot.Play([](const CPlayerDataManagers&) { return false; }, steps);
     EXPECT_EQ(result.failure, "") << play.preset << " seed " << seed;
     EXPECT_EQ(result.steps, steps) << play.preset << " seed " << seed;
     std::cout
         << fmt::format(
                "kill seed {} ({}): {} steps, {} kills, {} kept unanswered ({} payments), {} restarts, {} paid, {} pass "
-               "tiers, {} challenges, {} league seasons, {} building upgrades{}\n",
+               "tiers, {} challenges, {} league seasons, {} building upgrades, {} event challenges, {} event tiers, "
+               "{} event boards{}\n",
                seed, play.preset, result.steps, result.kills, result.keptUnanswered, result.paymentsKeptUnanswered,
                result.restarts, result.paidForMoney, result.passTiers, result.challengesClaimed, result.leagueSeasons,
-               result.buildingUpgrades, result.failure.empty() ? "" : ", FAILED")
+               result.buildingUpgrades, result.eventChallenges, result.eventTiers, result.eventBoards,
+               result.failure.empty() ? "" : ", FAILED")
         << std::flush;
     return result;
 }

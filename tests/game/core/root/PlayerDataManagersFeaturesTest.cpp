@@ -310,6 +310,64 @@ TEST(PlayerDataManagersFeatures, ALeaguePeriodEndsPaysItsRankAndStartsTheNext) {
     EXPECT_TRUE(restarted.IsConsistent());
 }
 
+// The season's league contracts go at its end: a trip on its way to one ends with them, on both sides alike, and the
+// dispatcher and its vehicle are free again at once.
+TEST(PlayerDataManagersFeatures, ATripToTheSeasonsLeagueContractEndsWithTheSeason) {
+    CLocalGame game("level30");
+    ASSERT_TRUE(game.IsConnected());
+    const int64_t end = game.Snapshot()->League->LeagueEndTime;
+    std::string contractId;
+    EDispatcher dispatcher{};
+    game.EditState([&](CTransportUserInfoDto& state) {
+        state.CustomPlayerData->push_back(
+            {.Id = ECustomPlayerData::FirstLeagueLogged, .Value = {.BoolValue = true, .IntValue = -1}});
+        const auto league =
+            std::ranges::find(state.Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+        ASSERT_NE(league, state.Contracts->Contracts.end()) << "the season offers a league contract";
+        const auto free = std::ranges::find(*state.Dispatchers, EDispatcherStatus::Free, &CDispatcherItemDto::Status);
+        ASSERT_NE(free, state.Dispatchers->end());
+        const auto vehicle = std::ranges::find_if(state.Vehicles->Vehicles, &CVehicleItemDto::IsOwned);
+        ASSERT_NE(vehicle, state.Vehicles->Vehicles.end());
+        contractId = league->Id;
+        dispatcher = free->Id;
+        // Sent before the lock by a slow vehicle, it would arrive a day after the season's end; its load was booked.
+        league->RemainingMaterialAmount = std::max(0, league->RemainingMaterialAmount - 1);
+        *free = {.Id = free->Id,
+                 .Status = EDispatcherStatus::GoForContract,
+                 .Material = league->MaterialToTransport,
+                 .Vehicle = vehicle->Id,
+                 .TransportedMaterialAmount = 1,
+                 .ContractId = league->Id,
+                 .StartTime = end - 7200,
+                 .CompletionTime = end + 86400,
+                 .ExpirationTime = free->ExpirationTime};
+    });
+    ASSERT_FALSE(contractId.empty());
+    game.PassTime(end - game.Hits().ServerTime().EpochTime + 60);
+    ASSERT_NE(game.Reconnect(), nullptr);
+
+    CLocalManagers client(game);
+    const CPlayerDataDispatcherDecorator* trip = client.managers.dispatchers.GetDispatcher(dispatcher);
+    ASSERT_NE(trip, nullptr);
+    ASSERT_EQ(trip->Data().Status.LocalValue, EDispatcherStatus::GoForContract);
+    bool claimed = false;
+    client.managers.league.ClaimSeasonReward(
+        {}, Platform::Unowned([&](const CHitClaimLeagueRewardResponse&) { claimed = true; }));
+    ASSERT_TRUE(game.PumpUntil([&] { return claimed; }));
+    EXPECT_EQ(client.managers.contracts.GetContract(contractId, true), nullptr);
+    EXPECT_EQ(trip->Data().Status.LocalValue, EDispatcherStatus::Free);
+    EXPECT_EQ(trip->Data().Status.ServerValue, EDispatcherStatus::Free);
+    EXPECT_TRUE(client.managers.dispatchers.IsFreeDispatcherAvailable());
+    ASSERT_TRUE(client.IsConsistent());
+    EXPECT_THAT(client.peers.errors, IsEmpty());
+
+    const std::shared_ptr<CTransportUserInfoDto> after = game.Reconnect();
+    ASSERT_NE(after, nullptr);
+    const auto stored = std::ranges::find(*after->Dispatchers, dispatcher, &CDispatcherItemDto::Id);
+    ASSERT_NE(stored, after->Dispatchers->end());
+    EXPECT_EQ(stored->Status, EDispatcherStatus::Free);
+}
+
 TEST(PlayerDataManagersFeatures, TheDaysEventPaysATierOfItsPass) {
     CLocalGame game("level30");
     ASSERT_TRUE(game.IsConnected());
