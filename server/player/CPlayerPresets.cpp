@@ -51,7 +51,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 #include <unordered_set>
@@ -79,20 +82,13 @@ int EarliestLevel(const StoryItem& story) {
 }
 
 constexpr int64_t secondsPerDay = 86400;
+/// How long the rank-up preset's places hold from its clock on: time to look at the ranking, collect the contract and
+/// look again, while the rivals go on playing.
+constexpr int64_t rankUpHoldSeconds = 600;
+/// A league preset draws its group again while the group leaves no room for its places; nearly every group does.
+constexpr int mostGroupsDrawn = 64;
 
-/// The period that a league preset plays in, before its league contracts are drawn: two days into the lowest league's,
-/// or a fresh one of the first silver league.
-void SetUpLeaguePeriod(CTransportUserInfoDto& state, ELeaguePreset preset, int64_t now) {
-    CLeagueDto& league = *state.League;
-    if (preset == ELeaguePreset::RankUp) {
-        league.LeagueEndTime -= 2 * secondsPerDay;
-        league.LeagueLockTime -= 2 * secondsPerDay;
-    } else if (preset == ELeaguePreset::BottomAtLock) {
-        Leagues::StartPeriod(state, ELeague::Silver1, now, CServerData::GetDeterministicHashCode(league.LeagueGuid));
-    }
-}
-
-/// The rivals' points at `at`, the most first; the group's rows stay as they are.
+/// Each rival's points at `at`, in the group's order; the group's rows stay as they are.
 std::vector<int> RivalPointsAt(CTransportUserInfoDto& state, int64_t at) {
     const std::optional<std::vector<CCompetitionPlayerDto>> kept = state.League->Players;
     Leagues::AdvanceRivals(state, at);
@@ -101,38 +97,92 @@ std::vector<int> RivalPointsAt(CTransportUserInfoDto& state, int64_t at) {
         if (player.PublicUid != state.Profile->PublicUid)
             points.push_back(player.Points);
     state.League->Players = kept;
-    std::ranges::sort(points, std::greater<>());
     return points;
 }
 
-/// Points halfway between the rivals that a player at `place` (from 0) has above and below, so that the rivals'
-/// next actions keep the place for a while; one more than the rival below when the two above and below are level.
-int PointsAtPlace(const std::vector<int>& rivals, int place) {
-    const int above = place == 0 ? rivals.front() + 200 : rivals.at(place - 1);
-    const int below = place < static_cast<int>(rivals.size()) ? rivals.at(place) : -1;
-    return below + std::max(1, (above - below) / 2);
+/// Points that stand a player at `place` (from 0) among the rivals all the while that their points grow from `early`
+/// to `late` (a rival's at the same index in both): fewer than each of the `place` rivals with the most late points
+/// has early, and more than any other rival has late. Halfway between, so that no tie, which the points' times and
+/// the ids would settle, decides the place; none when the rivals leave no such points.
+std::optional<int> PointsHoldingPlace(const std::vector<int>& early, const std::vector<int>& late, int place) {
+    std::vector<size_t> order(late.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, std::greater<>(), [&](size_t rival) { return late[rival]; });
+    const int below = place < static_cast<int>(order.size()) ? late[order[static_cast<size_t>(place)]] : -1;
+    int above = place == 0 ? below + 200 : std::numeric_limits<int>::max();
+    for (int rank = 0; rank < place; ++rank)
+        above = std::min(above, early[order[static_cast<size_t>(rank)]]);
+    if (above - below < 2)
+        return std::nullopt;
+    return below + (above - below) / 2;
+}
+
+/// A league preset's points, and those of its league contract to collect.
+struct SLeagueStanding {
+    int points = 0;
+    int contractPoints = 0;
+};
+
+/// The standing of a league preset in the group as drawn, if the group leaves room for the preset's places: third at
+/// the lock; seventh, and fourth with the contract collected, from the preset's clock for a while.
+std::optional<SLeagueStanding> StandingInGroup(CTransportUserInfoDto& state, ELeaguePreset preset, int64_t now) {
+    switch (preset) {
+    case ELeaguePreset::None:
+    case ELeaguePreset::BottomAtLock: return SLeagueStanding{};
+    case ELeaguePreset::TopAtLock: {
+        const std::vector<int> atLock = RivalPointsAt(state, state.League->LeagueLockTime);
+        const std::optional<int> third = PointsHoldingPlace(atLock, atLock, 2);
+        if (!third)
+            return std::nullopt;
+        return SLeagueStanding{.points = *third};
+    }
+    case ELeaguePreset::RankUp: {
+        const std::vector<int> early = RivalPointsAt(state, now);
+        const std::vector<int> late = RivalPointsAt(state, now + rankUpHoldSeconds);
+        const std::optional<int> seventh = PointsHoldingPlace(early, late, 6);
+        const std::optional<int> fourth = PointsHoldingPlace(early, late, 3);
+        if (!seventh || !fourth)
+            return std::nullopt;
+        return SLeagueStanding{.points = *seventh, .contractPoints = *fourth - *seventh};
+    }
+    }
+    return std::nullopt;
+}
+
+/// The period that a league preset plays in, before its league contracts are drawn: two days into the lowest league's,
+/// or a fresh one of the first silver league. Its group is the one that the league started with, or, if that group
+/// leaves no room for the preset's places, the first drawn after it that does.
+SLeagueStanding SetUpLeaguePeriod(CTransportUserInfoDto& state, ELeaguePreset preset, int64_t now) {
+    int64_t start = now;
+    if (preset == ELeaguePreset::RankUp) {
+        start -= 2 * secondsPerDay;
+        state.League->LeagueEndTime -= 2 * secondsPerDay;
+        state.League->LeagueLockTime -= 2 * secondsPerDay;
+    } else if (preset == ELeaguePreset::BottomAtLock) {
+        Leagues::StartPeriod(state, ELeague::Silver1, now,
+                             CServerData::GetDeterministicHashCode(state.League->LeagueGuid));
+    }
+    for (int drawn = 0; drawn < mostGroupsDrawn; ++drawn) {
+        if (const std::optional<SLeagueStanding> standing = StandingInGroup(state, preset, now))
+            return *standing;
+        Leagues::StartPeriod(state, state.League->CurrentLeague, start,
+                             CServerData::GetDeterministicHashCode(state.League->LeagueGuid));
+    }
+    throw std::logic_error("no league group leaves room for the preset's places");
 }
 
 /// The player's points and league contract of a league preset, once the period's contracts are drawn.
-void SetUpLeagueStanding(CTransportUserInfoDto& state, ELeaguePreset preset, int64_t now) {
-    CLeagueDto& league = *state.League;
-    switch (preset) {
-    case ELeaguePreset::None:
-    case ELeaguePreset::BottomAtLock: break;
-    case ELeaguePreset::TopAtLock:
-        league.LeaguePoints = PointsAtPlace(RivalPointsAt(state, league.LeagueLockTime), 2);
-        break;
-    case ELeaguePreset::RankUp: {
-        const std::vector<int> rivals = RivalPointsAt(state, now);
-        league.LeaguePoints = PointsAtPlace(rivals, 6);
+void SetUpLeagueStanding(CTransportUserInfoDto& state, ELeaguePreset preset, const SLeagueStanding& standing,
+                         int64_t now) {
+    if (preset == ELeaguePreset::TopAtLock || preset == ELeaguePreset::RankUp)
+        state.League->LeaguePoints = standing.points;
+    if (preset == ELeaguePreset::RankUp) {
         const auto contract =
             std::ranges::find(state.Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
         if (contract == state.Contracts->Contracts.end())
             throw std::logic_error("the league preset has no league contract");
         contract->RemainingMaterialAmount = 0;
-        contract->Rewards.LeaguePoints = PointsAtPlace(rivals, 3) - league.LeaguePoints;
-        break;
-    }
+        contract->Rewards.LeaguePoints = standing.contractPoints;
     }
     Leagues::AdvanceRivals(state, now);
 }
@@ -168,9 +218,9 @@ public:
         StandAtGoal(preset.goal, preset.goalReached);
         // A player in a league holds its contracts on the places that the casual ones leave to them.
         if (Leagues::StartIfDue(*state, now)) {
-            SetUpLeaguePeriod(*state, preset.league, now);
+            const SLeagueStanding standing = SetUpLeaguePeriod(*state, preset.league, now);
             CSideContracts(*state, now).FillLeaguePositions(state->League->CurrentLeague, 0);
-            SetUpLeagueStanding(*state, preset.league, now);
+            SetUpLeagueStanding(*state, preset.league, standing, now);
         }
         CSideContracts(*state, now).FillOpenPositions();
         // Before the fifth level a player owns what the game gave: the starting fleet, the first crate's vehicle and

@@ -202,56 +202,67 @@ int OwnPlace(const CTransportUserInfoDto& state) {
            1;
 }
 
-/// A stored player made from a preset, at the presets' own clock.
-Testing::CStoredPlayer FromPreset(std::string_view name) {
-    return Testing::CStoredPlayer(start, [name](CTransportUserInfoDto& state) {
-        const SPlayer own{.id = 1, .publicUid = state.Profile->PublicUid, .created = start};
+/// A stored player made from a preset, at the presets' own clock, with the public id `publicUid` if it has one.
+Testing::CStoredPlayer FromPreset(std::string_view name, std::string_view publicUid) {
+    return Testing::CStoredPlayer(start, [name, publicUid](CTransportUserInfoDto& state) {
+        const SPlayer own{.id = 1,
+                          .publicUid = publicUid.empty() ? state.Profile->PublicUid : std::string(publicUid),
+                          .created = start};
         const auto preset = CPlayerPresets::Make(name, own, 0, start);
         ASSERT_NE(preset, nullptr);
         state = *preset;
     });
 }
 
+// The public id draws the group. Besides a new account's own, ids whose groups once left the places to a tie or to a
+// rival's next action: level rivals around the seventh place, around the fourth, and around the third at the lock;
+// rivals one point apart there; a rival who passes the fourth place within the minute before the collect.
 TEST(LeaguePresets, StandAtThePlacesThatTheirJourneysPlay) {
-    // Seventh, and fourth once the delivered league contract is collected.
-    Testing::CStoredPlayer rankUp = FromPreset("league-rank-up");
-    const auto before = rankUp.State();
-    ASSERT_EQ(before->League->CurrentLeague, ELeague::Wood1);
-    EXPECT_EQ(OwnPlace(*before), 7);
-    const auto contract =
-        std::ranges::find(before->Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
-    ASSERT_NE(contract, before->Contracts->Contracts.end());
-    EXPECT_EQ(contract->RemainingMaterialAmount, 0);
-    rankUp.now += 60;
-    ASSERT_EQ(rankUp.Send(CHitCollectContractRequest{.ContractId = contract->Id}).Error, EErrorState::Ok);
-    EXPECT_EQ(OwnPlace(*rankUp.State()), 4);
+    for (const std::string_view publicUid :
+         {"", "2dff5776-d703-4b71-8f17-93ed68ab0ccb", "6e3b4fd1-e310-4e29-89f2-82f93c6a3a9b",
+          "5f2a311e-fed3-407a-8555-6db76e6265f5", "843e4ac6-1728-4329-a87f-741f41c4901f",
+          "7755cb54-afb7-4802-972e-b1770c51a26f"}) {
+        SCOPED_TRACE(publicUid);
+        // Seventh, and fourth once the delivered league contract is collected.
+        Testing::CStoredPlayer rankUp = FromPreset("league-rank-up", publicUid);
+        const auto before = rankUp.State();
+        ASSERT_EQ(before->League->CurrentLeague, ELeague::Wood1);
+        EXPECT_EQ(OwnPlace(*before), 7);
+        const auto contract =
+            std::ranges::find(before->Contracts->Contracts, EContractType::League, &CContractItemDto::Type);
+        ASSERT_NE(contract, before->Contracts->Contracts.end());
+        EXPECT_EQ(contract->RemainingMaterialAmount, 0);
+        rankUp.now += 60;
+        ASSERT_EQ(rankUp.Send(CHitCollectContractRequest{.ContractId = contract->Id}).Error, EErrorState::Ok);
+        EXPECT_EQ(OwnPlace(*rankUp.State()), 4);
 
-    // Third at the lock, and so promoted; without a point in a silver league, so among the last six (a rival who
-    // gave up may stand below), and demoted.
-    struct SAtLock {
-        std::string_view preset;
-        ELeague league;
-        int leastPlace;
-        int mostPlace;
-        ELeague next;
-    };
-    for (const SAtLock& atLock : {SAtLock{"league-top", ELeague::Wood1, 3, 3, ELeague::Wood2},
-                                  SAtLock{"league-bottom", ELeague::Silver1, 15, 20, ELeague::Bronze3}}) {
-        SCOPED_TRACE(atLock.preset);
-        Testing::CStoredPlayer player = FromPreset(atLock.preset);
-        const auto state = player.State();
-        ASSERT_EQ(state->League->CurrentLeague, atLock.league);
-        player.now = state->League->LeagueEndTime + 1;
-        const CHitGetLeagueResultsResponse results = player.Send(CHitGetLeagueResultsRequest{});
-        ASSERT_EQ(results.Error, EErrorState::Ok);
-        const int place = static_cast<int>(std::ranges::find(results.FinalStandings, state->Profile->PublicUid,
-                                                             &CCompetitionPlayerDto::PublicUid) -
-                                           results.FinalStandings.begin()) +
-                          1;
-        EXPECT_GE(place, atLock.leastPlace);
-        EXPECT_LE(place, atLock.mostPlace);
-        ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
-        EXPECT_EQ(player.State()->League->CurrentLeague, atLock.next);
+        // Third at the lock, and so promoted; without a point in a silver league, so among the last six (a rival who
+        // gave up may stand below), and demoted.
+        struct SAtLock {
+            std::string_view preset;
+            ELeague league;
+            int leastPlace;
+            int mostPlace;
+            ELeague next;
+        };
+        for (const SAtLock& atLock : {SAtLock{"league-top", ELeague::Wood1, 3, 3, ELeague::Wood2},
+                                      SAtLock{"league-bottom", ELeague::Silver1, 15, 20, ELeague::Bronze3}}) {
+            SCOPED_TRACE(atLock.preset);
+            Testing::CStoredPlayer player = FromPreset(atLock.preset, publicUid);
+            const auto state = player.State();
+            ASSERT_EQ(state->League->CurrentLeague, atLock.league);
+            player.now = state->League->LeagueEndTime + 1;
+            const CHitGetLeagueResultsResponse results = player.Send(CHitGetLeagueResultsRequest{});
+            ASSERT_EQ(results.Error, EErrorState::Ok);
+            const int place = static_cast<int>(std::ranges::find(results.FinalStandings, state->Profile->PublicUid,
+                                                                 &CCompetitionPlayerDto::PublicUid) -
+                                               results.FinalStandings.begin()) +
+                              1;
+            EXPECT_GE(place, atLock.leastPlace);
+            EXPECT_LE(place, atLock.mostPlace);
+            ASSERT_EQ(player.Send(CHitClaimLeagueRewardRequest{}).Error, EErrorState::Ok);
+            EXPECT_EQ(player.State()->League->CurrentLeague, atLock.next);
+        }
     }
 }
 
