@@ -13,11 +13,6 @@ namespace LocalServer::LeagueContracts {
 
 namespace {
 
-bool IsRunning(const CTransportUserInfoDto& state, int64_t now) {
-    return state.League && state.League->CurrentLeague != ELeague::None && now < state.League->LeagueLockTime &&
-           state.Contracts && state.Progress;
-}
-
 int64_t Counter(CPlayerSession& session, std::string_view name) {
     CStatement select(session.Context().database,
                       "SELECT value FROM player_counters WHERE player_id = ?1 AND name = ?2");
@@ -44,9 +39,14 @@ int CollectedToday(CPlayerSession& session) {
 
 }  // namespace
 
+bool IsOpen(const CTransportUserInfoDto& state, int64_t at) {
+    return state.League && state.League->CurrentLeague != ELeague::None && at < state.League->LeagueLockTime &&
+           state.Contracts && state.Progress;
+}
+
 std::vector<CContractItemDto> Fill(CPlayerSession& session) {
     CTransportUserInfoDto& state = session.State();
-    if (!IsRunning(state, session.Now()))
+    if (!IsOpen(state, session.Now()))
         return {};
     return CSideContracts(state, session.Now())
         .FillLeaguePositions(state.League->CurrentLeague, CollectedToday(session));
@@ -60,7 +60,7 @@ void Drop(CTransportUserInfoDto& state) {
 
 bool Collected(CPlayerSession& session, const CContractItemDto& contract, int64_t at) {
     CTransportUserInfoDto& state = session.State();
-    if (!IsRunning(state, at) || contract.Rewards.LeaguePoints < 0 ||
+    if (!IsOpen(state, at) || contract.Rewards.LeaguePoints < 0 ||
         state.League->LeaguePoints > std::numeric_limits<int>::max() - contract.Rewards.LeaguePoints)
         return false;
     const int collected = CollectedToday(session);

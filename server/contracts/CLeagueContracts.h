@@ -9,6 +9,8 @@
 
 namespace LocalServer::LeagueContracts {
 
+/// A league period runs for the player and has not locked by `at`: only then do its contracts take trips and pay.
+[[nodiscard]] bool IsOpen(const CTransportUserInfoDto& state, int64_t at);
 /// The new league contracts, also added to the held ones; none unless a league period runs and is not locked.
 std::vector<CContractItemDto> Fill(CPlayerSession& session);
 /// The held league contracts go, as when their period ends.

@@ -2,6 +2,7 @@
 // and ending trips at once for hard currency. Each record is replayed at its own time: trips that ended by then are
 // settled first, so the server's dispatchers run by the same clock as the client's.
 
+#include "server/contracts/CLeagueContracts.h"
 #include "server/dispatch/CSettledTrips.h"
 #include "server/dispatch/CTripContracts.h"
 #include "server/events/CServerChallenges.h"
@@ -224,8 +225,11 @@ CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoFo
         SettleTrips(session, start);
         const std::optional<ITripContracts::SContract> contract = contracts.Find(record.ContractId);
         CDispatcherItemDto* dispatcher = ReadyToSend(session, record.Dispatcher, record.VehicleId, start);
+        // A league contract takes no load once its period has locked: it could never be collected, and the load
+        // would be lost.
         if (!contract || contract->UnlockTime > start || contract->Remaining <= 0 || !dispatcher ||
-            session.Stock(contract->Material) <= 0)
+            session.Stock(contract->Material) <= 0 ||
+            (contract->Type == EContractType::League && !LeagueContracts::IsOpen(state, start)))
             return session.Refuse(EErrorState::InternalHitError);
         const CVehicleItemDto& vehicle = *FindOwnedVehicle(state, record.VehicleId);
         const int load = CDispatchTrips::ContractTripLoad(

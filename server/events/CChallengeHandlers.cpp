@@ -36,8 +36,10 @@ CClaimChallengeResponse Claim(CRequestContext& context, const CClaimChallengeReq
         return session.Refuse(EErrorState::InternalHitError);
     auto& active = challenges->ActiveChallenges;
     const auto found = std::ranges::find(active, request.Guid, &CChallengeDto::Guid);
+    // An event's challenges pay only while it runs: from its lock on they count as none, even those completed before.
     if (found == active.end() || found->IsClaimed || found->ProgressPoints < found->TargetProgressPoints ||
-        (request.DoubleReward && !found->CanBeDoubledForAd))
+        (request.DoubleReward && !found->CanBeDoubledForAd) ||
+        (found->Type == EChallengeType::Event && !LiveEvents::IsRunning(session.State(), session.Now())))
         return session.Refuse(EErrorState::InternalHitError);
     for (SCurrency reward : found->Rewards) {
         reward.Value *= request.DoubleReward ? 2 : 1;

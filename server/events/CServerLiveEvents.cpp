@@ -343,6 +343,10 @@ bool AdvanceBoard(CTransportUserInfoDto& state, int64_t now) {
     return !Leaderboard::Advance(state, now).empty();
 }
 
+bool IsRunning(const CTransportUserInfoDto& state, int64_t now) {
+    return IsRunning(state.LiveEvents.get(), now);
+}
+
 std::optional<CChallengeDto> NextChallenge(const CTransportUserInfoDto& state) {
     const CPlayerDataLiveEventsDto* events = state.LiveEvents.get();
     const auto* event = events ? dynamic_cast<const CConfigStaticLiveEventChallenge*>(

@@ -16,6 +16,8 @@ bool AssignIfDue(CTransportUserInfoDto& state, int64_t now);
 /// Moves the board's rivals on to `now`, never past the lock, and the player's row to the player's tokens, as at a
 /// connect; true when a row moved.
 bool AdvanceBoard(CTransportUserInfoDto& state, int64_t now);
+/// The player's event has opened and not locked by `now`: only then do its challenges take progress and claims.
+[[nodiscard]] bool IsRunning(const CTransportUserInfoDto& state, int64_t now);
 /// The event's next challenge for the player, which stands in for one claimed or discarded; none when the event has
 /// no challenges or none more that the player's level allows.
 std::optional<CChallengeDto> NextChallenge(const CTransportUserInfoDto& state);

@@ -197,7 +197,7 @@ private:
     SPlayerDataScreens screens;
     /// Without a notifications service none is made.
     std::optional<CNotificationsAdapter> notifications;
-    CContractTripsAdapter contractTrips{contracts, dispatchers};
+    CContractTripsAdapter contractTrips{contracts, dispatchers, league};
     CStoryGoalsAdapter storyGoals{storyProgression};
     CWarehouseAdapter warehouse{materials};
     CPityAdapter pity{pityGatcha};

@@ -22,7 +22,9 @@ std::optional<SDispatchContract> CContractTripsAdapter::FindContract(const std::
         return std::nullopt;
     return SDispatchContract{.TravelTime = contract->Contract->TravelTime,
                              .Type = contract->Contract->Type,
-                             .Story = contract->Contract->ContractStoryContext.Story};
+                             .Story = contract->Contract->ContractStoryContext.Story,
+                             .Locked = contract->Contract->Type == ServerData::EContractType::League &&
+                                       league.IsLeagueLocked()};
 }
 
 int CContractTripsAdapter::GetMaterialMissingForContract(const std::string& contractId) const {

@@ -47,8 +47,9 @@ class CContractTripsAdapter final : public IDispatchContracts,
                                     public IContractDispatchers,
                                     public IStoryContractsFinished {
 public:
-    CContractTripsAdapter(CPlayerDataContractsManager& contracts, CPlayerDataDispatchersManager& dispatchers)
-        : contracts(contracts), dispatchers(dispatchers) {}
+    CContractTripsAdapter(CPlayerDataContractsManager& contracts, CPlayerDataDispatchersManager& dispatchers,
+                          const CPlayerDataLeagueManager& league)
+        : contracts(contracts), dispatchers(dispatchers), league(league) {}
 
     std::optional<SDispatchContract> FindContract(const std::string& contractId) const override;
     int GetMaterialMissingForContract(const std::string& contractId) const override;
@@ -69,6 +70,7 @@ public:
 private:
     CPlayerDataContractsManager& contracts;
     CPlayerDataDispatchersManager& dispatchers;
+    const CPlayerDataLeagueManager& league;
 };
 
 /// The story's goals that the challenges, the factories and the hired dispatchers advance.

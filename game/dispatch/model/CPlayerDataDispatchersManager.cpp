@@ -209,6 +209,11 @@ CPlayerDataDispatchersManager::DispatchVehicleWithMaterial(EVehicleId vehicle, E
         return EDispatcherErrorState::NotEnoughPlayerMaterial;
     if (contracts->GetMaterialMissingForContract(contractId) == 0)
         return EDispatcherErrorState::MaterialFullyTransported;
+    // The server takes no load for a league contract once its period has locked; the load would be lost.
+    if (const std::optional<SDispatchContract> found = contracts->FindContract(contractId); found && found->Locked) {
+        Platform::Log::Warning("No trip to the league contract {0}: its league has locked", contractId);
+        return EDispatcherErrorState::None;
+    }
     if (!vehicles->IsVehicleFree(vehicle))
         return EDispatcherErrorState::VehicleIsAlreadyUsed;
     if (vehicles->IsVehicleBroken(vehicle))

@@ -43,6 +43,8 @@ struct SDispatchContract {
     ServerData::EContractType Type{};
     /// `None` for a contract outside the story.
     ServerData::EStoryContract Story{};
+    /// A league contract whose league period has locked: no trip goes to it any more.
+    bool Locked = false;
 };
 
 /// The player's contracts, as trips serve them.

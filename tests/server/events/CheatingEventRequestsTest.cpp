@@ -7,13 +7,15 @@
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/Contracts.h"
+#include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/League.h"
 #include "serverdata/protocol/messages/LiveEvents.h"
 #include "serverdata/protocol/messages/Shop.h"
-#include "tests/server/CStoredPlayer.h"
+#include "tests/server/CCheats.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace LocalServer {
@@ -64,6 +66,36 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     ASSERT_FALSE(leagueContract.empty());
     ASSERT_FALSE(eventChallenge.empty());
     const ELiveEvent event = state->LiveEvents->LiveEventId;
+    ASSERT_GT(state->League->LeagueLockTime, now);
+    ASSERT_GT(state->LiveEvents->EventLockTime, now);
+
+    // A trip to the league contract, with its material in the warehouse, and the event challenge at its target;
+    // `locked` moves the lock of the league or of the event to just before now.
+    const auto withStock = [&](bool locked) {
+        return [&, locked](CTransportUserInfoDto& edited) {
+            const auto& held = edited.Contracts->Contracts;
+            const auto contract = std::ranges::find(held, leagueContract, &CContractItemDto::Id);
+            edited.Materials = std::vector{CMaterialItemDto{.Id = contract->MaterialToTransport, .Amount = 50}};
+            if (locked)
+                edited.League->LeagueLockTime = now - 1;
+        };
+    };
+    const auto trip = [&] {
+        CHitGoForContractRequest request;
+        request.GoForContractRecords = {
+            {leagueContract, state->Vehicles->Vehicles.front().Id, state->Dispatchers->front().Id, now}};
+        return player.Send(std::move(request)).Error;
+    };
+    const auto complete = [&](bool locked) {
+        return [&, locked](CTransportUserInfoDto& edited) {
+            for (CChallengeDto& challenge : edited.Challenges->ActiveChallenges)
+                if (challenge.Guid == eventChallenge)
+                    challenge.ProgressPoints = challenge.TargetProgressPoints;
+            if (locked)
+                edited.LiveEvents->EventLockTime = now - 1;
+        };
+    };
+    const auto claim = [&] { return player.Send(CClaimChallengeRequest{.Guid = eventChallenge}).Error; };
 
     const auto buy = [&](std::string guid) {
         return [&player, guid] { return player.Send(CHitBuyFromLeagueShopRequest{.Guid = guid}).Error; };
@@ -134,6 +166,10 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
              return error;
          }},
         {"a reveal of no special offer", seen()},
+        {"a trip to a league contract after the league locked",
+         [&] { return Testing::WhileStored(player, withStock(true), trip); }},
+        {"an event challenge completed before the event locked, claimed after",
+         [&] { return Testing::WhileStored(player, complete(true), claim); }},
     };
     const std::string before = player.Stored();
     for (const SCheat& cheat : cheats) {
@@ -141,6 +177,10 @@ TEST(CheatingEventRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         EXPECT_NE(cheat.send(), EErrorState::Ok);
         EXPECT_EQ(player.Stored(), before);
     }
+    // Before the locks, the same trip and the same claim are taken.
+    EXPECT_EQ(Testing::WhileStored(player, withStock(false), trip), EErrorState::Ok);
+    EXPECT_EQ(Testing::WhileStored(player, complete(false), claim), EErrorState::Ok);
+    EXPECT_TRUE(player.Stored() == before);
     // The fair form of the first is taken, once: its one charge is spent.
     EXPECT_EQ(buy("fair")(), EErrorState::Ok);
     const std::string bought = player.Stored();

@@ -74,7 +74,8 @@ struct CFakeContracts final : IDispatchContracts {
         const auto found = contracts.find(id);
         if (found == contracts.end())
             return std::nullopt;
-        return SDispatchContract{found->second.dto.TravelTime, found->second.dto.Type};
+        return SDispatchContract{
+            .TravelTime = found->second.dto.TravelTime, .Type = found->second.dto.Type, .Locked = locked.contains(id)};
     }
     int GetMaterialMissingForContract(const std::string& id) const override {
         const auto found = contracts.find(id);
@@ -96,6 +97,8 @@ struct CFakeContracts final : IDispatchContracts {
     std::map<std::string, SContract> contracts;
     std::set<std::string> delivered;
     std::set<ServerData::EStoryContract> finishedStories;
+    /// League contracts whose league has locked.
+    std::set<std::string> locked;
 };
 
 struct CDispatchWorld {

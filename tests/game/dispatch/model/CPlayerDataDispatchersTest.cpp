@@ -81,6 +81,34 @@ TEST_F(DispatchTrips, AContractTripCarriesWhatTheContractMissesTheWarehouseHolds
     EXPECT_THAT(contracts.delivered, ElementsAre("c"));
 }
 
+TEST_F(DispatchTrips, NoTripGoesToALeagueContractOnceItsLeagueHasLocked) {
+    CContractItemDto league{.Id = "league",
+                            .Type = EContractType::League,
+                            .MaterialToTransport = bucket,
+                            .RemainingMaterialAmount = 10,
+                            .TravelTime = 60};
+    contracts.contracts.emplace("league", Testing::CFakeContracts::SContract{league, CDataInt(10)});
+    contracts.locked.insert("league");
+    materials.AddMaterial(bucket, 4);
+    const int held = materials.GetAmount(bucket);
+    const ::Testing::LogCapture log;
+    CPlayerDataDispatcherDecorator* sent = nullptr;
+    EXPECT_EQ(dispatchers.DispatchVehicleWithMaterial(truck, bucket, "league", &sent), EDispatcherErrorState::None);
+    EXPECT_EQ(sent, nullptr);
+    EXPECT_THAT(log.Warnings(), ElementsAre("No trip to the league contract league: its league has locked"));
+    // Nothing left the warehouse, nothing was booked and nobody went.
+    EXPECT_EQ(materials.GetAmount(bucket), held);
+    EXPECT_EQ(contracts.GetMaterialMissingForContract("league"), 10);
+    EXPECT_EQ(vehicles.State(truck), Testing::EFakeVehicleState::Free);
+    EXPECT_TRUE(dispatchers.GetBusyDispatchers().empty());
+
+    // While the league runs, the same trip goes.
+    contracts.locked.clear();
+    EXPECT_EQ(dispatchers.DispatchVehicleWithMaterial(truck, bucket, "league", &sent),
+              EDispatcherErrorState::EverythingOk);
+    EXPECT_EQ(contracts.GetMaterialMissingForContract("league"), 10 - held);
+}
+
 TEST_F(DispatchTrips, AnExpiredDispatcherWithALoadToCollectDoesNotHideAFreeOne) {
     CDispatcherItem& peter = dispatchers.GetDispatcher(EDispatcher::Peter)->Data();
     peter.UpdateData({.Id = EDispatcher::Peter,

@@ -174,6 +174,37 @@ TEST_F(DispatchMenuRules, ACardCarriesNoMoreThanTheWarehouseHoldsAndTheContractM
     EXPECT_EQ(CDispatchMenuVehicleItem::AmountText(7, true), "+7");
 }
 
+/// The league's lock reaches the trips through the contracts that the dispatchers see: a trip to a league contract
+/// whose period has locked would carry a load that can never be collected.
+TEST_F(DispatchMenuRules, NoVehicleLeavesForALeagueContractOnceTheLeagueHasLocked) {
+    const CContractItem& story = *StoryContract()->Contract;
+    const EMaterialId material = story.MaterialToTransport;
+    CContractItemDto league{.Id = "league",
+                            .Type = EContractType::League,
+                            .Customer = story.Customer,
+                            .Region = story.Region,
+                            .MaterialToTransport = material,
+                            .InitialMaterialAmount = story.InitialMaterialAmount,
+                            .RemainingMaterialAmount = story.InitialMaterialAmount,
+                            .TravelTime = story.TravelTime,
+                            .ContractPosition = story.ContractPosition};
+    ASSERT_NE(M().contracts.AddContract(league), nullptr);
+    M().materials.AddMaterial(material, 5);
+    const int stock = M().materials.GetMaterial(material).Amount.LocalValue;
+    const int missing = M().contracts.GetMaterialMissingForContract("league");
+    ASSERT_GT(missing, 0);
+    client->playerData.League().LeagueLockTime = game.Hits().ServerTime().EpochTime - 10;
+    ASSERT_TRUE(M().league.IsLeagueLocked());
+
+    const ::Testing::LogCapture log;
+    EXPECT_EQ(M().dispatchers.DispatchVehicleWithMaterial(FirstVehicle().Id(), material, "league"),
+              EDispatcherErrorState::None);
+    EXPECT_EQ(M().materials.GetMaterial(material).Amount.LocalValue, stock);
+    EXPECT_EQ(M().contracts.GetMaterialMissingForContract("league"), missing);
+    EXPECT_TRUE(M().dispatchers.GetBusyDispatchers().empty());
+    EXPECT_FALSE(log.Warnings().empty());
+}
+
 TEST_F(DispatchMenuRules, JacobIsOfferedForAnAdvertOnlyWhileTheDaysUsesLast) {
     CRemainingAds* record = M().ads.Get(EAdType::DispatcherJacob);
     ASSERT_NE(record, nullptr);
