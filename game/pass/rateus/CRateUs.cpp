@@ -189,7 +189,7 @@ void CRateUsMenu::OnRate() {
 void CRateUsMenu::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
     const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    titleText->SetText(translation ? translation->GetText("RateUs.Title").value_or("") : "", true);
+    titleText->SetText(translation ? translation->GetText("RateUs.Title").value_or("") : "", false);
     if (animaRenderer) {
         animaRenderer->SetAnimaModel(EAnimaModelId::Vuzir);
         animaRenderer->SetActive(true);

@@ -73,7 +73,8 @@ TEST_F(RateUsInTheGame, TheCommentatorTalksInThePromptsOwnPose) {
     ASSERT_NE(opened, entered->end()) << "the commentator talked in the prompt";
     EXPECT_EQ(std::find(opened, entered->end(), CAnimaRenderer::IsTalkingHash), entered->end())
         << "nor in the tutorial's pose while the prompt is open";
-    EXPECT_EQ(vuzir->CurrentState(1), CAnimaRenderer::RateUsNotTalkingHash) << "he is still once the title is shown";
+    EXPECT_EQ(vuzir->CurrentState(1), CAnimaRenderer::RateUsNotTalkingHash)
+        << "he is still once the title is shown: " << fmt::format("{}", fmt::join(*entered, ","));
 }
 
 }  // namespace
