@@ -43,12 +43,16 @@ inline EErrorState WhileStored(CStoredPlayer& store, const std::function<void(CT
     return error;
 }
 
-/// A table's fixture: one stored player at the server's clock `now`, and the errors of the requests sent for it.
+/// A table's fixture: one stored player at the server's clock `now` (changed by `setUp` before it is first stored),
+/// and the errors of the requests sent for it.
 class CCheatTable : public testing::Test {
 protected:
-    explicit CCheatTable(int64_t now) : store(now) {}
+    explicit CCheatTable(int64_t now, const std::function<void(CTransportUserInfoDto&)>& setUp = {})
+        : store(now, setUp) {}
 
     EErrorState Send(auto request) { return store.Send(std::move(request)).Error; }
+    /// The error of `request`, sent at the client time `time`: a clock late, early or ahead of the server's.
+    EErrorState Send(auto request, int64_t time) { return store.ErrorAt(std::move(request), time); }
     /// The error of `request`, sent while the stored player is changed by `change`, and put back after.
     EErrorState While(const std::function<void(CTransportUserInfoDto&)>& change, auto request) {
         return WhileStored(store, change, [&] { return Send(request); });

@@ -189,11 +189,11 @@ void CRateUsMenu::OnRate() {
 void CRateUsMenu::MenuOpenStart() {
     CMenuQuentaBase::MenuOpenStart();
     const OrvelEngine::CTranslation* translation = OrvelEngine::CTranslation::Instance();
-    titleText->SetText(translation ? translation->GetText("RateUs.Title").value_or("") : "", true);
+    titleText->SetText(translation ? translation->GetText("RateUs.Title").value_or("") : "", false);
     if (animaRenderer) {
         animaRenderer->SetAnimaModel(EAnimaModelId::Vuzir);
         animaRenderer->SetActive(true);
-        animaRenderer->SetTalking(false);
+        animaRenderer->SetRateUsTalking(false);
     }
     if (vuzirImage) {
         vuzirImage->SetTexture(animaRenderer ? animaRenderer->RenderTexture() : nullptr);
@@ -208,7 +208,7 @@ void CRateUsMenu::MenuOpenEnd() {
     if (rateUsButtonTweener)
         rateUsButtonTweener->Tween();
     if (animaRenderer)
-        animaRenderer->SetTalking(true);
+        animaRenderer->SetRateUsTalking(true);
     if (confetti) {
         confetti->Owner().SetActive(true);
         confetti->Play();
@@ -223,7 +223,7 @@ void CRateUsMenu::MenuOpenEnd() {
 Routine CRateUsMenu::StopTalkingLater() {
     co_await WaitSeconds(1);
     if (animaRenderer && animaRenderer->RenderTexture())
-        animaRenderer->SetTalking(false);
+        animaRenderer->SetRateUsTalking(false);
 }
 
 void CRateUsMenu::StartStars() {
@@ -249,7 +249,7 @@ void CRateUsMenu::MenuCloseStart() {
     starsSequence.Kill();
     talking.Stop();
     if (animaRenderer) {
-        animaRenderer->SetTalking(false);
+        animaRenderer->SetRateUsTalking(false);
         animaRenderer->SetActive(false);
     }
     if (confetti) {

@@ -12,24 +12,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <limits>
-
 namespace LocalServer {
 namespace {
 
 constexpr int64_t now = 1'700'000'000;
 
-class CheatingCityRequests : public testing::Test {
+class CheatingCityRequests : public Testing::CCheatTable {
 protected:
-    template <class Request>
-    EErrorState Send(Request request, int64_t time = now) {
-        return store.ErrorAt(std::move(request), time);
-    }
+    CheatingCityRequests()
+        : CCheatTable(now, [](CTransportUserInfoDto& state) {
+              state.Currencies = {{ECurrency::SoftCurrency, 100}, {ECurrency::HardCurrency, 5}};
+          }) {}
 
-    Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
-                                     state.Currencies = {{ECurrency::SoftCurrency, 100}, {ECurrency::HardCurrency, 5}};
-                                 }};
     const CPlayerDataBuildingDto placed = store.State()->City->Buildings.front();
     const std::vector<SInt2> roads = ReadRoads(store.State()->City->RoadsString);
 };
@@ -97,13 +91,9 @@ TEST_F(CheatingCityRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     const std::string aRoad = WriteRoads(std::span(roads).first(1));
     const std::string twoRoads = WriteRoads(std::vector{roads.front(), roads.front()});
     constexpr int unknown = 987654;
-    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int most = Testing::mostInt;
 
-    struct SCheat {
-        std::string_view what;
-        std::function<EErrorState()> send;
-    };
-    const std::vector<SCheat> cheats = {
+    const std::vector<Testing::SCheat> cheats = {
         {"a building sent 41 s late", [&] { return Send(build(unknown), now - 41); }},
         {"a building without an id", [&] { return Send(build(0)); }},
         {"a building with an id in use", [&] { return Send(build(placed.BuildingId)); }},
@@ -126,24 +116,22 @@ TEST_F(CheatingCityRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"speeding up a building not owned", [&] { return Send(speedUp(unknown, now)); }},
         {"speeding up an upgrade with a click 41 s early",
          [&] {
-             const EErrorState error = Testing::WhileStored(
+             return Testing::WhileStored(
                  store,
                  [&](CTransportUserInfoDto& state) {
                      state.City->Buildings.front().UpgradeCompleteTime = now + 3600;
                      state.Currencies = {{ECurrency::HardCurrency, 1000}};
                  },
                  [&] { return Send(speedUp(placed.BuildingId, now - 41)); });
-             return error;
          }},
         {"speeding up an upgrade without the gold",
          [&] {
-             return Testing::WhileStored(
-                 store,
+             return While(
                  [&](CTransportUserInfoDto& state) {
                      state.City->Buildings.front().UpgradeCompleteTime = now + 3600;
                      state.Currencies = {};
                  },
-                 [&] { return Send(speedUp(placed.BuildingId, now)); });
+                 speedUp(placed.BuildingId, now));
          }},
         {"no land", [&] { return Send(CHitBuyFreeLandRequest{}); }},
         {"exchanging nothing", [&] { return Send(exchange(0)); }},
@@ -151,11 +139,7 @@ TEST_F(CheatingCityRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"exchanging more than the hard currency buys", [&] { return Send(exchange(most)); }},
     };
     const std::string before = store.Stored();
-    for (const SCheat& cheat : cheats) {
-        SCOPED_TRACE(cheat.what);
-        EXPECT_NE(cheat.send(), EErrorState::Ok);
-        EXPECT_EQ(store.Stored(), before);
-    }
+    Testing::ExpectEachRefused(store, cheats);
     // A fair exchange is taken.
     EXPECT_EQ(Send(exchange(1)), EErrorState::Ok);
     EXPECT_NE(store.Stored(), before);

@@ -3,11 +3,9 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticContracts.h"
 #include "serverdata/protocol/messages/Contracts.h"
-#include "tests/server/CStoredPlayer.h"
+#include "tests/server/CCheats.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace LocalServer {
 namespace {
@@ -15,26 +13,22 @@ namespace {
 constexpr int64_t now = 1'700'000'000;
 
 /// A held casual contract that still wants materials, and a story task, with less hard currency than a discard costs.
-class CheatingContractRequests : public testing::Test {
+class CheatingContractRequests : public Testing::CCheatTable {
 protected:
-    template <class Request>
-    EErrorState Send(Request request, int64_t time = now) {
-        return store.ErrorAt(std::move(request), time);
-    }
+    CheatingContractRequests()
+        : CCheatTable(now, [](CTransportUserInfoDto& state) {
+              state.Currencies = {{ECurrency::HardCurrency, CConfigStaticContracts::DiscardContractPrice - 1}};
+              auto& held = state.Contracts->Contracts;
+              ASSERT_FALSE(held.empty());
+              CContractItemDto casual = held.front();
+              casual.Id = "casual-1";
+              casual.Type = EContractType::Casual;
+              casual.RemainingMaterialAmount = 5;
+              held.push_back(casual);
+              held.front().RemainingMaterialAmount = 5;
+              state.Contracts->NextDiscardTime = now + 600;
+          }) {}
 
-    Testing::CStoredPlayer store{now, [](CTransportUserInfoDto& state) {
-                                     state.Currencies = {
-                                         {ECurrency::HardCurrency, CConfigStaticContracts::DiscardContractPrice - 1}};
-                                     auto& held = state.Contracts->Contracts;
-                                     ASSERT_FALSE(held.empty());
-                                     CContractItemDto casual = held.front();
-                                     casual.Id = "casual-1";
-                                     casual.Type = EContractType::Casual;
-                                     casual.RemainingMaterialAmount = 5;
-                                     held.push_back(casual);
-                                     held.front().RemainingMaterialAmount = 5;
-                                     state.Contracts->NextDiscardTime = now + 600;
-                                 }};
     const std::string story = store.State()->Contracts->Contracts.front().Id;
 };
 
@@ -58,11 +52,7 @@ TEST_F(CheatingContractRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         request.TaskId = id;
         return request;
     };
-    struct SCheat {
-        std::string_view what;
-        std::function<EErrorState()> send;
-    };
-    const std::vector<SCheat> cheats = {
+    const std::vector<Testing::SCheat> cheats = {
         {"collecting a contract not held", [&] { return Send(collect("nothing")); }},
         {"collecting a contract that wants materials", [&] { return Send(collect("casual-1")); }},
         {"collecting a story task unfinished", [&] { return Send(collect(story, "next-1")); }},
@@ -76,11 +66,7 @@ TEST_F(CheatingContractRequests, AreRefusedWithTheStoredPlayerUnchanged) {
         {"claiming no goal", [&] { return Send(claimGoal(EStoryProgressionTaskId{})); }},
     };
     const std::string before = store.Stored();
-    for (const SCheat& cheat : cheats) {
-        SCOPED_TRACE(cheat.what);
-        EXPECT_NE(cheat.send(), EErrorState::Ok);
-        EXPECT_EQ(store.Stored(), before);
-    }
+    Testing::ExpectEachRefused(store, cheats);
     // The free discard is taken once its time has come.
     store.now = now + 600;
     EXPECT_EQ(Send(discard("casual-1", false, false), store.now), EErrorState::Ok);

@@ -16,9 +16,9 @@ using Testing::SCheat;
 constexpr int64_t now = 1'700'000'000;
 
 /// A player at the hyperloop's level, its tasks drawn, none of their materials held, and no gold.
-class CheatingHyperloopRequests : public testing::Test {
+class CheatingHyperloopRequests : public Testing::CCheatTable {
 protected:
-    CheatingHyperloopRequests() {
+    CheatingHyperloopRequests() : CCheatTable(now) {
         store.Edit([](CTransportUserInfoDto& state) {
             state.Progress->Level = state.Progress->LastSeenLevel = Config::MinHyperloopLevel;
             state.Currencies = {};
@@ -26,21 +26,12 @@ protected:
         });
     }
 
-    EErrorState Send(auto request, int64_t at = now) {
-        request.ClientTime = at;
-        return store.Send(std::move(request)).Error;
-    }
-    EErrorState While(const std::function<void(CTransportUserInfoDto&)>& change, auto request) {
-        return Testing::WhileStored(store, change, [&] { return Send(request); });
-    }
     static std::function<void(CTransportUserInfoDto&)> Train(int64_t expires, int64_t next = 0) {
         return [=](CTransportUserInfoDto& state) {
             state.Hyperloop->ExpirationTime = expires;
             state.Hyperloop->NextAvailableTime = next;
         };
     }
-
-    Testing::CStoredPlayer store{now};
 };
 
 TEST_F(CheatingHyperloopRequests, AreRefusedWithTheStoredPlayerUnchanged) {
