@@ -248,8 +248,14 @@ TEST_F(CrateOpeningWheels, ACrateQueuedFromAnotherRegionTurnsThatRegionsWheelAnd
     ASSERT_FALSE(CCrateWheel::Build(ERewardId::PremiumVehicleBox, ERegion::Region1).Holds(int32_t(drawn)));
     ASSERT_TRUE(CCrateWheel::Build(ERewardId::PremiumVehicleBox, ERegion::Region2).Holds(int32_t(drawn)));
     InitScene();
-    manager->OnGameModeEnabled(ShopCrate(ERewardId::PremiumVehicleBox));
+    const std::shared_ptr<CGameModeDataCrateOpening> visit = ShopCrate(ERewardId::PremiumVehicleBox);
+    visit->VariableRegion = false;
+    visit->Region = ERegion::Region1;
+    manager->OnGameModeEnabled(visit);
     ASSERT_EQ(manager->ActiveWheel(), vehicles);
+    ASSERT_TRUE(std::ranges::none_of(vehicles->AllItems(), [&](const CCrateOpeningItemBase* item) {
+        return item->Id == int32_t(drawn);
+    })) << "the visit's own wheel is region 1's";
     const ::Testing::LogCapture log;
     manager->OnSignalReceived(CGameModeSignalQueuedReward(
         std::make_shared<CPlayerQueuedReward>(CPlayerQueuedRewardDto{.Vehicle = drawn,
