@@ -147,6 +147,11 @@ CGameModeDataCrateOpening&
 CGameModeDataCrateOpening::SetQueuedReward(std::shared_ptr<CPlayerQueuedReward> pPlayerQueuedReward) {
     PlayerQueuedReward = std::move(pPlayerQueuedReward);
     RewardId = PlayerQueuedReward->SourceReward;
+    // The server draws a crate's reward from the wheel of the reward's own region, which need not be the region that
+    // the visit began with (a bundle of crates of another region, a crate kept from an earlier region): the wheel is
+    // built for that region, so that it holds what it stops on.
+    if (PlayerQueuedReward->Region != ERegion::None)
+        Region = PlayerQueuedReward->Region;
     Type = GetCrateOpeningType();
     return *this;
 }

@@ -185,6 +185,7 @@ void CCrateOpeningManager::ProcessQueuedReward(const std::shared_ptr<CPlayerQueu
         return;
     }
     const ERewardId oldRewardId = data.RewardId;
+    const ERegion oldRegion = data.Region;
     data.SetQueuedReward(reward);
     if (activeWheel->Type() != data.Type) {
         const auto found = wheels.find(data.Type);
@@ -196,7 +197,10 @@ void CCrateOpeningManager::ProcessQueuedReward(const std::shared_ptr<CPlayerQueu
         }
         ActivateWheel(found->second);
     }
-    if (data.RewardId != oldRewardId || activeWheel->StateType() == ECrateOpeningState::None) {
+    // The wheel is built again for another crate or another region: a wheel of the same crate kept from another
+    // region would lack the vehicle that the server drew.
+    if (data.RewardId != oldRewardId || data.Region != oldRegion ||
+        activeWheel->StateType() == ECrateOpeningState::None) {
         activeWheel->InitData(crateOpeningData);
         activeWheel->PrepareWheel();
     }

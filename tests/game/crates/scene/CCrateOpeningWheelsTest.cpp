@@ -1,6 +1,7 @@
 /// The vehicle, screw and special-item turntables with real pedestals, on the crate scene made by hand: the lists
 /// that the crate rules give, stopped on the server's reward, the near miss with fixed draws, the pedestals' glass
 /// and glow, and a reward that the wheel lacks.
+#include "game/core/ui/CGameModeSignals.h"
 #include "game/crates/scene/CCrateOpeningItemHolder.h"
 #include "game/crates/scene/CCrateOpeningItems.h"
 #include "game/crates/scene/CCrateOpeningWheelScrew.h"
@@ -111,6 +112,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The scene's stand-in wheel steps aside, and a real one of each kind takes its place.
 class CrateOpeningWheels : public CrateOpeningScene {
@@ -237,6 +239,44 @@ TEST_F(CrateOpeningWheels, AVehicleOffTheWheelStopsOnTheMiddleItemAndIsStillPres
     EXPECT_EQ(vehicles->MiddleItem(), spinStart);
     RunFrames(120);
     EXPECT_EQ(showcase.vehicle, EVehicleId(Item(99))) << "the server's vehicle, not the one in front";
+}
+
+TEST_F(CrateOpeningWheels, ACrateQueuedFromAnotherRegionTurnsThatRegionsWheelAndStopsOnTheServersVehicle) {
+    // A visit of a region-1 premium box, then the next crate of a bundle bought for region 2: the same crate, drawn
+    // by the server from region 2's wheel. The turntable must be that wheel, not the one that the visit began with.
+    const auto drawn = EVehicleId::AlcoFa;
+    ASSERT_FALSE(CCrateWheel::Build(ERewardId::PremiumVehicleBox, ERegion::Region1).Holds(int32_t(drawn)));
+    ASSERT_TRUE(CCrateWheel::Build(ERewardId::PremiumVehicleBox, ERegion::Region2).Holds(int32_t(drawn)));
+    InitScene();
+    const std::shared_ptr<CGameModeDataCrateOpening> visit = ShopCrate(ERewardId::PremiumVehicleBox);
+    visit->VariableRegion = false;
+    visit->Region = ERegion::Region1;
+    manager->OnGameModeEnabled(visit);
+    ASSERT_EQ(manager->ActiveWheel(), vehicles);
+    ASSERT_TRUE(std::ranges::none_of(vehicles->AllItems(), [&](const CCrateOpeningItemBase* item) {
+        return item->Id == int32_t(drawn);
+    })) << "the visit's own wheel is region 1's";
+    const ::Testing::LogCapture log;
+    manager->OnSignalReceived(CGameModeSignalQueuedReward(
+        std::make_shared<CPlayerQueuedReward>(CPlayerQueuedRewardDto{.Vehicle = drawn,
+                                                                     .Region = ERegion::Region2,
+                                                                     .RewardVisual = ERewardVisualId::Crate,
+                                                                     .SourceReward = ERewardId::PremiumVehicleBox,
+                                                                     .SourceProduct = EProductId::RegionPack2,
+                                                                     .Guid = "the bundle's next crate"})));
+    ASSERT_EQ(vehicles->StateType(), ECrateOpeningState::PlayerMovement);
+    EXPECT_EQ(manager->CrateOpeningData()->Region, ERegion::Region2);
+    const std::span<CCrateOpeningItemBase* const> items = vehicles->AllItems();
+    EXPECT_EQ(items.size(), CCrateWheel::Build(ERewardId::PremiumVehicleBox, ERegion::Region2).Items.size());
+    for (const CCrateOpeningItemBase* const item : items)
+        EXPECT_EQ(dynamic_cast<const CCrateOpeningItemVehicle&>(*item).Region, ERegion::Region2) << item->Id;
+
+    manager->OnBuyButtonClick();
+    Run(*vehicles, ECrateOpeningState::WaitingForServer);
+    Run(*vehicles, ECrateOpeningState::Spinning);
+    EXPECT_THAT(log.Errors(), Not(Contains(HasSubstr("cannot be drawn on this wheel"))));
+    ASSERT_TRUE(vehicles->MiddleItem());
+    EXPECT_EQ(vehicles->MiddleItem()->Id, int32_t(drawn));
 }
 
 TEST_F(CrateOpeningWheels, ThePedestalsGlassShowsTheQuartersMissingAndBreaksAQuarterAtATime) {
