@@ -211,6 +211,36 @@ TEST_F(CitySheetTest, TheBuildersMarksAndEffectsAreThere) {
     EXPECT_TRUE(upgrade->activation && upgrade->cubes && upgrade->glow);
 }
 
+/// A road piece's pavement leaves its side open exactly where its asphalt runs out to the cell's edge, which the road
+/// builder always joins to the next piece: a side left open anywhere else would show a slit of ground under the
+/// pavement's edge, and one kept there is never seen.
+TEST_F(CitySheetTest, ARoadPieceIsOpenExactlyWhereItsAsphaltRunsOnIntoTheNext) {
+    const char* const pieces[] = {"CityRoadSingle", "CityRoadEnd",  "CityRoadStraight", "CityRoadStraightDrain",
+                                  "CityRoadStraightZebra", "CityRoadTurn", "CityRoadTShape", "CityRoadXShape"};
+    constexpr float pavementTop = 0.05f;
+    for (const char* name : pieces) {
+        const std::shared_ptr<Mesh> mesh = MeshOf(name);
+        if (!mesh)
+            continue;
+        const std::span<const Vertex> vertices = mesh->Vertices();
+        const std::span<const uint32_t> indices = mesh->Indices();
+        for (const Vec3 outwards : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            const auto onEdge = [&](uint32_t index) {
+                return std::abs(glm::dot(vertices[index].position, outwards) - 0.5f) < 1e-3f;
+            };
+            bool walled = false, paved = false;
+            for (size_t i = 0; i < indices.size(); i += 3) {
+                const Vertex& corner = vertices[indices[i]];
+                const bool allOnEdge = onEdge(indices[i]) && onEdge(indices[i + 1]) && onEdge(indices[i + 2]);
+                walled = walled || (glm::dot(corner.normal, outwards) > 0.999f && allOnEdge);
+                paved = paved || (corner.normal.y > 0.999f && corner.position.y > pavementTop + 1e-3f &&
+                                  (onEdge(indices[i]) || onEdge(indices[i + 1]) || onEdge(indices[i + 2])));
+            }
+            EXPECT_NE(walled, paved) << name << " towards " << outwards.x << ", " << outwards.z;
+        }
+    }
+}
+
 /// The city's own hammer widget is the template, with the two looks that a press plays.
 TEST_F(CitySheetTest, TheCitysHammerWearsItsTemplate) {
     const std::shared_ptr<SceneAsset> city = assets.Find<SceneAsset>("city");

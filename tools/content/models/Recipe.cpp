@@ -114,9 +114,30 @@ Solid AlongAxis(Solid solid, Shape& shape, float middle) {
     return solid;
 }
 
+/// The outward direction of a box's upright side as a recipe names it: `-x`, `+x`, `-z` or `+z`.
+Vec3 SideDirection(const Value& word) {
+    constexpr std::pair<std::string_view, Vec3> sides[] = {
+        {"-x", {-1, 0, 0}}, {"+x", {1, 0, 0}}, {"-z", {0, 0, -1}}, {"+z", {0, 0, 1}}};
+    for (const auto& [name, direction] : sides)
+        if (word.AsText() == name)
+            return direction;
+    word.Fail("an open side is -x, +x, -z or +z");
+}
+
 Solid MakeBox(Shape& shape, const Value& value) {
     const Vec3 size = shape.As<Vec3>(value);
-    return Box(size, shape.Get("top", Vec2(size.x, size.z)), shape.Get("shift", Vec2(0)), shape.Get("bevel", 0.0f));
+    Solid box = Box(size, shape.Get("top", Vec2(size.x, size.z)), shape.Get("shift", Vec2(0)), shape.Get("bevel", 0.0f));
+    // A side that always lies against a neighbour's, such as a road piece's where the next piece joins it, is never
+    // seen from anywhere; its faces are left out.
+    if (const Value* open = shape.Find("open")) {
+        for (const Value& word : open->AsList()) {
+            const Vec3 outwards = SideDirection(word);
+            std::erase_if(box, [&](const Face& face) {
+                return glm::dot(glm::normalize(face.Normal()), outwards) > 0.999f;
+            });
+        }
+    }
+    return box;
 }
 
 Solid MakePlate(Shape& shape, const Value& value) {

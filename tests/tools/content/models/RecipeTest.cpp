@@ -86,6 +86,22 @@ TEST(Recipe, APlateIsATopAloneFacingUpAtItsHeight) {
     EXPECT_LT(glm::distance(bounds.max, Vec3(8.5f, 9, 6)), 1e-4f);
 }
 
+TEST(Recipe, ABoxLeavesOutOnlyTheSidesItOpensAndTheyTurnWithIt) {
+    // Opened towards -z and +x and turned a quarter (yaw 90 turns +z into +x), its open sides face -x and -z.
+    const Solid box = Floating(R"({"box": [2, 1, 4], "open": ["-z", "+x"], "turn": [0, 90, 0]})");
+    EXPECT_EQ(box.size(), 8u) << "two of the six sides are left out";
+    const Vec3 shut[] = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, open[] = {{-1, 0, 0}, {0, 0, -1}};
+    const auto facing = [&](Vec3 direction) {
+        return std::ranges::count_if(
+            box, [&](const Face& face) { return glm::dot(glm::normalize(face.Normal()), direction) > 0.999f; });
+    };
+    for (const Vec3 direction : shut)
+        EXPECT_EQ(facing(direction), 2) << direction.x << " " << direction.y << " " << direction.z;
+    for (const Vec3 direction : open)
+        EXPECT_EQ(facing(direction), 0) << direction.x << " " << direction.y << " " << direction.z;
+    EXPECT_LT(glm::distance(BoundsOf(box).Size(), Vec3(4, 1, 2)), 1e-4f) << "the top still covers the whole box";
+}
+
 TEST(Recipe, PiecesKeepTheirPivots) {
     const Model model = Build(R"({"at": [0, 5, 0], "color": "red", "group": [
         {"piece": "Rotor", "at": [1, 0, 0], "group": [{"box": 2}, {"piece": "Tip", "at": [0, 0, 3]}]}]})");
@@ -109,6 +125,8 @@ TEST(Recipe, MistakesAreNamed) {
         {R"({"color": "red", "box": "1 / 0"})", "not a finite number"},
         {R"({"part": "loop"})", "without end"},
         {R"({"color": "red", "box": 1, "if": 0})", "is empty"},
+        {R"({"color": "red", "box": 1, "open": ["+y"]})", "an open side is"},
+        {R"({"color": "red", "cylinder": [1, 1], "open": ["+x"]})", "has no 'open'"},
     };
     for (const auto& [json, problem] : cases)
         EXPECT_THAT([&] { Build(json); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem))) << json;
