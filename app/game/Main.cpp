@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     line.Add("--preset", options.preset,
              "A prepared player for a new device: new, level5, level12, level30, level50, level100, level350, or "
              "one just before a step of the story: region2-ready (the level that opens the second region waits to be "
-             "claimed), crude-oil-ready (the oil field's story contract waits to be collected), shopping-center-ready "
+             "claimed; region3-ready to region6-ready the same for the later regions), crude-oil-ready (the oil field's story contract waits to be collected), shopping-center-ready "
              "(so does the shopping centre's, after which the game asks to save the progress), new-horizons-ready "
              "(a goal of the first region's story waits to be claimed), chemical-ready (the level that opens the "
              "chemical plant waits to be claimed), factory-at-work (at level 12, the forge's two finished tickets wait "

@@ -188,6 +188,12 @@ public:
         {.name = "level100", .level = 100, .goal = EStoryProgressionTaskId::Region3_4},
         {.name = "level350", .level = 350, .goal = EStoryProgressionTaskId::Region6_3},
         {.name = "region2-ready", .level = 14, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
+        // The same for each later region of the first continent: the level before its own claimed, that one reached,
+        // so that the claim opens the region and its first story contract.
+        {.name = "region3-ready", .level = 49, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region2_7},
+        {.name = "region4-ready", .level = 99, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region3_4},
+        {.name = "region5-ready", .level = 199, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region4_13},
+        {.name = "region6-ready", .level = 299, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region5_13},
         // The chemical plant's level reached and waiting to be claimed.
         {.name = "chemical-ready",
          .level = 19,
@@ -324,6 +330,9 @@ public:
          .level = 12,
          .goal = EStoryProgressionTaskId::Region1_4,
          .cityBuildingTutorial = ETutorialStateCityBuilding::None},
+        // The level that opens the city reached and waiting to be claimed: the claim in the city begins the tutorial,
+        // as a player meets it.
+        {.name = "city-tutorial-ready", .level = 11, .unclaimed = 1, .goal = EStoryProgressionTaskId::Region1_4},
         // The shop's best offers at level 30: a reward pack of either kind just given, and the day's region packs
         // under an override of the server.
         {.name = "reward-pack",

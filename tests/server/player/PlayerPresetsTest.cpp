@@ -226,18 +226,42 @@ Testing::CStoredPlayer StoredPreset(std::string_view name) {
     });
 }
 
-TEST(PlayerPresets, Region2ReadyClaimsTheOneLevelThatOpensTheSecondRegion) {
-    Testing::CStoredPlayer store = StoredPreset("region2-ready");
-    const int opening = CConfigStatic::Regions().GetRegion(ERegion::Region2).RequiredPlayerLevel;
-    EXPECT_EQ(store.State()->Progress->LastSeenLevel, opening - 1);
-    EXPECT_EQ(store.State()->Progress->Xp, 0);
-    EXPECT_EQ(store.State()->Progress->HighestUnlockedRegion, ERegion::Region1);
+/// Each region's ready preset claims the one level that opens its region, and the claim holds the region's first story
+/// contract, which waits for no other, at its first task.
+TEST(PlayerPresets, RegionReadyClaimsTheOneLevelThatOpensItsRegionAndItsFirstStoryContract) {
+    const std::pair<std::string_view, EStoryContract> cases[] = {
+        {"region2-ready", EStoryContract::Region2_CrudeOilField},
+        {"region3-ready", EStoryContract::Region3_LimestoneQuarry},
+        {"region4-ready", EStoryContract::Region4_BauxiteQuarry},
+        {"region5-ready", EStoryContract::Region5_QuartzQuarry},
+        {"region6-ready", EStoryContract::Region6_Bridge},
+    };
+    for (const auto& [name, first] : cases) {
+        SCOPED_TRACE(name);
+        Testing::CStoredPlayer store = StoredPreset(name);
+        const ERegion region = Story(first).Region;
+        const int opening = CConfigStatic::Regions().GetRegion(region).RequiredPlayerLevel;
+        EXPECT_EQ(store.State()->Progress->LastSeenLevel, opening - 1);
+        EXPECT_EQ(store.State()->Progress->Xp, 0);
+        EXPECT_EQ(store.State()->Progress->HighestUnlockedRegion, CConfigStatic::Regions().GetPreviousRegion(region));
+        const auto holds = [&](const CTransportUserInfoDto& state) {
+            return std::ranges::any_of(state.Contracts->Contracts, [&](const CContractItemDto& contract) {
+                return contract.Type == EContractType::Story && contract.ContractStoryContext.Story == first;
+            });
+        };
+        EXPECT_FALSE(holds(*store.State())) << "the region's story waits for its level";
 
-    const CHitClaimLevelResponse claimed = store.Send(CHitClaimLevelRequest{});
-    ASSERT_EQ(claimed.Error, EErrorState::Ok);
-    EXPECT_EQ(claimed.PlayerProgress.LastSeenLevel, opening);
-    EXPECT_EQ(claimed.PlayerProgress.HighestUnlockedRegion, ERegion::Region2);
-    EXPECT_NE(store.Send(CHitClaimLevelRequest{}).Error, EErrorState::Ok) << "one level to claim, and only one";
+        const CHitClaimLevelResponse claimed = store.Send(CHitClaimLevelRequest{});
+        ASSERT_EQ(claimed.Error, EErrorState::Ok);
+        EXPECT_EQ(claimed.PlayerProgress.LastSeenLevel, opening);
+        EXPECT_EQ(claimed.PlayerProgress.HighestUnlockedRegion, region);
+        EXPECT_TRUE(holds(*store.State()));
+        EXPECT_TRUE(std::ranges::any_of(claimed.NewContracts.Collection, [&](const CContractItemDto& contract) {
+            return contract.ContractStoryContext.Story == first &&
+                   contract.ContractStoryContext.ActualTask == Story(first).GetFirstTask();
+        })) << "the claim hands the game the region's first story contract";
+        EXPECT_NE(store.Send(CHitClaimLevelRequest{}).Error, EErrorState::Ok) << "one level to claim, and only one";
+    }
 }
 
 TEST(PlayerPresets, Level4ReadyClaimsTheFourthLevelWithItsScrewsAndStandsBeforeTheUpgradeTutorial) {
