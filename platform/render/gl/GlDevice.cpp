@@ -198,10 +198,10 @@ void GlDevice::Bind(const Geometry& geometry) {
 }
 
 GpuUse GlDevice::IdleBefore() {
-    // By the clock alone, as a window that draws every frame sees it: a run without a window that has not drawn for
-    // a while reads what it shows again at its next drawing.
+    // Nor in the last drawn frame: a run without a window draws seldom, and what it drew last is what it still shows,
+    // which would otherwise be read again at its next drawing.
     constexpr float idleSeconds = 10;
-    return {Time::RealNow() - idleSeconds, currentUse.frame + 1};
+    return {Time::RealNow() - idleSeconds, currentUse.frame};
 }
 
 size_t GlDevice::LetIdleCopyGo(const Geometry& geometry, GpuUse before) {

@@ -372,8 +372,8 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     EXPECT_EQ(kind.letUnusedBytesGo(*edited), 0u) << "what was set is its own";
 }
 
-/// What the GPU alone holds of a bundle's picture or mesh goes once nothing has drawn it for 10 s, and is read from the
-/// bundle and sent again when it is next drawn. What cannot be read again keeps its copy.
+/// What the GPU alone holds of a bundle's picture or mesh goes once nothing has drawn it for 10 s, nor in the last drawn
+/// frame, and is read from the bundle and sent again when it is next drawn. What cannot be read again keeps its copy.
 TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain) {
     const AssetKind& textures = *Registry<AssetKind>::Find(Texture::kind);
     const AssetKind& meshes = *Registry<AssetKind>::Find(Mesh::kind);
@@ -383,7 +383,7 @@ TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain)
     bundle.stored["page"] = Texture::Store(pixels, {.filter = TextureFilter::Nearest});
     MeshData square;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
-        square.vertices.push_back({.position = Vec3(corner * 2.f - 1.f, 0)});
+        square.vertices.push_back({.position = Vec3(corner * 2.f - 1.f, 0), .uv = corner});
     square.indices = {0, 1, 2, 0, 2, 3};
     const size_t meshBytes = square.vertices.size() * sizeof(Vertex) + square.indices.size() * sizeof(uint32_t);
     bundle.stored["square"] = Mesh::Store(square);
@@ -400,7 +400,7 @@ TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain)
     const auto idleBytes = [&] { return textures.letIdleCopyGo(*page) + meshes.letIdleCopyGo(*mesh); };
 
     std::unique_ptr<Painter> painter = draw();
-    Shot();
+    EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
     clock.Advance(std::chrono::seconds(9));
     Shot();
     painter.reset();
@@ -420,9 +420,10 @@ TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain)
     EXPECT_THAT(shot.At({40, 5}), IsColor(blue));
     EXPECT_EQ(bundle.reads, 2) << "the picture and the mesh read again to be drawn";
     clock.Advance(std::chrono::seconds(11));
-    EXPECT_EQ(idleBytes(), 2u + meshBytes) << "also what still shows, until the next drawing";
-    EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
-    EXPECT_EQ(bundle.reads, 4);
+    EXPECT_EQ(idleBytes(), 0u) << "what the last drawing showed still shows";
+    painter.reset();
+    Shot();
+    EXPECT_EQ(idleBytes(), 2u + meshBytes);
 }
 
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
