@@ -77,6 +77,13 @@ size_t Assets::LetUnusedBytesGo() {
     return bytes;
 }
 
+size_t Assets::LetIdleCopiesGo() {
+    size_t bytes = 0;
+    for (const std::unique_ptr<Bundle>& bundle : bundles)
+        bytes += bundle->LetIdleCopiesGo();
+    return bytes;
+}
+
 Bundle& Assets::OpenAlone(std::string_view name) {
     if (Bundle* const open = FindBundle(name))
         return *open;

@@ -39,6 +39,9 @@ public:
     /// Lets go of the large part of the assets that nothing has used since they were loaded, such as the pixels of a
     /// picture that no screen has drawn; each reads it again from its bundle when it is wanted. Returns the bytes.
     size_t LetUnusedBytesGo();
+    /// Lets the GPU copies go of the assets that nothing has drawn for a while, such as the pages of a closed menu's
+    /// pictures or the meshes of a mode not shown; each is read and sent again when it is next drawn. Returns the bytes.
+    size_t LetIdleCopiesGo();
 
 private:
     friend class Bundle;

@@ -53,12 +53,20 @@ bool Bundle::DropUnusedAssets() {
 }
 
 size_t Bundle::LetUnusedBytesGo() {
+    return SumOverAssets(&AssetKind::letUnusedBytesGo);
+}
+
+size_t Bundle::LetIdleCopiesGo() {
+    return SumOverAssets(&AssetKind::letIdleCopyGo);
+}
+
+size_t Bundle::SumOverAssets(size_t (*AssetKind::*hook)(Asset&)) {
     size_t bytes = 0;
     for (auto& [kind, ofKind] : loaded)
-        if (const AssetKind* const loader = Registry<AssetKind>::Find(kind); loader && loader->letUnusedBytesGo)
+        if (const AssetKind* const loader = Registry<AssetKind>::Find(kind); loader && loader->*hook)
             for (auto& [assetName, asset] : ofKind)
                 if (asset)
-                    bytes += loader->letUnusedBytesGo(*asset);
+                    bytes += (loader->*hook)(*asset);
     return bytes;
 }
 

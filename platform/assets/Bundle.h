@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+struct AssetKind;
+
 class Assets;
 
 class Bundle final : public AssetSource, public Tracked {
@@ -39,6 +41,9 @@ private:
     bool DropUnusedAssets();
     /// See `AssetKind::letUnusedBytesGo`. Returns the bytes let go.
     size_t LetUnusedBytesGo();
+    /// See `AssetKind::letIdleCopyGo`. Returns the bytes let go.
+    size_t LetIdleCopiesGo();
+    size_t SumOverAssets(size_t (*AssetKind::*hook)(Asset&));
     /// Before the bundle closes, for the assets that outlive it.
     void ReadBackBeforeClosing();
 

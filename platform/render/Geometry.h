@@ -4,6 +4,7 @@
 
 #include "platform/base/HostCopy.h"
 #include "platform/base/Math.h"
+#include "platform/render/GpuUse.h"
 #include "platform/render/gl/GlObject.h"
 
 #include <array>
@@ -100,6 +101,7 @@ private:
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};
     mutable bool uploaded = false;
+    mutable GpuUse lastUse;
     /// Only the vertices go; the indices stay.
     HostCopy hostVertices;
     /// Empty unless the vertices can be read again.

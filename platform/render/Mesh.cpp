@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include "platform/render/StoredBytes.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/scene/AssetKind.h"
 #include "platform/scene/RereadingSource.h"
 
@@ -52,10 +53,14 @@ void MeshData::Append(std::span<const Vertex> moreVertices, std::span<const uint
             indices.push_back(first + moreIndices[corner]);
 }
 
-// A mesh of content lets its vertices go while nothing reads them, and keeps them once its bundle is closing.
+// A mesh of content lets its vertices go while nothing reads them, and its GPU copy while nothing draws it, and keeps
+// them once its bundle is closing.
 constexpr AssetKind meshKind = [] {
     AssetKind kind = assetKindOf<Mesh>;
     kind.letUnusedBytesGo = [](Asset& asset) { return static_cast<Mesh&>(asset).LetVerticesGo(); };
+    kind.letIdleCopyGo = [](Asset& asset) {
+        return GlDevice::LetIdleCopyGo(static_cast<Mesh&>(asset).GetGeometry(), GlDevice::IdleBefore());
+    };
     kind.readBackBeforeClosing = [](Asset& asset) { static_cast<Mesh&>(asset).KeepVertices(); };
     return kind;
 }();

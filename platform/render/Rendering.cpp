@@ -8,6 +8,7 @@
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/Time.h"
 
 namespace Platform {
 
@@ -35,6 +36,7 @@ DrawStats Rendering::DrawFrame() {
     GlDevice* const device = GlDevice::Current();
     if (device)
         device->stats = {};
+    GlDevice::currentUse = {Time::RealNow(), drawnFrames};
     Graphics::SetTarget(nullptr);
     Graphics::Clear(Color::black, true);
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/MathCodec.h"
 #include "platform/render/StoredBytes.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/AssetKind.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr AssetKind textureKind = [] {
     AssetKind kind = assetKindOf<Texture>;
     kind.letUnusedBytesGo = [](Asset& asset) { return GlTextures::LetUnsentPixelsGo(static_cast<Texture&>(asset)); };
+    kind.letIdleCopyGo = [](Asset& asset) {
+        return GlTextures::LetIdleCopyGo(static_cast<Texture&>(asset), GlDevice::IdleBefore());
+    };
     kind.readBackBeforeClosing = [](Asset& asset) { GlTextures::ReadBackUnsentPixels(static_cast<Texture&>(asset)); };
     return kind;
 }();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/HostCopy.h"
+#include "platform/render/GpuUse.h"
 #include "platform/render/Pixels.h"
 #include "platform/render/gl/GlObject.h"
 #include "platform/scene/Asset.h"
@@ -74,6 +75,7 @@ private:
     HostCopy hostPixels;
     mutable GlObject object{GlObject::Kind::Texture};
     mutable std::optional<Sampling> uploadedWith;
+    mutable GpuUse lastUse;
     /// Empty for a texture whose pixels are kept in memory until an upload lets them go.
     Rereader stored;
     /// The rows that `Paste` changed since the last upload, from the first to one past the last; empty when none.

@@ -21,6 +21,9 @@ struct AssetKind {
     /// For a kind that can read its large part again from its bundle when it is wanted: lets that part go if nothing
     /// has used it since it was loaded, and returns the bytes let go.
     size_t (*letUnusedBytesGo)(Asset& asset) = nullptr;
+    /// For a kind whose GPU copy can be made again from its bundle: lets that copy go if nothing has drawn it for a
+    /// while, and returns the bytes let go.
+    size_t (*letIdleCopyGo)(Asset& asset) = nullptr;
     /// Its bundle is about to close: reads back what `letUnusedBytesGo` let go, for it cannot be read later.
     void (*readBackBeforeClosing)(Asset& asset) = nullptr;
 };

@@ -559,6 +559,16 @@ Routine CSceneManager::LetUndrawnPicturesGo() {
     ReturnFreedMemory();
     Log::Info("Pictures that nothing drew and meshes that nothing read since the load let their bytes go: {:.1f} MB",
               static_cast<double>(bytes) / (1 << 20));
+    // From then on, what nothing has drawn for a while leaves the GPU, which on a software renderer is the game's own
+    // memory: the other mode's meshes, the pages of pictures that only a closed menu shows. It is read from its bundle
+    // and sent again when it is next drawn.
+    while (true) {
+        co_await WaitRealSeconds(idleCopiesSeconds);
+        if (!loading.IsDone() || !restarting.IsDone())
+            co_return;
+        if (Assets::Current().LetIdleCopiesGo() > 0)
+            ReturnFreedMemory();
+    }
 }
 
 void CSceneManager::ResetObject() {

@@ -159,6 +159,8 @@ private:
     Platform::RoutineHandle lettingUndrawnGo;
     /// After a load's end, and after its first drawing, before the pictures that nothing drew let their pixels go.
     static constexpr float undrawnPicturesSeconds = 5;
+    /// How often what has not been drawn for a while is looked for.
+    static constexpr float idleCopiesSeconds = 5;
 };
 
 }  // namespace Brinmoor

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
+#include "platform/scene/Time.h"
 
 #include <GLES3/gl3.h>
 
@@ -168,6 +169,7 @@ bool GlDevice::Prepare(const DrawCall& call, const Mat4& transform) {
 }
 
 void GlDevice::Bind(const Geometry& geometry) {
+    geometry.lastUse = currentUse;
     const bool existed = geometry.vertexArray.Exists();
     glBindVertexArray(geometry.vertexArray.Id());
     if (existed && geometry.uploaded)
@@ -193,6 +195,24 @@ void GlDevice::Bind(const Geometry& geometry) {
         Describe(field, geometry.stride);
     geometry.uploaded = true;
     geometry.hostVertices.Uploaded(geometry.bytes);
+}
+
+GpuUse GlDevice::IdleBefore() {
+    // Nor in the last drawn frame: a run without a window draws seldom, and what it drew last is what it still shows,
+    // which would otherwise be read again at its next drawing.
+    constexpr float idleSeconds = 10;
+    return {Time::RealNow() - idleSeconds, currentUse.frame};
+}
+
+size_t GlDevice::LetIdleCopyGo(const Geometry& geometry, GpuUse before) {
+    if (!geometry.reader || !geometry.uploaded || !geometry.vertexArray.Exists() || !geometry.lastUse.Before(before))
+        return 0;
+    // As after a lost context: the next draw reads the vertices again if they are gone, and sends them.
+    geometry.vertexArray = GlObject(GlObject::Kind::VertexArray);
+    geometry.vertexBuffer = GlObject(GlObject::Kind::Buffer);
+    geometry.indexBuffer = GlObject(GlObject::Kind::Buffer);
+    geometry.uploaded = false;
+    return geometry.vertexBytes + geometry.indices.size() * sizeof(uint32_t);
 }
 
 void GlDevice::Count(size_t indices) {

@@ -1,6 +1,7 @@
 /// Turns draw calls into GL calls. Each sets all the state that it depends on, so none can disturb the next.
 #pragma once
 
+#include "platform/render/GpuUse.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Rendering.h"
 
@@ -38,6 +39,13 @@ public:
     void Finish();
 
     DrawStats stats;
+    /// What a drawing stamps on the textures and geometries that it sends: set at the start of each drawn frame.
+    static inline GpuUse currentUse;
+    /// What was last drawn before this is idle: more than 10 s ago, and before the last drawn frame.
+    static GpuUse IdleBefore();
+    /// For a geometry whose vertices can be read again that has not been drawn since `before`: its GPU copy goes, to be
+    /// sent again when it is next drawn. Returns the bytes that the GPU let go.
+    static size_t LetIdleCopyGo(const Geometry& geometry, GpuUse before);
     /// Above 0, each draw draws its first triangle alone (`Graphics::FirstTriangles`).
     static inline int firstTrianglesOnly = 0;
 

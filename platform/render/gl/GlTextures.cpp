@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlTextures.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/gl/GlDevice.h"
 
 #include <GLES3/gl3.h>
 
@@ -58,8 +59,9 @@ void GlTextures::Bind(const Texture& texture) {
         ApplySampling(texture.sampling, false);
         return;
     }
+    texture.lastUse = GlDevice::currentUse;
     const bool uploaded = texture.object.Exists() && texture.uploadedWith;
-    reread = reread || (!uploaded && texture.stored && texture.pixels.bytes.empty() && !texture.hostPixels.IsGone());
+    reread = reread || (!uploaded && texture.stored && texture.pixels.bytes.empty());
     if (!uploaded)
         try {
             texture.ReadIfWanted();
@@ -87,6 +89,19 @@ size_t GlTextures::LetUnsentPixelsGo(const Texture& texture) {
     const size_t bytes = texture.pixels.bytes.size();
     std::vector<uint8_t>().swap(texture.pixels.bytes);
     return bytes;
+}
+
+size_t GlTextures::LetIdleCopyGo(const Texture& texture, GpuUse before) {
+    if (!texture.stored || !texture.uploadedWith || !texture.hostPixels.IsGone() || !texture.object.Exists() ||
+        !texture.lastUse.Before(before))
+        return 0;
+    texture.object = GlObject(GlObject::Kind::Texture);
+    texture.uploadedWith.reset();
+    const Pixels& pixels = texture.pixels;
+    const size_t bytes = static_cast<size_t>(pixels.size.x) * static_cast<size_t>(pixels.size.y) *
+                         (pixels.format == PixelFormat::Alpha ? 1 : 4);
+    // The smaller levels of a mipmapped texture add a third.
+    return texture.sampling.filter == TextureFilter::Mipmaps ? bytes * 4 / 3 : bytes;
 }
 
 void GlTextures::ReadBackUnsentPixels(const Texture& texture) {

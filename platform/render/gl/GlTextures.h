@@ -22,6 +22,9 @@ public:
     static size_t LetUnsentPixelsGo(const Texture& texture);
     /// Before its bundle closes: reads back what `LetUnsentPixelsGo` let go, for it could not be read later.
     static void ReadBackUnsentPixels(const Texture& texture);
+    /// For content whose GPU copy is its only one, which its bundle can give again, and which has not been drawn since
+    /// `before`: the GPU lets it go, and the next draw reads and sends it again. Returns the bytes let go.
+    static size_t LetIdleCopyGo(const Texture& texture, GpuUse before);
     /// Whether a texture has read its pixels again to be drawn since the last call.
     static bool TakeRereads() { return std::exchange(reread, false); }
 

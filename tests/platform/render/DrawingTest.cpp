@@ -372,6 +372,60 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     EXPECT_EQ(kind.letUnusedBytesGo(*edited), 0u) << "what was set is its own";
 }
 
+/// What the GPU alone holds of a bundle's picture or mesh goes once nothing has drawn it for 10 s, nor in the last drawn
+/// frame, and is read from the bundle and sent again when it is next drawn. What cannot be read again keeps its copy.
+TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain) {
+    const AssetKind& textures = *Registry<AssetKind>::Find(Texture::kind);
+    const AssetKind& meshes = *Registry<AssetKind>::Find(Mesh::kind);
+    CountingBundle bundle;
+    Pixels pixels({1, 2}, PixelFormat::Alpha);
+    pixels.Set({0, 1}, Color::white);
+    bundle.stored["page"] = Texture::Store(pixels, {.filter = TextureFilter::Nearest});
+    MeshData square;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        square.vertices.push_back({.position = Vec3(corner * 2.f - 1.f, 0), .uv = corner});
+    square.indices = {0, 1, 2, 0, 2, 3};
+    const size_t meshBytes = square.vertices.size() * sizeof(Vertex) + square.indices.size() * sizeof(uint32_t);
+    bundle.stored["square"] = Mesh::Store(square);
+    const std::shared_ptr<Texture> page = Texture::Load("page", bundle.stored.at("page"), bundle);
+    const std::shared_ptr<Mesh> mesh = Mesh::Load("square", bundle.stored.at("square"), bundle);
+    Testing::InlineAssets alone;
+    const std::shared_ptr<Mesh> unread = Mesh::Load("", Mesh::Store(square), alone);
+    const auto draw = [&] {
+        return std::make_unique<Painter>(0, [&] {
+            Fill({{0, 0}, {32, 64}}, green, [&](DrawCall& call) { call.texture = page.get(); }, mesh->GetGeometry());
+            Fill({{32, 0}, {32, 64}}, blue, [](DrawCall&) {}, unread->GetGeometry());
+        });
+    };
+    const auto idleBytes = [&] { return textures.letIdleCopyGo(*page) + meshes.letIdleCopyGo(*mesh); };
+
+    std::unique_ptr<Painter> painter = draw();
+    EXPECT_THAT(Shot().At({5, 60}), IsColor(green));
+    clock.Advance(std::chrono::seconds(9));
+    Shot();
+    painter.reset();
+    Shot();
+    clock.Advance(std::chrono::seconds(9));
+    EXPECT_EQ(idleBytes(), 0u) << "drawn 9 s ago";
+    clock.Advance(std::chrono::seconds(2));
+    EXPECT_EQ(idleBytes(), 2u + meshBytes);
+    EXPECT_EQ(idleBytes(), 0u) << "nothing is left on the GPU";
+    EXPECT_EQ(meshes.letIdleCopyGo(*unread), 0u) << "it could not read its vertices again";
+    EXPECT_EQ(bundle.reads, 0);
+
+    painter = draw();
+    Pixels shot = Shot();
+    EXPECT_THAT(shot.At({5, 60}), IsColor(green));
+    EXPECT_THAT(shot.At({5, 5}), IsColor(Color::black));
+    EXPECT_THAT(shot.At({40, 5}), IsColor(blue));
+    EXPECT_EQ(bundle.reads, 2) << "the picture and the mesh read again to be drawn";
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(idleBytes(), 0u) << "what the last drawing showed still shows";
+    painter.reset();
+    Shot();
+    EXPECT_EQ(idleBytes(), 2u + meshBytes);
+}
+
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
     Material material = BlitMaterial("uniform vec4 _Paint = #FF0000;", "fragColor = _Paint;");
     EXPECT_THAT(Blitted(material), IsColor(red));
