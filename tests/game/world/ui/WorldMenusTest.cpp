@@ -353,9 +353,8 @@ TEST_F(Level100WorldMenusTest, EveryShownIconIsNamedAfterItsMaterialAlsoOnceScro
     strip.Owner().Require<ScrollView>().SetHorizontalNormalizedPosition(1);
     RunFrames();
     // The pooled icons that showed the first materials now show the last ones.
-    EXPECT_TRUE(std::ranges::none_of(Shown(strip), [first](const CMaterialMenuItem* view) {
-        return view->Data()->MaterialId == first;
-    }));
+    EXPECT_TRUE(std::ranges::none_of(
+        Shown(strip), [first](const CMaterialMenuItem* view) { return view->Data()->MaterialId == first; }));
     expectNamed("at the end");
 }
 
