@@ -82,7 +82,7 @@ void CSpecialOfferRewardVisual::Set(EMaterialId item, int value) {
     CResources* resources = CResources::Instance();
     const std::shared_ptr<CConfigMaterial> config =
         resources && item != EMaterialId::None ? resources->Materials().GetConfig(item) : nullptr;
-    icon->SetSprite(config ? CImageData::GetImage(config->MaterialImage(), EImageSize::L_or_Xl) : nullptr);
+    icon->SetSprite(config ? CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl) : nullptr);
 }
 
 void CSpecialOfferRewardVisual::SetAmountText(int value) {

@@ -102,6 +102,8 @@ void CMaterialMenuItem::SetLocalPosition(Vec3 position) {
 
 void CMaterialMenuItem::Set(CMaterialMenuItem::CItemData& entry) {
     data = &entry;
+    // Named after its material, so that a journey finds the coal whichever pooled icon shows it.
+    Owner().name = EnumName(entry.MaterialId);
     materialIcon->SetSprite(WorldUi::MaterialImage(entry.MaterialId, EImageSize::L_or_Xl));
     lockedGraphics->SetActive(!entry.IsUnlocked);
 }

@@ -177,6 +177,7 @@ void CMenuBuildingDetailUpgradeButton::OnUpdate() {
                                 : buildingDetailTabUpgrade->DisabledButtonSprite(),
                         enabled);
             upgradeButton->Owner().SetActive(true);
+            SetTakesPlace(true);
             countdownWrapper->SetActive(false);
             shownEnabled = enabled;
             shownSeconds = -2;
@@ -189,12 +190,25 @@ void CMenuBuildingDetailUpgradeButton::OnUpdate() {
     shownEnabled.reset();
     ShowEnabled(*this, *upgradeButton, buildingDetailTabUpgrade->EnabledButtonSprite(), true);
     upgradeButton->Owner().SetActive(false);
+    SetTakesPlace(false);
     countdownWrapper->SetActive(true);
     countdown->SetText(
         OrvelEngine::SOrvelTimeSpan(secondsLeft, OrvelEngine::SOrvelTimeSpan::DefaultFormatTwoParts).GetTime());
     const int total = detailMenu->Services().city.GetUpgradeTime(building->Building->CityBuildingId,
                                                                  building->Building->Level.LocalValue + 1);
     fillBar->SetValueWithoutNotify(total > 0 ? 1.f - static_cast<float>(secondsLeft) / static_cast<float>(total) : 1.f);
+}
+
+void CMenuBuildingDetailUpgradeButton::SetTakesPlace(bool state) {
+    // The countdown shows instead of the button: the button's own plate and lip would stay under the countdown's card,
+    // a button that a touch could still find, so while the upgrade runs the whole button goes from sight and touch.
+    // Its object stays on, for this component counts the upgrade down.
+    if (CanvasGroup* group = Owner().Get<CanvasGroup>()) {
+        if (!state)
+            group->SetAlpha(0);
+        group->SetInteractable(state);
+        group->SetBlocksRaycasts(state);
+    }
 }
 
 bool CMenuBuildingDetailUpgradeButton::IsCountdownShown() const {

@@ -71,6 +71,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// Shows the button in its place and lets it take touches, or hides it from both while the countdown stands there.
+    void SetTakesPlace(bool state);
 
     Platform::Ref<Platform::Node> countdownWrapper;
     Platform::Ref<Platform::Text> countdown;

@@ -323,7 +323,9 @@ void CContainerMenuRewardTemplate::SetReward(const CConfigStaticWasteContainerRe
                                      : nullptr);
     } else if (reward.Material.Id != EMaterialId::None) {
         const auto config = resources ? resources->Materials().GetConfig(reward.Material.Id) : nullptr;
-        rewardIcon->SetSprite(config ? CImageData::GetImage(config->MaterialImage(), EImageSize::L_or_Xl) : nullptr);
+        // Materials are drawn in one size only: a picture of another size would be the placeholder's blank card.
+        rewardIcon->SetSprite(config ? CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl)
+                                     : nullptr);
         stars = CEvolutionItemToStars::GetStars(reward.Material.Id);
     } else {
         Log::Error("Material or currency reward not set in config");

@@ -200,6 +200,8 @@ TEST_F(BuildingDetailInTheGame, TheRowsAskWhatTheUpgradeTakesThenTheCountdownThe
 
     Open(uid);
     EXPECT_TRUE(Tab().UpgradeButton().IsCountdownShown());
+    // The countdown stands in the button's place: the button under it is gone, not merely covered.
+    ASSERT_TRUE(Play("see Actions/Countdown\ngone Actions/Upgrade\n"));
     const int gold = Coins(ECurrency::HardCurrency);
     const int price = Tab().SpeedupButton().Price();
     EXPECT_EQ(price,

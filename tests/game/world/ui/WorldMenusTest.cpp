@@ -35,6 +35,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/world/CConfigStaticContinent.h"
@@ -337,6 +338,24 @@ TEST_F(Level100WorldMenusTest, TheStripPutsADividerBeforeTheNextContinentAndHold
     const float room = RectTransform::Of(*strip.Owner().Parent()).GetRect().size.x;
     ASSERT_GT(width, room);
     EXPECT_FLOAT_EQ(RectTransform::Of(*strip.Owner().Parent()->Find("Back")).GetRect().size.x, room);
+}
+
+TEST_F(Level100WorldMenusTest, EveryShownIconIsNamedAfterItsMaterialAlsoOnceScrolledToAnother) {
+    CMaterialMenuPoolHandler& strip = OpenStrip();
+    const auto expectNamed = [&strip](std::string_view where) {
+        const std::vector<const CMaterialMenuItem*> views = Shown(strip);
+        ASSERT_FALSE(views.empty()) << where;
+        for (const CMaterialMenuItem* view : views)
+            EXPECT_EQ(view->Owner().name, EnumName(view->Data()->MaterialId)) << where;
+    };
+    expectNamed("at the start");
+    const EMaterialId first = strip.AllMaterials().front().MaterialId;
+    strip.Owner().Require<ScrollView>().SetHorizontalNormalizedPosition(1);
+    RunFrames();
+    // The pooled icons that showed the first materials now show the last ones.
+    EXPECT_TRUE(std::ranges::none_of(
+        Shown(strip), [first](const CMaterialMenuItem* view) { return view->Data()->MaterialId == first; }));
+    expectNamed("at the end");
 }
 
 TEST_F(NewPlayerWorldMenusTest, ARegionsTagShowsTheLevelThatOpensItAndTheFirstRegionsTheCitys) {

@@ -3,6 +3,8 @@
 /// that the server keeps, and the cancel.
 /// With BRINMOOR_SHOTS set it saves each phase at the three screen sizes.
 #include "game/core/camera/CMovement.h"
+#include "game/core/resources/CImageData.h"
+#include "game/core/resources/CResources.h"
 #include "game/core/ui/CGameModeControllerWorld.h"
 #include "game/core/ui/CGameModeManager.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
@@ -12,6 +14,7 @@
 #include "game/world/ui/container/CContainerMenu.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Image.h"
 #include "serverdata/config/world/CConfigStaticWasteContainer.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
@@ -35,16 +38,16 @@ class ContainerMenuInTheGameBase : public ::testing::Test {
 protected:
     virtual Platform::Int2 Size() const { return {1280, 720}; }
 
-    void Start() {
+    void Start(EWasteContainerReward preset = EWasteContainerReward::Reward9) {
         const Platform::Int2 size = Size();
         {
             Tools::Driver first({.dataFolder = folder.Path(), .size = size});
             ASSERT_TRUE(Testing::PlayIn(first, "start level30\nquit\n", size));
         }
-        Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+        Testing::EditStoredPlayer(folder.Path(), [preset](CTransportUserInfoDto& state) {
             state.RemainingAds->push_back({.AdType = EAdType::ContainerReward, .RemainingUsesCount = 10});
             CWasteContainerDto& first = state.WasteContainers->Containers.at(0);
-            first.ContainerRewardsId = EWasteContainerReward::Reward9;
+            first.ContainerRewardsId = preset;
             first.FinalRewardId = 2;
             first.IsAdFree = false;
         });
@@ -128,6 +131,23 @@ TEST_F(ContainerMenuInTheGameBase, ARefusedContainerIsFreeAgainAtOnce) {
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(Menu()->MenuState(), EMenuState::Opened);
     EXPECT_EQ(Menu()->ActiveContainerObject(), &container);
+}
+
+/// A material, drawn in one size only, shows its own picture on its box, as the coins and keys beside it show theirs,
+/// and not the placeholder's blank card that a picture of the box's size would be.
+TEST_F(ContainerMenuInTheGameBase, AMaterialRewardShowsItsOwnPicture) {
+    Start(EWasteContainerReward::RewardSpecial6);  // a lock, keys and coins
+    OpenForTheTag();
+    ASSERT_EQ(Menu()->Boxes().size(), 3u);
+    const CContainerMenuRewardTemplate& lock = *Menu()->Boxes().at(0);
+    ASSERT_EQ(lock.ContainerReward()->Material.Id, EMaterialId::Lock);
+    const auto config = CResources::Instance()->Materials().GetConfig(EMaterialId::Lock);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(lock.RewardIcon()->GetSprite(), CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl));
+    for (const CContainerMenuRewardTemplate* box : Menu()->Boxes()) {
+        ASSERT_NE(box->RewardIcon()->GetSprite(), nullptr);
+        EXPECT_NE(box->RewardIcon()->GetSprite(), CResourceLinks::PlaceholderImage()) << box->ContainerReward()->Id;
+    }
 }
 
 TEST_P(ContainerMenuInTheGame, TheAdvertBringsTheBoxesAndThePickIsClaimed) {
