@@ -416,14 +416,19 @@ private:
             progress.RegionData.push_back({.Region = region.Region});
     }
 
-    /// A player past the level at which a box of the shop's vehicles tab unlocks has seen its padlock spring open,
-    /// which plays only once. A player at that very level has not yet.
+    /// A player past the level at which a padlock opens (a box of the shop's vehicles tab, a tab of the shop or of the
+    /// warehouse) has seen it spring open, which plays only once. A player at that very level has not yet.
     void SeeShopUnlocks() {
         using Sortiment = CConfigStaticStoreSortiment;
         static constexpr std::pair<ECustomPlayerData, int> unlocks[] = {
             {ECustomPlayerData::ScrewBoxUnlockSeen, Sortiment::SCREWS_UNLOCK_LEVEL},
             {ECustomPlayerData::AdvancedVehicleBoxUnlockSeen, Sortiment::ADVANCED_VEHICLE_BOX_UNLOCK_LEVEL},
             {ECustomPlayerData::SpecialItemsBoxUnlockSeen, Sortiment::SPECIAL_ITEM_BOX_UNLOCK_LEVEL},
+            {ECustomPlayerData::DailyDealsUnlockSeen, Sortiment::DAILY_DEALS_UNLOCK_LEVEL},
+            {ECustomPlayerData::SpecialOffersUnlockSeen, Sortiment::SPECIAL_OFFERS_UNLOCK_LEVEL},
+            {ECustomPlayerData::WarehouseSpecialItemsUnlockSeen, CConfigStaticProfile::WAREHOUSE_SPECIAL_ITEMS_UNLOCK_LEVEL},
+            {ECustomPlayerData::WarehouseEvolutionItemsUnlockSeen,
+             CConfigStaticProfile::WAREHOUSE_EVOLUTION_ITEMS_UNLOCK_LEVEL},
         };
         if (!state->CustomPlayerData)
             state->CustomPlayerData.emplace();

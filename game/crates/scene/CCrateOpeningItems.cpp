@@ -47,27 +47,42 @@ int32_t CCrateOpeningSpecialItem::GetSpecialItemId(ESpecialItemSize size, std::s
 
 namespace {
 
-/// Calls `use` with each corner of the box round each shown part of the model, in the axes and units of the model's
-/// parent, from the model's origin.
+/// The pose of `node` in the axes and units of its parent, from its own place, turn and scale alone.
+Mat4 LocalPose(const Node& node) {
+    return Compose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+}
+
+/// Calls `use` with each point of each shown part of the model, in the axes and units of the model's parent, from the
+/// model's origin: the mesh's own vertices, or the corners of its bounds for a mesh kept only for drawing. Composed
+/// from the local poses between the part and the model alone, so that a model measures the same whatever stands
+/// above it, a scene that arrives scaled or not yet placed included.
 template <class Use>
-void ForEachCorner(Node& model, Use use) {
-    const Node* const parent = model.Parent();
-    const Mat4 toParent = parent ? glm::inverse(parent->WorldMatrix()) : Mat4(1);
+void ForEachPoint(Node& model, Use use) {
     for (const MeshRenderer* const renderer : model.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         if (!renderer->IsEnabled() || !renderer->mesh || renderer->mesh->GetBounds().IsEmpty())
             continue;
         // A part under a node switched off is not shown, whether or not the model itself is active yet.
         bool shown = true;
-        for (const Node* node = &renderer->Owner(); node && node != &model; node = node->Parent())
+        Mat4 toModelParent(1);
+        for (const Node* node = &renderer->Owner(); node && node != &model; node = node->Parent()) {
             shown = shown && node->IsActiveSelf();
+            toModelParent = LocalPose(*node) * toModelParent;
+        }
         if (!shown)
             continue;
+        toModelParent = LocalPose(model) * toModelParent;
+        const Vec3 origin = model.LocalPosition();
+        const std::span<const Vertex> vertices = renderer->mesh->Vertices();
+        if (!vertices.empty()) {
+            for (const Vertex& vertex : vertices)
+                use(Vec3(toModelParent * Vec4(vertex.position, 1)) - origin);
+            continue;
+        }
         const Bounds& bounds = renderer->mesh->GetBounds();
-        const Mat4 toModelParent = toParent * renderer->Owner().WorldMatrix();
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 local{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
                              corner & 4 ? bounds.max.z : bounds.min.z};
-            use(Vec3(toModelParent * Vec4(local, 1)) - model.LocalPosition());
+            use(Vec3(toModelParent * Vec4(local, 1)) - origin);
         }
     }
 }
@@ -81,18 +96,29 @@ void ShrinkTo(Node& model, float limit, float measured) {
 
 float ModelReach(Node& model) {
     float reach = 0;
-    ForEachCorner(model, [&reach](Vec3 point) { reach = std::max(reach, std::hypot(point.x, point.z)); });
+    ForEachPoint(model, [&reach](Vec3 point) { reach = std::max(reach, std::hypot(point.x, point.z)); });
     return reach;
 }
 
 float ModelHalfWidth(Node& model, float yaw) {
     const Quat turn = FromEuler({0, yaw, 0});
     float half = 0;
-    ForEachCorner(model, [&half, turn](Vec3 point) {
+    ForEachPoint(model, [&half, turn](Vec3 point) {
         const Vec3 turned = turn * point;
         half = std::max({half, std::abs(turned.x), std::abs(turned.z)});
     });
     return half;
+}
+
+float ModelDepthBelowOrigin(Node& model) {
+    float depth = 0;
+    ForEachPoint(model, [&depth](Vec3 point) { depth = std::max(depth, -point.y); });
+    return depth;
+}
+
+void StandModelOnItsLowestPoint(Node& model) {
+    if (const float depth = ModelDepthBelowOrigin(model); depth > 0)
+        model.SetLocalPosition(model.LocalPosition() + Vec3(0, depth, 0));
 }
 
 void FitModelReach(Node& model, float reach) {

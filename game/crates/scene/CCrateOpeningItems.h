@@ -50,11 +50,17 @@ public:
 
 /// How far the shown parts of a model (its switched-on renderers on nodes switched on below it) reach from the upright
 /// through its origin, in the axes and units of its parent: the radius that it sweeps as it turns about that upright.
-/// Taken corner by corner through every part's own place, turn and scale. 0 for a model that shows nothing.
+/// Taken point by point of the parts' meshes through every part's own place, turn and scale, whatever stands above
+/// the model. 0 for a model that shows nothing.
 float ModelReach(Platform::Node& model);
 /// The half-width of the smallest square about the model's origin, upright, that holds its shown parts seen from
 /// above, in its parent's units, with the parent's axes turned by `yaw` degrees about the upright.
 float ModelHalfWidth(Platform::Node& model, float yaw);
+/// How far the shown parts of a model reach below its origin, in its parent's units: 0 for one that stands on it.
+float ModelDepthBelowOrigin(Platform::Node& model);
+/// Raises a model whose shown parts reach below its origin (a propeller's blade below the wheels) until it stands on
+/// its lowest point, so that nothing of it sinks into what it stands on.
+void StandModelOnItsLowestPoint(Platform::Node& model);
 /// Shrinks a model about its origin until it reaches no further than `reach` from its upright, or fits the square of
 /// that half-width at that turn; one that fits already, or a limit of 0, keeps its scale.
 void FitModelReach(Platform::Node& model, float reach);

@@ -191,9 +191,13 @@ void CCrateOpeningPodiumVehicle::OnModelArrived(EVehicleId vehicle, SRequest req
         vehicleReward = nullptr;
     }
     // Measured once the controller has chosen which of the model's parts show, in the holder's units. The holder is
-    // upright, so the model's upright is the podium's axis, about which it turns.
-    const Node* const holder = model.Parent();
-    FitModelReach(model, holder ? maxVehicleReach * Owner().WorldScale().x / holder->WorldScale().x : maxVehicleReach);
+    // upright, so the model's upright is the podium's axis, about which it turns. The podium's units come to the
+    // holder's through the scales between them alone: the scene may arrive scaled, or not yet in its place.
+    float holderScale = 1;
+    for (const Node* node = model.Parent(); node && node != &Owner(); node = node->Parent())
+        holderScale *= node->LocalScale().x;
+    FitModelReach(model, holderScale > 0 ? maxVehicleReach / holderScale : 0);
+    StandModelOnItsLowestPoint(model);
     if (vehicleNode)
         vehicleNode->Destroy();
     vehicleNode = &model;

@@ -23,6 +23,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/ids/Tutorials.h"
+#include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
 
 namespace Brinmoor {
 
@@ -72,8 +73,8 @@ REGISTER_MENU_OPENER(SOpenShopForCurrency, OpenShopForCurrency)
 
 int CShopTabButton::UnlockLevel(EShopMenuTab tab) {
     switch (tab) {
-    case EShopMenuTab::BestOffer: return 6;
-    case EShopMenuTab::DailyDeals: return 5;
+    case EShopMenuTab::BestOffer: return ServerData::CConfigStaticStoreSortiment::SPECIAL_OFFERS_UNLOCK_LEVEL;
+    case EShopMenuTab::DailyDeals: return ServerData::CConfigStaticStoreSortiment::DAILY_DEALS_UNLOCK_LEVEL;
     default: return 0;
     }
 }

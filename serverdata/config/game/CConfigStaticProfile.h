@@ -84,6 +84,9 @@ private:
 class CConfigStaticProfile : public CConfigStaticProfileBase {
 public:
     static constexpr int MAX_LEVEL = 399;
+    /// The levels at which the warehouse's tabs of special items and of evolution items open.
+    static constexpr int WAREHOUSE_SPECIAL_ITEMS_UNLOCK_LEVEL = 18;
+    static constexpr int WAREHOUSE_EVOLUTION_ITEMS_UNLOCK_LEVEL = 68;
 
     // clang-format off
     /// Handed out on top of the reward of the level that unlocks evolution.

@@ -91,6 +91,9 @@ private:
 class CConfigStaticStoreSortiment : public CConfigStaticStoreSortimentBase {
 public:
     static constexpr int SCREWS_UNLOCK_LEVEL = 5;
+    /// The levels at which the shop's tabs of the daily deals and of the best offers open.
+    static constexpr int DAILY_DEALS_UNLOCK_LEVEL = 5;
+    static constexpr int SPECIAL_OFFERS_UNLOCK_LEVEL = 6;
     static constexpr int ADVANCED_VEHICLE_BOX_UNLOCK_LEVEL = 8;
     static constexpr int PREMIUM_VEHICLE_BOX_UNLOCK_LEVEL = 8;
     static constexpr int SPECIAL_ITEM_BOX_UNLOCK_LEVEL = 18;

@@ -494,9 +494,10 @@ TEST(PlayerPresets, TheCratePresetsHoldTheKeysAndTheBoxesThatTheirNamesSay) {
     }
 }
 
-/// A preset past the level at which a box of the shop's vehicles tab unlocks has seen its padlock open; one at that
-/// level has not yet, so that its first visit shows it.
-TEST(PlayerPresets, PastABoxsUnlockLevelItsPadlockHasBeenSeenOpen) {
+/// A preset past the level at which a padlock opens (a box of the shop's vehicles tab, a tab of the shop or of the
+/// warehouse) has seen it spring open, as a player who played there would have; one at that level has not yet, so that
+/// its first visit shows it.
+TEST(PlayerPresets, PastAPadlocksLevelItHasBeenSeenOpen) {
     const auto seen = [](const CTransportUserInfoDto& state) {
         std::set<ECustomPlayerData> flags;
         for (const CCustomPlayerDataDto& entry : state.CustomPlayerData.value_or(std::vector<CCustomPlayerDataDto>{}))
@@ -505,13 +506,22 @@ TEST(PlayerPresets, PastABoxsUnlockLevelItsPadlockHasBeenSeenOpen) {
         return flags;
     };
     using enum ECustomPlayerData;
+    // The daily deals' tab opens at 5, the best offers' at 6, the screw box at 5, the advanced vehicle box at 8, the
+    // special-item box and the warehouse's special items at 18, its evolution items at 68.
     EXPECT_THAT(seen(*CPlayerPresets::Make("level5", player, 0, now)), testing::IsEmpty());
-    EXPECT_THAT(seen(*CPlayerPresets::Make("level6", player, 0, now)), testing::ElementsAre(ScrewBoxUnlockSeen));
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level6", player, 0, now)),
+                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, DailyDealsUnlockSeen));
     EXPECT_THAT(seen(*CPlayerPresets::Make("level12", player, 0, now)),
-                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen));
-    EXPECT_THAT(
-        seen(*CPlayerPresets::Make("level30", player, 0, now)),
-        testing::UnorderedElementsAre(ScrewBoxUnlockSeen, AdvancedVehicleBoxUnlockSeen, SpecialItemsBoxUnlockSeen));
+                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, DailyDealsUnlockSeen, SpecialOffersUnlockSeen,
+                                              AdvancedVehicleBoxUnlockSeen));
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level30", player, 0, now)),
+                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, DailyDealsUnlockSeen, SpecialOffersUnlockSeen,
+                                              AdvancedVehicleBoxUnlockSeen, SpecialItemsBoxUnlockSeen,
+                                              WarehouseSpecialItemsUnlockSeen));
+    EXPECT_THAT(seen(*CPlayerPresets::Make("level100", player, 0, now)),
+                testing::UnorderedElementsAre(ScrewBoxUnlockSeen, DailyDealsUnlockSeen, SpecialOffersUnlockSeen,
+                                              AdvancedVehicleBoxUnlockSeen, SpecialItemsBoxUnlockSeen,
+                                              WarehouseSpecialItemsUnlockSeen, WarehouseEvolutionItemsUnlockSeen));
 }
 
 /// The forge of this player holds two finished tickets beside one in production, as the client shows them: both

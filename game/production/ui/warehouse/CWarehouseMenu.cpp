@@ -212,8 +212,8 @@ void CWarehouseMenuContent::OnDestroy() {
 int CWarehouseTabButton::UnlockLevel(int index) {
     switch (index) {
     case 0: return 0;
-    case 1: return 18;
-    default: return 68;
+    case 1: return ServerData::CConfigStaticProfile::WAREHOUSE_SPECIAL_ITEMS_UNLOCK_LEVEL;
+    default: return ServerData::CConfigStaticProfile::WAREHOUSE_EVOLUTION_ITEMS_UNLOCK_LEVEL;
     }
 }
 

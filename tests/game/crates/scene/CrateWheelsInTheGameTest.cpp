@@ -7,8 +7,11 @@
 #include "game/crates/model/CGameModeDataCrateOpening.h"
 #include "game/crates/scene/CCrateOpeningItemHolder.h"
 #include "game/crates/scene/CCrateOpeningManager.h"
+#include "game/crates/scene/CCrateOpeningPodiumVehicle.h"
 #include "game/crates/scene/CCrateOpeningWheelBase.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
@@ -17,6 +20,8 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <list>
 
 namespace Brinmoor {
 namespace {
@@ -73,6 +78,46 @@ protected:
         EXPECT_EQ(lit, 1);
     }
 
+    /// Where the shown parts of a podium's model stand: the lowest point above the floor, and the box that they take
+    /// in the camera's view, in shares of the view, with whether all of them are in front of the camera.
+    struct SSeen {
+        float lowest = std::numeric_limits<float>::max();
+        Platform::Vec2 min{std::numeric_limits<float>::max()};
+        Platform::Vec2 max{std::numeric_limits<float>::lowest()};
+        bool inFront = true;
+        int parts = 0;
+    };
+    static SSeen Seen(Node& model, const Platform::Camera& camera) {
+        SSeen seen;
+        const Platform::Vec3 eye = camera.Owner().Position();
+        const Platform::Vec3 forward = camera.Owner().Forward();
+        for (const Platform::MeshRenderer* const part : model.GetAllInChildren<Platform::MeshRenderer>()) {
+            if (!part->IsEnabled() || !part->mesh || part->mesh->GetBounds().IsEmpty())
+                continue;
+            ++seen.parts;
+            const Platform::Bounds& bounds = part->mesh->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Platform::Vec3 world = part->Owner().ToWorld(
+                    {corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z});
+                seen.lowest = std::min(seen.lowest, world.y);
+                seen.inFront = seen.inFront && glm::dot(world - eye, forward) > 0;
+                const Platform::Vec2 share(camera.WorldToViewport(world));
+                seen.min = glm::min(seen.min, share);
+                seen.max = glm::max(seen.max, share);
+            }
+        }
+        return seen;
+    }
+    /// The height of the podium's top above the floor, from its own mesh.
+    static float PodiumTop(Node& podium) {
+        float top = std::numeric_limits<float>::lowest();
+        for (const Platform::MeshRenderer* const part : podium.GetAllInChildren<Platform::MeshRenderer>())
+            if (part->Owner().name == "Base" && part->mesh)
+                top = std::max(top, part->Owner().ToWorld(part->mesh->GetBounds().max).y);
+        return top;
+    }
+
     ::Testing::TemporaryFolder folder;
     std::optional<Tools::Driver> driver;
     Platform::Int2 size{1280, 720};
@@ -110,6 +155,55 @@ TEST_F(CrateWheelsInTheGame, EachKindOfCrateStandsOnItsOwnTurntable) {
     }
     for (const std::string& error : log.Errors())
         EXPECT_THAT(error, testing::HasSubstr("There is no menu with id"));
+}
+
+/// The longest vehicle of each kind stands on the vehicle podium as the visit's camera sees it: whole in the view, on
+/// the podium's top rather than sunk into it, and large enough to read, a plane as well as a locomotive or a lorry.
+/// Measured from the models' own bounds through the game camera, at each of the three sizes.
+TEST_F(CrateWheelsInTheGame, EveryKindOfVehicleStandsWholeOnThePodiumInTheCamerasView) {
+    std::list<::Testing::TemporaryFolder> players;
+    for (const Platform::Int2 view : {Platform::Int2{1280, 720}, Platform::Int2{2400, 1080}, Platform::Int2{1024, 768}}) {
+        if (view != size) {
+            // The window's size is the game's from its start: a new game, for a new player.
+            size = view;
+            driver.reset();
+            driver.emplace(Tools::DriveOptions{.dataFolder = players.emplace_back().Path(), .size = size});
+            ASSERT_TRUE(Play("start crate-keys\nwait 2\n"));
+        }
+        CCrateOpeningWheelBase* const wheel = Open(ERewardId::VehicleBox);
+        ASSERT_NE(wheel, nullptr);
+        auto* const podium = dynamic_cast<CCrateOpeningPodiumVehicle*>(wheel->Podium());
+        ASSERT_NE(podium, nullptr);
+        const float top = PodiumTop(podium->Owner());
+        ASSERT_GT(top, 0);
+        // The turntable stands still, so that its front vehicle does not take the podium from the one asked for.
+        if (auto* const movement = dynamic_cast<Platform::Component*>(wheel->Movement()))
+            movement->SetEnabled(false);
+        for (const EVehicleId vehicle : {EVehicleId::DakotaDC3, EVehicleId::A300, EVehicleId::EMDGP60, EVehicleId::Semi,
+                                         EVehicleId::Titanic}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(vehicle), view.x, view.y));
+            podium->SetPodiumVehicle(vehicle, nullptr);
+            ASSERT_TRUE(Play("wait 1\n"));
+            ASSERT_EQ(podium->LoadedVehicle(), vehicle);
+            Node* const model = podium->VehicleModel();
+            ASSERT_NE(model, nullptr);
+            const Platform::Camera* const camera = Testing::Service<CCameraController>().ActiveCamera();
+            ASSERT_NE(camera, nullptr);
+            const SSeen seen = Seen(*model, *camera);
+            ASSERT_GT(seen.parts, 0);
+            EXPECT_TRUE(seen.inFront);
+            EXPECT_GE(seen.lowest, top - 0.01f);
+            EXPECT_GE(seen.min.x, 0);
+            EXPECT_GE(seen.min.y, 0);
+            EXPECT_LE(seen.max.x, 1);
+            EXPECT_LE(seen.max.y, 1);
+            // Large enough to read, whichever way it points: a lorry towards the camera is tall in the view, a plane
+            // across it wide.
+            const float width = (seen.max.x - seen.min.x) * float(view.x);
+            const float height = (seen.max.y - seen.min.y) * float(view.y);
+            EXPECT_GE(std::max(width, height), 0.18f * float(view.y)) << width << " x " << height;
+        }
+    }
 }
 
 }  // namespace

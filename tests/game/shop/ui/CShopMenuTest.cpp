@@ -148,7 +148,8 @@ TEST_F(ShopMenu, ALockedTabsPadlockNamesItsLevelInTheLanguageOfTheMoment) {
 }
 
 TEST_F(ShopMenu, ATabsPadlockOpensAtTheFirstOpeningAfterItsLevelAndNeverAgain) {
-    Start("level12");
+    // The best offers open at level 6: a player at that very level has not seen their padlock spring yet.
+    Start("level6");
     ASSERT_FALSE(core->customFlags.GetValueBool(ECustomPlayerData::SpecialOffersUnlockSeen));
     Open();
     EXPECT_TRUE(LockShown("BestOffer")) << "the padlock is there as the animation starts";
