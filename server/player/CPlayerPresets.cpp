@@ -277,13 +277,21 @@ private:
     /// Everything that opens below the level was finished before the level was reached.
     void PlayStory() {
         for (const StoryItem* story : CConfigStatic::StoryContracts().GetAllStoryContracts())
-            if (EarliestLevel(*story) < storyLevel && !IsUnderWay(story->StoryContract))
+            if (EarliestLevel(*story) < storyLevel && !WaitsForUnderWay(*story))
                 Finish(*story);
         state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
     }
 
     bool IsUnderWay(EStoryContract id) const {
         return std::ranges::find(underWay, id, &SStoryUnderWay::story) != underWay.end();
+    }
+
+    /// Under way itself, or waiting, however far down its chain, for one that is.
+    bool WaitsForUnderWay(const StoryItem& story) const {
+        if (IsUnderWay(story.StoryContract))
+            return true;
+        return story.DependsOnContract != EStoryContract::None &&
+               WaitsForUnderWay(*CConfigStatic::StoryContracts().GetStoryContract(story.DependsOnContract));
     }
 
     void Finish(const StoryItem& story) {
@@ -375,7 +383,7 @@ private:
         });
         const CConfigStaticStoryContract& stories = CConfigStatic::StoryContracts();
         const StoryItem& story = *stories.GetStoryContract(way.story);
-        if (held == open.end() || way.task <= story.GetFirstTask() || way.task > story.GetLastTask())
+        if (held == open.end() || way.task < story.GetFirstTask() || way.task > story.GetLastTask())
             throw std::logic_error(fmt::format("{} is not on offer at task {} at level {}",
                                                Platform::EnumName(way.story), way.task, level));
         for (int task = story.GetFirstTask(); task < way.task; ++task)

@@ -56,7 +56,8 @@ enum class EShopPreset { None, WelcomeBackPack, LuckyDayPack, OfferOverride, Mul
 /// in the first silver league without a point, among the last of the group at the lock.
 enum class ELeaguePreset { None, RankUp, TopAtLock, BottomAtLock };
 
-/// A story contract of the level part of the way through: the tasks before `task` collected, `task` not begun.
+/// A story contract of the level part of the way through: the tasks before `task` collected, `task` not begun. At its
+/// first task it is on offer and not begun at all.
 struct SStoryUnderWay {
     EStoryContract story = EStoryContract::None;
     int task = 0;
@@ -134,7 +135,8 @@ struct SPlayerPreset {
     /// League coins to spend in the league shop.
     int leagueCoins = 0;
     ELeaguePreset league = ELeaguePreset::None;
-    /// Held story contracts part of the way through, their earlier tasks' rewards paid, however early they open.
+    /// Held story contracts part of the way through, their earlier tasks' rewards paid, however early they open. What
+    /// waits for one of them is not finished either.
     std::array<SStoryUnderWay, 2> underWay{};
     /// Only the fleet that the game gave (the starting vehicles, the first crate's and the story's), as a player who
     /// has opened no crate yet; below the fifth level every preset has only that.
@@ -407,6 +409,13 @@ public:
         {.name = "play-level5",
          .level = 5,
          .underWay = {{{EStoryContract::Region1_WaterPollution1, 2}, {EStoryContract::Region1_GiftFromZizud, 2}}},
+         .fleetAsGiven = true},
+        // The same player where the fifth level's story ends: Zizud's gift and the Senator's business park finished,
+        // the sixth level claimed, Liesel's second water contract and Zizud's left bridge on offer and not begun, and
+        // the fleet that the game gave with the gift's Dakota.
+        {.name = "play-level6",
+         .level = 6,
+         .underWay = {{{EStoryContract::Region1_WaterPollution2, 1}, {EStoryContract::Region1_BuildBridgeLeft, 1}}},
          .fleetAsGiven = true},
     };
 

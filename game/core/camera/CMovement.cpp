@@ -137,6 +137,11 @@ void CMovement::MoveToWorldPosition(Vec3 position) {
     translationInterpolationTime = Time::Now();
 }
 
+void CMovement::MoveToSeeWorldPosition(Vec3 position) {
+    const Vec3 sight = cameraController->RootTransform().Position() - cameraController->HolderTransform().Position();
+    MoveToWorldPosition(CCameraController::GetPointForwardIntersection(position, sight));
+}
+
 void CMovement::MoveToWorldPositionDelta(Vec3 delta) {
     targetPosition.x += delta.x;
     targetPosition.z += delta.z;

@@ -103,6 +103,9 @@ public:
 
     // Programmatic moves; each keeps a drag that runs from panning on.
     void MoveToWorldPosition(Platform::Vec3 position);
+    /// Brings a point above the ground, such as a heap on a hill, to the middle of the view: the view's centre goes to
+    /// the ground behind it along the line of sight, not to the ground beneath it.
+    void MoveToSeeWorldPosition(Platform::Vec3 position);
     void MoveToWorldPositionDelta(Platform::Vec3 delta);
     /// At once, without easing.
     void SetCameraWorldPosition(Platform::Vec3 position);

@@ -126,8 +126,9 @@ Platform::Routine CGoToHandlerWasteObjects::FlyToObject(bool dump, std::shared_p
     else if (auto* city = modes.TryGetGameModeController<CGameModeControllerCity>(EGameMode::City); city && !world)
         movement = &city->CameraMovement();
     if (movement) {
-        movement->MoveToWorldPosition(found.WasteObject->Owner().Position());
-        movement->UpdateZoomInBoundingBox(0);
+        // The map's heaps lie on hills: the ground beneath one is far from the middle of a close view.
+        movement->MoveToSeeWorldPosition(found.WasteObject->Owner().Position());
+        movement->UpdateZoomInBoundingBox(world ? worldZoomShare : 0);
     }
     // The arrow comes once the camera is there: the tag moves with the view, and an arrow does not follow it.
     co_await Platform::WaitSeconds(0.6f);

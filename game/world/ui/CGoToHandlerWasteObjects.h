@@ -21,6 +21,9 @@ public:
     /// The day's dump rewards after which a dump is no longer worth the way.
     static constexpr int RewardedDumpsPerDay = 3;
     static constexpr float arrowOffset = 70;
+    /// How far into the zoom range the map's view stands at a heap: at the nearest, a heap fills the screen and its tag
+    /// lies beyond the top edge. The city's heaps are small enough for the nearest.
+    static constexpr float worldZoomShare = 0.15f;
 
     using CGoToHandlerBase::CGoToHandlerBase;
 

@@ -1103,5 +1103,38 @@ TEST(PlayerPresets, PlayLevel5HoldsTwoContractsAtTheirSecondTaskWithTheFleetThat
     EXPECT_LT(ids(*played).size(), ids(*level5).size()) << "the fifth level's presets own a bought fleet";
 }
 
+/// The preset that goes on where the played journey through the sixth level's claim ends: the gift and the business
+/// park finished, the two contracts that they open on offer at their first task, nothing that waits for those two
+/// finished, and the fleet that the game gave with the gift's Dakota.
+TEST(PlayerPresets, PlayLevel6OffersTheTwoContractsThatTheFifthLevelsStoryOpens) {
+    const auto played = CPlayerPresets::Make("play-level6", player, 0, now);
+    const auto given = CPlayerPresets::Make("play-level5", player, 0, now);
+    ASSERT_TRUE(played && given);
+    EXPECT_EQ(played->Progress->Level, 6);
+    std::set<EStoryContract> offered;
+    for (const CContractItemDto& contract : played->Contracts->Contracts)
+        if (contract.Type == EContractType::Story) {
+            offered.insert(contract.ContractStoryContext.Story);
+            EXPECT_EQ(contract.ContractStoryContext.ActualTask, 1) << EnumName(contract.ContractStoryContext.Story);
+            EXPECT_EQ(contract.RemainingMaterialAmount,
+                      Story(contract.ContractStoryContext.Story).GetTask(1)->MaterialAmount);
+        }
+    EXPECT_EQ(offered, (std::set{EStoryContract::Region1_WaterPollution2, EStoryContract::Region1_BuildBridgeLeft}));
+    const auto& completed = played->StoryContracts->CompletedContracts;
+    const auto finished = [&](EStoryContract id) { return std::ranges::find(completed, id) != completed.end(); };
+    for (const EStoryContract done : {EStoryContract::Region1_GiftFromZizud,
+                                      EStoryContract::Region1_CompletionBusinessPark, EStoryContract::Region1_SpaceXRamp})
+        EXPECT_TRUE(finished(done)) << EnumName(done);
+    // The orca waits for the left bridge, the Atomium for the orca: neither is played ahead of them.
+    for (const EStoryContract ahead : {EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_Atomium})
+        EXPECT_FALSE(finished(ahead)) << EnumName(ahead);
+    std::set<EVehicleId> owned, expected{EVehicleId::DakotaDC3};
+    for (const CVehicleItemDto& vehicle : played->Vehicles->Vehicles)
+        owned.insert(vehicle.Id);
+    for (const CVehicleItemDto& vehicle : given->Vehicles->Vehicles)
+        expected.insert(vehicle.Id);
+    EXPECT_EQ(owned, expected);
+}
+
 }  // namespace
 }  // namespace LocalServer
