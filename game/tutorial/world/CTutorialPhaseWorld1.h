@@ -32,7 +32,6 @@ public:
     /// State `FirstDispatcherOnTheWay`.
     void ClaimFirstDispatcher();
 
-    const CInputLock& EscapeMenuLock() const { return escapeMenuLock; }
 
 private:
     std::shared_ptr<CPlayerDataContractDecorator> RoadContract() const;
