@@ -265,6 +265,30 @@ TEST_F(PassAndChallenges, TheSecondWhenTheCooldownEndsTakesTheFreeDiscardAndAPai
     EXPECT_EQ(Balance(*Stored(), ECurrency::HardCurrency), 100 - CConfigStaticLiveEvents::DiscardHardCurrencyPrice);
 }
 
+/// The client starts the cooldown locally at its reading of the server's clock, a second or so off the server's: the
+/// server judges and starts it at the time that the request carries, as long as that is plausible.
+TEST_F(PassAndChallenges, TheDiscardsCooldownGoesByTheClientsClock) {
+    CHitDiscardChallengeRequest request{.Guid = "event"};
+    request.ClientTime = now - 1;
+    const auto response = Send(request);
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    EXPECT_EQ(response.NextAvailableChallengeDiscardTime,
+              now - 1 + CConfigStaticLiveEvents::CooldownOfEventChallengeDiscard);
+
+    // Where the client's clock has reached the free discard, so has the server's judgement, and the other way round.
+    auto state = Stored();
+    state->Challenges->ActiveChallenges.push_back(
+        {.Id = EChallengeId::WatchAd, .Type = EChallengeType::Event, .Guid = "another"});
+    state->LiveEvents->NextAvailableChallengeDiscardTime = now + 2;
+    CPlayerStates(database).Save(player.id, *state);
+    CHitDiscardChallengeRequest early{.Guid = "another"};
+    early.ClientTime = now + 1;
+    EXPECT_EQ(Send(early).Error, EErrorState::InternalHitError) << "free a second early by the client's clock";
+    CHitDiscardChallengeRequest onTime{.Guid = "another"};
+    onTime.ClientTime = now + 2;
+    EXPECT_EQ(Send(onTime).Error, EErrorState::Ok) << "free at the client's second";
+}
+
 TEST_F(PassAndChallenges, OnlyTheWheelsSpinsAfterTheDaysFirstCountAsWatchedAdverts) {
     auto state = Stored();
     state->Challenges->ActiveChallenges.push_back(
