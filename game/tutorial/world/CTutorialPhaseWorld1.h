@@ -32,7 +32,6 @@ public:
     /// State `FirstDispatcherOnTheWay`.
     void ClaimFirstDispatcher();
 
-
 private:
     std::shared_ptr<CPlayerDataContractDecorator> RoadContract() const;
     /// The tutorial rect of the road contract's tag on the map; null while the tag is not there.

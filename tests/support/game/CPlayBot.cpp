@@ -109,8 +109,8 @@ void PutPassTiers(CHoldings& holdings, const std::string& key, const Pass& pass,
         for (size_t index = 0; index < track.size(); ++index) {
             const CTransportPassItem& tier = track[index];
             const bool claimed = tier.IsClaimedFree && !(SelectsRemote(copy) && unanswered.contains(tier.Guid));
-            holdings[fmt::format("{}{} tier {}", key, free ? "free" : "premium", index)] =
-                !claimed ? "open" : tier.IsClaimedAd ? "doubled" : "claimed";
+            const char* state = !claimed ? "open" : (tier.IsClaimedAd ? "doubled" : "claimed");
+            holdings[fmt::format("{}{} tier {}", key, free ? "free" : "premium", index)] = state;
         }
     }
 }
@@ -201,6 +201,8 @@ CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool kil
             running + std::uniform_int_distribution<int64_t>(0, std::max<int64_t>(0, (lock - running) / 2))(random);
         game.PassTime(at - now);
         game.Reconnect();
+        // The step from which the player, having played a while in the event, goes away until its board has locked.
+        awayToTheBoardStep = std::uniform_int_distribution(40, 110)(random);
     }
     if (game.IsConnected())
         Connect();
@@ -644,7 +646,7 @@ void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
     // The pass's reached tiers, as the event menu's track claims them: while the event runs, and after its lock
     // until its end, when the tiers earned stay claimable.
     if (events.EventStartedAndIsUnlocked() && !events.IsExpired() && events.RewardsReady() > 0)
-        actions.push_back({"claim an event tier", 2, [this] {
+        actions.push_back({"claim an event tier", 8, [this] {
                                if (!ClaimReachedTier(client->managers.liveEvents))
                                    return false;
                                ++result.eventTiers;
@@ -657,8 +659,9 @@ void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
         hardCurrency >= 3 * events.TierUnlockHardCurrencyPrice())
         actions.push_back({"buy an event tier", 0.3, [this] { return client->managers.liveEvents.SkipTier(); }});
     // The board's rewards, between its lock and the event's end, as its rewards menu claims them.
+    // The rewards menu opens by itself on the first start after the lock.
     if (CLiveEventLeaderboardRewards::IsClaimOffered(events))
-        actions.push_back({"claim the event's board", 3, [this] {
+        actions.push_back({"claim the event's board", 30, [this] {
                                CPlayerDataManagers& held = client->managers;
                                const bool sent = CLiveEventLeaderboardRewards::Claim(
                                                      {.events = held.liveEvents,
@@ -671,9 +674,9 @@ void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
                                return sent;
                            }});
     else if (events.IsEventRunningAndUnlocked())
-        // Away until the board has locked, as a player who comes back to its rewards: the longer one has played in
-        // the event, the likelier; by the last third of a long play most have gone.
-        actions.push_back({"away to the event's lock", 0.05 + 0.01 * result.steps, [this] {
+        // Away until the board has locked, as a player who comes back to its rewards: now and then, and soon once
+        // the player has played a while in the event.
+        actions.push_back({"away to the event's lock", result.steps >= awayToTheBoardStep ? 100 : 0.05, [this] {
                                const int64_t left = client->managers.liveEvents.EventLockTime() - Now();
                                Restart(std::max<int64_t>(0, left) +
                                        std::uniform_int_distribution<int64_t>(60, 3600)(random));
@@ -708,8 +711,10 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
     const bool eventRuns = managers.liveEvents.IsEventRunningAndUnlocked();
     for (const auto& [guid, challenge] : client->playerData.Challenges().ActiveChallenges.Collection) {
         const bool event = challenge->Type == EChallengeType::Event;
-        if (challenge->ReadyToClaim())
-            actions.push_back({"claim challenge " + guid, 2, [this, guid, event] {
+        // An event's challenge at its target shows on the event's button, which the player follows soon; from the
+        // event's lock on its card takes no claim.
+        if (challenge->ReadyToClaim() && (!event || eventRuns))
+            actions.push_back({"claim challenge " + guid, event ? 8.0 : 2.0, [this, guid, event] {
                                    client->managers.challenges.ClaimChallenge(guid, false);
                                    ++result.challengesClaimed;
                                    result.eventChallenges += event ? 1 : 0;
@@ -717,9 +722,9 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
                                }});
         // One of the event's that the player leaves now and then, the more surely when it needs the premium pass
         // that the player has not bought; the next one takes its place.
-        else if (event && eventRuns && !challenge->IsClaimed.LocalValue)
+        else if (event && eventRuns && !challenge->ReadyToClaim() && !challenge->IsClaimed.LocalValue)
             actions.push_back({"discard challenge " + guid,
-                               challenge->IsPremiumChallenge && !managers.liveEvents.IsPremiumEnabled() ? 1 : 0.1,
+                               challenge->IsPremiumChallenge && !managers.liveEvents.IsPremiumEnabled() ? 4.0 : 1.0,
                                [this, guid] { return DiscardEventChallenge(guid); }});
     }
     // The league's season end: the results menu's button pays the final place and asks for the next season.
@@ -817,9 +822,9 @@ bool CPlayBot::DiscardEventChallenge(const std::string& guid) {
         if (wait <= tooLateSeconds)
             return false;
         useAd = managers.ads.AnyAdRemains(EAdType::EventChallengeDiscard);
-        useHardCurrency = !useAd && managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency,
-                                                                          EPlayerDataType::Local) >=
-                                        3 * CPlayerDataChallengesManager::discardPrice;
+        useHardCurrency =
+            !useAd && managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) >=
+                          3 * CPlayerDataChallengesManager::discardPrice;
         if (!useAd && !useHardCurrency)
             return false;
     }

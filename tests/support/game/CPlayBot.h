@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -177,6 +178,8 @@ private:
     /// The guids of the pass tiers whose claims the client sent and has not had answered: a tier has no copies of its
     /// own, so only this tells what the answers said of it.
     std::set<std::string> tiersUnanswered;
+    /// Of a bot that plays in an event's days: from which step it goes away until the event's board has locked.
+    int awayToTheBoardStep = std::numeric_limits<int>::max();
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;

@@ -48,8 +48,7 @@ CPlayBot::SResult PlayKilled(uint32_t seed, int steps) {
                seed, play.preset, result.steps, result.kills, result.keptUnanswered, result.paymentsKeptUnanswered,
                result.restarts, result.paidForMoney, result.passTiers, result.challengesClaimed, result.leagueSeasons,
                result.buildingUpgrades, result.eventChallenges, result.eventTiers, result.eventBoards,
-               result.eventDiscards,
-               result.failure.empty() ? "" : ", FAILED")
+               result.eventDiscards, result.failure.empty() ? "" : ", FAILED")
         << std::flush;
     return result;
 }
