@@ -82,20 +82,23 @@ CHitDiscardChallengeResponse Discard(CRequestContext& context, const CHitDiscard
     const auto found = std::ranges::find(active, request.Guid, &CChallengeDto::Guid);
     if (found == active.end() || found->IsClaimed || found->Type != EChallengeType::Event)
         return session.Refuse(EErrorState::InternalHitError);
-    const bool freeAvailable = events->NextAvailableChallengeDiscardTime < session.Now();
+    // The client judges the discard and starts the cooldown by its own reading of the server's clock, which the
+    // request carries: a plausible one is taken, so that both sides agree to the second.
+    const int64_t at = session.IsPlausibleClientTime(request) ? request.ClientTime : session.Now();
+    // The free discard is there from its time on, as the event tab offers it; the client refuses a paid one only once
+    // that time lies in the past. So the second of the time itself takes either, as the client may send either then.
+    const int64_t nextFree = events->NextAvailableChallengeDiscardTime;
     const bool paid = request.UseAd || request.UseHardCurrency;
-    // A paid discard while the free one is there is refused, as the client refuses it.
-    if (paid == freeAvailable)
+    if (paid ? nextFree < at : nextFree > at)
         return session.Refuse(EErrorState::InternalHitError);
     if (request.UseHardCurrency &&
         !session.Spend({ECurrency::HardCurrency, CConfigStaticLiveEvents::DiscardHardCurrencyPrice},
                        ESpendCurrencySource::None))
         return session.Refuse(EErrorState::InternalHitError);
-    if (request.UseAd && !UseAdvert(session, EAdType::EventChallengeDiscard))
+    if (request.UseAd && !UseAdvert(session, EAdType::EventChallengeDiscard, at))
         return session.Refuse(EErrorState::InternalHitError);
     if (!paid)
-        events->NextAvailableChallengeDiscardTime =
-            session.Now() + CConfigStaticLiveEvents::CooldownOfEventChallengeDiscard;
+        events->NextAvailableChallengeDiscardTime = at + CConfigStaticLiveEvents::CooldownOfEventChallengeDiscard;
     active.erase(found);
     ReplaceEventChallenge(session);
     CHitDiscardChallengeResponse response;

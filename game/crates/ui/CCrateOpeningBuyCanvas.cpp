@@ -34,14 +34,12 @@ void CCrateOpeningBuyCanvas::SetType(ECrateOpeningBuyType type) {
     if (found == canvases.end() || !found->second)
         return;
     SetEnableCanvas(*found->second, true);
-    shownType = type;
 }
 
 void CCrateOpeningBuyCanvas::Release() {
     for (const auto& [type, group] : canvases)
         if (group)
             SetEnableCanvas(*group, false);
-    shownType = ECrateOpeningBuyType::None;
 }
 
 bool CCrateOpeningBuyCanvas::IsRootShown() const {

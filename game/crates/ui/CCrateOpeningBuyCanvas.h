@@ -30,7 +30,6 @@ public:
     /// Every type's group hides; the label's own group keeps its state.
     void Release();
 
-    ECrateOpeningBuyType ShownType() const { return shownType; }
     bool IsRootShown() const;
 
 private:
@@ -39,7 +38,6 @@ private:
 
     Platform::OptionalRef<Platform::CanvasGroup> rootCanvasGroup;
     std::map<ECrateOpeningBuyType, Platform::Ref<Platform::CanvasGroup>> canvases;
-    ECrateOpeningBuyType shownType = ECrateOpeningBuyType::None;
 };
 
 }  // namespace Brinmoor

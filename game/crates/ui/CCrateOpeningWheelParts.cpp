@@ -99,13 +99,11 @@ void CCrateOpeningClaimCanvas::SetType(ECrateOpeningClaimType type) {
     if (found == canvases.end())
         return;
     OrvelEngine::CExtension::SetEnableCanvas(*found->second, true);
-    shown = type;
 }
 
 void CCrateOpeningClaimCanvas::Release() {
     for (const auto& [type, group] : canvases)
         OrvelEngine::CExtension::SetEnableCanvas(*group, false);
-    shown = ECrateOpeningClaimType::None;
 }
 
 void CCrateOpeningCurrencyDisplay::Init(CMenuManagerGlobal* globalMenus, CMainMenu* mainMenu,

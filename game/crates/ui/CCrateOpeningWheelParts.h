@@ -74,15 +74,12 @@ public:
     void Init();
     void SetType(ECrateOpeningClaimType type);
     void Release();
-    /// The label shown, `None` when none is.
-    ECrateOpeningClaimType ShownType() const { return shown; }
 
 private:
     std::vector<SCanvasData> canvasData;
     COMPONENT(CCrateOpeningClaimCanvas, Platform::Component, canvasData)
 
     std::map<ECrateOpeningClaimType, Platform::CanvasGroup*> canvases;
-    ECrateOpeningClaimType shown = ECrateOpeningClaimType::None;
 };
 
 /// The player's balance of the currency that the crate is priced in: it follows one currency at a time, and only

@@ -54,7 +54,6 @@ public:
     Platform::RectTransform* BackButton() const;
     static const CConfigRarity* GetRarityConfig(ServerData::ERarity rarity);
     bool IsProcessing() const { return isProcessing; }
-    const std::shared_ptr<CGameModeDataCrateOpening>& RequestData() const { return requestData; }
     bool IsBackShown() const;
     bool IsClaimShown() const { return claimCanvas->IsRootShown(); }
 

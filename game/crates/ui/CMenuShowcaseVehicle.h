@@ -50,7 +50,6 @@ public:
 
     bool IsNewShown() const;
     const std::string& RewardText() const { return rewardText.Text(); }
-    const std::string& CapacityText() const { return capacityText.Text(); }
 
 protected:
     void MenuCloseEnd() override;

@@ -82,7 +82,6 @@ public:
     ECrateOpeningClaimType ClaimType() const { return claimType; }
     /// The price on the claim button: the asked one, or the hard-currency one for a player short of the asked one.
     ServerData::SCurrency ShownPrice() const { return shownPrice; }
-    const std::shared_ptr<CGameModeDataCrateOpening>& RequestData() const { return requestData; }
     const CCrateOpeningCurrencyDisplay& CurrencyDisplay() const { return *currencyDisplay; }
     Platform::RectTransform& ClaimButton() const;
     Platform::RectTransform& CancelButton() const;

@@ -117,7 +117,6 @@ public:
     bool CanAfford(ServerData::EDispatcher dispatcher) const;
     bool IsVisible() const { return isVisible; }
     EAdButtonState CurrentState() const { return currentState; }
-    ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
     CDispatchMenuBaseBase* ParentMenu() const { return parentMenu; }
     CDispatchMenuAdButtonVehicles* VehiclesLook() const { return vehiclesAdButton.Get(); }
 

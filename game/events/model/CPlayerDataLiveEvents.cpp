@@ -111,9 +111,9 @@ int CPlayerDataLiveEventsManager::TierUnlockHardCurrencyPrice() const {
 }
 
 bool CPlayerDataLiveEventsManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
-                                                   CParticleSource source) {
+                                                   CParticleSource source, Platform::Action answered) {
     return PassTracks::ClaimTierReward(*this, *currencies, city, ads, progress->HighestUnlockedRegion(),
-                                       {index, isFree, isDouble, region}, source);
+                                       {index, isFree, isDouble, region, std::move(answered)}, source);
 }
 
 bool CPlayerDataLiveEventsManager::SkipTier(CParticleSource source) {

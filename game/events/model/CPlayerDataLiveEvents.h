@@ -128,8 +128,8 @@ public:
     int EventPassExtraRewardsCount() const;
 
     /// Claims tier `index` of one track of the event's pass, as the transport pass's manager does.
-    bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region,
-                         CParticleSource source = {}) override;
+    bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region, CParticleSource source = {},
+                         Platform::Action answered = {}) override;
     /// Buys the rest of the current tier for hard currency: the price is spent and the missing tokens are added at
     /// once, then the server is asked. False, and nothing changes, without the price or past the last tier.
     bool SkipTier(CParticleSource source = {});

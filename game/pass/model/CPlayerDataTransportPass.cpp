@@ -107,9 +107,9 @@ bool CPlayerDataTransportPassManager::SkipTier(CParticleSource source) {
 }
 
 bool CPlayerDataTransportPassManager::ClaimTierReward(int index, bool isFree, bool isDouble, ERegion region,
-                                                      CParticleSource source) {
+                                                      CParticleSource source, Platform::Action answered) {
     return PassTracks::ClaimTierReward(*this, *currencies, city, ads, progress->HighestUnlockedRegion(),
-                                       {index, isFree, isDouble, region}, source);
+                                       {index, isFree, isDouble, region, std::move(answered)}, source);
 }
 
 bool CPlayerDataTransportPassManager::ClaimExtraReward(ERegion region) {
@@ -304,7 +304,7 @@ bool ClaimTierReward(ITransportPassRewardsAdapter& pass, CPlayerDataCurrencyMana
     pass.AnalyticsClaimReward(reward, claim.index + 1, claim.isFree);
     if (item.CanBeDoubled)
         pass.AnalyticsRewardedOrNo(claim.isDouble);
-    pass.ClaimReward(item.Guid, claim.isFree, claim.isDouble, false, false, claim.region, seed, {});
+    pass.ClaimReward(item.Guid, claim.isFree, claim.isDouble, false, false, claim.region, seed, claim.answered);
     pass.AddClaimed(claim.index, claim.isFree, claim.isDouble);
     return true;
 }

@@ -98,8 +98,8 @@ public:
     bool SkipTier(CParticleSource source = {});
     /// Claims tier `index` of one track: pays a currency reward locally (twice when doubled), reports it, sends the
     /// claim and predicts it. False, doing nothing, for a tier that is not reached, not the player's, or claimed.
-    bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region,
-                         CParticleSource source = {}) override;
+    bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region, CParticleSource source = {},
+                         Platform::Action answered = {}) override;
     /// Claims the next extra reward; false when none is reached.
     bool ClaimExtraReward(ServerData::ERegion region);
 

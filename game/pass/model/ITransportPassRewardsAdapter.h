@@ -99,9 +99,10 @@ public:
     /// The place of the advert that doubles a tier's reward.
     virtual ERewardedVideoSource AdSource() const = 0;
     /// Claims tier `index` of one track as a reward cell does (`PassTracks::ClaimTierReward`), in the pass's own
-    /// city and advert allowance; false, doing nothing, for a tier that cannot be claimed.
+    /// city and advert allowance; false, doing nothing, for a tier that cannot be claimed. `answered` runs once the
+    /// server's answer has replaced the item.
     virtual bool ClaimTierReward(int index, bool isFree, bool isDouble, ServerData::ERegion region,
-                                 CParticleSource source) = 0;
+                                 CParticleSource source, Platform::Action answered) = 0;
 };
 
 /// The crates' pity counters, which a claim's answer carries. The crate-opening feature's manager keeps them.
@@ -142,6 +143,8 @@ struct STierClaim {
     bool isDouble = false;
     /// The region chosen for a crate.
     ServerData::ERegion region{};
+    /// Once the answer has come.
+    Platform::Action answered;
 };
 
 /// Claims a tier of one track as a reward cell does: pays a currency reward locally (twice when doubled), puts a

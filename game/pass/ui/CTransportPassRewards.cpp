@@ -481,7 +481,7 @@ void CEventPassReward::ClaimReward(bool isDouble, ERegion region) {
     if (kind == EKind::Frame && mainMenu)
         mainMenu->CurrenciesSidebar().RunFrame(frame, RectTransform::Of(Owner()));
     Node& source = kind == EKind::Currency ? currencyIcon->Owner() : Owner();
-    adapter->ClaimTierReward(index, isFree, isDouble, region, CParticleSource(&RectTransform::Of(source)));
+    adapter->ClaimTierReward(index, isFree, isDouble, region, CParticleSource(&RectTransform::Of(source)), {});
 }
 
 void CEventPassReward::OnClaimDouble() {

@@ -64,7 +64,6 @@ public:
     /// Goes to where the item is won: the VIP contracts, or the hyperloop.
     void GoToSpecialItemSource();
 
-    ServerData::EMaterialId MissingMaterial() const { return missingMaterial; }
     int MissingMaterialAmount() const { return missingMaterialAmount; }
     int Price() const { return price; }
     const std::optional<CTargetBuilding>& TargetBuilding() const { return targetBuildingData; }

@@ -32,8 +32,6 @@ public:
     /// State `FirstDispatcherOnTheWay`.
     void ClaimFirstDispatcher();
 
-    const CInputLock& EscapeMenuLock() const { return escapeMenuLock; }
-
 private:
     std::shared_ptr<CPlayerDataContractDecorator> RoadContract() const;
     /// The tutorial rect of the road contract's tag on the map; null while the tag is not there.

@@ -34,7 +34,6 @@ public:
     /// State `MaterialSentToContract`.
     void ProcessWaterPurifierClaim();
 
-    const CInputLock& EscapeMenuLock() const { return escapeMenuLock; }
     bool HidesHud() const { return hidesHud; }
 
 private:

@@ -144,7 +144,6 @@ public:
     ServerData::EStoryContract ActualHighlightedStoryContract() const { return actualHighlightedStoryContract; }
     const CArrowOverVehicleInVehiclesMenu& VehicleArrows() const { return arrowOverVehicleInVehiclesMenuController; }
     size_t MissingMaterialHandlerCount() const { return subscribedShowMissingMaterialOnContractActions.Count(); }
-    const CInputLock& EscapeMenuLock() const { return escapeMenuLock; }
 
 private:
     // The level-up and the keys.

@@ -75,10 +75,8 @@ public:
     int64_t GetContractRemainingTime() const;
 
     Platform::RectTransform& TutorialRectTransform() const { return *tutorialRectTransform; }
-    ENameTagContractState ContractState() const { return contractState; }
     EContractTextState ContractTextState() const { return contractTextState; }
     const std::string& ContractId() const { return contractId; }
-    bool ClaimButtonState() const { return claimButtonState; }
     bool IsBadgeBouncing() const { return newAnimationSequence.IsActive(); }
     const CUiNameTagText* ContractText() const { return contractText; }
     const CUiNameTagText* ClaimText() const { return claimText; }

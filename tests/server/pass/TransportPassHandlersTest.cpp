@@ -8,6 +8,7 @@
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 #include "serverdata/protocol/messages/Challenges.h"
@@ -233,6 +234,59 @@ TEST_F(PassAndChallenges, AFreeDiscardStartsItsCooldownAndThenCostsHardCurrency)
     const auto after = Stored();
     EXPECT_EQ(Find(*after, "event"), nullptr);
     EXPECT_EQ(after->LiveEvents->NextAvailableChallengeDiscardTime, now + 7200);
+}
+
+/// At the second when the cooldown ends the event tab offers the free discard, and the client would still send a
+/// paid one: the server takes either then, and a paid one only up to that second.
+TEST_F(PassAndChallenges, TheSecondWhenTheCooldownEndsTakesTheFreeDiscardAndAPaidOne) {
+    const auto discardAt = [&](int64_t nextFree, CHitDiscardChallengeRequest request) {
+        auto state = Stored();
+        state->LiveEvents->NextAvailableChallengeDiscardTime = nextFree;
+        state->Challenges->ActiveChallenges.push_back(
+            {.Id = EChallengeId::WatchAd, .Type = EChallengeType::Event, .Guid = "another"});
+        CPlayerStates(database).Save(player.id, *state);
+        request.Guid = "another";
+        return Send(request).Error;
+    };
+    const struct {
+        int64_t nextFree;
+        CHitDiscardChallengeRequest request;
+        EErrorState expected;
+        const char* what;
+    } cases[] = {
+        {now, {}, EErrorState::Ok, "free, at the second itself"},
+        {now, {.UseHardCurrency = true}, EErrorState::Ok, "for hard currency, at the second itself"},
+        {now, {.UseAd = true}, EErrorState::Ok, "for an advert, at the second itself"},
+        {now + 1, {}, EErrorState::InternalHitError, "free, a second early"},
+        {now - 1, {.UseHardCurrency = true}, EErrorState::InternalHitError, "for hard currency, a second late"},
+    };
+    for (const auto& [nextFree, request, expected, what] : cases)
+        EXPECT_EQ(discardAt(nextFree, request), expected) << what;
+    EXPECT_EQ(Balance(*Stored(), ECurrency::HardCurrency), 100 - CConfigStaticLiveEvents::DiscardHardCurrencyPrice);
+}
+
+/// The client starts the cooldown locally at its reading of the server's clock, a second or so off the server's: the
+/// server judges and starts it at the time that the request carries, as long as that is plausible.
+TEST_F(PassAndChallenges, TheDiscardsCooldownGoesByTheClientsClock) {
+    CHitDiscardChallengeRequest request{.Guid = "event"};
+    request.ClientTime = now - 1;
+    const auto response = Send(request);
+    ASSERT_EQ(response.Error, EErrorState::Ok);
+    EXPECT_EQ(response.NextAvailableChallengeDiscardTime,
+              now - 1 + CConfigStaticLiveEvents::CooldownOfEventChallengeDiscard);
+
+    // Where the client's clock has reached the free discard, so has the server's judgement, and the other way round.
+    auto state = Stored();
+    state->Challenges->ActiveChallenges.push_back(
+        {.Id = EChallengeId::WatchAd, .Type = EChallengeType::Event, .Guid = "another"});
+    state->LiveEvents->NextAvailableChallengeDiscardTime = now + 2;
+    CPlayerStates(database).Save(player.id, *state);
+    CHitDiscardChallengeRequest early{.Guid = "another"};
+    early.ClientTime = now + 1;
+    EXPECT_EQ(Send(early).Error, EErrorState::InternalHitError) << "free a second early by the client's clock";
+    CHitDiscardChallengeRequest onTime{.Guid = "another"};
+    onTime.ClientTime = now + 2;
+    EXPECT_EQ(Send(onTime).Error, EErrorState::Ok) << "free at the client's second";
 }
 
 TEST_F(PassAndChallenges, OnlyTheWheelsSpinsAfterTheDaysFirstCountAsWatchedAdverts) {

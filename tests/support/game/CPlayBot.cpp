@@ -9,6 +9,7 @@
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/events/model/CPlayerDataLeague.h"
 #include "game/events/model/CPlayerDataLiveEvents.h"
+#include "game/pass/model/CPlayerDataTransportPass.h"
 #include "game/production/model/data/CPlayerDataMaterials.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/model/CPlayerDataStore.h"
@@ -90,12 +91,31 @@ std::vector<CContractDecoratorPtr> ServableContracts(const CPlayerDataManagers& 
 
 /// What the player holds, by one of the two copies of the client's cells (the server's: what the answers said; the
 /// local: that with the client's predictions), one entry a thing: the wallet, the warehouse, the level, the
-/// dispatchers, the vehicles and the contracts.
+/// dispatchers, the vehicles, the contracts, and the tiers of the pass and of the live event's pass.
 using CHoldings = std::map<std::string, std::string>;
-/// The starts of the entries of a list's members.
-constexpr std::array<std::string_view, 3> memberEntries{"dispatcher ", "vehicle ", "contract "};
+/// The starts of the entries of a list's members; a pass's entries name its season or event, which may differ.
+constexpr std::array<std::string_view, 5> memberEntries{"dispatcher ", "vehicle ", "contract ", "pass ", "event "};
 
-CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy) {
+/// A pass's premium, its extra tiers claimed, and each tier of its two tracks: open, claimed, or claimed doubled. A
+/// tier has no copies of its own, as the answer to its claim replaces it whole: in the server's copy, one whose claim
+/// is in `unanswered` is still open.
+template <class Pass>
+void PutPassTiers(CHoldings& holdings, const std::string& key, const Pass& pass, EPlayerDataType copy,
+                  const std::set<std::string>& unanswered) {
+    holdings[key + "premium"] = CellText::Of(pass.PremiumEnabled.GetValue(copy));
+    holdings[key + "extra tiers claimed"] = CellText::Of(pass.ClaimedExtraRewardsCount.GetValue(copy));
+    for (const bool free : {true, false}) {
+        const std::vector<CTransportPassItem>& track = (free ? pass.FreeRewards : pass.PremiumRewards).Collection;
+        for (size_t index = 0; index < track.size(); ++index) {
+            const CTransportPassItem& tier = track[index];
+            const bool claimed = tier.IsClaimedFree && !(SelectsRemote(copy) && unanswered.contains(tier.Guid));
+            const char* state = !claimed ? "open" : (tier.IsClaimedAd ? "doubled" : "claimed");
+            holdings[fmt::format("{}{} tier {}", key, free ? "free" : "premium", index)] = state;
+        }
+    }
+}
+
+CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy, const std::set<std::string>& tiersUnanswered) {
     CHoldings holdings;
     const auto put = [&holdings, copy](const std::string& key, const auto& cell) {
         holdings[key] = CellText::Of(cell.GetValue(copy));
@@ -133,6 +153,12 @@ CHoldings HoldingsOf(const CPlayerData& data, EPlayerDataType copy) {
     const auto& finished = data.Contracts().FinishedStoryContracts;
     holdings["story contracts finished"] =
         std::to_string(SelectsRemote(copy) ? finished.ServerItemsCount : static_cast<int>(finished.Collection.size()));
+    const CPlayerDataTransportPass& pass = data.TransportPass();
+    PutPassTiers(holdings, fmt::format("pass {} ", pass.SeasonId.GetValue(copy)), pass, copy, tiersUnanswered);
+    const CPlayerDataLiveEvents& event = data.LiveEvents();
+    if (event.ActiveLiveEvent.GetValue(copy) != ELiveEvent::None)
+        PutPassTiers(holdings, fmt::format("event {} ", event.ActiveLiveEvent.GetValue(copy)), event, copy,
+                     tiersUnanswered);
     return holdings;
 }
 
@@ -175,12 +201,16 @@ CPlayBot::CPlayBot(std::string preset, uint32_t seed, bool spendsMoney, bool kil
             running + std::uniform_int_distribution<int64_t>(0, std::max<int64_t>(0, (lock - running) / 2))(random);
         game.PassTime(at - now);
         game.Reconnect();
+        // The step from which the player, having played a while in the event, goes away until its board has locked.
+        awayToTheBoardStep = std::uniform_int_distribution(40, 110)(random);
     }
     if (game.IsConnected())
         Connect();
 }
 
 void CPlayBot::Connect(const std::function<void()>& beforeTheStore) {
+    // The claims of the old client that went unanswered reach nobody any more.
+    tiersUnanswered.clear();
     client = std::make_unique<CLocalManagers>(game);
     if (beforeTheStore)
         beforeTheStore();
@@ -401,8 +431,8 @@ std::string CPlayBot::RestartKilledServer(EDeath death) {
         // The game that dies with the server hears no more answers.
         if (death == EDeath::Server)
             game.Settle();
-        said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote),
-                     HoldingsOf(client->playerData, EPlayerDataType::Local));
+        said.emplace(HoldingsOf(client->playerData, EPlayerDataType::Remote, tiersUnanswered),
+                     HoldingsOf(client->playerData, EPlayerDataType::Local, tiersUnanswered));
         // A step whose answer would have brought a credit of the client's own: the server that kept the step whole
         // holds the credit too, as the client would have added it.
         if (death == EDeath::BeforeTheAnswers) {
@@ -473,7 +503,7 @@ std::string CPlayBot::RestartKilledServer(EDeath death) {
         return {};  // the kill took the connect itself: the client had heard nothing yet
     // Each thing is as the answers said, or, where a request went unanswered, as the client predicted it.
     const auto& [answered, predicted] = *said;
-    const CHoldings kept = HoldingsOf(client->playerData, EPlayerDataType::Remote);
+    const CHoldings kept = HoldingsOf(client->playerData, EPlayerDataType::Remote, tiersUnanswered);
     std::set<std::string> keys;
     for (const CHoldings* holdings : {&answered, &predicted, &kept})
         for (const auto& [key, value] : *holdings)
@@ -613,27 +643,14 @@ void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
     CPlayerDataLiveEventsManager& events = client->managers.liveEvents;
     if (!events.HasEvent())
         return;
-    // The pass's first reached tier that is not claimed yet, of the free track or, once bought, the premium one, as
-    // the event menu's track claims it.
-    if (events.IsEventRunningAndUnlocked() && events.RewardsReady() > 0)
-        actions.push_back({"claim an event tier", 2, [this] {
-                               CPlayerDataLiveEventsManager& held = client->managers.liveEvents;
-                               const int reached = held.GetCurrentTierIndex(true);
-                               for (const bool free : {true, false}) {
-                                   if (!free && !held.IsPremiumEnabled())
-                                       continue;
-                                   const std::vector<CTransportPassItem>& track =
-                                       free ? held.GetFreeRewards() : held.GetPremiumRewards();
-                                   for (int index = 0; index <= reached && index < static_cast<int>(track.size());
-                                        ++index)
-                                       if (!track[static_cast<size_t>(index)].IsClaimedFree) {
-                                           if (!held.ClaimTierReward(index, free, false, ERegion::None))
-                                               return false;
-                                           ++result.eventTiers;
-                                           return true;
-                                       }
-                               }
-                               return false;
+    // The pass's reached tiers, as the event menu's track claims them: while the event runs, and after its lock
+    // until its end, when the tiers earned stay claimable.
+    if (events.EventStartedAndIsUnlocked() && !events.IsExpired() && events.RewardsReady() > 0)
+        actions.push_back({"claim an event tier", 8, [this] {
+                               if (!ClaimReachedTier(client->managers.liveEvents))
+                                   return false;
+                               ++result.eventTiers;
+                               return true;
                            }});
     // The rest of a tier bought for hard currency, by a player who has plenty of it.
     const int hardCurrency =
@@ -642,8 +659,9 @@ void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
         hardCurrency >= 3 * events.TierUnlockHardCurrencyPrice())
         actions.push_back({"buy an event tier", 0.3, [this] { return client->managers.liveEvents.SkipTier(); }});
     // The board's rewards, between its lock and the event's end, as its rewards menu claims them.
+    // The rewards menu opens by itself on the first start after the lock.
     if (CLiveEventLeaderboardRewards::IsClaimOffered(events))
-        actions.push_back({"claim the event's board", 3, [this] {
+        actions.push_back({"claim the event's board", 30, [this] {
                                CPlayerDataManagers& held = client->managers;
                                const bool sent = CLiveEventLeaderboardRewards::Claim(
                                                      {.events = held.liveEvents,
@@ -656,8 +674,9 @@ void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
                                return sent;
                            }});
     else if (events.IsEventRunningAndUnlocked())
-        // Away until the board has locked, as a player who comes back to its rewards.
-        actions.push_back({"away to the event's lock", 0.05, [this] {
+        // Away until the board has locked, as a player who comes back to its rewards: now and then, and soon once
+        // the player has played a while in the event.
+        actions.push_back({"away to the event's lock", result.steps >= awayToTheBoardStep ? 100 : 0.05, [this] {
                                const int64_t left = client->managers.liveEvents.EventLockTime() - Now();
                                Restart(std::max<int64_t>(0, left) +
                                        std::uniform_int_distribution<int64_t>(60, 3600)(random));
@@ -666,18 +685,48 @@ void CPlayBot::AddLiveEvent(std::vector<SAction>& actions) {
                            }});
 }
 
+bool CPlayBot::ClaimReachedTier(ITransportPassRewardsAdapter& pass) {
+    const int reached = pass.GetCurrentTierIndex(true);
+    for (const bool free : {true, false}) {
+        if (!free && !pass.IsPremiumEnabled())
+            continue;
+        const std::vector<CTransportPassItem>& track = free ? pass.GetFreeRewards() : pass.GetPremiumRewards();
+        for (int index = 0; index <= reached && index < static_cast<int>(track.size()); ++index) {
+            const std::string guid = track[static_cast<size_t>(index)].Guid;
+            if (track[static_cast<size_t>(index)].IsClaimedFree)
+                continue;
+            if (!pass.ClaimTierReward(index, free, false, ERegion::None, {},
+                                      {&client->managers.queuedRewards, [this, guid] { tiersUnanswered.erase(guid); }}))
+                return false;
+            tiersUnanswered.insert(guid);
+            return true;
+        }
+    }
+    return false;
+}
+
 void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
     CPlayerDataManagers& managers = client->managers;
     // A challenge at its target, of the day's or the season's sheet, claimed from its card.
-    for (const auto& [guid, challenge] : client->playerData.Challenges().ActiveChallenges.Collection)
-        if (challenge->ReadyToClaim())
-            actions.push_back(
-                {"claim challenge " + guid, 2, [this, guid, event = challenge->Type == EChallengeType::Event] {
-                     client->managers.challenges.ClaimChallenge(guid, false);
-                     ++result.challengesClaimed;
-                     result.eventChallenges += event ? 1 : 0;
-                     return true;
-                 }});
+    const bool eventRuns = managers.liveEvents.IsEventRunningAndUnlocked();
+    for (const auto& [guid, challenge] : client->playerData.Challenges().ActiveChallenges.Collection) {
+        const bool event = challenge->Type == EChallengeType::Event;
+        // An event's challenge at its target shows on the event's button, which the player follows soon; from the
+        // event's lock on its card takes no claim.
+        if (challenge->ReadyToClaim() && (!event || eventRuns))
+            actions.push_back({"claim challenge " + guid, event ? 8.0 : 2.0, [this, guid, event] {
+                                   client->managers.challenges.ClaimChallenge(guid, false);
+                                   ++result.challengesClaimed;
+                                   result.eventChallenges += event ? 1 : 0;
+                                   return true;
+                               }});
+        // One of the event's that the player leaves now and then, the more surely when it needs the premium pass
+        // that the player has not bought; the next one takes its place.
+        else if (event && eventRuns && !challenge->ReadyToClaim() && !challenge->IsClaimed.LocalValue)
+            actions.push_back({"discard challenge " + guid,
+                               challenge->IsPremiumChallenge && !managers.liveEvents.IsPremiumEnabled() ? 4.0 : 1.0,
+                               [this, guid] { return DiscardEventChallenge(guid); }});
+    }
     // The league's season end: the results menu's button pays the final place and asks for the next season.
     CPlayerDataLeagueManager& league = managers.league;
     if (!league.LeagueGuid().empty() && league.IsLeagueExpired() && !league.WaitForData)
@@ -759,6 +808,34 @@ void CPlayBot::AddFeatures(std::vector<SAction>& actions) {
                                           EFactoryErrorState::EverythingOk;
                                }});
     }
+}
+
+bool CPlayBot::DiscardEventChallenge(const std::string& guid) {
+    CPlayerDataManagers& managers = client->managers;
+    // As the card's discard button opens the skip menu: free once the cooldown has passed; until then for an advert
+    // or for hard currency, which the menu refuses in the last two seconds of the wait.
+    constexpr int64_t tooLateSeconds = 2;
+    const int64_t wait = managers.liveEvents.NextAvailableChallengeDiscardTime() - Now();
+    bool useAd = false;
+    bool useHardCurrency = false;
+    if (wait > 0) {
+        if (wait <= tooLateSeconds)
+            return false;
+        useAd = managers.ads.AnyAdRemains(EAdType::EventChallengeDiscard);
+        useHardCurrency =
+            !useAd && managers.currencies.GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) >=
+                          3 * CPlayerDataChallengesManager::discardPrice;
+        if (!useAd && !useHardCurrency)
+            return false;
+    }
+    // The skip menu's advert button marks the advert used once it has paid.
+    if (useAd) {
+        managers.ads.MarkUsed(EAdType::EventChallengeDiscard);
+        WatchedAdvert(true);
+    }
+    managers.challenges.DiscardChallenge(guid, useAd, useHardCurrency);
+    ++result.eventDiscards;
+    return true;
 }
 
 void CPlayBot::AddTrips(std::vector<SAction>& actions) {
@@ -1045,23 +1122,10 @@ void CPlayBot::AddRounds(std::vector<SAction>& actions) {
     // the track's button claims it.
     if (managers.transportPass.TransportPassUnlocked() && managers.transportPass.HasRewardReady())
         actions.push_back({"claim a pass tier", 2, [this] {
-                               CPlayerDataTransportPassManager& pass = client->managers.transportPass;
-                               const int reached = pass.GetCurrentTierIndex(true);
-                               for (const bool free : {true, false}) {
-                                   const std::vector<CTransportPassItem>& track =
-                                       free ? pass.GetFreeRewards() : pass.GetPremiumRewards();
-                                   if (!free && !pass.PremiumEnabled())
-                                       continue;
-                                   for (int index = 0; index <= reached && index < static_cast<int>(track.size());
-                                        ++index)
-                                       if (!track[static_cast<size_t>(index)].IsClaimedFree) {
-                                           if (!pass.ClaimTierReward(index, free, false, ERegion::None))
-                                               return false;
-                                           ++result.passTiers;
-                                           return true;
-                                       }
-                               }
-                               return false;
+                               if (!ClaimReachedTier(client->managers.transportPass))
+                                   return false;
+                               ++result.passTiers;
+                               return true;
                            }});
     // Once a local day, as the welcome rewards' trigger offers it. The vehicle's day waits for the player to collect
     // it in the showcase, which the test's screens do at once.

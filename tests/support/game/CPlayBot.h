@@ -12,16 +12,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace ServerData {
 struct CProductInternalStore;
 }  // namespace ServerData
+
+namespace Brinmoor {
+class ITransportPassRewardsAdapter;
+}  // namespace Brinmoor
 
 namespace Brinmoor::Testing {
 
@@ -53,6 +59,8 @@ public:
         int eventChallenges = 0;
         int eventTiers = 0;
         int eventBoards = 0;
+        /// The event's challenges that the player left, free, for an advert or for hard currency.
+        int eventDiscards = 0;
         /// Of a bot that kills the server: the kills, and of them those after which the server had kept what the
         /// client had only predicted (a request that it carried out, but whose answer the kill took).
         int kills = 0;
@@ -89,6 +97,11 @@ private:
     void AddRounds(std::vector<SAction>& actions);
     /// The challenges, the league's season end, the city's upgrades and the factories' queues.
     void AddFeatures(std::vector<SAction>& actions);
+    /// An event challenge left as its card's discard leaves it; false when the skip menu would take nothing now.
+    bool DiscardEventChallenge(const std::string& guid);
+    /// A pass's first reached tier that is not claimed yet, of the free track or, once bought, the premium one, as
+    /// its track's button claims it; its claim awaits its answer in `tiersUnanswered`.
+    bool ClaimReachedTier(ITransportPassRewardsAdapter& pass);
     /// The live event: the tiers of its pass, a tier bought for hard currency, the board's rewards once it has locked,
     /// and time away until it locks.
     void AddLiveEvent(std::vector<SAction>& actions);
@@ -162,6 +175,11 @@ private:
     /// The starts of the entries that the step's answer would have had the client change (a league's season end
     /// swaps its dispatchers), until it comes.
     std::vector<std::string> changedOnAnswer;
+    /// The guids of the pass tiers whose claims the client sent and has not had answered: a tier has no copies of its
+    /// own, so only this tells what the answers said of it.
+    std::set<std::string> tiersUnanswered;
+    /// Of a bot that plays in an event's days: from which step it goes away until the event's board has locked.
+    int awayToTheBoardStep = std::numeric_limits<int>::max();
     std::unique_ptr<CLocalManagers> client;
     std::vector<std::string> history;
     SResult result;

@@ -135,7 +135,6 @@ public:
     bool IsActive() const { return isActive; }
     EBuildBuildingState ActiveState() const { return activeState; }
     const SBuildingBuilderRequest& ActiveRequest() const { return activeRequest; }
-    bool HasCache() const { return cache.has_value(); }
     CBuildingBuilderTutorial* Tutorial() const { return tutorial.Get(); }
     /// The city-building tutorial's guided placement of its first building; `onComplete` once it stands.
     void StartTutorial(Platform::Action onComplete);

@@ -90,7 +90,6 @@ public:
     void Reset();
     void Refresh();
 
-    bool IsCreated() const { return scaffoldings.has_value(); }
     /// Null for an empty slot or an index outside the set.
     CCityBuildingScaffolding* Piece(int index) const;
     const std::vector<int>& ActiveScaffoldings() const { return activeScaffoldings; }

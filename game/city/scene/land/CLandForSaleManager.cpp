@@ -92,12 +92,9 @@ void CLandForSaleManager::AddToBatch(std::vector<CStaticBatch>& batches, std::ve
 }
 
 void CLandForSaleManager::BatchAll() {
-    combinedBatches = 0;
     for (std::vector<CStaticBatch>* batches : {&treeBatches, &enviroBatches}) {
-        for (const CStaticBatch& batch : *batches) {
+        for (const CStaticBatch& batch : *batches)
             CombineStatic(batch.gos);
-            ++combinedBatches;
-        }
         batches->clear();
     }
 }

@@ -57,8 +57,6 @@ public:
     CLandForSaleField* GetFirstFieldForSale() const;
     const std::vector<Platform::Ref<CLandForSaleField>>& Fields() const { return fields; }
     CLandForSaleField* GetField(ServerData::ELandForSale id) const;
-    /// The batches of the last `BatchAll`, of trees and of the rest.
-    int CombinedBatchCount() const { return combinedBatches; }
     /// Puts a plot's objects of one kind into the last batch, or into a new one when they would take it above
     /// `MaxBatchVertices`.
     static void AddToBatch(std::vector<CStaticBatch>& batches, std::vector<Platform::Node*> objects, int vertices);
@@ -77,7 +75,6 @@ private:
     std::vector<Platform::Ref<CLandForSaleField>> fields;
     std::vector<CStaticBatch> treeBatches;
     std::vector<CStaticBatch> enviroBatches;
-    int combinedBatches = 0;
     CPlayerDataOwnedLandForSaleManager* ownedLand = nullptr;
     CCityGrid* cityGrid = nullptr;
     CMenuManagerCity* menuManagerCity = nullptr;

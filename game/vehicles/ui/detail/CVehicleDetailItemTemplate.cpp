@@ -195,10 +195,6 @@ std::shared_ptr<CConfigTransportType> CVehicleDetailItemTemplate::transportTypeL
     return resources && vehicleStaticData ? resources->TransportTypes().GetConfig(vehicleStaticData->Type) : nullptr;
 }
 
-const Material* CVehicleDetailItemTemplate::BackgroundMaterial() const {
-    return vehicleBackground->GetMaterial().get();
-}
-
 int CVehicleDetailItemTemplate::NonEvolvedMax() const {
     return CConfigStatic::Vehicles().GetMaxCapacity(*vehicleStaticData);
 }

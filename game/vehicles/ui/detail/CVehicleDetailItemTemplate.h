@@ -156,7 +156,6 @@ public:
     bool UpgradeAreaShown() const;
     std::string InformationText() const;
     bool IsShown() const;
-    const Platform::Material* BackgroundMaterial() const;
 
 private:
     bool SetVehicleState(int current, int max);

@@ -118,10 +118,6 @@ RectTransform* CVehiclesMenuItem::ButtonRectTransform() const {
     return vehicleDetailButton ? &RectTransform::Of(vehicleDetailButton->Owner()) : nullptr;
 }
 
-const Material* CVehiclesMenuItem::BackgroundMaterial() const {
-    return vehicleBackground ? vehicleBackground->GetMaterial().get() : nullptr;
-}
-
 float CVehiclesMenuItem::LockAlpha() const {
     return lockedCg ? lockedCg->Alpha() : 0;
 }

@@ -89,11 +89,8 @@ public:
     Platform::RectTransform* VehicleCapacityTransform() const;
     Platform::RectTransform* ButtonRectTransform() const;
     bool IsDropping() const { return dropping.IsRunning(); }
-    const Platform::Text* CapacityText() const { return capacity.Get(); }
     CVehicleUpgradeArrow* UpgradeArrow() const { return vehicleUpgradeArrow.Get(); }
     float LockAlpha() const;
-    /// The background's material now: the boosted one for a boosted vehicle, none otherwise.
-    const Platform::Material* BackgroundMaterial() const;
 
 private:
     void OnClick();

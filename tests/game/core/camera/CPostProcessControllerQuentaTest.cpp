@@ -38,6 +38,14 @@ protected:
 
     Color Middle() { return Shot().At({32, 32}); }
 
+    /// A stack that composes the game's render input onto the screen, with no effect and so no blur of its own.
+    static std::shared_ptr<OrvelEngine::CPostProcessStack> StackWithoutABlur() {
+        auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
+        stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
+        stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
+        return stack;
+    }
+
     /// The card's red through a blur, which brings in some of the black around it.
     void ExpectBlurredRed() {
         const Color middle = Middle();
@@ -114,9 +122,7 @@ TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldO
         data.AddQuad({-4, -4, 0}, {-4, 4, 0}, {4, 4, 0}, {4, -4, 0}, red);
     card.mesh = std::make_shared<Mesh>(data);
     const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
-    auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
-    stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
-    stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
+    const auto stack = StackWithoutABlur();
     for (const bool stacked : {false, true}) {
         controller.SetPostProcessStack(stacked ? stack : nullptr);
         const DrawStats plain = rendering.DrawFrame();
@@ -165,10 +171,7 @@ TEST_F(CPostProcessControllerQuentaTest, UnfreezingAtOnceDuringTheBlendEndsItAll
 }
 
 TEST_F(CPostProcessControllerQuentaTest, AStackWithoutABlurFreezesWithTheDefaultOne) {
-    auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
-    stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
-    stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
-    controller.SetPostProcessStack(stack);
+    controller.SetPostProcessStack(StackWithoutABlur());
     controller.SetFreezeRenderer(true, false);
     EXPECT_EQ(camera.cullingMask, 0);
     ExpectBlurredRed();
@@ -182,9 +185,7 @@ TEST_F(CPostProcessControllerQuentaTest, AStackWithoutABlurFreezesWithTheDefault
 /// Under a stack the still is the stack's render input, with its four samples.
 TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
     const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
-    auto stack = std::make_shared<OrvelEngine::CPostProcessStack>();
-    stack->composer = std::make_shared<OrvelEngine::CPostProcessComposerToBackbuffer>();
-    stack->renderInput = std::make_shared<OrvelEngine::CRenderInputQuenta>();
+    const auto stack = StackWithoutABlur();
     for (const bool stacked : {false, true}) {
         controller.SetPostProcessStack(stacked ? stack : nullptr);
         const DrawStats plain = rendering.DrawFrame();

@@ -44,11 +44,11 @@ CPlayBot::SResult PlayKilled(uint32_t seed, int steps) {
         << fmt::format(
                "kill seed {} ({}): {} steps, {} kills, {} kept unanswered ({} payments), {} restarts, {} paid, {} pass "
                "tiers, {} challenges, {} league seasons, {} building upgrades, {} event challenges, {} event tiers, "
-               "{} event boards{}\n",
+               "{} event boards, {} event discards{}\n",
                seed, play.preset, result.steps, result.kills, result.keptUnanswered, result.paymentsKeptUnanswered,
                result.restarts, result.paidForMoney, result.passTiers, result.challengesClaimed, result.leagueSeasons,
                result.buildingUpgrades, result.eventChallenges, result.eventTiers, result.eventBoards,
-               result.failure.empty() ? "" : ", FAILED")
+               result.eventDiscards, result.failure.empty() ? "" : ", FAILED")
         << std::flush;
     return result;
 }

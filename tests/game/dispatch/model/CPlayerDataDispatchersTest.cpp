@@ -25,12 +25,7 @@ protected:
         vehicles.vehicles[truck] = {.Id = truck, .CurrentCapacity = 8, .IsOwned = true, .Reliability = 1};
         vehicles.vehicles[train] = {.Id = train, .CurrentCapacity = 8, .IsOwned = true, .Reliability = 1};
         vehicles.vehicles[ship] = {.Id = ship, .CurrentCapacity = 8, .IsOwned = true, .Reliability = 1};
-        CContractItemDto contract{.Id = "c",
-                                  .Type = EContractType::Story,
-                                  .MaterialToTransport = bucket,
-                                  .RemainingMaterialAmount = 10,
-                                  .TravelTime = 60};
-        contracts.contracts.emplace("c", Testing::CFakeContracts::SContract{contract, CDataInt(10)});
+        HoldContract("c", EContractType::Story);
         contracts.finishedStories.insert(EStoryContract::Region1_RoadClosed);  // which opens the coal mine
         dispatchers.Construct(hits, materials, currencies, progress, modifiedData, timers, vehicles, contracts, &peers,
                               nullptr, &ads, nullptr, ENotificationsSettings::None);
@@ -38,6 +33,13 @@ protected:
     }
 
     static constexpr EMaterialId bucket = EMaterialId::ExcavatorBucket;
+
+    /// A contract for ten buckets, a minute's travel away.
+    void HoldContract(const std::string& id, EContractType type) {
+        const CContractItemDto contract{
+            .Id = id, .Type = type, .MaterialToTransport = bucket, .RemainingMaterialAmount = 10, .TravelTime = 60};
+        contracts.contracts.emplace(id, Testing::CFakeContracts::SContract{contract, CDataInt(10)});
+    }
 
     CPlayerDataProfileManager profile{playerData.Profile()};
     Testing::CFakeTimers timers;
@@ -82,12 +84,7 @@ TEST_F(DispatchTrips, AContractTripCarriesWhatTheContractMissesTheWarehouseHolds
 }
 
 TEST_F(DispatchTrips, NoTripGoesToALeagueContractOnceItsLeagueHasLocked) {
-    CContractItemDto league{.Id = "league",
-                            .Type = EContractType::League,
-                            .MaterialToTransport = bucket,
-                            .RemainingMaterialAmount = 10,
-                            .TravelTime = 60};
-    contracts.contracts.emplace("league", Testing::CFakeContracts::SContract{league, CDataInt(10)});
+    HoldContract("league", EContractType::League);
     contracts.locked.insert("league");
     materials.AddMaterial(bucket, 4);
     const int held = materials.GetAmount(bucket);
