@@ -40,6 +40,8 @@ public:
     void Init();
     void UpdateValues(float size, Color color, float alpha);
     Color DefaultColor() const { return defaultColor; }
+    /// The parts' distance from the centre at no spread, in fiftieths.
+    void SetMinSpread(float value) { min = value * 50; }
 
     std::vector<Ref<CCrosshairPart>> parts;
     float visualSpreadModificator = 5;

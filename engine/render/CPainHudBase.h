@@ -42,6 +42,8 @@ public:
     void DoBloodEffect(float damage);
     /// Hides the flash and every arrow.
     void HudDamageStop();
+    /// While on, the flash does not fade out but pulses in the pain colour, once every two seconds.
+    void SetLowHealthPulseLoop(bool state) { doLowHealthPulseLoop = state; }
 
     float FlashAlpha() const { return painColor.a; }
     const std::map<const Node*, SInflictor>& Inflictors() const { return inflictors; }

@@ -36,6 +36,11 @@ void CEditorAdsBehaviour::SetActiveFakeAd(bool state) {
         callback();
 }
 
+void CEditorAdsBehaviour::SetActiveFakeInterstitialAd(bool state) {
+    if (panels)
+        panels->SetInterstitialVisible(state);
+}
+
 void CEditorAdsBehaviour::Report(EAdPlayResult result) {
     if (!testNoAdCallback && onAdFinished)
         onAdFinished({result, std::nullopt});
@@ -44,6 +49,18 @@ void CEditorAdsBehaviour::Report(EAdPlayResult result) {
 
 void CEditorAdsBehaviour::button_CompleteRewardedAdInEditor() {
     Report(EAdPlayResult::Success);
+}
+
+void CEditorAdsBehaviour::button_CloseRewardedAdInEditor() {
+    Report(EAdPlayResult::Closed);
+}
+
+void CEditorAdsBehaviour::button_FailAdInEditor() {
+    Report(EAdPlayResult::Failed);
+}
+
+void CEditorAdsBehaviour::button_CloseInterstitialAdInEditor() {
+    SetActiveFakeInterstitialAd(false);
 }
 
 }  // namespace Brinmoor

@@ -28,7 +28,12 @@ public:
     void Update(double gameTime);
 
     void SetActiveFakeAd(bool state);
+    void SetActiveFakeInterstitialAd(bool state);
+    // The panels' buttons.
     void button_CompleteRewardedAdInEditor();
+    void button_CloseRewardedAdInEditor();
+    void button_FailAdInEditor();
+    void button_CloseInterstitialAdInEditor();
 
     bool testNoAdCallback = false;
     bool testAdsFail = false;

@@ -95,6 +95,22 @@ TEST_F(PainHudTest, TheFlashGrowsWithDamageAndFades) {
     EXPECT_EQ(hud->painImage->GetColor().a, 0);
 }
 
+TEST_F(PainHudTest, LowHealthKeepsTheFlashPulsingUntilItIsTurnedOff) {
+    hud->DoBloodEffect(2);
+    hud->SetLowHealthPulseLoop(true);
+    float lowest = 1, highest = 0;
+    for (int second = 0; second < 10; ++second) {
+        RunSeconds(0.5f);
+        lowest = std::min(lowest, hud->painImage->GetColor().a);
+        highest = std::max(highest, hud->painImage->GetColor().a);
+    }
+    EXPECT_GT(lowest, 0.05f) << "the flash must not fade out while the pulse runs";
+    EXPECT_GT(highest - lowest, 0.02f) << "it pulses";
+    hud->SetLowHealthPulseLoop(false);
+    RunSeconds(15);
+    EXPECT_EQ(hud->painImage->GetColor().a, 0);
+}
+
 class CrosshairTest : public Testing::StageTest {
 protected:
     CrosshairTest() {
@@ -125,6 +141,9 @@ TEST_F(CrosshairTest, TheSpreadIsLimitedAndPushesThePartsApart) {
     EXPECT_NEAR(controller->CurrentSize(), 25, 0.01f);
     const Node& part = controller->CurrentActive()->parts[0]->Owner();
     EXPECT_NEAR(part.LocalPosition().x, 25 * 5, 0.1f);
+    controller->CurrentActive()->SetMinSpread(0.5f);
+    RunFrames();
+    EXPECT_NEAR(part.LocalPosition().x, 0.5f * 50 + 25 * 5, 0.1f) << "the least spread comes on top";
 }
 
 TEST_F(CrosshairTest, BlockersKeepItHiddenAndAnUnknownTypeHidesIt) {

@@ -83,6 +83,40 @@ TEST_F(MenuPartsTest, TheEditorsFakeAdvertReportsWhatItsButtonsSay) {
     EXPECT_THAT(results, ElementsAre("success", "Failed", "NoCallbackFired"));
 }
 
+TEST_F(MenuPartsTest, EachButtonOfTheFakeAdvertReportsItsResultAndHidesItsPanel) {
+    struct RecordingPanels : IFakeAdPanels {
+        void SetRewardedVisible(bool visible) override { rewarded = visible; }
+        void SetInterstitialVisible(bool visible) override { interstitial = visible; }
+        bool rewarded = false;
+        bool interstitial = false;
+    } panels;
+    const std::pair<void (CEditorAdsBehaviour::*)(), EAdPlayResult> buttons[] = {
+        {&CEditorAdsBehaviour::button_CompleteRewardedAdInEditor, EAdPlayResult::Success},
+        {&CEditorAdsBehaviour::button_CloseRewardedAdInEditor, EAdPlayResult::Closed},
+        {&CEditorAdsBehaviour::button_FailAdInEditor, EAdPlayResult::Failed},
+    };
+    for (const auto& [button, expected] : buttons) {
+        CEditorAdsBehaviour editor(&panels);
+        std::vector<EAdPlayResult> results;
+        int closed = 0;
+        SAdProviderCallbacks callbacks;
+        callbacks.onAdFinished = [&](SAdFinishInfo info) { results.push_back(info.Result); };
+        callbacks.onAdClosed = [&] { ++closed; };
+        editor.Init(std::move(callbacks), std::nullopt);
+        editor.Show(EAdUnit::Rewarded);
+        ASSERT_TRUE(panels.rewarded);
+        (editor.*button)();
+        EXPECT_THAT(results, ElementsAre(expected));
+        EXPECT_FALSE(panels.rewarded);
+        EXPECT_EQ(closed, 1);
+    }
+    CEditorAdsBehaviour editor(&panels);
+    editor.SetActiveFakeInterstitialAd(true);
+    EXPECT_TRUE(panels.interstitial);
+    editor.button_CloseInterstitialAdInEditor();
+    EXPECT_FALSE(panels.interstitial);
+}
+
 TEST_F(MenuPartsTest, TheStoreGivesItsPlainAnswersWhichATestCanChange) {
     EXPECT_FALSE(CStoreServices::IsUpdateAvailable());
     EXPECT_FALSE(CStoreServices::RequestReview());
