@@ -11,6 +11,7 @@ class IFakeAdPanels {
 public:
     virtual ~IFakeAdPanels() = default;
     virtual void SetRewardedVisible(bool visible) = 0;
+    virtual void SetInterstitialVisible(bool visible) = 0;
 };
 
 class CEditorAdsBehaviour final : public IAdProvider {
