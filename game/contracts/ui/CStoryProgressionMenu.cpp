@@ -594,8 +594,8 @@ void CStoryProgressionMenu::OnLoadingStart(EGameMode mode) {
     // A claimed goal's crate opens in a mode of its own. The menu stays open, so that its claimed card can wait for the
     // game's return and then shrink away; only a menu that was showing comes back. Its veil goes and comes with it:
     // left under the crate opening's menus, it would take their touches.
-    CMenuUnderlay* const veil =
-        Manager() ? Manager()->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    const auto* const menus = dynamic_cast<const CMenuManagerQuenta*>(Manager());
+    CMenuUnderlay* const veil = menus ? menus->Underlay() : nullptr;
     CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf() && IsActive(),
                                      hiddenForCrate);
 }

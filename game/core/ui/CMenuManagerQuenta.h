@@ -66,6 +66,9 @@ public:
     /// The shared open of the managers that take the back key: makes this manager the back key's handler, runs the
     /// caller's set-up and tells the underlay, before the opening starts.
     void OnMenuCloseStart(OrvelEngine::CMenuBase& menu) override;
+    /// The one veil of the game's menus, wherever it stands now: behind the last menu that it served, which may lie in
+    /// another mode's menus. Null where no veil is bound.
+    CMenuUnderlay* Underlay() const { return menuUnderlay; }
 
 protected:
     void OnEnable() override;
@@ -77,7 +80,6 @@ protected:
     virtual std::vector<CMenuManagerQuenta*> GetOtherMenuManagers() const = 0;
     /// The handler that the shared open activates; null for a manager that does not take the back key.
     virtual IEscapeHandler* EscapeHandler() { return nullptr; }
-    CMenuUnderlay* Underlay() const { return menuUnderlay; }
     /// Null where nothing takes the back key.
     IEscapeHandlers* EscapeController() const { return escapeController; }
 

@@ -446,8 +446,8 @@ OrvelEngine::CMenuBase& CWelcomeRewardsMenu::Init(OrvelEngine::CMenuManagerBase&
 }
 
 void CWelcomeRewardsMenu::OnLoadingStart(EGameMode mode) {
-    CMenuUnderlay* const veil =
-        Manager() ? Manager()->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    const auto* const menus = dynamic_cast<const CMenuManagerQuenta*>(Manager());
+    CMenuUnderlay* const veil = menus ? menus->Underlay() : nullptr;
     CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
                                      hiddenForCrate);
 }

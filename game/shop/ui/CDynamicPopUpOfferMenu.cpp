@@ -183,7 +183,7 @@ OrvelEngine::CMenuBase& CDynamicPopUpOfferMenu::Init(OrvelEngine::CMenuManagerBa
 
 void CDynamicPopUpOfferMenu::OnLoadingStart(EGameMode mode) {
     CMenuUnderlay* const veil =
-        globalMenus ? globalMenus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+        globalMenus ? globalMenus->Underlay() : nullptr;
     const bool away =
         mode == EGameMode::CrateOpening || mode == EGameMode::BuildingLive || mode == EGameMode::VehicleLive;
     if (away) {

@@ -128,7 +128,7 @@ OrvelEngine::CMenuBase& CShopMenu::Init(OrvelEngine::CMenuManagerBase& owner) {
 void CShopMenu::OnLoadingStart(EGameMode mode) {
     // Only a shop that was showing comes back: a closed one stays as its manager left it.
     // Its veil goes and comes with it: left under the crate opening's menus, it would take their touches.
-    CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay* const veil = menus ? menus->Underlay() : nullptr;
     CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
                                      hiddenForCrate);
 }

@@ -191,7 +191,7 @@ OrvelEngine::CMenuBase& CMenuLiveEvent::Init(OrvelEngine::CMenuManagerBase& owne
 
 void CMenuLiveEvent::OnLoadingStart(EGameMode mode) {
     CMenuUnderlay* const veil =
-        menuManager ? menuManager->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+        menuManager ? menuManager->Underlay() : nullptr;
     CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
                                      hiddenForCrate);
 }

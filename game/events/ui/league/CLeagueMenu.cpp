@@ -145,7 +145,7 @@ void CLeagueMenu::OnAnyMenuClosed(OrvelEngine::CMenuBase& menu) {
 
 void CLeagueMenu::OnLoadingStart(EGameMode mode) {
     const bool comingBack = hiddenForCrate && mode != EGameMode::CrateOpening;
-    CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay* const veil = menus ? menus->Underlay() : nullptr;
     CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
                                      hiddenForCrate);
     // What the crate opening bought shows on the tab that comes back.

@@ -82,7 +82,7 @@ void CVehicleDetailMenu::OnLoadingStart(EGameMode mode) {
     // The shop opened over this menu hides itself for a crate bought there; left showing, this menu would stand
     // over the crate's wheel, and its live view would leave the crate opening with nothing to come back to.
     CMenuUnderlay* const veil =
-        menuManagerGlobal ? menuManagerGlobal->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+        menuManagerGlobal ? menuManagerGlobal->Underlay() : nullptr;
     CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
                                      hiddenForCrate);
 }

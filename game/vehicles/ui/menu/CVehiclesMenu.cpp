@@ -270,7 +270,7 @@ void CVehiclesMenu::OnOtherMenuClosed(OrvelEngine::CMenuBase& menu) {
 
 void CVehiclesMenu::OnLoadingStart(EGameMode mode) {
     // The shop opened over this menu hides itself for a crate bought there; this menu goes with it.
-    CMenuUnderlay* const veil = menus ? menus->Owner().GetInChildren<CMenuUnderlay>(Search::IncludeInactive) : nullptr;
+    CMenuUnderlay* const veil = menus ? menus->Underlay() : nullptr;
     CMenuUnderlay::HideWhileModeRuns(*this, veil, mode == EGameMode::CrateOpening, Owner().IsActiveSelf(),
                                      hiddenForCrate);
 }
