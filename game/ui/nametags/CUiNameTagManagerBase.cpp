@@ -206,11 +206,6 @@ void CUiNameTagManagerBase::OnLateUpdate() {
         const auto [low, high] = ScreenBox(tag);
         return SShownTag{&tag, distanceOf(tag), tag.Owner().SiblingIndex(), low, high};
     };
-    shownTags.clear();
-    if (crowded)
-        for (const auto& [id, tag] : nameTagDataQueue.activeNameTags)
-            if (tag->IsActive() && !tag->IsCovered())
-                shownTags.push_back(placeOf(*tag));
     // A tag that the UI or another tag covers is faded, and no longer placed by its own step, so it is placed here to
     // be tested where it now is. The frame's tags are asked about together, so that each graphic over the map is seen
     // once.
@@ -227,6 +222,13 @@ void CUiNameTagManagerBase::OnLateUpdate() {
         coverTestedPlaces.push_back(crowded && GivesWayToTagsOverIt(*tag) ? placeOf(*tag) : SShownTag{});
         AddCoverProbes(*tag);
     }
+    // The shown tags are placed on screen only in a frame that tests one that gives way to them: a tag is tested one
+    // frame in a few.
+    shownTags.clear();
+    if (std::ranges::any_of(coverTestedPlaces, [](const SShownTag& place) { return place.tag != nullptr; }))
+        for (const auto& [id, tag] : nameTagDataQueue.activeNameTags)
+            if (tag->IsActive() && !tag->IsCovered())
+                shownTags.push_back(placeOf(*tag));
     if (!coverTested.empty()) {
         Platform::EventSystem::Current().FindUiAbove(coverProbes, canvas->Root());
         for (size_t i = 0; i < coverTested.size(); ++i) {
