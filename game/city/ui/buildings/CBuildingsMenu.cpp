@@ -493,6 +493,7 @@ bool CBuildingsMenu::CanBeClosedByEscape() const {
 }
 
 void CBuildingsMenu::MenuOpenStart() {
+    buildAskedFor = false;
     // The window covers the screen, the HUD's buttons with it.
     if (mainMenu)
         mainMenu->HideAllButtonsAnim(true, nullptr);
@@ -587,15 +588,17 @@ void CBuildingsMenu::Refresh() {
 }
 
 void CBuildingsMenu::RequestBuild(ECityBuildingId id, const std::string& offerGuid) {
-    if (!cityManager->IsCityLoaded())
+    if (buildAskedFor || !cityManager->IsCityLoaded())
         return;
+    buildAskedFor = true;
     buildingBuilder->Build(id, offerGuid);
     QueuCloseThisMenu();
 }
 
 void CBuildingsMenu::RequestPlaceFromStash(int buildingUid) {
-    if (!cityManager->IsCityLoaded())
+    if (buildAskedFor || !cityManager->IsCityLoaded())
         return;
+    buildAskedFor = true;
     buildingBuilder->Build(buildingUid);
     QueuCloseThisMenu();
 }

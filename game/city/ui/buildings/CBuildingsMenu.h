@@ -268,6 +268,9 @@ private:
     OrvelEngine::CListening callbacks;
     OrvelEngine::CListening modeListening;
     bool callbacksRegistered = false;
+    /// The first card asked for closes the menu; its close waits for build mode's menu to open, and a second tap in
+    /// those frames (a double tap) would ask for a second building while the first is held.
+    bool buildAskedFor = false;
 };
 
 }  // namespace Brinmoor
