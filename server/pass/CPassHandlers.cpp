@@ -43,9 +43,11 @@ CClaimLuckyWheelResponse SpinLuckyWheel(CRequestContext& context, const CClaimLu
         if (!session.Credit(reward, ESpendCurrencySource::None))
             return session.Refuse(EErrorState::InternalHitError);
     wheel.ExecutedSpins += request.SpinsCount;
-    // Every spin after the day's first is paid with an advert. The wheel's own limit says how many: its allowance
+    // Every spin after the day's free ones is paid with an advert. The wheel's own limit says how many: its allowance
     // is spent as the client spends it, but at 0 it stops no spin.
-    if (const int adverts = request.StartSpin + request.SpinsCount - std::max(request.StartSpin, 1); adverts > 0)
+    if (const int adverts =
+            request.StartSpin + request.SpinsCount - std::max(request.StartSpin, CConfigStaticLuckyWheel::FreeSpins);
+        adverts > 0)
         TakeAdverts(session, EAdType::LuckyWheel, adverts);
     Challenges::Count(session, EChallengeId::SpinOneLuckyWheel, request.SpinsCount);
     if (wheel.ExecutedSpins >= maxDailySpins)

@@ -70,7 +70,8 @@ CHitClaimSpecialRewardPackResponse Claim(CRequestContext& context, const CHitCla
         return session.Refuse(EErrorState::InternalHitError);
     const int day = pack->ClaimedIndex + 1;
     const int64_t claimTime = session.IsPlausibleClientTime(request) ? request.ClientTime : session.Now();
-    if (day < 0 || day >= DaysOf(pack->PackId) || claimTime < pack->LastClaimTime + claimInterval)
+    if (day < 0 || day >= DaysOf(pack->PackId) ||
+        claimTime < pack->LastClaimTime + CConfigStaticRewards::SpecialPackDayInterval)
         return session.Refuse(EErrorState::InternalHitError);
     CRewardQueue queue(session);
     const CConfigSpecialRewardPack& config = *CConfigStatic::Rewards().GetSpecialRewardPack(pack->PackId);
@@ -102,7 +103,7 @@ CSpecialRewardPackDto Fresh(ESpecialRewardPack id, int64_t now) {
     return {.PackId = id,
             .ClaimedIndex = -1,
             .LastGenerationTime = now,
-            .LastClaimTime = now - claimInterval,
+            .LastClaimTime = now - CConfigStaticRewards::SpecialPackDayInterval,
             .SortingOrder = -static_cast<int>(id)};
 }
 

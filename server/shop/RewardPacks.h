@@ -15,8 +15,6 @@ class CDatabase;
 
 namespace LocalServer::RewardPacks {
 
-/// Seconds from one claim of a pack to the next.
-constexpr int64_t claimInterval = 64800;
 /// Days without a connect after which a returning player gets the welcome-back pack.
 constexpr int awayDaysForWelcomeBack = 3;
 /// The lucky-day pack comes on one day in this many, by the day's draw.

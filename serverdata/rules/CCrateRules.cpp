@@ -102,7 +102,8 @@ CStoreScrewBoxDto CScrewBoxRules::AfterClaim(const CStoreScrewBoxDto& box, EClai
     // The free claim leaves the time as it was, as the client's prediction does.
     if (claim == EClaim::Free)
         return {.State = EScrewBoxState::ForAd, .NextAvailableTime = box.NextAvailableTime};
-    return {.State = EScrewBoxState::OnCooldown, .NextAvailableTime = now + CooldownSeconds};
+    return {.State = EScrewBoxState::OnCooldown,
+            .NextAvailableTime = now + CConfigStaticRewards::DelayBetweenScrewBoxesInSecs};
 }
 
 }  // namespace ServerData

@@ -76,8 +76,6 @@ struct CCrateRules {
 
 /// The free screw box: free, then one for an advert, then a cooldown after which it is free again.
 struct CScrewBoxRules {
-    static constexpr int64_t CooldownSeconds = 10800;
-
     enum class EClaim { Free, Advert };
 
     /// The state as it stands at `now`: a cooldown that has run out is free.

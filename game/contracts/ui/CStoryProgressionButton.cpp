@@ -39,6 +39,7 @@ bool IsCommentator(int menuId) {
 using namespace Platform;
 using OrvelEngine::CExtension::SetActiveObject;
 using OrvelEngine::CExtension::SetEnableCanvas;
+using ServerData::CConfigStaticStoryProgression;
 
 DEFINE_COMPONENT(CStoryProgressionNotification)
 DEFINE_COMPONENT(CStoryProgressionButton)
@@ -184,11 +185,11 @@ bool CStoryProgressionButton::IsMarked() const {
 }
 
 void CStoryProgressionButton::Refresh() {
-    const bool shown = progress->Level() >= firstLevel;
+    const bool shown = progress->Level() >= CConfigStaticStoryProgression::STORY_PROGRESSION_UNLOCK_LEVEL;
     if (CanvasGroup* group = Owner().Get<CanvasGroup>())
         SetEnableCanvas(*group, shown);
-    const bool marked =
-        progress->LastSeenLevel() >= firstLevel && VisibleInMode() && storyProgression->HasTaskToClaim();
+    const bool marked = progress->LastSeenLevel() >= CConfigStaticStoryProgression::STORY_PROGRESSION_UNLOCK_LEVEL &&
+                        VisibleInMode() && storyProgression->HasTaskToClaim();
     if (markerHolder)
         SetActiveObject(*markerHolder, marked);
     if (notification)
@@ -203,7 +204,7 @@ bool CStoryProgressionButton::IsTutorialSpeaking() const {
 bool CStoryProgressionButton::ShouldNotify() const {
     const int seen = progress->LastSeenLevel();
     // The bubble would stand under the commentator's and crowd what the tutorial shows.
-    if (isHidden || seen < firstLevel || IsTutorialSpeaking())
+    if (isHidden || seen < CConfigStaticStoryProgression::STORY_PROGRESSION_UNLOCK_LEVEL || IsTutorialSpeaking())
         return false;
     if (clock->GetTime() - LastOpened() <= ServerData::CConfigStaticStoryProgression::GetTimeNotificationDelay(seen))
         return false;

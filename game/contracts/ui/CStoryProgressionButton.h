@@ -73,8 +73,6 @@ class CStoryProgressionButton final : public Platform::Component,
                                       public IMainMenuButton,
                                       public CMainMenuButtonsLayout::IHidableMenuButton {
 public:
-    static constexpr int firstLevel = 4;
-
     void Construct(CMenuManagerGlobal& menuManager, CGameModeManager& gameModeManager,
                    CPlayerDataProgressManager& progressManager,
                    CPlayerDataStoryProgressionManager& storyProgressionManager,

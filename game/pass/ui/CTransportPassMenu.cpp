@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "serverdata/config/events/CConfigStaticTransportPass.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 #include <fmt/format.h>
@@ -362,7 +363,7 @@ void CTransportPassMenu::MenuOpenEnd() {
 void CTransportPassMenu::TryPopUpBuy() {
     const int64_t last = OrvelEngine::CPlayerPrefsX::GetLong(LastBuyPopUpKey, -1);
     const int64_t now = Now();
-    const bool due = last < 0 || now - last > BuyPopUpSeconds;
+    const bool due = last < 0 || now - last > CConfigStaticTransportPass::TransportPassPopUpInterval;
     if ((forcePopUpPremium && *forcePopUpPremium) || (!transportPass->PremiumEnabled() && due)) {
         OnBuy();
         OrvelEngine::CPlayerPrefsX::SetLong(LastBuyPopUpKey, now);

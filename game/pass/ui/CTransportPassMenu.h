@@ -162,8 +162,6 @@ private:
 class CTransportPassMenu final : public CTabMenuBase, public IPassMenuHost {
 public:
     static constexpr std::string_view LastBuyPopUpKey = "TransportPass_LastBuyPopUp";
-    /// The premium purchase pops up by itself again only after more than two days.
-    static constexpr int64_t BuyPopUpSeconds = 172800;
     /// A day's refresh this close to the season's end covers the track.
     static constexpr int64_t RefreshCoverSeconds = 3600;
     static constexpr int RewardsTab = 0;

@@ -20,6 +20,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 
 #include <cmath>
 #include <memory>
@@ -329,7 +330,7 @@ void CMenuLuckyWheel::OnSpinButtonClick() {
     }
     if (!manager->Wheel())
         return;
-    if (ExecutedSpins() == 0) {
+    if (ExecutedSpins() < CConfigStaticLuckyWheel::FreeSpins) {
         StartSpin();
         return;
     }

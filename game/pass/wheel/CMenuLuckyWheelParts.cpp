@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 
 #include <fmt/format.h>
@@ -76,7 +77,8 @@ void CMenuLuckyWheelSpinButton::ChangeState(ELuckyWheelState state) {
             StartCountdown();
             ShowFace(EMenuLuckyWheelButtonState::Depleted);
         } else {
-            ShowFace(menu->ExecutedSpins() == 0 ? EMenuLuckyWheelButtonState::Free : EMenuLuckyWheelButtonState::Ad);
+            ShowFace(menu->ExecutedSpins() < CConfigStaticLuckyWheel::FreeSpins ? EMenuLuckyWheelButtonState::Free
+                                                                                : EMenuLuckyWheelButtonState::Ad);
         }
         if (tweener) {
             tweener->Stop();

@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -57,7 +58,9 @@ void CTrayIconLuckyWheel::Refresh() {
     CTrayIconBase::Refresh();
     // The free spin of the day waits: the critical kind; afterwards the plain one.
     mainMenu->MarkerManager().SetMarker([this] { return SpinsLeft(); }, marker, markerHolder ? *markerHolder : Owner(),
-                                        manager->ExecutedSpins() == 0 ? EUiMarkerType::Critical : EUiMarkerType::Info,
+                                        manager->ExecutedSpins() < ServerData::CConfigStaticLuckyWheel::FreeSpins
+                                            ? EUiMarkerType::Critical
+                                            : EUiMarkerType::Info,
                                         EUiMarkerTextType::Number);
     state = EWheelState::Waiting;
     stateTime = 0;

@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/game/CConfigStaticGame.h"
 #include "serverdata/config/production/CConfigStaticFactories.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
@@ -40,6 +41,7 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ServerData::CConfigStatic;
+using ServerData::CConfigStaticGame;
 using ServerData::ECurrency;
 using ServerData::EMaterialId;
 
@@ -223,7 +225,7 @@ void CNeedMoreResourcesMenu::SetMissingMaterial() {
 }
 
 void CNeedMoreResourcesMenu::SetPayWithHcButton() {
-    const bool shown = progress->Level() >= PayWithHcLevel;
+    const bool shown = progress->Level() >= CConfigStaticGame::ShowPaymentWithHcForMissingMaterialAfterLevel;
     if (payWithHcButton)
         payWithHcButton->Owner().SetActive(shown);
     price = CConfigStatic::Materials().MissingMaterialPrice(missingMaterial, missingMaterialAmount);

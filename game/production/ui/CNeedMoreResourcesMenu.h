@@ -41,9 +41,6 @@ public:
         bool IsWorldBuilding = false;
         ServerData::EMaterialId GeneratedMaterial{};
     };
-    /// The level from which the missing amount can be bought outright.
-    static constexpr int PayWithHcLevel = 9;
-
     void Construct(CPlayerDataCurrencyManager& currencyManager, CGameModeManager& gameModeManager,
                    CPlayerDataMaterialsManager& materialsManager, CPlayerDataProgressManager& progressManager,
                    CMenuManagerGlobal& menuManagerGlobal, CGoToController* goToController,

@@ -101,7 +101,7 @@ void CPlayerDataStoreManager::RefreshScrewBoxCooldown() {
 void CPlayerDataStoreManager::UpdateServerScrewBox(bool adSeen) {
     const int64_t now = Now();
     if (adSeen)
-        data->ScrewBox.NextAvailableTime.LocalValue = now + CScrewBoxRules::CooldownSeconds;
+        data->ScrewBox.NextAvailableTime.LocalValue = now + CConfigStaticRewards::DelayBetweenScrewBoxesInSecs;
     UpdateScrewBoxState(adSeen ? EScrewBoxState::OnCooldown : EScrewBoxState::ForAd, EPlayerDataType::Local);
     hits->Hit(CClaimScrewBoxRequest{.ClientClaimTime = now}, false)
         .SuccessCallback({this, [this](const CClaimScrewBoxResponse& response) { OnScrewBoxClaimed(response); }})
@@ -347,7 +347,7 @@ const CDataSpecialOfferPack* CPlayerDataStoreManager::GetPack(ESpecialRewardPack
 
 int64_t CPlayerDataStoreManager::TimeToClaimSpecialPack(ESpecialRewardPack id) const {
     const CDataSpecialOfferPack* pack = GetPack(id);
-    return pack ? pack->LastClaimTime + specialPackClaimInterval - Now() : 1;
+    return pack ? pack->LastClaimTime + CConfigStaticRewards::SpecialPackDayInterval - Now() : 1;
 }
 
 void CPlayerDataStoreManager::ReplaceDynamicOffers(const std::vector<CPlayerDataDynamicOffersSetDto>& sets) {

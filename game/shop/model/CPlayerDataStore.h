@@ -61,8 +61,6 @@ public:
 
 class CPlayerDataStoreManager final : public CPlayerDataManagerBase<CPlayerDataStoreSortiment>, public IDayDataSection {
 public:
-    /// Seconds from one claim of a special reward pack to the next.
-    static constexpr int64_t specialPackClaimInterval = 64800;
     static constexpr std::string_view popUpPreferencePrefix = "SpecialPackDynamicLastPopUp:";
 
     struct SCollaborators {

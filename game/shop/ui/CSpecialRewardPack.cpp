@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 
 namespace Brinmoor {
 
@@ -239,7 +240,7 @@ void CSpecialRewardPackDay::SetInProgress() {
     const CDataSpecialOfferPack* pack = parentPack->Store().GetPack(packId);
     if (IsOnTurn() && pack) {
         if (countdown) {
-            countdown->SetTargetTime(pack->LastClaimTime + CPlayerDataStoreManager::specialPackClaimInterval);
+            countdown->SetTargetTime(pack->LastClaimTime + CConfigStaticRewards::SpecialPackDayInterval);
             countdown->SetEnabled(true);
             countdown->Owner().SetActive(true);
         }

@@ -21,6 +21,7 @@
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticStoreSortiment.h"
+#include "serverdata/config/vehicles/CConfigStaticVehicle.h"
 
 namespace Brinmoor {
 
@@ -33,8 +34,6 @@ namespace {
 
 /// Trips shorter than this at a change of mode are never shown leaving their garage.
 constexpr int64_t GarageLeavingSeconds = 121;
-/// Premium vehicles show from the level after this one.
-constexpr int PremiumLevel = 24;
 
 CTrafficDispatchData Interpolated(std::optional<CTrafficDispatchData> placement, float extra) {
     CTrafficDispatchData data = placement.value_or(CTrafficDispatchData{});
@@ -433,7 +432,7 @@ void CTrafficManager::DispatchCity(ETrafficVehicleType type, bool interpolation)
 
 std::vector<EVehicleId> CTrafficManager::GetPremiumVehicles() const {
     std::vector<EVehicleId> vehicles;
-    if (!storeManager || Level() <= PremiumLevel)
+    if (!storeManager || Level() < ServerData::CConfigStaticVehicle::TrafficPremiumVehiclesOpenLevel)
         return vehicles;
     OrderedSet<EVehicleId> listed;
     for (const CDataSpecialOffer& offer : storeManager->GeneratedSpecialOffers()) {

@@ -57,6 +57,17 @@ public:
 
     /// Seconds from a claim until the building offers its next postal package.
     static constexpr int64_t PackageWaitingDuration = 21600;
+    /// A tap on one package claims the packages of a square around it once the city has this many economy buildings.
+    static constexpr int PackageAreaRequiredEconomyBuildings = 10;
+    /// The square's side in cells, and how much it grows for every further so many economy buildings.
+    static constexpr int PackageAreaBaseSize = 10;
+    static constexpr int PackageAreaDeltaIncrease = 2;
+    static constexpr int PackageAreaRequiredEconomyBuildingsForAreaIncrease = 25;
+    /// One area claim stops once it has taken this much mail.
+    static constexpr int MaxPackageAreaClaimAmount = 1000;
+    /// When the economy buildings with packages left outside the square are at most this share of all of them, they
+    /// are claimed as well, so that the player is not sent after a few stragglers.
+    static constexpr float PackageAreaLastBuildingClaimParameter = 0.1f;
 
     static constexpr std::array VehicleBuildings{ECityBuildingId::TrainStation, ECityBuildingId::TransferStation,
                                                  ECityBuildingId::AirPort, ECityBuildingId::Seaport};

@@ -73,6 +73,9 @@ private:
 
 class CConfigStaticStoryProgression : public CConfigStaticStoryProgressionBase {
 public:
+    /// The player level from which story progression exists; below it the button stays silent.
+    static constexpr int STORY_PROGRESSION_UNLOCK_LEVEL = 4;
+
     CConfigStaticStoryProgression();
 
     /// The seconds after which the button reminds the player again.

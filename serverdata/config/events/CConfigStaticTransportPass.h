@@ -110,6 +110,8 @@ public:
     static constexpr int ExtraTierUnlockHardCurrencyCost = 160;
     /// The tokens that come with the premium pass's bonus product while the remote configuration names none.
     static constexpr int DefaultPremiumBonusTokens = 2000;
+    /// The premium purchase pops up by itself again only after more than this many seconds (two days).
+    static constexpr int64_t TransportPassPopUpInterval = 172800;
     /// Those tokens by the remote configuration's value, which the device reports to the server: never more than
     /// the game's own, and never fewer than none, so that a device cannot name its own bonus.
     static int PremiumBonusTokens(std::optional<int32_t> remote) {

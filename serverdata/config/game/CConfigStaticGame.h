@@ -13,6 +13,8 @@ namespace ServerData {
 class CConfigStaticGame {
 public:
     static constexpr int SpecialItemsUnlockLevel = 18;
+    /// The level from which the need-more-resources menu offers to buy the missing amount outright.
+    static constexpr int ShowPaymentWithHcForMissingMaterialAfterLevel = 9;
 
     /// Obtaining this vehicle moves the tutorial on.
     static constexpr EVehicleId FirstCrateReward = EVehicleId::Calypso;

@@ -72,6 +72,8 @@ private:
 class CConfigStaticLuckyWheel : public CConfigStaticLuckyWheelBase {
 public:
     static constexpr int UnlockLevel = 5;
+    /// A day's spins that need no advert: the first ones.
+    static constexpr int FreeSpins = 1;
     /// So many of a player's first spins are perfect ones.
     static constexpr int FirstPerfectSpinCount = 5;
 

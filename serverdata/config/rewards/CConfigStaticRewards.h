@@ -94,6 +94,10 @@ public:
     const OrderedSet<ERewardId> BasicVehicleBoxes{ERewardId::VehicleBox, ERewardId::AdvancedVehicleBox};
     /// The crates that count for a goal of opening a box of screws.
     const OrderedSet<ERewardId> ScrewBoxes{ERewardId::ScrewBox, ERewardId::AdvancedScrewBox};
+    /// Seconds from taking the screw box paid by an advert until the box is free again.
+    static constexpr int32_t DelayBetweenScrewBoxesInSecs = 10800;
+    /// Seconds from one claimed step of a special reward pack until the next may be claimed.
+    static constexpr int32_t SpecialPackDayInterval = 64800;
 
     CConfigStaticRewards();
 

@@ -88,6 +88,8 @@ private:
 class CConfigStaticVehicle : public CConfigStaticVehicleBase {
 public:
     static constexpr int ShardsRequiredToObtainVehicle = 4;
+    /// The player level from which the vehicles of unbought special offers drive in traffic.
+    static constexpr int TrafficPremiumVehiclesOpenLevel = 25;
     /// A capacity of -1 stands for the initial capacity of the model's rarity.
     static constexpr CInitialPlayerVehiclesData InitialPlayerVehicles[] = {{EVehicleId::PereMarquette1225, -1},
                                                                            {EVehicleId::Petercar351, -1}};

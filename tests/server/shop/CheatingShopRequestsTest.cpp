@@ -2,6 +2,7 @@
 /// that a fair client never sends: each is refused, and the stored player stays as it was; a one-time claim sent
 /// again is refused the same way.
 #include "server/shop/RewardPacks.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/protocol/messages/Dispatch.h"
 #include "serverdata/protocol/messages/Purchases.h"
 #include "serverdata/protocol/messages/Rewards.h"
@@ -150,20 +151,21 @@ TEST_F(CheatingShopRequests, AreRefusedWithTheStoredPlayerUnchanged) {
     ASSERT_EQ(Pack(ESpecialRewardPack::WelcomeBack), EErrorState::Ok);
     ASSERT_EQ(ScrewBox(EProductId::ScrewBox), EErrorState::Ok);
     Testing::ExpectEachRefused(
-        store, {
-                   {"the free deal again", [&] { return Deal(freeDeal); }},
-                   {"the offerwall reward again", [&] { return Wall("wall-1"); }},
-                   {"the promo code again", [&] { return Promo("abc"); }},
-                   {"the promo code again, typed otherwise", [&] { return Promo(" ABC "); }},
-                   {"the pack's next day at once", [&] { return Pack(ESpecialRewardPack::WelcomeBack); }},
-                   {"the pack's next day by a client clock set 18 hours ahead",
-                    [&] { return Pack(ESpecialRewardPack::WelcomeBack, now + RewardPacks::claimInterval); }},
-                   {"the screw box again, with no advert left",
-                    [&] {
-                        return Testing::WhileStored(store, usedUp(EAdType::CrateOpening),
-                                                    [&] { return ScrewBox(EProductId::ScrewBox); });
-                    }},
-               });
+        store,
+        {
+            {"the free deal again", [&] { return Deal(freeDeal); }},
+            {"the offerwall reward again", [&] { return Wall("wall-1"); }},
+            {"the promo code again", [&] { return Promo("abc"); }},
+            {"the promo code again, typed otherwise", [&] { return Promo(" ABC "); }},
+            {"the pack's next day at once", [&] { return Pack(ESpecialRewardPack::WelcomeBack); }},
+            {"the pack's next day by a client clock set 18 hours ahead",
+             [&] { return Pack(ESpecialRewardPack::WelcomeBack, now + CConfigStaticRewards::SpecialPackDayInterval); }},
+            {"the screw box again, with no advert left",
+             [&] {
+                 return Testing::WhileStored(store, usedUp(EAdType::CrateOpening),
+                                             [&] { return ScrewBox(EProductId::ScrewBox); });
+             }},
+        });
     // After its free claim the box is the advert's once, and then waits for its cooldown.
     ASSERT_EQ(ScrewBox(EProductId::ScrewBox2), EErrorState::Ok);
     Testing::ExpectEachRefused(

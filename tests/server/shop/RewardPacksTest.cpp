@@ -5,6 +5,7 @@
 #include "server/player/Balances.h"
 #include "server/player/CPlayerPresets.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/config/shop/CConfigStaticSpecialOffers.h"
 #include "serverdata/config/world/CConfigStaticRegions.h"
 #include "serverdata/protocol/CServerData.h"
@@ -55,7 +56,8 @@ TEST(RewardPacksSchedule, TheWelcomeBackPackComesAfterThreeDaysAwayToAPlayerWhoC
         if (pack) {
             EXPECT_EQ(pack->ClaimedIndex, -1) << test.what;
             EXPECT_EQ(pack->LastGenerationTime, now) << test.what;
-            EXPECT_LE(pack->LastClaimTime + RewardPacks::claimInterval, now) << "day 1 at once: " << test.what;
+            EXPECT_LE(pack->LastClaimTime + CConfigStaticRewards::SpecialPackDayInterval, now)
+                << "day 1 at once: " << test.what;
         }
     }
 }
@@ -134,7 +136,8 @@ protected:
     /// As if 18 hours had passed since the last claim.
     void WaitForTheNextDay() {
         player.Edit([](CTransportUserInfoDto& state) {
-            state.StoreSortiment->SpecialRewardPacks.front().LastClaimTime -= RewardPacks::claimInterval;
+            state.StoreSortiment->SpecialRewardPacks.front().LastClaimTime -=
+                CConfigStaticRewards::SpecialPackDayInterval;
         });
     }
     int Balance(ECurrency currency) { return LocalServer::Balance(*player.Stored(), currency); }

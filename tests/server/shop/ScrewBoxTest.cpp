@@ -1,4 +1,5 @@
 #include "platform/base/Json.h"
+#include "serverdata/config/rewards/CConfigStaticRewards.h"
 #include "serverdata/protocol/CServerData.h"
 #include "serverdata/protocol/dto/ModifiedData.h"
 #include "serverdata/protocol/messages/Purchases.h"
@@ -74,8 +75,8 @@ TEST_F(ScrewBox, GoesFromFreeToAnAdvertToItsCooldownAndIsFreeAgainAfterIt) {
     ASSERT_EQ(advert.Error, EErrorState::Ok);
     const CStoreScrewBoxDto cooling = Stored();
     EXPECT_EQ(cooling.State, EScrewBoxState::OnCooldown);
-    EXPECT_GE(cooling.NextAvailableTime, before + CScrewBoxRules::CooldownSeconds);
-    EXPECT_LE(cooling.NextAvailableTime, after + CScrewBoxRules::CooldownSeconds);
+    EXPECT_GE(cooling.NextAvailableTime, before + CConfigStaticRewards::DelayBetweenScrewBoxesInSecs);
+    EXPECT_LE(cooling.NextAvailableTime, after + CConfigStaticRewards::DelayBetweenScrewBoxesInSecs);
     EXPECT_GT(NextCrateAdvert(), before) << "a crate opening's advert was taken";
     EXPECT_EQ(player.Stored()->QueuedReward->RewardsInQueue.size(), 2u) << "both boxes queued";
 
@@ -119,7 +120,8 @@ TEST_F(ScrewBox, TheCooldownRunsFromTheTimeThatTheClientCountedWhenThatIsPlausib
     player.Edit([](CTransportUserInfoDto& state) { state.StoreSortiment->ScrewBox->State = EScrewBoxState::ForAd; });
     const int64_t asked = CServerData::UnixTimestamp() + 7;
     ASSERT_EQ(Buy(EProductId::ScrewBox, asked).Error, EErrorState::Ok);
-    EXPECT_EQ(Stored().NextAvailableTime, asked + CScrewBoxRules::CooldownSeconds) << "as the client predicts it";
+    EXPECT_EQ(Stored().NextAvailableTime, asked + CConfigStaticRewards::DelayBetweenScrewBoxesInSecs)
+        << "as the client predicts it";
 
     // A time far off is the server's own.
     player.Edit([](CTransportUserInfoDto& state) {
@@ -128,8 +130,9 @@ TEST_F(ScrewBox, TheCooldownRunsFromTheTimeThatTheClientCountedWhenThatIsPlausib
     });
     const int64_t before = CServerData::UnixTimestamp();
     ASSERT_EQ(Buy(EProductId::ScrewBox, before + 3600).Error, EErrorState::Ok);
-    EXPECT_GE(Stored().NextAvailableTime, before + CScrewBoxRules::CooldownSeconds);
-    EXPECT_LE(Stored().NextAvailableTime, CServerData::UnixTimestamp() + CScrewBoxRules::CooldownSeconds);
+    EXPECT_GE(Stored().NextAvailableTime, before + CConfigStaticRewards::DelayBetweenScrewBoxesInSecs);
+    EXPECT_LE(Stored().NextAvailableTime,
+              CServerData::UnixTimestamp() + CConfigStaticRewards::DelayBetweenScrewBoxesInSecs);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "serverdata/config/city/CConfigStaticCityBuildings.h"
 #include "serverdata/rules/CCityEconomy.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ namespace Brinmoor {
 
 using namespace Platform;
 using ServerData::EBuildingReward;
+using Config = ServerData::CConfigStaticCityBuildings;
+// The client's wait is the table's, which the server checks a claim against.
+static_assert(CCityBuildingPackageManager::WaitingTime == Config::PackageWaitingDuration);
 using ServerData::ECityBuildingType;
 
 DEFINE_COMPONENT(CCityBuildingPackageManager)
@@ -138,8 +142,14 @@ void CCityBuildingPackageManager::TryClaimPackage(int uid, Ref<RectTransform> so
     cityManager->ClaimPackage(uid, materials, CParticleSource(sourceRect.Get()));
 }
 
+int CCityBuildingPackageManager::AreaSide(int economyCount) {
+    return economyCount / Config::PackageAreaRequiredEconomyBuildingsForAreaIncrease *
+               Config::PackageAreaDeltaIncrease +
+           Config::PackageAreaBaseSize;
+}
+
 bool CCityBuildingPackageManager::TryClaimPackageArea(int economyCount, Int3 start) {
-    if (economyCount < AreaClaimBuildings)
+    if (economyCount < Config::PackageAreaRequiredEconomyBuildings)
         return false;
     int count = 0;
     for (const std::unique_ptr<CPlayerDataBuildingDecorator>& record : cityManager->BuildingsList()) {
@@ -157,12 +167,13 @@ bool CCityBuildingPackageManager::TryClaimPackageArea(int economyCount, Int3 sta
         if (const CCityBuildingBase* const building = cityGrid->GetCityBuilding(cell))
             if (areaSet.insert(building->BuildingUid()).second && ClaimInArea(building->BuildingUid()))
                 ++claimed;
-        return areaMaterials < AreaClaimMaterials;
+        return areaMaterials < Config::MaxPackageAreaClaimAmount;
     });
     // When the spiral left only a few, they come too.
     const int withMaterials = static_cast<int>(buildingsWithMaterials.size());
     if (withMaterials >= 1 && count > 0 &&
-        static_cast<float>(withMaterials - claimed) / static_cast<float>(count) <= 0.1f)
+        static_cast<float>(withMaterials - claimed) / static_cast<float>(count) <=
+            Config::PackageAreaLastBuildingClaimParameter)
         for (const int uid : buildingsWithMaterials)
             ClaimInArea(uid);
     PlayCitySound(EAudioSound::Box);

@@ -33,10 +33,6 @@ public:
     static constexpr int WaitingTime = 21600;
     static constexpr float SyncDelay = 2.0f;
     static constexpr int DataSize = 50;
-    /// An area claim needs this many economy buildings in the city.
-    static constexpr int AreaClaimBuildings = 10;
-    /// An area claim stops once it has taken this much mail.
-    static constexpr int AreaClaimMaterials = 1000;
     /// Right, forward, left, back: the spiral's turns.
     static constexpr std::array<Platform::Int3, 4> directions{{{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}}};
 
@@ -62,14 +58,14 @@ public:
     /// Claims the building's package, flying it out of `sourceRect`, or with enough economy buildings the area's
     /// packages around it, flying out of the first claimed building's tag.
     void TryClaimPackage(int uid, Platform::Ref<Platform::RectTransform> sourceRect);
-    /// False below `AreaClaimBuildings`; otherwise claims what the spiral from `start` reaches.
+    /// False below `PackageAreaRequiredEconomyBuildings`; otherwise claims what the spiral from `start` reaches.
     bool TryClaimPackageArea(int economyCount, Platform::Int3 start);
     /// Marks each building's package ready or not, and refreshes the tags of those that are.
     void UpdateBuildingPackages();
     const CBuildingPackageData* GetPackageData(int uid) const { return buildingPackages.Find(uid); }
 
     /// The side of the square that an area claim searches, by the city's economy buildings.
-    static int AreaSide(int economyCount) { return economyCount / 25 * 2 + 10; }
+    static int AreaSide(int economyCount);
     /// Visits the cells of a square spiral from `start`: the start, 1 step right, 1 forward, 2 left, 2 back, 3 right
     /// and so on, `side` squared cells in all, while `visit` returns true.
     template <class Visit>

@@ -24,6 +24,7 @@ namespace Brinmoor {
 namespace {
 
 using namespace Platform;
+using ServerData::CConfigStaticCityBuildings;
 using ServerData::ECityBuildingType;
 
 bool IsEconomy(const ServerData::CPlayerDataBuildingDto& building) {
@@ -116,7 +117,8 @@ protected:
 };
 
 TEST_F(PackageClaims, ATapTakesTheAreasPackagesInOneRequestAndEachWaitsSixHoursAgain) {
-    ASSERT_GE(City().GetBuildingCount(ECityBuildingType::Economy), CCityBuildingPackageManager::AreaClaimBuildings);
+    ASSERT_GE(City().GetBuildingCount(ECityBuildingType::Economy),
+              CConfigStaticCityBuildings::PackageAreaRequiredEconomyBuildings);
     ASSERT_GE(placed.size(), 2u);
     packages.Init(buildings);
     const int ready = Available();
@@ -171,9 +173,10 @@ TEST_F(PackageClaims, AnAreaClaimNeedsTenEconomyBuildings) {
     const Int3 start = buildings.GetBuilding(first)->GridPosition();
     const int ready = Available();
     // With nine the tap is the tapped building's alone, and the area takes nothing.
-    EXPECT_FALSE(packages.TryClaimPackageArea(CCityBuildingPackageManager::AreaClaimBuildings - 1, start));
+    EXPECT_FALSE(
+        packages.TryClaimPackageArea(CConfigStaticCityBuildings::PackageAreaRequiredEconomyBuildings - 1, start));
     EXPECT_EQ(Available(), ready);
-    EXPECT_TRUE(packages.TryClaimPackageArea(CCityBuildingPackageManager::AreaClaimBuildings, start));
+    EXPECT_TRUE(packages.TryClaimPackageArea(CConfigStaticCityBuildings::PackageAreaRequiredEconomyBuildings, start));
     EXPECT_FALSE(packages.IsPackageAvailable(first));
     EXPECT_LT(Available(), ready - 1);
 }
@@ -228,9 +231,9 @@ TEST_F(FullMailbags, TheAreaClaimStopsOnceItHasAThousandAndLeavesTheRestForLater
     int largest = 0;
     for (const auto& [uid, count] : before)
         largest = std::max(largest, count);
-    ASSERT_GT(all, CCityBuildingPackageManager::AreaClaimMaterials + 2 * largest) << "well over a thousand";
+    ASSERT_GT(all, CConfigStaticCityBuildings::MaxPackageAreaClaimAmount + 2 * largest) << "well over a thousand";
     // The warehouse takes all that the claim may take, so that only the thousand stops it.
-    ASSERT_GE(Materials().GetWarehouseSpaceLeft(), CCityBuildingPackageManager::AreaClaimMaterials + largest);
+    ASSERT_GE(Materials().GetWarehouseSpaceLeft(), CConfigStaticCityBuildings::MaxPackageAreaClaimAmount + largest);
     const int first = packages.GetBuildingWithAvailablePackage();
     ASSERT_NE(first, 0);
     const int mailBefore = Mail();
@@ -252,8 +255,8 @@ TEST_F(FullMailbags, TheAreaClaimStopsOnceItHasAThousandAndLeavesTheRestForLater
         largestTaken = std::max(largestTaken, count);
     }
     // The last package taken brought it to a thousand or more; without it there were fewer.
-    EXPECT_GE(taken, CCityBuildingPackageManager::AreaClaimMaterials);
-    EXPECT_LT(taken - largestTaken, CCityBuildingPackageManager::AreaClaimMaterials);
+    EXPECT_GE(taken, CConfigStaticCityBuildings::MaxPackageAreaClaimAmount);
+    EXPECT_LT(taken - largestTaken, CConfigStaticCityBuildings::MaxPackageAreaClaimAmount);
     // So many stay that the sweep of a few leftovers does not take them.
     EXPECT_GT(10 * left, static_cast<int>(before.size()));
     EXPECT_EQ(Mail(), mailBefore + taken);
@@ -300,7 +303,8 @@ protected:
 TEST_P(FarMail, TheFewThatTheSpiralLeavesComeTooButNotMoreThanATenth) {
     packages.Init(buildings);
     ASSERT_EQ(static_cast<int>(placed.size()), economyCount);
-    ASSERT_GE(City().GetBuildingCount(ECityBuildingType::Economy), CCityBuildingPackageManager::AreaClaimBuildings);
+    ASSERT_GE(City().GetBuildingCount(ECityBuildingType::Economy),
+              CConfigStaticCityBuildings::PackageAreaRequiredEconomyBuildings);
     const std::map<int, int> before = MailByBuilding();
     ASSERT_EQ(static_cast<int>(before.size()), Leftovers() + 1);
     ASSERT_TRUE(packages.IsPackageAvailable(tappedUid));
