@@ -9,10 +9,11 @@
 //     mesh `regionN.PlacePad`, `regionN.Works`   what stands at a place and at a world building
 //
 // The city's `city.layout.yaml` gives its ground: its coast, hills and the level box of its cells, from which come
-// the meshes `city.Ground.I.J` and the template `city.Ground` that shows them, which the hand-written city scene uses
-// as its land. The `city.network.yaml` beside it gives its traffic network, `TrafficNetwork.City`, at the city's
-// traffic scale, and the template `city.Signals` with its signals' barriers and lamp posts at that scale (meshes
-// `city.Signals.PART`), which the scene uses as its `Traffic/Signals`.
+// the meshes `city.Ground.I.J.K`, the Kth square of a few cells of the chunk (I, J), and the template `city.Ground`
+// that shows them, which the hand-written city scene uses as its land. The `city.network.yaml` beside it gives its
+// traffic network, `TrafficNetwork.City`, at the city's traffic scale, and the template `city.Signals` with its
+// signals' barriers and lamp posts at that scale (meshes `city.Signals.PART`), which the scene uses as its
+// `Traffic/Signals`.
 //
 // With its network file, a continent also gets its traffic network, `TrafficNetwork.ContinentN`, which the node
 // `Traffic` of its scene registers with the traffic, the drawn routes in its regions' scenes, the depots of their
@@ -34,6 +35,9 @@
 
 namespace Tools {
 namespace {
+
+/// The side, in cells of the city's ground, of the squares that its chunks are drawn in.
+constexpr int cityGroundPiece = 5;
 
 /// The parts that the world's things are made of, with the colours they name.
 constexpr std::string_view partsFiles[] = {"models/palette.parts.yaml", "models/buildings.parts.yaml",
@@ -82,14 +86,20 @@ void ImportLayouts(Import& import) {
             const Ground ground(layout);
             Value land;
             for (const Int2 chunk : ground.Chunks()) {
-                const std::string mesh = fmt::format("{}.Ground.{}.{}", name, chunk.x, chunk.y);
-                import.Add(Mesh::kind, mesh, Mesh::Store(ground.ChunkMesh(chunk)), description.origin);
-                Value& renderer = land["children"][fmt::format("Chunk_{}_{}", chunk.x, chunk.y)]["MeshRenderer"];
-                renderer["mesh"] = mesh;
-                renderer["material"] = "lit";
-                // The ground casts no shadow: its hills are gentle, and the light already darkens their sides that
-                // face away from the sun.
-                renderer["shadows"] = "Off";
+                // The city's view sees a corner of each chunk at most: in squares, it leaves out the rest. Its static
+                // batch still draws them in one call.
+                const std::vector<MeshData> pieces = ground.ChunkPieces(chunk, cityGroundPiece);
+                for (size_t piece = 0; piece < pieces.size(); ++piece) {
+                    const std::string mesh = fmt::format("{}.Ground.{}.{}.{}", name, chunk.x, chunk.y, piece);
+                    import.Add(Mesh::kind, mesh, Mesh::Store(pieces[piece]), description.origin);
+                    Value& renderer =
+                        land["children"][fmt::format("Chunk_{}_{}_{}", chunk.x, chunk.y, piece)]["MeshRenderer"];
+                    renderer["mesh"] = mesh;
+                    renderer["material"] = "lit";
+                    // The ground casts no shadow: its hills are gentle, and the light already darkens their sides
+                    // that face away from the sun.
+                    renderer["shadows"] = "Off";
+                }
             }
             import.Add(Prefab::kind, name + ".Ground", std::move(land), description.origin);
             const GeneratedNetwork traffic = GenerateNetwork(layout, nullptr, description, network);

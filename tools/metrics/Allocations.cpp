@@ -15,10 +15,22 @@ uint64_t Tools::AllocationCount() {
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
-// The sanitizers have an allocator of their own, which calls this.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
+#include <sanitizer/allocator_interface.h>
+
+// The sanitizers have an allocator of their own. It calls a hook by the name `__sanitizer_malloc_hook` only where
+// the program itself defines one, never this library's when it is a shared one, as in the test build, so the hook is
+// installed when the library loads.
+namespace {
+
+void CountAllocation(const volatile void*, size_t) {
     ++allocations;
 }
+
+void IgnoreFree(const volatile void*) {}
+
+[[maybe_unused]] const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree);
+
+}  // namespace
 
 #else
 

@@ -255,13 +255,31 @@ MeshData Ground::ChunkMesh(Int2 index, int stride) const {
         return mesh;
     }
     const int cells = Truncate(chunk / cell);
+    return CellsMesh(index, Int2(0), Int2(cells), stride);
+}
+
+std::vector<MeshData> Ground::ChunkPieces(Int2 index, int side) const {
+    if (!HasLand(index) || side <= 0)
+        return {ChunkMesh(index)};
+    const int cells = Truncate(chunk / cell);
+    std::vector<MeshData> pieces;
+    for (int z = 0; z < cells; z += side)
+        for (int x = 0; x < cells; x += side)
+            pieces.push_back(CellsMesh(index, {x, z}, glm::min(Int2(x, z) + side, Int2(cells)), 1));
+    return pieces;
+}
+
+MeshData Ground::CellsMesh(Int2 index, Int2 from, Int2 to, int stride) const {
+    MeshData mesh;
+    const Vec2 origin = Vec2(index) * chunk;
+    const int cells = Truncate(chunk / cell);
     const Int2 first = (index - firstChunk) * cells;
     const auto point = [&](int x, int z) {
         const Int2 at = first + Int2(x, z);
         return Vec3(origin.x + float(x) * cell, GridHeight(at), origin.y + float(z) * cell);
     };
-    for (int z = 0; z < cells; z += stride) {
-        for (int x = 0; x < cells; x += stride) {
+    for (int z = from.y; z < to.y; z += stride) {
+        for (int x = from.x; x < to.x; x += stride) {
             const Vec3 lower[3] = {point(x, z), point(x, z + stride), point(x + stride, z)};
             const Vec3 upper[3] = {point(x + stride, z), point(x, z + stride), point(x + stride, z + stride)};
             mesh.AddTriangle(lower[0], lower[1], lower[2], ColorOf(lower));

@@ -38,11 +38,17 @@ public:
     bool HasLand(Int2 index) const;
     /// `stride` cells of the grid make one of the mesh, for a far form with fewer triangles.
     MeshData ChunkMesh(Int2 index, int stride = 1) const;
+    /// The chunk's mesh cut into squares of `side` cells, row by row along z (those at the far edges narrower where
+    /// `side` does not divide the chunk): together the triangles of `ChunkMesh`, so that a view leaves out the squares
+    /// that lie out of its sight. A chunk of open sea stays its one floor.
+    std::vector<MeshData> ChunkPieces(Int2 index, int side) const;
 
 private:
     float HeightAt(Vec2 at) const;
     float GridHeight(Int2 point) const;
     Color ColorOf(const Vec3 (&corners)[3]) const;
+    /// The cells of a chunk with land from `from` up to `to`, counted from its corner, `stride` to a cell of the mesh.
+    MeshData CellsMesh(Int2 index, Int2 from, Int2 to, int stride) const;
 
     const Layout& layout;
     /// The side of a grid cell, the layout's `groundCell`, which divides a chunk's side.

@@ -59,16 +59,25 @@ void CWeekendMiniEventMenuButton::Init() {
         Owner().SetActive(shown);
     SetEnabled(shown);
     inited = true;
+    shownUntil.reset();
     if (shown)
-        OnUpdate();
+        Refresh();
 }
 
 void CWeekendMiniEventMenuButton::OnUpdate() {
-    if (!inited)
-        return;
+    if (inited)
+        Refresh();
+}
+
+void CWeekendMiniEventMenuButton::Refresh() {
     const int64_t now = serverTime->GetTime();
-    const std::string text = WeekendButtonText(miniEventManager->EventStartTime().value_or(0) - now,
-                                               miniEventManager->EventEndTime().value_or(0) - now);
+    const std::pair until(miniEventManager->EventStartTime().value_or(0) - now,
+                          miniEventManager->EventEndTime().value_or(0) - now);
+    // The text changes with the second at most, and making it allocates: not again in every frame of that second.
+    if (shownUntil == until)
+        return;
+    shownUntil = until;
+    const std::string text = WeekendButtonText(until.first, until.second);
     if (countdown->GetText() == text)
         return;
     countdown->SetText(text);

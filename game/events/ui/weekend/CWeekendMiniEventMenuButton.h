@@ -6,7 +6,9 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Platform {
 class Button;
@@ -38,6 +40,9 @@ public:
     void Init() override;
     void OnClick();
     bool IsShown() const { return shown; }
+    /// Shows the time to the start or the end as it stands now. Each frame does this; within one second it changes
+    /// nothing and allocates nothing.
+    void Refresh();
 
 private:
     void OnUpdate() override;
@@ -57,6 +62,8 @@ private:
     bool shown = false;
     /// The hide request that this button holds on its element, at most one.
     bool hideRequested = false;
+    /// The seconds to the start and to the end that the countdown shows.
+    std::optional<std::pair<int64_t, int64_t>> shownUntil;
 };
 
 }  // namespace Brinmoor

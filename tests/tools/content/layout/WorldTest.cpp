@@ -11,8 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
+#include <tuple>
 
 namespace Tools {
 namespace {
@@ -103,6 +105,32 @@ TEST(CityGroundTest, AFlatIsLevelLandAndACityCellIsFiner) {
         EXPECT_NEAR(ground.SurfaceAt(at), 0, 0.01f) << at.x << ", " << at.y;
     EXPECT_TRUE(ground.IsWater({-40, -20})) << "the inlet through the flat";
     EXPECT_EQ(ground.ChunkMesh({-1, -1}).indices.size(), 3u * 2 * 40 * 40) << "cells of five units";
+
+    // In squares of six cells, as the city draws its ground: 7 by 7 of them, those of the far row and column four
+    // cells across, each within its square, and together the chunk's triangles, corners and colours alike.
+    const auto corners = [](const MeshData& mesh) {
+        std::vector<std::tuple<float, float, float, uint32_t>> all;
+        for (const uint32_t index : mesh.indices) {
+            const Vertex& corner = mesh.vertices[index];
+            all.emplace_back(corner.position.x, corner.position.y, corner.position.z, corner.color);
+        }
+        std::ranges::sort(all);
+        return all;
+    };
+    const std::vector<MeshData> pieces = ground.ChunkPieces({-1, -1}, 6);
+    ASSERT_EQ(pieces.size(), 49u);
+    MeshData joined;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Vec2 low = Vec2(-200) + Vec2(float(i % 7), float(i / 7)) * 30.f;
+        const Vec2 high = glm::min(low + 30.f, Vec2(0));
+        for (const Vertex& corner : pieces[i].vertices) {
+            EXPECT_TRUE(corner.position.x >= low.x && corner.position.x <= high.x) << "piece " << i;
+            EXPECT_TRUE(corner.position.z >= low.y && corner.position.z <= high.y) << "piece " << i;
+        }
+        joined.Append(pieces[i], Mat4(1));
+    }
+    EXPECT_EQ(pieces[6].indices.size(), 3u * 2 * 4 * 6) << "the last of a row, four cells wide";
+    EXPECT_EQ(corners(joined), corners(ground.ChunkMesh({-1, -1})));
 }
 
 TEST_F(WorldTest, WoodsKeepOffTheWaterTheRoutesAndThePlaces) {

@@ -10,8 +10,12 @@
 #include "game/events/ui/weekend/CWeekendMiniEventMenuButton.h"
 #include "game/events/ui/weekend/CWeekendMiniEventTrigger.h"
 #include "game/ui/hud/CMainMenu.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Sight.h"
+#include "tools/metrics/Allocations.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,30 @@ TEST_F(WeekendMiniEventInTheGame, AnnouncedTheMenuListsTheBonusesLockedAndUnlock
     EXPECT_TRUE(Menu()->IsLockedOverlayShown());
     ASSERT_TRUE(PlayIn(driver, "wait 3\ngone Window/Locked\nsee \"Restart\"\n", size));
     EXPECT_TRUE(CountdownText().starts_with("Ends in 2d")) << CountdownText();
+}
+
+TEST_F(WeekendMiniEventInTheGame, TheHudsCountdownIsMadeOnceASecondAndAllocatesNothingInTheFramesBetween) {
+    ASSERT_TRUE(PlayIn(driver, "start level30\nsee Right/Weekend\nwait 3\n", size));
+    const auto buttons = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CWeekendMiniEventMenuButton>();
+    ASSERT_EQ(buttons.size(), 1u);
+    const auto shown = [] {
+        const auto seen = Tools::Sight::Now().Find(Tools::Target::Parse("Right/Weekend/Countdown/Text", false));
+        return seen ? seen->text : std::string();
+    };
+    const std::string before = shown();
+    EXPECT_TRUE(before.starts_with("Starts in\n")) << before;
+
+    // The frames of one second: the server's clock stands still between them here.
+    const uint64_t allocations = Tools::AllocationCount();
+    for (int frame = 0; frame < 60; ++frame)
+        buttons.front()->Refresh();
+    EXPECT_EQ(Tools::AllocationCount() - allocations, 0u);
+    EXPECT_EQ(shown(), before);
+
+    // The next second shows.
+    ASSERT_TRUE(PlayIn(driver, "wait 1\n", size));
+    EXPECT_NE(shown(), before);
+    EXPECT_TRUE(shown().starts_with("Starts in\n")) << shown();
 }
 
 class WeekendMiniEventStarted : public WeekendMiniEventInTheGame {
