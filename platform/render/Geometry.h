@@ -83,6 +83,10 @@ public:
     /// The vertices stay in memory from now on, read again if they were gone, as they were before they could be read
     /// again: for a geometry whose store is about to close. Throws `DataError`.
     void KeepVertices();
+    /// Whether the vertices can still be read after the next upload: they are kept, or can be read again.
+    bool VerticesStayReadable() const { return hostVertices.Keeps() || reader; }
+    /// Whether memory holds the vertices now, rather than only the GPU or their store.
+    bool HoldsVertices() const { return !hostVertices.IsGone(); }
 
 private:
     friend class GlDevice;

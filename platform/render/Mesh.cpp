@@ -91,6 +91,14 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name, const Value& stored, Ass
     return mesh;
 }
 
+void Mesh::MakeVerticesAgainWith(std::function<std::vector<Vertex>()> make) {
+    geometry.ReadVerticesAgainFrom([make = std::move(make)] {
+        const std::vector<Vertex> made = make();
+        const auto bytes = std::as_bytes(std::span(made));
+        return std::vector<std::byte>(bytes.begin(), bytes.end());
+    });
+}
+
 void Mesh::Set(const MeshData& data) {
     geometry.Set(data.vertices, data.indices);
     bounds = {};

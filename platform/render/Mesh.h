@@ -53,6 +53,11 @@ public:
     size_t LetVerticesGo() { return geometry.LetVerticesGo(); }
     /// As `Geometry::KeepVertices`: before the mesh's bundle closes. Throws `DataError`.
     void KeepVertices() { geometry.KeepVertices(); }
+    /// For a mesh made of others, such as a static batch: its vertices go once the GPU has them, and `make` gives them
+    /// again whenever they are wanted, as many as were set; it throws `DataError` when it cannot. A `Set` ends it.
+    void MakeVerticesAgainWith(std::function<std::vector<Vertex>()> make);
+    bool VerticesStayReadable() const { return geometry.VerticesStayReadable(); }
+    bool HoldsVertices() const { return geometry.HoldsVertices(); }
     /// No other mesh has the same, and it changes with every `Set`.
     uint64_t Revision() const { return revision; }
     /// No other mesh has the same, a copy included, and it stays with every `Set`; draws are grouped in its order.

@@ -2,9 +2,26 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/scene/ComponentType.h"
 
 namespace Platform {
+namespace {
+
+/// A renderer of a batch, and how many vertices of its mesh and its far mesh lie in it, in the order of the batch.
+struct BatchMember {
+    Ref<MeshRenderer> renderer;
+    uint32_t nearVertices = 0;
+    uint32_t farVertices = 0;
+};
+
+/// The batches that can make their vertices again from their members, and so may let their GPU copies go.
+std::vector<std::weak_ptr<const Mesh>>& RemakableBatches() {
+    static std::vector<std::weak_ptr<const Mesh>> batches;
+    return batches;
+}
+
+}  // namespace
 
 DEFINE_COMPONENT(MeshRenderer)
 
@@ -41,11 +58,13 @@ void MeshRenderer::OnDisable() {
 void CombineStatic(std::span<Node* const> roots) {
     // Its members are drawn by its indices alone, and a later batch reads their own meshes, never this one.
     const auto batch = std::make_shared<Mesh>();
-    batch->LetVerticesGoOnceUploaded();
     MeshData data;
+    std::vector<BatchMember> members;
+    bool remakable = true;
     const auto append = [&](const Mesh* mesh, const Node& node) {
         if (!mesh)
             return MeshRenderer::BatchRange();
+        remakable = remakable && mesh->VerticesStayReadable();
         const MeshRenderer::BatchRange range{mesh->Revision(), static_cast<uint32_t>(data.indices.size())};
         data.Append(mesh->Vertices(), mesh->Indices(), node.WorldMatrix());
         return range;
@@ -59,15 +78,63 @@ void CombineStatic(std::span<Node* const> roots) {
                 continue;
             renderer->batch = batch;
             renderer->batchPose = renderer->Owner().PoseRevision();
+            BatchMember& member = members.emplace_back(BatchMember{renderer});
+            const size_t before = data.vertices.size();
             renderer->nearRange = append(renderer->mesh.get(), renderer->Owner());
+            member.nearVertices = static_cast<uint32_t>(data.vertices.size() - before);
             renderer->farRange = append(renderer->farMesh.get(), renderer->Owner());
+            member.farVertices = static_cast<uint32_t>(data.vertices.size() - before) - member.nearVertices;
         }
     }
     batch->Set(data);
+    if (!remakable)
+        return batch->LetVerticesGoOnceUploaded();
+    // The members' meshes are content that reads its vertices again, or made at run time and kept: the batch makes
+    // its vertices again from them when it is drawn after its GPU copy went, so that copy may go while nothing draws
+    // it, as a bundle's meshes' does.
+    members.shrink_to_fit();
+    batch->MakeVerticesAgainWith([members = std::move(members), self = batch.get(), count = data.vertices.size()] {
+        MeshData made;
+        made.vertices.reserve(count);
+        // What a member's mesh reads again from its bundle for this goes again after, as it would have.
+        std::vector<Mesh*> reread;
+        const auto add = [&](Mesh* mesh, uint64_t revision, uint32_t count, const Node& node) {
+            if (!mesh || mesh->Revision() != revision) {
+                // It left the batch, which no longer draws this range: only the range's size must stay.
+                made.vertices.resize(made.vertices.size() + count);
+                return;
+            }
+            if (!mesh->HoldsVertices())
+                reread.push_back(mesh);
+            made.Append(mesh->Vertices(), {}, node.WorldMatrix());
+        };
+        for (const BatchMember& member : members) {
+            MeshRenderer* const renderer = member.renderer.Get();
+            if (!renderer || renderer->batch.get() != self || renderer->batchPose != renderer->Owner().PoseRevision()) {
+                made.vertices.resize(made.vertices.size() + member.nearVertices + member.farVertices);
+                continue;
+            }
+            add(renderer->mesh.get(), renderer->nearRange.meshRevision, member.nearVertices, renderer->Owner());
+            add(renderer->farMesh.get(), renderer->farRange.meshRevision, member.farVertices, renderer->Owner());
+        }
+        for (Mesh* const mesh : reread)
+            mesh->LetVerticesGo();
+        return std::move(made.vertices);
+    });
+    RemakableBatches().push_back(batch);
 }
 
 void CombineStatic(Node& root) {
     CombineStatic(std::array{&root});
+}
+
+size_t LetIdleBatchCopiesGo() {
+    std::vector<std::weak_ptr<const Mesh>>& batches = RemakableBatches();
+    std::erase_if(batches, [](const std::weak_ptr<const Mesh>& batch) { return batch.expired(); });
+    size_t bytes = 0;
+    for (const std::weak_ptr<const Mesh>& batch : batches)
+        bytes += GlDevice::LetIdleCopyGo(batch.lock()->GetGeometry(), GlDevice::IdleBefore());
+    return bytes;
 }
 
 DEFINE_COMPONENT(StaticBatch)

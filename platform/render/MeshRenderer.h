@@ -69,8 +69,13 @@ private:
 
 /// Makes one static batch of the renderers at and below `roots`, active or not; nulls are passed over. Each is still
 /// culled, switched and given materials on its own, and one that moves or gets another mesh simply leaves the batch.
+/// Once drawn, the GPU alone holds the batch's vertices. When every member's mesh can be read again, the batch makes
+/// them again from its members wherever it is drawn without a GPU copy; otherwise that copy is all it has.
 void CombineStatic(std::span<Node* const> roots);
 void CombineStatic(Node& root);
+/// For each batch that can make its vertices again and that nothing has drawn for a while (`GlDevice::IdleBefore`):
+/// its GPU copy goes, as a bundle's meshes' does. Returns the bytes that the GPU let go.
+size_t LetIdleBatchCopiesGo();
 
 /// Combines what is at and below its node when it starts.
 class StaticBatch : public Component {

@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/Time.h"
 
 namespace Platform {
 namespace {
@@ -53,6 +54,7 @@ std::shared_ptr<RenderTexture> RenderTexturePool::Take(TargetFormat format) {
         entry = entries.insert(entry, {std::make_shared<RenderTexture>(format)});
     entry->taken = true;
     entry->idleFrames = 0;
+    entry->takenFrame = Time::Frame();
     entry->texture->sampling = {};
     return entry->texture;
 }
@@ -66,9 +68,15 @@ void RenderTexturePool::Return(const RenderTexture& texture, bool keep) {
 }
 
 void RenderTexturePool::Age() {
-    for (Entry& entry : entries)
+    const int64_t frame = Time::Frame();
+    for (Entry& entry : entries) {
         entry.idleFrames = entry.IsTaken() ? 0 : entry.idleFrames + 1;
-    std::erase_if(entries, [](const Entry& entry) { return entry.idleFrames > maxIdleFrames; });
+        if (entry.IsTaken())
+            entry.takenFrame = frame;
+    }
+    std::erase_if(entries, [frame](const Entry& entry) {
+        return entry.idleFrames > maxIdleFrames || frame - entry.takenFrame > maxIdleFrames;
+    });
 }
 
 int RenderTexturePool::TakenCount() const {

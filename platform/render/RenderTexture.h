@@ -50,7 +50,8 @@ private:
     mutable bool unresolved = false;
 };
 
-/// Where temporaries wait between uses. What has not been asked for in a while is freed.
+/// Where temporaries wait between uses. What has not been asked for in 120 drawn frames, or in 120 frames of the stage
+/// with a drawn frame since, is freed: a window draws every frame, a run without one seldom.
 class RenderTexturePool {
 public:
     std::shared_ptr<RenderTexture> Take(TargetFormat format);
@@ -69,6 +70,8 @@ private:
         std::shared_ptr<RenderTexture> texture;
         bool taken = false;
         int idleFrames = 0;
+        /// The stage's frame when it was last taken.
+        int64_t takenFrame = 0;
     };
 
     std::vector<Entry> entries;

@@ -53,8 +53,10 @@ DrawStats Rendering::DrawFrame() {
     Stage::Current().Get<RenderTexturePool>().Age();
     ++drawnFrames;
     // A picture read again to be drawn leaves its pixels and the bundle's copy of them freed: as large as a page of
-    // an atlas each, which would otherwise stay resident until the next trim.
-    if (GlTextures::TakeRereads())
+    // an atlas each, which would otherwise stay resident until the next trim. So do the meshes read again, and a
+    // static batch made again from them, in many smaller blocks.
+    const bool picturesRead = GlTextures::TakeRereads();
+    if (const bool meshesRead = GlDevice::TakeRereads(); picturesRead || meshesRead)
         ReturnFreedMemory();
     return device ? device->stats : DrawStats();
 }

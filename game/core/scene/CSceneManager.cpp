@@ -19,6 +19,7 @@
 #include "platform/base/Debugger.h"
 #include "platform/base/Heap.h"
 #include "platform/base/Log.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Rendering.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -560,13 +561,13 @@ Routine CSceneManager::LetUndrawnPicturesGo() {
     Log::Info("Pictures that nothing drew and meshes that nothing read since the load let their bytes go: {:.1f} MB",
               static_cast<double>(bytes) / (1 << 20));
     // From then on, what nothing has drawn for a while leaves the GPU, which on a software renderer is the game's own
-    // memory: the other mode's meshes, the pages of pictures that only a closed menu shows. It is read from its bundle
-    // and sent again when it is next drawn.
+    // memory: the other mode's meshes and static batches, the pages of pictures that only a closed menu shows. It is
+    // read from its bundle, or a batch made again from its members, and sent again when it is next drawn.
     while (true) {
         co_await WaitRealSeconds(idleCopiesSeconds);
         if (!loading.IsDone() || !restarting.IsDone())
             co_return;
-        if (Assets::Current().LetIdleCopiesGo() > 0)
+        if (Assets::Current().LetIdleCopiesGo() + LetIdleBatchCopiesGo() > 0)
             ReturnFreedMemory();
     }
 }

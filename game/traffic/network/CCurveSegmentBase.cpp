@@ -42,21 +42,22 @@ float CCurveSegmentBase::EvaluateCurveParameter(float distance) const {
         return 1;
     if (distance <= 0)
         return 0;
-    if (curveData.size() < 2) {
+    const std::span<const float> table = LengthTable();
+    if (table.size() < 2) {
         OrvelEngine::CDebug::LogError("Curve parameter interpolation error");
         return 0;
     }
     size_t lo = 0;
-    size_t hi = curveData.size() - 1;
+    size_t hi = table.size() - 1;
     while (hi - lo >= 2) {
         const size_t mid = lo + (hi - lo) / 2;
-        if (curveData[mid] < distance)
+        if (table[mid] < distance)
             lo = mid;
         else
             hi = mid;
     }
-    const float span = curveData[hi] - curveData[lo];
-    const float f = span > 0 ? std::clamp((distance - curveData[lo]) / span, 0.0f, 1.0f) : 0.0f;
+    const float span = table[hi] - table[lo];
+    const float f = span > 0 ? std::clamp((distance - table[lo]) / span, 0.0f, 1.0f) : 0.0f;
     return std::lerp(float(lo) * approximationDelta, float(hi) * approximationDelta, f);
 }
 

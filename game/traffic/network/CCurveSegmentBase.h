@@ -6,6 +6,7 @@
 #include "platform/base/Math.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace Brinmoor {
@@ -81,6 +82,11 @@ public:
     float approximationDelta = 0;
     /// Entry i is the length along the curve at t = i * `approximationDelta`: first 0, last the whole.
     std::vector<float> curveData;
+    /// Read in place of an empty `curveData`: a network's segment reads the table of its stored record, which the
+    /// network holds for as long as the segment lives, rather than a copy of it.
+    std::span<const float> storedCurveData;
+    /// `curveData`, or else `storedCurveData`.
+    std::span<const float> LengthTable() const { return curveData.empty() ? storedCurveData : curveData; }
     /// In the direction of travel.
     std::vector<CCurveSegmentBase*> nextSegmentData;
     std::vector<CCurveSegmentBase*> previousSegmentData;

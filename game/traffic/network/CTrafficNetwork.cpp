@@ -35,7 +35,7 @@ CTrafficNetwork::CTrafficNetwork(std::shared_ptr<const STrafficNetworkAsset> sto
         }
         segment->curveLength = record.curveLength;
         segment->approximationDelta = record.approximationDelta;
-        segment->curveData = record.curveData;
+        segment->storedCurveData = record.curveData;
         curves.push_back(segment.get());
     }
     CheckIndexes();

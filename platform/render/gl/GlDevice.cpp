@@ -174,6 +174,7 @@ void GlDevice::Bind(const Geometry& geometry) {
     glBindVertexArray(geometry.vertexArray.Id());
     if (existed && geometry.uploaded)
         return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer.Id());
+    reread = reread || (geometry.reader && geometry.hostVertices.IsGone());
     try {
         geometry.ReadVerticesIfWanted();
     } catch (const DataError& error) {

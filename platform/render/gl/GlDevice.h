@@ -5,6 +5,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Rendering.h"
 
+#include <utility>
+
 namespace Platform {
 
 /// Whether the transformation turns faces inside out.
@@ -46,6 +48,8 @@ public:
     /// For a geometry whose vertices can be read again that has not been drawn since `before`: its GPU copy goes, to be
     /// sent again when it is next drawn. Returns the bytes that the GPU let go.
     static size_t LetIdleCopyGo(const Geometry& geometry, GpuUse before);
+    /// Whether a geometry has read or made its vertices again to be drawn since the last call.
+    static bool TakeRereads() { return std::exchange(reread, false); }
     /// Above 0, each draw draws its first triangle alone (`Graphics::FirstTriangles`).
     static inline int firstTrianglesOnly = 0;
 
@@ -54,6 +58,8 @@ private:
     bool Prepare(const DrawCall& call, const Mat4& transform);
     static void Bind(const Geometry& geometry);
     void Count(size_t indices);
+
+    static inline bool reread = false;
 
     uint32_t serial;
     /// Unset while it is the whole target, which is cleared faster.

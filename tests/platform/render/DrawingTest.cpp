@@ -493,6 +493,17 @@ TEST_F(DrawingTest, TemporariesAreReusedOnceGivenBackAndFreedWhenIdle) {
     RenderTexture::FreeTemporary(seldom);
     EXPECT_TRUE(watched.expired()) << "not kept for a later request";
     EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1);
+
+    // A run that seldom draws: what no frame of the stage has asked for in 120 frames goes at the next drawing.
+    std::shared_ptr<RenderTexture> spare = RenderTexture::GetTemporary({.size = {2, 2}});
+    RenderTexture::ReleaseTemporary(spare);
+    RunFrames(120);
+    rendering.DrawFrame();
+    EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 2) << "asked for 120 frames ago";
+    RunFrames(1);
+    EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 2) << "nothing drawn since";
+    rendering.DrawFrame();
+    EXPECT_EQ(stage.Get<RenderTexturePool>().Count(), 1) << "the one still held stays";
 }
 
 }  // namespace

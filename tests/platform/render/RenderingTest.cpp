@@ -209,9 +209,11 @@ TEST_F(RenderingTest, AtTheSameDepthWhatWasMadeLaterIsDrawnLaterWhereverItLies) 
                 testing::ElementsAre(IsColor(green), IsColor(green)));
 }
 
-/// Once drawn, a batch's vertices are the GPU's alone: it draws the same from then on, a new batch still reads its
-/// members' own meshes, and a lost context, which takes the GPU's copy, leaves the old batch nothing to draw.
-TEST_F(RenderingTest, AStaticBatchLetsItsVerticesGoOnceDrawn) {
+/// Once drawn, a batch's vertices are the GPU's alone: it draws the same from then on, and a new batch still reads its
+/// members' own meshes. When the GPU's copy goes (a lost context, or nothing drew it for a while), a batch whose
+/// members can be read makes its vertices again from them, each in its old place and what has left the batch left out;
+/// a batch with a member that cannot be read keeps its copy while idle, and has nothing to draw after a lost context.
+TEST_F(RenderingTest, AStaticBatchLetsItsVerticesGoOnceDrawnAndMakesThemAgainFromItsMembers) {
     Place(redCard, {-4, 0, 10});
     MeshRenderer& moved = Place(greenCard, {4, 0, 10});
     CombineStatic(world);
@@ -223,13 +225,61 @@ TEST_F(RenderingTest, AStaticBatchLetsItsVerticesGoOnceDrawn) {
     CombineStatic(world);
     EXPECT_THAT(seen(), testing::ElementsAre(IsColor(red), IsColor(Color::black), IsColor(green)));
 
+    // Members that leave the batch before the last: one destroyed, one whose mesh gets fewer vertices.
+    MeshRenderer& gone = Place(Card(blue), {0, 0, 10});
+    MeshRenderer& reshaped = Place(Card(blue), {0, -4, 10});
+    Place(Card(blue), {0, 4, 10});
+    CombineStatic(world);
+    const auto seenAll = [&] {
+        return std::array{SeenAt({-4, 0, 10}), SeenAt({4, 4, 10}), SeenAt({0, 0, 10}), SeenAt({0, -4, 10}),
+                          SeenAt({0, 4, 10})};
+    };
+    EXPECT_THAT(seenAll(), testing::ElementsAre(IsColor(red), IsColor(green), IsColor(blue), IsColor(blue),
+                                                IsColor(blue)));
+    gone.Owner().Destroy();
+    MeshData triangle;
+    triangle.AddTriangle({-2, -2, 0}, {-2, 4, 0}, {4, -2, 0}, green);
+    reshaped.mesh->Set(triangle);
+    RunFrames();
+    const auto afterwards = testing::ElementsAre(IsColor(red), IsColor(green), IsColor(Color::black), IsColor(green),
+                                                 IsColor(blue));
+    {
+        const Testing::LogCapture log;
+        gl.reset();
+        gl.emplace();
+        EXPECT_THAT(seenAll(), afterwards) << "made again after a lost context";
+        EXPECT_TRUE(log.Errors().empty());
+    }
+
+    const auto showAll = [&](bool show) {
+        for (MeshRenderer* renderer : world.GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+            renderer->Owner().SetActive(show);
+    };
+    EXPECT_EQ(LetIdleBatchCopiesGo(), 0u) << "drawn just now";
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(LetIdleBatchCopiesGo(), 0u) << "drawn in the last drawn frame";
+    showAll(false);
+    Shot();
+    EXPECT_GT(LetIdleBatchCopiesGo(), 0u);
+    EXPECT_EQ(LetIdleBatchCopiesGo(), 0u) << "nothing is left on the GPU";
+    showAll(true);
+    EXPECT_THAT(seenAll(), afterwards) << "made again once drawn";
+
+    const auto unreadable = std::make_shared<Mesh>(CardShape(blue));
+    unreadable->LetVerticesGoOnceUploaded();
+    Place(unreadable, {-4, -4, 10});
+    CombineStatic(world);
+    EXPECT_THAT(SeenAt({-4, -4, 10}), IsColor(blue));
+    showAll(false);
+    Shot();
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(LetIdleBatchCopiesGo(), 0u) << "a member cannot be read again";
+    showAll(true);
     const Testing::LogCapture log;
     gl.reset();
     gl.emplace();
     EXPECT_THAT(SeenAt({-4, 0, 10}), IsColor(Color::black));
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("its vertices are gone")));
-    CombineStatic(world);
-    EXPECT_THAT(seen(), testing::ElementsAre(IsColor(red), IsColor(Color::black), IsColor(green)));
 }
 
 TEST_F(RenderingTest, CamerasDrawInTheirOrderAndWithinTheirViewports) {
@@ -274,6 +324,7 @@ TEST_F(RenderingTest, ACameraKeepsItsSmoothedViewWhileItShowsNothing) {
     camera.cullingMask = allLayers;
     EXPECT_THAT(SeenAt({0, 0, 10}), IsColor(red));
     EXPECT_EQ(pool.Count(), 1) << "the same target serves again";
+
 
     // A hook that draws the world once more into a target of its own before the camera shows nothing, as a frozen
     // view takes its still, keeps the view.

@@ -123,8 +123,11 @@ TEST_F(TrafficPaths, ASearchThatFailsIsTriedAgain) {
     EXPECT_FALSE(cache.LoadPath(S(d)->CurveId, S(c)->CurveId, loaded)) << "a pair is ordered";
 }
 
-TEST_F(TrafficPaths, LinksSegmentsBothWaysAndFindsTheirModifiers) {
+TEST_F(TrafficPaths, LinksSegmentsBothWaysReadsTheirStoredLengthsAndFindsTheirModifiers) {
     EXPECT_EQ(S(a)->nextSegmentData, Path({b, d}));
+    EXPECT_TRUE(S(a)->curveData.empty()) << "no copy of the stored table";
+    EXPECT_EQ(S(a)->LengthTable().data(), maker.asset->segments[size_t(a)].curveData.data());
+    EXPECT_FLOAT_EQ(S(a)->EvaluateCurveParameter(2.5f), 0.25f);
     EXPECT_EQ(S(c)->previousSegmentData, Path({e, d}));
     EXPECT_EQ(&(*S(a))[3], &(*S(a))[3]);
     const CTrafficCurveModifier* modifier = network->GetCurveModifier(*S(d));
