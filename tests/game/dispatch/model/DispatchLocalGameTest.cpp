@@ -32,6 +32,25 @@ std::string ContractFor(const CTransportUserInfoDto& snapshot, EMaterialId mater
     return {};
 }
 
+/// The snapshot's coal contract with trips of a few seconds, seen by a new connect; with `forSeveralTrips` it asks for
+/// 100 and the warehouse holds 40 coal. Empty when there is none or the game could not connect again.
+std::string ShortCoalContract(CLocalGame& game, bool forSeveralTrips = false) {
+    const std::string contract = ContractFor(*game.Snapshot(), EMaterialId::Coal);
+    game.EditState([&](CTransportUserInfoDto& state) {
+        for (CContractItemDto& held : state.Contracts->Contracts)
+            if (held.Id == contract) {
+                held.TravelTime = 5;
+                if (forSeveralTrips)
+                    held.InitialMaterialAmount = held.RemainingMaterialAmount = 100;
+            }
+        if (forSeveralTrips)
+            for (CMaterialItemDto& held : *state.Materials)
+                if (held.Id == EMaterialId::Coal)
+                    held.Amount = 40;
+    });
+    return !contract.empty() && game.Reconnect() ? contract : std::string();
+}
+
 CHitGoForMaterialRequest FetchCoal(int64_t at) {
     CHitGoForMaterialRequest request;
     request.GoForMaterialRecords.push_back({.VehicleId = EVehicleId::Calypso,
@@ -263,14 +282,8 @@ TEST(DispatchLocalGame, TheServerLetsOutNoMoreVehiclesOfATypeThanItsBuildingAllo
 TEST(DispatchLocalGame, AContractTripThatEndsBeforeItsAnswerArrivesStaysEnded) {
     CLocalGame game("level5");
     ASSERT_TRUE(game.IsConnected());
-    const std::string contract = ContractFor(*game.Snapshot(), EMaterialId::Coal);
+    const std::string contract = ShortCoalContract(game);
     ASSERT_FALSE(contract.empty());
-    game.EditState([&contract](CTransportUserInfoDto& state) {
-        for (CContractItemDto& held : state.Contracts->Contracts)
-            if (held.Id == contract)
-                held.TravelTime = 5;
-    });
-    ASSERT_NE(game.Reconnect(), nullptr);
     CDispatchWorld world(game);
     world.Initialize();
     CPlayerDataDispatcherDecorator* sent = nullptr;
@@ -307,19 +320,8 @@ TEST(DispatchLocalGame, ATripThatEndsWhileAnotherTripsAnswerIsUnderWayEndsByTheC
     Platform::ManualClock clock(Platform::Clock::UtcNow());
     CLocalGame game("level5");
     ASSERT_TRUE(game.IsConnected());
-    const std::string contract = ContractFor(*game.Snapshot(), EMaterialId::Coal);
+    const std::string contract = ShortCoalContract(game, true);
     ASSERT_FALSE(contract.empty());
-    game.EditState([&contract](CTransportUserInfoDto& state) {
-        for (CContractItemDto& held : state.Contracts->Contracts)
-            if (held.Id == contract) {
-                held.TravelTime = 5;
-                held.InitialMaterialAmount = held.RemainingMaterialAmount = 100;
-            }
-        for (CMaterialItemDto& held : *state.Materials)
-            if (held.Id == EMaterialId::Coal)
-                held.Amount = 40;
-    });
-    ASSERT_NE(game.Reconnect(), nullptr);
     CDispatchWorld world(game);
     world.Initialize();
     CPlayerDataDispatcherDecorator* first = nullptr;
