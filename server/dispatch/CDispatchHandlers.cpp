@@ -22,6 +22,7 @@
 #include "serverdata/rules/CVehicleRules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace LocalServer {
 namespace {
@@ -54,9 +55,8 @@ void Clear(CDispatcherItemDto& dispatcher) {
     dispatcher = {.Id = dispatcher.Id, .Status = EDispatcherStatus::Free, .ExpirationTime = dispatcher.ExpirationTime};
 }
 
-}  // namespace
-
-std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64_t at) {
+/// The contract trips that have ended by `at`, when there is one, or go to a contract that is no longer held.
+std::vector<EDispatcher> EndContractTrips(CTransportUserInfoDto& state, std::optional<int64_t> at) {
     std::vector<EDispatcher> freed;
     if (!state.Dispatchers)
         return freed;
@@ -67,11 +67,21 @@ std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64
     };
     for (CDispatcherItemDto& dispatcher : *state.Dispatchers)
         if (dispatcher.Status == EDispatcherStatus::GoForContract &&
-            (at >= dispatcher.CompletionTime || !held(dispatcher.ContractId))) {
+            ((at && *at >= dispatcher.CompletionTime) || !held(dispatcher.ContractId))) {
             Clear(dispatcher);
             freed.push_back(dispatcher.Id);
         }
     return freed;
+}
+
+}  // namespace
+
+std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64_t at) {
+    return EndContractTrips(state, at);
+}
+
+std::vector<EDispatcher> EndTripsToContractsGone(CTransportUserInfoDto& state) {
+    return EndContractTrips(state, std::nullopt);
 }
 
 namespace {
@@ -253,9 +263,18 @@ CHitGoForContractResponse GoForContract(CRequestContext& context, const CHitGoFo
         response.GoForContractItems.push_back({*dispatcher, contract->Remaining - load});
         MoveTutorialOnTrip(state, record.ContractId, contract->Remaining - load);
     }
-    // A short trip may have ended before its request arrived: the delta then shows the dispatcher free, as the
-    // client's own clock has made it.
-    SettleTrips(session, session.Now());
+    // A short trip of this request may have ended before its answer leaves: the delta then shows its dispatcher
+    // free. The client takes the answer's trip only while it has not ended by the client's clock, and ends it itself
+    // otherwise. Other trips are the client's timer's to end, and it may fire up to a second after the server's
+    // clock has passed their end: a delta that freed them then would disagree with the client's copies. The next
+    // record's time settles them here.
+    for (const CGoForContractRecord& record : request.GoForContractRecords)
+        if (CDispatcherItemDto* dispatcher = FindDispatcher(state, record.Dispatcher);
+            dispatcher && dispatcher->Status == EDispatcherStatus::GoForContract &&
+            session.Now() >= dispatcher->CompletionTime) {
+            Clear(*dispatcher);
+            session.ChangedDispatcher(dispatcher->Id);
+        }
     response.ModifiedData = session.Finish();
     return response;
 }

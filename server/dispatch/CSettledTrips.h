@@ -15,5 +15,9 @@ namespace LocalServer {
 /// Frees every dispatcher whose contract trip has ended by `at`, or whose contract is no longer held; the
 /// dispatchers it freed.
 std::vector<EDispatcher> SettleContractTrips(CTransportUserInfoDto& state, int64_t at);
+/// Frees every dispatcher whose contract is no longer held, whatever the clock says; the dispatchers it freed. A
+/// request without a record time of its own ends only those: a trip that has ended by the server's clock may still be
+/// under way by the client's, whose timer ends it up to a second later, and the next record's time settles it.
+std::vector<EDispatcher> EndTripsToContractsGone(CTransportUserInfoDto& state);
 
 }  // namespace LocalServer

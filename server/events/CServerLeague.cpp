@@ -161,7 +161,7 @@ CHitClaimLeagueRewardResponse Claim(CRequestContext& context, const CHitClaimLea
     LeagueContracts::Drop(state);
     // A trip to one of the season's contracts ends with it, here and in the client, which frees those dispatchers
     // when it drops the contracts on this answer.
-    for (const EDispatcher freed : SettleContractTrips(state, session.Now()))
+    for (const EDispatcher freed : EndTripsToContractsGone(state))
         session.ChangedDispatcher(freed);
     LeagueContracts::Fill(session);
     CHitClaimLeagueRewardResponse response;

@@ -193,6 +193,41 @@ TEST(LeagueSeasonEnd, TheDispatcherThatLeavesLosesNoneOfTheGoodsUnderWay) {
     }
 }
 
+// The claim has no time of its own to settle trips by. One that ended a moment ago by the server's clock may still be
+// under way by the client's, whose timer ends it up to a second later, so the answer leaves it to the client and the
+// next record's time settles it here. Only a trip to one of the season's contracts ends with the claim.
+TEST(LeagueSeasonEnd, TheClaimLeavesATripThatHasJustEndedToTheClientsClock) {
+    Testing::CStoredPlayer player = PlayerFinishing(ELeague::Silver1, 5);
+    const int64_t end = player.State()->League->LeagueEndTime;
+    const std::string contractId = "casual-just-delivered";
+    player.Edit([&](CTransportUserInfoDto& state) {
+        std::erase_if(*state.Dispatchers, [](const CDispatcherItemDto& d) { return d.Id == EDispatcher::Peter; });
+        state.Dispatchers->push_back({.Id = EDispatcher::Peter,
+                                      .Status = EDispatcherStatus::GoForContract,
+                                      .Material = EMaterialId::Coal,
+                                      .Vehicle = state.Vehicles->Vehicles.front().Id,
+                                      .TransportedMaterialAmount = 6,
+                                      .ContractId = contractId,
+                                      .StartTime = end - 600,
+                                      .CompletionTime = end + 9,
+                                      .ExpirationTime = CDispatchTrips::Forever});
+        state.Contracts->Contracts.push_back({.Id = contractId,
+                                              .Type = EContractType::Casual,
+                                              .MaterialToTransport = EMaterialId::Coal,
+                                              .InitialMaterialAmount = 20,
+                                              .RemainingMaterialAmount = 14,
+                                              .TravelTime = 600});
+    });
+    player.now = end + 10;
+    const CHitClaimLeagueRewardResponse claimed = player.Send(CHitClaimLeagueRewardRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    ASSERT_TRUE(claimed.ModifiedData);
+    EXPECT_FALSE(std::ranges::any_of(claimed.ModifiedData->Dispatchers.Collection,
+                                     [](const CDispatcherItemDto& d) { return d.Id == EDispatcher::Peter; }))
+        << "the answer shows no change of the trip";
+    EXPECT_EQ(Held(*player.State(), EDispatcher::Peter)->Status, EDispatcherStatus::GoForContract);
+}
+
 /// The player's place in the group as the server keeps it, from 1.
 int OwnPlace(const CTransportUserInfoDto& state) {
     std::vector<CCompetitionPlayerDto> players = state.League->Players.value();

@@ -32,6 +32,25 @@ std::string ContractFor(const CTransportUserInfoDto& snapshot, EMaterialId mater
     return {};
 }
 
+/// The snapshot's coal contract with trips of a few seconds, seen by a new connect; with `forSeveralTrips` it asks for
+/// 100 and the warehouse holds 40 coal. Empty when there is none or the game could not connect again.
+std::string ShortCoalContract(CLocalGame& game, bool forSeveralTrips = false) {
+    const std::string contract = ContractFor(*game.Snapshot(), EMaterialId::Coal);
+    game.EditState([&](CTransportUserInfoDto& state) {
+        for (CContractItemDto& held : state.Contracts->Contracts)
+            if (held.Id == contract) {
+                held.TravelTime = 5;
+                if (forSeveralTrips)
+                    held.InitialMaterialAmount = held.RemainingMaterialAmount = 100;
+            }
+        if (forSeveralTrips)
+            for (CMaterialItemDto& held : *state.Materials)
+                if (held.Id == EMaterialId::Coal)
+                    held.Amount = 40;
+    });
+    return !contract.empty() && game.Reconnect() ? contract : std::string();
+}
+
 CHitGoForMaterialRequest FetchCoal(int64_t at) {
     CHitGoForMaterialRequest request;
     request.GoForMaterialRecords.push_back({.VehicleId = EVehicleId::Calypso,
@@ -263,14 +282,8 @@ TEST(DispatchLocalGame, TheServerLetsOutNoMoreVehiclesOfATypeThanItsBuildingAllo
 TEST(DispatchLocalGame, AContractTripThatEndsBeforeItsAnswerArrivesStaysEnded) {
     CLocalGame game("level5");
     ASSERT_TRUE(game.IsConnected());
-    const std::string contract = ContractFor(*game.Snapshot(), EMaterialId::Coal);
+    const std::string contract = ShortCoalContract(game);
     ASSERT_FALSE(contract.empty());
-    game.EditState([&contract](CTransportUserInfoDto& state) {
-        for (CContractItemDto& held : state.Contracts->Contracts)
-            if (held.Id == contract)
-                held.TravelTime = 5;
-    });
-    ASSERT_NE(game.Reconnect(), nullptr);
     CDispatchWorld world(game);
     world.Initialize();
     CPlayerDataDispatcherDecorator* sent = nullptr;
@@ -298,6 +311,48 @@ TEST(DispatchLocalGame, AContractTripThatEndsBeforeItsAnswerArrivesStaysEnded) {
     EXPECT_EQ(again.contracts.GetMaterialMissingForContract(contract),
               world.contracts.GetMaterialMissingForContract(contract));
     EXPECT_TRUE(again.IsConsistent());
+}
+
+/// The client's trip timer is armed in whole seconds from its reading of the server's clock, so it fires up to a
+/// second after the trip's end. An answer to another trip that the server gives in that second must leave the ended
+/// trip to the client's timer: a delta that showed its dispatcher free would disagree with the client's copy of it.
+TEST(DispatchLocalGame, ATripThatEndsWhileAnotherTripsAnswerIsUnderWayEndsByTheClientsClock) {
+    Platform::ManualClock clock(Platform::Clock::UtcNow());
+    CLocalGame game("level5");
+    ASSERT_TRUE(game.IsConnected());
+    const std::string contract = ShortCoalContract(game, true);
+    ASSERT_FALSE(contract.empty());
+    CDispatchWorld world(game);
+    world.Initialize();
+    CPlayerDataDispatcherDecorator* first = nullptr;
+    ASSERT_EQ(world.dispatchers.DispatchVehicleWithMaterial(plane, EMaterialId::Coal, contract, &first),
+              EDispatcherErrorState::EverythingOk);
+    ASSERT_TRUE(world.production.Settle());
+    const int64_t end = first->Data().CompletionTime.LocalValue;
+    ASSERT_GT(end - world.dispatchers.Now(), 1);
+
+    // The second trip leaves a second before the first one's end; its answer comes once the server's clock has
+    // reached that end, before the client's timer has fired.
+    game.PassTime(end - 1 - world.dispatchers.Now());
+    CPlayerDataDispatcherDecorator* second = nullptr;
+    ASSERT_EQ(world.dispatchers.DispatchVehicleWithMaterial(train, EMaterialId::Coal, contract, &second),
+              EDispatcherErrorState::EverythingOk);
+    ASSERT_GT(second->Data().CompletionTime.LocalValue, end);
+    game.PassTime(1);
+    ASSERT_TRUE(world.production.Settle());
+    EXPECT_THAT(world.production.peers.errors, testing::IsEmpty());
+    EXPECT_EQ(first->CurrentStatus(), EDispatcherStatus::GoForContract);
+    EXPECT_EQ(first->Data().Status.ServerValue, EDispatcherStatus::GoForContract);
+    EXPECT_TRUE(world.IsConsistent());
+
+    world.production.timers.FireAll();
+    EXPECT_EQ(first->CurrentStatus(), EDispatcherStatus::Free);
+    EXPECT_EQ(world.vehicles.State(plane), EFakeVehicleState::Free);
+    EXPECT_TRUE(world.IsConsistent());
+    const auto snapshot = game.Reconnect();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(std::ranges::find(*snapshot->Dispatchers, first->Data().Id, &CDispatcherItemDto::Id)->Status,
+              EDispatcherStatus::Free);
 }
 
 /// The coal mine opens with the first story's final reward: before that the client sends nobody there, as the
