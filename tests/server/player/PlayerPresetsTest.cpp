@@ -617,14 +617,14 @@ TEST(PlayerPresets, FactoriesStockedStartTheirFirstRecipeTwiceInEveryFactory) {
 }
 
 /// What this build lets a player do towards a story goal: the contracts, the shop's dispatchers, the coins that they
-/// earn, and the regions that the levels open. Vehicle boxes, the city, waste dumps, vehicle upgrades, challenges and
-/// factories are still to come.
+/// earn, the regions that the levels open and the waste dumps on the map. Vehicle boxes, the city, vehicle upgrades,
+/// challenges and factories are still to come.
 bool CanBeMetYet(EStoryProgressionRequirement requirement) {
     using enum EStoryProgressionRequirement;
     constexpr EStoryProgressionRequirement meetable[] = {
         BuyDispatcher,       CompleteCasualContract, CompleteCasualContractInSpecificRegion,
         CompleteVipContract, DiscardContract,        GainSilverCoins,
-        OpenRegion,          BuyBaseEconomyBuilding,
+        OpenRegion,          BuyBaseEconomyBuilding, ClearWasteDumps,
     };
     return std::ranges::find(meetable, requirement) != std::end(meetable);
 }
@@ -1134,6 +1134,42 @@ TEST(PlayerPresets, PlayLevel6OffersTheTwoContractsThatTheFifthLevelsStoryOpens)
     for (const CVehicleItemDto& vehicle : given->Vehicles->Vehicles)
         expected.insert(vehicle.Id);
     EXPECT_EQ(owned, expected);
+}
+
+/// The preset that goes on where the played journey through the seventh level's claim ends: the left bridge finished,
+/// the orca that it opens on offer at its first task with the two contracts that the seventh level opens, the Atomium
+/// and the clean electricity, which wait for the orca, neither finished nor on offer, and the same fleet as before.
+TEST(PlayerPresets, PlayLevel7OffersTheOrcaAndTheSeventhLevelsContracts) {
+    const auto played = CPlayerPresets::Make("play-level7", player, 0, now);
+    const auto before = CPlayerPresets::Make("play-level6", player, 0, now);
+    ASSERT_TRUE(played && before);
+    EXPECT_EQ(played->Progress->Level, 7);
+    std::set<EStoryContract> offered;
+    for (const CContractItemDto& contract : played->Contracts->Contracts)
+        if (contract.Type == EContractType::Story) {
+            offered.insert(contract.ContractStoryContext.Story);
+            EXPECT_EQ(contract.ContractStoryContext.ActualTask, 1) << EnumName(contract.ContractStoryContext.Story);
+            EXPECT_EQ(contract.MaterialToTransport, Story(contract.ContractStoryContext.Story).GetTask(1)->MaterialId);
+            EXPECT_EQ(contract.RemainingMaterialAmount,
+                      Story(contract.ContractStoryContext.Story).GetTask(1)->MaterialAmount);
+        }
+    EXPECT_EQ(offered, (std::set{EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_RadioTelescope,
+                                 EStoryContract::Region1_WaterPollution3}));
+    const auto& completed = played->StoryContracts->CompletedContracts;
+    const auto finished = [&](EStoryContract id) { return std::ranges::find(completed, id) != completed.end(); };
+    for (const EStoryContract done : {EStoryContract::Region1_BuildBridgeLeft, EStoryContract::Region1_WaterPollution2})
+        EXPECT_TRUE(finished(done)) << EnumName(done);
+    for (const EStoryContract ahead :
+         {EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_Atomium,
+          EStoryContract::Region1_CleanElectricity, EStoryContract::Region1_RadioTelescope})
+        EXPECT_FALSE(finished(ahead)) << EnumName(ahead);
+    const auto ids = [](const CTransportUserInfoDto& state) {
+        std::set<EVehicleId> owned;
+        for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+            owned.insert(vehicle.Id);
+        return owned;
+    };
+    EXPECT_EQ(ids(*played), ids(*before));
 }
 
 }  // namespace
