@@ -6,6 +6,7 @@
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/production/CConfigStaticMaterials.h"
 #include "serverdata/protocol/messages/Challenges.h"
+#include "serverdata/rules/ChallengeRules.h"
 
 #include <algorithm>
 
@@ -121,6 +122,19 @@ void CountClaimedLevel(CPlayerSession& session, int, CHitClaimLevelResponse&) {
     Challenges::Count(session, EChallengeId::ClaimNewLevel, 1);
 }
 REGISTER_LEVEL_CLAIM(CountClaimedLevel);
+
+/// The challenges open with the level that unlocks them: the day's and the season's are drawn at its claim, after the
+/// claim has counted (it was made while they were locked), not at the next turn of the day. Otherwise the pass's tab
+/// stays empty for the rest of that day, and so does the goal that asks for daily challenges.
+void DrawAtUnlockLevel(CPlayerSession& session, int level, CHitClaimLevelResponse&) {
+    if (level != ServerData::ChallengeRules::UnlockLevel)
+        return;
+    Renew(session.State(), session.Now());
+    for (const CChallengeDto& challenge : session.State().Challenges->ActiveChallenges)
+        if (challenge.Type != EChallengeType::Event)
+            Changed(session, challenge);
+}
+REGISTER_LEVEL_CLAIM(DrawAtUnlockLevel);
 
 void CountSpentKeys(CPlayerSession& session, SCurrency change) {
     if (change.Id == ECurrency::SoftKey && change.Value < 0)

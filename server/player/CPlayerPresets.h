@@ -417,6 +417,15 @@ public:
          .level = 6,
          .underWay = {{{EStoryContract::Region1_WaterPollution2, 1}, {EStoryContract::Region1_BuildBridgeLeft, 1}}},
          .fleetAsGiven = true},
+        // The same player where the sixth level's story ends: the left bridge finished, the seventh level claimed,
+        // Liesel's orca on offer and not begun (the Atomium, which waits for it, with it), Magnus's radio telescope and
+        // Liesel's third water contract on offer as the level opens them, Kiara hired and her goal claimed, and the
+        // fleet that the game gave.
+        {.name = "play-level7",
+         .level = 7,
+         .goal = EStoryProgressionTaskId::Region1_1,
+         .underWay = {{{EStoryContract::Region1_LieselOrcinusOrca, 1}}},
+         .fleetAsGiven = true},
     };
 
     /// Whether a preset has that name.

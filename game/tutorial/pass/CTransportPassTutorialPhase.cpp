@@ -33,7 +33,7 @@ constexpr float hideSeconds = 0.1f;
 const Tooltip passButton{"Tutorial.Arrow.TransportPass",      true, {-500, 50}, {-40, 45}, 0,
                          ETutorialVoice::TooltipTransportPass};
 // The go-to-city button sits at the bottom right of the map: the caption goes above it and to its left.
-const Tooltip goToCity{"Tutorial.Arrow.GoToCity", true, {120, -30}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
+const Tooltip goToCity{"Tutorial.Arrow.GoToCity", true, {-450, 220}, {-50, 40}, 0, ETutorialVoice::TooltipGoToCity};
 
 Platform::RectTransform* RectOf(Platform::Node* node) {
     return node ? node->Get<Platform::RectTransform>() : nullptr;

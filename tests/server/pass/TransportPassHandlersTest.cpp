@@ -8,19 +8,24 @@
 #include "server/player/CNewPlayer.h"
 #include "server/player/CPlayerStates.h"
 #include "serverdata/config/CConfigStatic.h"
+#include "serverdata/config/contracts/CConfigStaticChallenges.h"
 #include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/config/events/CConfigStaticTransportPass.h"
 #include "serverdata/config/rewards/CConfigStaticLuckyWheel.h"
 #include "serverdata/protocol/messages/Challenges.h"
 #include "serverdata/protocol/messages/League.h"
 #include "serverdata/protocol/messages/Pass.h"
+#include "serverdata/protocol/messages/Profile.h"
+#include "serverdata/rules/ChallengeRules.h"
 #include "serverdata/rules/TransportPassRules.h"
+#include "tests/server/CStoredPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace LocalServer {
 namespace {
@@ -72,7 +77,7 @@ protected:
     }
 
     static constexpr int64_t now = 1'700'000'000;
-    Testing::TemporaryFolder folder;
+    ::Testing::TemporaryFolder folder;
     CDatabase database{folder / "server.db"};
     CAccounts accounts{database};
     SServerOptions options;
@@ -356,6 +361,37 @@ TEST_F(PassAndChallenges, ThePassTutorialKeepsItsFurthestState) {
     unknown.State = static_cast<State>(7);
     EXPECT_NE(Send(unknown).Error, EErrorState::Ok);
     EXPECT_EQ(stored(), State::Done);
+}
+
+}  // namespace
+}  // namespace LocalServer
+
+namespace LocalServer {
+namespace {
+
+/// The claim of the level that unlocks the challenges draws the day's and the season's at once and sends them in the
+/// claim's data; the claim itself, made while they were locked, counts for none of them.
+TEST(ChallengesAtTheirLevel, TheClaimThatUnlocksThemDrawsTheDaysAndTheSeasons) {
+    constexpr int64_t start = 1'700'000'000;
+    constexpr int unlock = ServerData::ChallengeRules::UnlockLevel;
+    Testing::CStoredPlayer player(start, [](CTransportUserInfoDto& state) {
+        state.Progress->Level = unlock;
+        state.Progress->LastSeenLevel = unlock - 1;
+    });
+    ASSERT_TRUE(player.State()->Challenges->ActiveChallenges.empty()) << "none before the level";
+    const CHitClaimLevelResponse claimed = player.Send(CHitClaimLevelRequest{});
+    ASSERT_EQ(claimed.Error, EErrorState::Ok);
+    const auto state = player.State();
+    std::map<EChallengeType, int> drawn;
+    for (const CChallengeDto& challenge : state->Challenges->ActiveChallenges) {
+        ++drawn[challenge.Type];
+        EXPECT_EQ(challenge.ProgressPoints, 0) << EnumName(challenge.Id);
+        EXPECT_THAT(claimed.Currencies->ModifiedModifiedTasks.ActiveChallenges,
+                    testing::Contains(testing::Field(&CChallengeDto::Guid, challenge.Guid)))
+            << EnumName(challenge.Id) << " reaches the client with the claim";
+    }
+    EXPECT_EQ(drawn[EChallengeType::Daily], CConfigStaticChallenges::DailyChallengesCount + 1) << "with the special one";
+    EXPECT_EQ(drawn[EChallengeType::Seasonal], CConfigStaticChallenges::SeasonalChallengesCount);
 }
 
 }  // namespace

@@ -617,14 +617,14 @@ TEST(PlayerPresets, FactoriesStockedStartTheirFirstRecipeTwiceInEveryFactory) {
 }
 
 /// What this build lets a player do towards a story goal: the contracts, the shop's dispatchers, the coins that they
-/// earn, and the regions that the levels open. Vehicle boxes, the city, waste dumps, vehicle upgrades, challenges and
-/// factories are still to come.
+/// earn, the regions that the levels open and the waste dumps on the map. Vehicle boxes, the city, vehicle upgrades,
+/// challenges and factories are still to come.
 bool CanBeMetYet(EStoryProgressionRequirement requirement) {
     using enum EStoryProgressionRequirement;
     constexpr EStoryProgressionRequirement meetable[] = {
         BuyDispatcher,       CompleteCasualContract, CompleteCasualContractInSpecificRegion,
         CompleteVipContract, DiscardContract,        GainSilverCoins,
-        OpenRegion,          BuyBaseEconomyBuilding,
+        OpenRegion,          BuyBaseEconomyBuilding, ClearWasteDumps,
     };
     return std::ranges::find(meetable, requirement) != std::end(meetable);
 }
@@ -1103,6 +1103,31 @@ TEST(PlayerPresets, PlayLevel5HoldsTwoContractsAtTheirSecondTaskWithTheFleetThat
     EXPECT_LT(ids(*played).size(), ids(*level5).size()) << "the fifth level's presets own a bought fleet";
 }
 
+/// The story contracts on offer, each of them at its first task with that task's material and amount.
+std::set<EStoryContract> OfferedAtTheirFirstTask(const CTransportUserInfoDto& state) {
+    std::set<EStoryContract> offered;
+    for (const CContractItemDto& contract : state.Contracts->Contracts)
+        if (contract.Type == EContractType::Story) {
+            const EStoryContract story = contract.ContractStoryContext.Story;
+            offered.insert(story);
+            EXPECT_EQ(contract.ContractStoryContext.ActualTask, 1) << EnumName(story);
+            EXPECT_EQ(contract.MaterialToTransport, Story(story).GetTask(1)->MaterialId) << EnumName(story);
+            EXPECT_EQ(contract.RemainingMaterialAmount, Story(story).GetTask(1)->MaterialAmount) << EnumName(story);
+        }
+    return offered;
+}
+
+bool Finished(const CTransportUserInfoDto& state, EStoryContract id) {
+    return std::ranges::find(state.StoryContracts->CompletedContracts, id) != state.StoryContracts->CompletedContracts.end();
+}
+
+std::set<EVehicleId> Owned(const CTransportUserInfoDto& state) {
+    std::set<EVehicleId> owned;
+    for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+        owned.insert(vehicle.Id);
+    return owned;
+}
+
 /// The preset that goes on where the played journey through the sixth level's claim ends: the gift and the business
 /// park finished, the two contracts that they open on offer at their first task, nothing that waits for those two
 /// finished, and the fleet that the game gave with the gift's Dakota.
@@ -1111,29 +1136,37 @@ TEST(PlayerPresets, PlayLevel6OffersTheTwoContractsThatTheFifthLevelsStoryOpens)
     const auto given = CPlayerPresets::Make("play-level5", player, 0, now);
     ASSERT_TRUE(played && given);
     EXPECT_EQ(played->Progress->Level, 6);
-    std::set<EStoryContract> offered;
-    for (const CContractItemDto& contract : played->Contracts->Contracts)
-        if (contract.Type == EContractType::Story) {
-            offered.insert(contract.ContractStoryContext.Story);
-            EXPECT_EQ(contract.ContractStoryContext.ActualTask, 1) << EnumName(contract.ContractStoryContext.Story);
-            EXPECT_EQ(contract.RemainingMaterialAmount,
-                      Story(contract.ContractStoryContext.Story).GetTask(1)->MaterialAmount);
-        }
-    EXPECT_EQ(offered, (std::set{EStoryContract::Region1_WaterPollution2, EStoryContract::Region1_BuildBridgeLeft}));
-    const auto& completed = played->StoryContracts->CompletedContracts;
-    const auto finished = [&](EStoryContract id) { return std::ranges::find(completed, id) != completed.end(); };
+    EXPECT_EQ(OfferedAtTheirFirstTask(*played),
+              (std::set{EStoryContract::Region1_WaterPollution2, EStoryContract::Region1_BuildBridgeLeft}));
     for (const EStoryContract done : {EStoryContract::Region1_GiftFromZizud,
                                       EStoryContract::Region1_CompletionBusinessPark, EStoryContract::Region1_SpaceXRamp})
-        EXPECT_TRUE(finished(done)) << EnumName(done);
+        EXPECT_TRUE(Finished(*played, done)) << EnumName(done);
     // The orca waits for the left bridge, the Atomium for the orca: neither is played ahead of them.
     for (const EStoryContract ahead : {EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_Atomium})
-        EXPECT_FALSE(finished(ahead)) << EnumName(ahead);
-    std::set<EVehicleId> owned, expected{EVehicleId::DakotaDC3};
-    for (const CVehicleItemDto& vehicle : played->Vehicles->Vehicles)
-        owned.insert(vehicle.Id);
-    for (const CVehicleItemDto& vehicle : given->Vehicles->Vehicles)
-        expected.insert(vehicle.Id);
-    EXPECT_EQ(owned, expected);
+        EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
+    std::set<EVehicleId> expected = Owned(*given);
+    expected.insert(EVehicleId::DakotaDC3);
+    EXPECT_EQ(Owned(*played), expected);
+}
+
+/// The preset that goes on where the played journey through the seventh level's claim ends: the left bridge finished,
+/// the orca that it opens on offer at its first task with the two contracts that the seventh level opens, the Atomium
+/// and the clean electricity, which wait for the orca, neither finished nor on offer, and the same fleet as before.
+TEST(PlayerPresets, PlayLevel7OffersTheOrcaAndTheSeventhLevelsContracts) {
+    const auto played = CPlayerPresets::Make("play-level7", player, 0, now);
+    const auto before = CPlayerPresets::Make("play-level6", player, 0, now);
+    ASSERT_TRUE(played && before);
+    EXPECT_EQ(played->Progress->Level, 7);
+    EXPECT_EQ(OfferedAtTheirFirstTask(*played),
+              (std::set{EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_RadioTelescope,
+                        EStoryContract::Region1_WaterPollution3}));
+    for (const EStoryContract done : {EStoryContract::Region1_BuildBridgeLeft, EStoryContract::Region1_WaterPollution2})
+        EXPECT_TRUE(Finished(*played, done)) << EnumName(done);
+    for (const EStoryContract ahead :
+         {EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_Atomium,
+          EStoryContract::Region1_CleanElectricity, EStoryContract::Region1_RadioTelescope})
+        EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
+    EXPECT_EQ(Owned(*played), Owned(*before));
 }
 
 }  // namespace
