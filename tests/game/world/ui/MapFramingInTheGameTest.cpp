@@ -1,6 +1,7 @@
 /// What the map brings into view for a player of the sixth level, in the real game against its own server, at the three
-/// screen sizes: the tag of the contract that a dispatch menu sends for stands whole above the menu's hint line. With
-/// BRINMOOR_SHOTS set it saves what it looks at.
+/// screen sizes: the tag of the contract that a dispatch menu sends for stands whole above the menu's hint line, and
+/// the clean-up goal's arrow over a heap's tag keeps clear of the HUD's bubble along the top. With BRINMOOR_SHOTS set
+/// it saves what it looks at.
 #include "platform/base/Math.h"
 #include "serverdata/config/ids/StoryProgression.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -75,6 +76,45 @@ TEST_P(MapFramingInTheGame, TheSentForContractsTagStandsWholeAboveTheHintLine) {
         EXPECT_FALSE(hint->area.Overlaps(tag->area))
             << "the hint " << Describe(hint->area) << " covers the tag " << Describe(tag->area);
         ASSERT_TRUE(Play("tap Side/Close\nwait 2\n"));
+    }
+}
+
+/// The clean-up goal's way to a heap, in the city where the player starts and then on the map, whose heaps lie on
+/// hills: the view comes to the heap's tag, and the arrow that points at the tag stands clear of the bubble under the
+/// HUD's keys.
+TEST_P(MapFramingInTheGame, TheHeapsArrowKeepsClearOfTheHudsBubble) {
+    {
+        Tools::Driver first({.dataFolder = folder.Path(), .size = GetParam()});
+        ASSERT_TRUE(Testing::PlayIn(first, "start play-level6\nquit\n", GetParam()));
+    }
+    // Kiara hired and her goal claimed, as the sixth level's play leaves it: the clean-up goal is the one shown.
+    Testing::EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& state) {
+        state.StoryProgression->HighestCompletedStoryProgressionTaskId = ServerData::EStoryProgressionTaskId::Region1_3;
+        state.StoryProgression->ActiveTasks.clear();
+    });
+    Start();
+    const struct {
+        const char* way;
+        const char* shot;
+    } modes[] = {{"", "heap-arrow-city"}, {"tap Hud/Bottom/World\nwait 4\n", "heap-arrow-map"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.shot);
+        ASSERT_TRUE(Play(fmt::format("{}tap Hud/Bottom/StoryMode/Story\nwait 3\n"
+                                     "see \"Clear 5 waste dumps from the city.\"\ntap StoryProgressionCard/Back/GoTo\n"
+                                     "wait 2\nsee Guides/HintArrows/Template\nsee Garbage\nshot {}\n",
+                                     mode.way, mode.shot)));
+        // The arrow bobs up and down over its place: clear of the bubble all the way.
+        for (int look = 0; look < 20; ++look) {
+            ASSERT_TRUE(Play("wait 0.05\n"));
+            const std::optional<Tools::Sighting> arrow = Seen("HintArrows/Template/Bounce/Graphic");
+            const std::optional<Tools::Sighting> bubble = Seen("SoftKey/Bubble/Bg");
+            const std::optional<Tools::Sighting> tag = MiddleTag("Garbage");
+            ASSERT_TRUE(arrow && bubble && tag);
+            ASSERT_FALSE(arrow->area.Overlaps(bubble->area))
+                << "the arrow " << Describe(arrow->area) << " touches the bubble " << Describe(bubble->area);
+            // It points down at the tag, which stands below it.
+            ASSERT_LT(tag->area.Max().y, arrow->area.Min().y);
+        }
     }
 }
 
