@@ -1,7 +1,7 @@
-/// What the map brings into view for a player of the sixth level, in the real game against its own server, at the three
-/// screen sizes: the tag of the contract that a dispatch menu sends for stands whole above the menu's hint line, and
-/// the clean-up goal's arrow over a heap's tag keeps clear of the HUD's bubble along the top. With BRINMOOR_SHOTS set
-/// it saves what it looks at.
+/// What the camera brings into view for a player of the sixth level, in the real game against its own server, at the
+/// three screen sizes: the tag of the contract that a dispatch menu sends for stands whole above the menu's hint line,
+/// and the clean-up goal's arrow over a heap's tag, in the city and on the map, keeps clear of the HUD's bubble along
+/// the top. With BRINMOOR_SHOTS set it saves what it looks at.
 #include "platform/base/Math.h"
 #include "serverdata/config/ids/StoryProgression.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
