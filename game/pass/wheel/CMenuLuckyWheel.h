@@ -7,6 +7,7 @@
 #include "game/core/camera/CInputLock.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/core/ui/ports/CDayRefreshScreens.h"
 #include "game/pass/wheel/CLuckyWheelDial.h"
 #include "game/ui/hud/CMainMenuButtonsLayout.h"
@@ -51,7 +52,7 @@ public:
     virtual void ChangeState(ELuckyWheelState state) = 0;
 };
 
-class CMenuLuckyWheel final : public CMenuQuentaBase, public IDayRefreshHold {
+class CMenuLuckyWheel final : public CMenuQuentaBase, public IDayRefreshHold, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr int WheelSize = CLuckyWheelDial::WheelSize;
     static constexpr float SegmentAngle = CLuckyWheelDial::SegmentAngle;

@@ -126,8 +126,10 @@ Platform::Routine CGoToHandlerWasteObjects::FlyToObject(bool dump, std::shared_p
     else if (auto* city = modes.TryGetGameModeController<CGameModeControllerCity>(EGameMode::City); city && !world)
         movement = &city->CameraMovement();
     if (movement) {
-        // The map's heaps lie on hills: the ground beneath one is far from the middle of a close view.
-        movement->MoveToSeeWorldPosition(found.WasteObject->Owner().Position());
+        // The map's heaps lie on hills: the ground beneath one is far from the middle of a close view. The view's
+        // middle is the tag's, with the heap just below it, so that the arrow over the tag keeps clear of the HUD's
+        // bubbles along the top.
+        movement->MoveToSeeWorldPosition(found.WasteObject->NameTagPosition());
         movement->UpdateZoomInBoundingBox(world ? worldZoomShare : 0);
     }
     // The arrow comes once the camera is there: the tag moves with the view, and an arrow does not follow it.

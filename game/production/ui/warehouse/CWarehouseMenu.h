@@ -5,6 +5,7 @@
 
 #include "engine/base/CListening.h"
 #include "engine/ui/CWhenMenuOpened.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/production/ui/warehouse/CWarehouseItem.h"
 #include "game/production/ui/warehouse/CWarehouseRows.h"
 #include "game/ui/tabs/CLockedTabButton.h"
@@ -126,7 +127,7 @@ private:
     COMPONENT(CWarehousePopulationLimit, Platform::Component, text, insufficientTextCG, insufficientColor, canvasGroup)
 };
 
-class CWarehouseMenu final : public CTabMenuBase {
+class CWarehouseMenu final : public CTabMenuBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// Without the HUD, as in a test, no marker shows.
     void Construct(CPlayerDataProgressManager& progressManager, CPlayerDataMaterialsManager& materialsManager,
