@@ -76,9 +76,10 @@ void CGoToHandlerWasteObjects::ProcessAction(std::shared_ptr<const IGoToData> da
 
 void CGoToHandlerWasteObjects::SwitchToWorldObject(const CWasteSpawnerControllerMain& spawner, bool dump,
                                                    std::shared_ptr<const IGoToData> data) {
-    // The counters may promise objects that no scene stands: then nothing is switched, and the tooltip says so.
+    // An object given to a continent whose scene has not been shown yet stands only once the map shows it: the switch
+    // places it, and the request that comes back there flies to it (or says that none could stand).
     SActiveWasteObject found;
-    if (!spawner.TryGetActiveWasteObjectPosition(dump, true, found, EContinent::None) || !found.WasteObject) {
+    if (!spawner.TryGetActiveWasteObjectPosition(dump, true, found, EContinent::None)) {
         Refuse(dump ? noDumpKey : noContainerKey);
         return;
     }

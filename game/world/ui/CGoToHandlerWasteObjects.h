@@ -31,7 +31,7 @@ public:
                        Platform::Callback<EGoToActionSpecialResult> onComplete) override;
 
 private:
-    /// Goes where a standing object is found on the map, or says that there is none.
+    /// Goes to the continent of an object that stands on the map or is given to it, or says that there is none.
     void SwitchToWorldObject(const CWasteSpawnerControllerMain& spawner, bool dump,
                              std::shared_ptr<const IGoToData> data);
     void SwitchToContinent(ServerData::EContinent continent, std::shared_ptr<const IGoToData> data);
