@@ -11,6 +11,7 @@
 #include "game/world/scene/waste/CWasteObjects.h"
 #include "game/world/scene/waste/CWasteSpawner.h"
 #include "platform/base/Lifetime.h"
+#include "platform/render/Camera.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -156,9 +157,14 @@ TEST(GoToInTheGame, TheWasteGoToFliesToAStandingObjectOfItsKind) {
         EXPECT_EQ(reports.Take(), std::vector{Result::None}) << dump;
         EXPECT_FALSE(HudBlocked());
         ASSERT_NE(standing.WasteObject, nullptr);
-        EXPECT_LT(GroundDistance(city->CameraMovement().TargetPosition(), standing.WasteObject->Owner().Position()),
-                  1.0f)
-            << dump;
+        // The view's middle is the object's tag, the object just below it.
+        const Platform::Camera* const camera = Platform::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const Platform::Vec3 tag = camera->WorldToViewport(standing.WasteObject->NameTagPosition());
+        EXPECT_NEAR(tag.x, 0.5f, 0.05f) << dump;
+        EXPECT_NEAR(tag.y, 0.5f, 0.05f) << dump;
+        const Platform::Vec3 object = camera->WorldToViewport(standing.WasteObject->Owner().Position());
+        EXPECT_LT(object.y, tag.y) << dump;
     }
 }
 
