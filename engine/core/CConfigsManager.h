@@ -34,8 +34,6 @@ public:
 
 class CConfigsManager : public CScriptableSingletonEditorOnly {
 public:
-    static constexpr std::string_view editorPath = "_Sources/Configs";
-
     /// The kinds in the order in which an asset is tried against them.
     virtual std::vector<SConfigKind> ConfigTypes() const = 0;
 
@@ -56,7 +54,6 @@ public:
     }
 
     bool IsAnyConfigNull() const;
-    bool HasNoConfig() const { return configAssets.empty(); }
 
     std::vector<ConfigAssetListWrapper> configAssets;
     /// By the name of each known kind.

@@ -19,8 +19,6 @@ class CScreenshotModeTag : public Platform::Component {
 public:
     EScreenshotModeObject ScreenshotModeObject() const { return screenshotObject; }
     bool IsActive() const { return isActive; }
-    /// Hides nothing: no part of the HUD is left out of a picture.
-    void SetActiveForScreenshot(bool) {}
 
 private:
     EScreenshotModeObject screenshotObject = EScreenshotModeObject::Canvas;
@@ -48,16 +46,11 @@ public:
 class CScreenshotModeController {
 public:
     std::vector<Platform::Ref<CScreenshotModeTag>>& Tags() { return tags; }
-    /// Asks for the switches to be read again, as after they were edited while the game runs.
-    void SetDoUpdate(bool state) { doUpdate = state; }
-    /// There are no switches to read: nothing is ever hidden.
-    void CheckScreenshotModeConfig() {}
     /// False: no part can be switched off for a picture.
     bool Toggle(EScreenshotModeObject) { return false; }
 
 private:
     std::vector<Platform::Ref<CScreenshotModeTag>> tags;
-    bool doUpdate = false;
 };
 
 }  // namespace Brinmoor

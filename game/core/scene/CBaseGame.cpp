@@ -356,10 +356,6 @@ Routine CBaseGame::AskNotificationPermission() {
     notifications->SetSaviorNotification();
 }
 
-void CBaseGame::InitNotifications() {
-    notifications->SetSaviorNotification();
-}
-
 void CBaseGame::GetServerStatus(Callback<OrvelEngine::COrvelServer::EServerStatusResponse> onResponse) {
     OrvelEngine::COrvelServer::GetServerStatus(std::move(onResponse), *this, *realtimeDatabase);
 }

@@ -148,7 +148,6 @@ public:
     /// Starts the attribution with the player's public id, once per process; the connect answer calls it.
     void TryInitAppsflyer(const std::string& customerId);
     void TryPermitNotifications();
-    void InitNotifications();
 
     bool ShowInactivityDialog() const { return showInactivityDialog; }
     void SetShowInactivityDialog(bool state) { showInactivityDialog = state; }

@@ -53,8 +53,6 @@ public:
     void OnLevelUp(int level) override;
     /// Places the factories of every level from the last placed up to the level the player has seen.
     void SpawnFactoriesUpToPlayerLevel();
-    /// Does nothing: the factories' menus bring their own scenery.
-    void SpawnFactoryMenuEnvironment([[maybe_unused]] ServerData::EFactoryBuildingId factory) {}
 
     // What the buildings ask.
     IGameModeState& GameModeManager() const { return *gameModeManager; }

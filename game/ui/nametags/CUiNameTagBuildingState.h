@@ -85,8 +85,6 @@ public:
     void Init(CUiNameTagManagerBase& owner, int index) override;
     void OnNameTagSpawned(const CNameTagDataBase& data) override;
     void UpdateData(const CNameTagDataBase& data) override;
-    /// Nothing calls it: the tag follows its record through the update path.
-    void UpdateBuildingData(const CNameTagDataBase& data) { UpdateData(data); }
     void OnButtonClick() override;
 
     bool IsProcessing() const { return isProcessing; }

@@ -84,9 +84,6 @@ public:
     CPulseController* PulseController() const { return pulseController; }
     /// How many instances the pools hold, in use or not.
     int InstanceCount() const { return nameTagDataQueue.nameTagIndex; }
-    /// A hook for a kind whose tags must keep an order among their siblings; the tags of this game keep none, so
-    /// nothing calls it.
-    virtual void RefreshSorting([[maybe_unused]] CUiNameTagBase& tag) {}
 
     /// A template of each text style, and of each kind with its start size.
     std::vector<Platform::Ref<CUiNameTagText>> nameTagTexts;
@@ -114,9 +111,6 @@ private:
             /// How many tags were made from the template: they follow it in the order they were made.
             int made = 0;
         };
-        /// The size of a kind's queue that the scene would leave out; every kind in the scene gives its own.
-        static constexpr int DefaultQueueSize = 10;
-
         explicit CDataQueue(CUiNameTagManagerBase& manager) : nameTagManager(manager) {}
         /// False, making nothing, when the kind has a queue already.
         bool InitNameTagType(CUiNameTagBase& nameTagTemplate, int size);
@@ -125,9 +119,6 @@ private:
         void Enqueue(CUiNameTagBase& tag);
         /// Makes `count` more tags of the queue's kind, pooled and invisible, each with the next id.
         void ResizeQueue(NameTagQueue& nameTagQueue, int count);
-        /// A hook for when a kind's queue has grown; the pools of this game need nothing then, so nothing calls it.
-        virtual void OnQueueResized([[maybe_unused]] NameTagQueue& nameTagQueue) {}
-        virtual ~CDataQueue() = default;
 
         std::map<ENameTagType, NameTagQueue> nameTagsPool;
         std::unordered_set<int> nameTagsSet;

@@ -81,12 +81,6 @@ bool CConfigStaticRegionBase::IsRegionFresh(ERegion region, int playerLevel) con
     return playerLevel < GetRegion(region).RequiredPlayerLevel + freshLevels;
 }
 
-float CConfigStaticRegionBase::GetRegionFresh(ERegion region, int playerLevel) const {
-    const int passed = playerLevel - GetRegion(region).RequiredPlayerLevel;
-    const int span = GetLevelsInRegion(region);
-    return span == 0 ? 1 : static_cast<float>(passed) / static_cast<float>(span);
-}
-
 int CConfigStaticRegionBase::GetRegionIndex(ERegion regionId) const {
     return Find(regionId) ? static_cast<int>(regionId) : -1;
 }

@@ -58,8 +58,6 @@ public:
     int GetCurrentMaxLevelForRegion(ERegion region) const;
     int GetLevelsInRegion(ERegion region) const;
     bool IsRegionFresh(ERegion region, int playerLevel) const;
-    /// The share of the region's levels that the player has behind them; 1 for a region without a span.
-    float GetRegionFresh(ERegion region, int playerLevel) const;
 
     /// The region's own number, or -1 if it has no row.
     int GetRegionIndex(ERegion regionId) const;

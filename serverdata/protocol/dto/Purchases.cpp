@@ -19,21 +19,6 @@ CAppsFlyerUserData CAppsFlyerUserData::ForAndroid(std::string appsflyerId, std::
     };
 }
 
-CAppsFlyerUserData CAppsFlyerUserData::ForIos(std::string appsflyerId, std::string customerUserId,
-                                              std::string appVersionName, std::string os, std::string idfa,
-                                              std::string idfv, int att) {
-    return {
-        .AppsflyerId = std::move(appsflyerId),
-        .CustomerUserId = std::move(customerUserId),
-        .AppVersionName = std::move(appVersionName),
-        .Os = std::move(os),
-        .Platform = EPlatform::IOs,
-        .Idfa = std::move(idfa),
-        .Idfv = std::move(idfv),
-        .Att = att,
-    };
-}
-
 std::string CAppsFlyerUserData::ToString() const {
     return fmt::format("AppsflyerId: {}, CustomerUserId: {}, AppVersionName: {}, Os: {}, Platform: {}, "
                        "AdvertisingId: {}, Aie: {}, Idfa: {}, Idfv: {}, Att: {}",

@@ -20,8 +20,6 @@ struct CAppsFlyerUserData {
     static CAppsFlyerUserData ForAndroid(std::string appsflyerId, std::string customerUserId,
                                          std::string appVersionName, std::string os, std::string advertisingId,
                                          bool isTrackingEnabled);
-    static CAppsFlyerUserData ForIos(std::string appsflyerId, std::string customerUserId, std::string appVersionName,
-                                     std::string os, std::string idfa, std::string idfv, int att);
 
     std::string ToString() const;
 

@@ -90,6 +90,27 @@ void ShowCompanyAvatar(const SCompanyAvatarParts& parts, const CPlayerDataProfil
         parts.regionNumber.SetText(fmt::format("{0}", region));
 }
 
+float ListLeaguePlayers(std::vector<CLeagueRankingItemData>& entries, const CPlayerDataLeagueManager& league,
+                        float itemHeight, float spacing, bool resultsMenu) {
+    for (CLeagueRankingItemData& entry : entries)
+        if (entry.ActualObject)
+            entry.Destroy();
+    entries.clear();
+    const float h = itemHeight;
+    const float s = spacing;
+    const std::vector<CPlayerDataLeague::CLeaguePlayer>& players = league.Players();
+    for (size_t i = 0; i < players.size(); ++i) {
+        const CPlayerDataLeague::CLeaguePlayer& player = players[i];
+        const float r = static_cast<float>(i);
+        CLeagueRankingItemData& entry =
+            entries.emplace_back(static_cast<int>(i), player.Name, player.LeaguePoints, player.CompanyIcon,
+                                 player.CompanyIconFrame, player.PublicUid, player.Online, resultsMenu);
+        entry.SetPosition(0, -(s + r * h + h / 2 + s * r), 0);
+    }
+    const float n = static_cast<float>(players.size());
+    return h * n + s * (n + 1);
+}
+
 float LeagueRankingScrollTarget(int position, int count) {
     // With one row there is nothing to scroll, and the formula would divide by zero.
     if (count <= 1)
@@ -338,28 +359,13 @@ void CLeagueRankingContent::Refresh() {
 }
 
 void CLeagueRankingContent::SetData() {
-    for (CLeagueRankingItemData& entry : poolData)
-        if (entry.ActualObject)
-            entry.Destroy();
-    poolData.clear();
-    const float h = itemHeight;
-    const float s = spacing;
+    const float height = ListLeaguePlayers(poolData, *leagueManager, itemHeight, spacing, false);
     const std::shared_ptr<CConfigDebug> debug = CConfigDebug::Instance();
-    const bool designInfo = debug && debug->EnableDesignInfo;
-    const std::vector<CPlayerDataLeague::CLeaguePlayer>& players = leagueManager->Players();
-    for (size_t i = 0; i < players.size(); ++i) {
-        const CPlayerDataLeague::CLeaguePlayer& player = players[i];
-        const float r = static_cast<float>(i);
-        CLeagueRankingItemData& entry =
-            poolData.emplace_back(static_cast<int>(i), player.Name, player.LeaguePoints, player.CompanyIcon,
-                                  player.CompanyIconFrame, player.PublicUid, player.Online, false);
-        entry.SetPosition(0, -(s + r * h + h / 2 + s * r), 0);
-        if (designInfo)
-            Log::Info("League player: '{0}'", player.Name);
-    }
-    const float n = static_cast<float>(players.size());
+    if (debug && debug->EnableDesignInfo)
+        for (const CLeagueRankingItemData& entry : poolData)
+            Log::Info("League player: '{0}'", entry.Name);
     RectTransform& content = RectTransform::Of(scrollRect->content->Owner());
-    content.SetSizeDelta(Vec2(content.SizeDelta().x, h * n + s * (n + 1)));
+    content.SetSizeDelta(Vec2(content.SizeDelta().x, height));
 }
 
 void CLeagueRankingContent::ScrollToMe() {

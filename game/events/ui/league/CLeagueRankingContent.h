@@ -98,6 +98,11 @@ public:
     bool Online = false;
 };
 
+/// Makes the entries of the league's players, in their order, each a row under the last from the top of the list, and
+/// returns the height of the list's content. The rows that were bound to the old entries are let go.
+float ListLeaguePlayers(std::vector<CLeagueRankingItemData>& entries, const CPlayerDataLeagueManager& league,
+                        float itemHeight, float spacing, bool resultsMenu);
+
 /// A row of the ranking. A tap asks the server for the player's details.
 class CLeagueRankingItem final : public Platform::Component, public IUiSimplePoolObject {
 public:

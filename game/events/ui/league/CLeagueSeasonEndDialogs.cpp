@@ -167,24 +167,9 @@ void CLeagueResultsMenu::MenuOpenStart() {
 }
 
 void CLeagueResultsMenu::SetData() {
-    for (CLeagueRankingItemData& entry : poolData)
-        if (entry.ActualObject)
-            entry.Destroy();
-    poolData.clear();
-    const float h = itemHeight;
-    const float s = spacing;
-    const std::vector<CPlayerDataLeague::CLeaguePlayer>& players = leagueManager->Players();
-    for (size_t i = 0; i < players.size(); ++i) {
-        const CPlayerDataLeague::CLeaguePlayer& player = players[i];
-        const float r = static_cast<float>(i);
-        CLeagueRankingItemData& entry =
-            poolData.emplace_back(static_cast<int>(i), player.Name, player.LeaguePoints, player.CompanyIcon,
-                                  player.CompanyIconFrame, player.PublicUid, player.Online, true);
-        entry.SetPosition(0, -(s + r * h + h / 2 + s * r), 0);
-    }
-    const float n = static_cast<float>(players.size());
+    const float height = ListLeaguePlayers(poolData, *leagueManager, itemHeight, spacing, true);
     RectTransform& content = RectTransform::Of(scrollRect->content->Owner());
-    content.SetSizeDelta(Vec2(content.SizeDelta().x, h * n + s * (n + 1)));
+    content.SetSizeDelta(Vec2(content.SizeDelta().x, height));
 }
 
 void CLeagueResultsMenu::MenuOpenEnd() {

@@ -71,7 +71,6 @@ public:
     /// Those of every cut-away, in the list's order.
     std::vector<OrvelEngine::SBundleLink> GetBundleLinks() const;
     void PlayOpenAnim(const Platform::Action& onComplete) { onComplete(); }
-    void AssignBundles() {}
 
     const std::vector<CFactoryAnimation>& Animations() const { return animations; }
     CUiMenuFactoryMaterialMakeAnimationBase* ActiveAnimation() const { return activeAnimation.Get(); }

@@ -68,7 +68,6 @@ public:
     static constexpr int DumpPoolSize = 8;
     static constexpr int ContainerPoolSize = 5;
     static constexpr int WasteDumpsGeneratedFirstTime = 4;
-    static constexpr int64_t ClaimedRecentlySeconds = 3600;
 
     CWasteSpawnerControllerMain();
     ~CWasteSpawnerControllerMain() override;
