@@ -5,7 +5,6 @@
 #include "lighting.glsli"
 
 uniform vec4 _Color = #FFFFFF;
-uniform vec4 _TrafficColor = #00000000;
 uniform float _DissolveSlider = 0;
 uniform float _SlideTextureIntensity = 0;
 uniform vec4 _GlowColor = #FFC24A;
@@ -19,8 +18,9 @@ varying float height;
 void main() {
     vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
     vec3 normal = WorldNormal();
-    float tinted = step(abs(aColor.a - 254.0 / 255.0), 0.5 / 255.0) * _TrafficColor.a;
-    vec4 paint = vec4(mix(aColor.rgb, _TrafficColor.rgb, tinted), mix(aColor.a, 1.0, tinted)) * _Color;
+    // Tinted as by `lit`.
+    float tinted = step(abs(aColor.a - 254.0 / 255.0), 0.5 / 255.0) * aTint.a;
+    vec4 paint = vec4(mix(aColor.rgb, aTint.rgb, tinted), mix(aColor.a, 1.0, tinted)) * _Color;
     shaded = vec4(paint.rgb * AmbientOn(normal), paint.a);
     sunlit = paint.rgb * SunOn(normal);
     grainPlace = aPosition * 2.2;

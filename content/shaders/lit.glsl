@@ -3,8 +3,6 @@
 
 uniform vec4 _Color = #FFFFFF;
 uniform vec3 _Emission = #000000;
-// An ambient vehicle's own paint, for the faces that its model marks as tinted (alpha 254); clear leaves them as drawn.
-uniform vec4 _TrafficColor = #00000000;
 
 varying vec4 shaded;
 varying vec3 sunlit;
@@ -13,8 +11,10 @@ varying vec3 sunlit;
 void main() {
     vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
     vec3 normal = WorldNormal();
-    float tinted = step(abs(aColor.a - 254.0 / 255.0), 0.5 / 255.0) * _TrafficColor.a;
-    vec4 paint = vec4(mix(aColor.rgb, _TrafficColor.rgb, tinted), mix(aColor.a, 1.0, tinted)) * _Color;
+    // The faces that the model marks as tinted (alpha 254) take the renderer's tint, an ambient vehicle's own paint; a
+    // clear tint leaves them as drawn.
+    float tinted = step(abs(aColor.a - 254.0 / 255.0), 0.5 / 255.0) * aTint.a;
+    vec4 paint = vec4(mix(aColor.rgb, aTint.rgb, tinted), mix(aColor.a, 1.0, tinted)) * _Color;
     shaded = vec4(paint.rgb * AmbientOn(normal) + _Emission, paint.a);
     sunlit = paint.rgb * SunOn(normal);
     SetShadow(world, normal);

@@ -27,6 +27,7 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Material& material, cons
         .sequence = items.size(),
         .material = &material,
         .values = values,
+        .tint = renderer.tint.ToVector(),
         .materialNumber = material.Number(),
     });
     if (renderer.IsBatched()) {
@@ -78,16 +79,19 @@ void MeshQueue::DrawTogether(std::span<const Item> run) {
     const DrawCall call{.geometry = first.mesh->GetGeometry(), .material = *first.material, .values = first.values};
     if (first.transform) {
         transforms.clear();
-        for (const Item& item : run)
+        tints.clear();
+        for (const Item& item : run) {
             transforms.push_back(*item.transform);
-        GlDevice::Current()->DrawInstances(call, transforms);
+            tints.push_back(item.tint);
+        }
+        GlDevice::Current()->DrawInstances(call, transforms, tints);
     } else {
         indices.clear();
         for (const Item& item : run) {
             const std::span<const uint32_t> part = item.mesh->Indices().subspan(item.firstIndex, item.indexCount);
             indices.insert(indices.end(), part.begin(), part.end());
         }
-        GlDevice::Current()->DrawIndices(call, indices);
+        GlDevice::Current()->DrawIndices(call, indices, first.tint);
     }
 }
 

@@ -41,12 +41,16 @@ private:
         bool mirrored = false;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        Vec4 tint{0};
         /// Those of the material and the mesh, which order the calls the same way in every run, as addresses do not.
         uint64_t materialNumber = 0;
         uint64_t meshNumber = 0;
 
-        /// Neighbours for which this is the same share a call.
-        auto CallKey() const { return std::tuple(drawable, material, values, mesh, mirrored); }
+        /// Neighbours for which this is the same share a call. Copies of a mesh bring their tints along; the members of a
+        /// batch are drawn with one.
+        auto CallKey() const {
+            return std::tuple(drawable, material, values, mesh, mirrored, transform ? Vec4(0) : tint);
+        }
         /// The same for those that share a call, and the same order in every run. Items with values of their own never
         /// share one, so only whether they have them counts.
         auto GroupKey() const { return std::tuple(materialNumber, values != nullptr, meshNumber, mirrored); }
@@ -60,6 +64,7 @@ private:
     const Quality* quality = nullptr;
     std::vector<Item> items;
     std::vector<Mat4> transforms;
+    std::vector<Vec4> tints;
     std::vector<uint32_t> indices;
 };
 

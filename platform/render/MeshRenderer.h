@@ -1,5 +1,5 @@
-/// Draws a mesh at its node. Renderers with the same mesh and material share a draw call, and so do those of one static
-/// batch with the same material, unless they have `values` of their own.
+/// Draws a mesh at its node. Renderers with the same mesh and material share a draw call, whatever their `tint`, and so
+/// do those of one static batch with the same material and tint, unless they have `values` of their own.
 #pragma once
 
 #include "platform/base/Enum.h"
@@ -38,6 +38,9 @@ public:
     float farDistance = 100;
     /// These go before the material's.
     ShaderValues values;
+    /// What the shader reads as `aTint` (lit: the paint of the faces that the model marks as tinted). Unlike `values`,
+    /// renderers of the same mesh and material with different tints still share a draw call.
+    Color tint = Color::clear;
 
 private:
     friend class MeshQueue;

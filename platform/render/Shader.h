@@ -12,8 +12,9 @@
 ///     void main() { fragColor = texture(_MainTex, uv) * _Color; }
 ///     #endif
 ///
-/// Declared for every shader: the attributes of Geometry.h, `aModel` (object to world), `fragColor`, `uViewProjection`,
-/// `uCameraPosition`, `uCameraForward`, `uViewSize` (pixels) and `uTime` (scaled seconds).
+/// Declared for every shader: the attributes of Geometry.h, `aModel` (object to world), `aTint` (the renderer's
+/// `tint`, clear elsewhere), `fragColor`, `uViewProjection`, `uCameraPosition`, `uCameraForward`, `uViewSize` (pixels)
+/// and `uTime` (scaled seconds).
 #pragma once
 
 #include "platform/base/Enum.h"

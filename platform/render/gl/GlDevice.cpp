@@ -116,7 +116,9 @@ void GlDevice::Draw(const DrawCall& call) {
     Count(count);
 }
 
-void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transforms) {
+void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transforms, std::span<const Vec4> tints) {
+    if (tints.size() != transforms.size())
+        throw std::logic_error("an instanced draw has as many tints as transformations");
     if (!Prepare(call, transforms.front()))
         return;
     Fill(GL_ARRAY_BUFFER, instanceBuffer, transforms, GL_STREAM_DRAW);
@@ -126,6 +128,10 @@ void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transfo
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), Offset(column * sizeof(Vec4)));
         glVertexAttribDivisor(location, 1);
     }
+    Fill(GL_ARRAY_BUFFER, tintBuffer, tints, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(GlProgram::tintLocation);
+    glVertexAttribPointer(GlProgram::tintLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4), nullptr);
+    glVertexAttribDivisor(GlProgram::tintLocation, 1);
     const bool first = firstTrianglesOnly > 0;
     const size_t indices = first ? std::min<size_t>(call.geometry.indices.size(), 3) : call.geometry.indices.size();
     const size_t instances = first ? 1 : transforms.size();
@@ -133,8 +139,8 @@ void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transfo
     Count(indices * instances);
 }
 
-void GlDevice::DrawIndices(const DrawCall& call, std::span<const uint32_t> indices) {
-    if (!Prepare(call, call.transform))
+void GlDevice::DrawIndices(const DrawCall& call, std::span<const uint32_t> indices, Vec4 tint) {
+    if (!Prepare(call, call.transform, tint))
         return;
     Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STREAM_DRAW);
     const size_t count = firstTrianglesOnly > 0 ? std::min<size_t>(indices.size(), 3) : indices.size();
@@ -146,7 +152,7 @@ void GlDevice::Finish() {
     glFinish();
 }
 
-bool GlDevice::Prepare(const DrawCall& call, const Mat4& transform) {
+bool GlDevice::Prepare(const DrawCall& call, const Mat4& transform, Vec4 tint) {
     const ShaderPass pass = call.material.Pass(call.pass);
     if (!GlProgram::Use(call))
         return false;
@@ -165,6 +171,8 @@ bool GlDevice::Prepare(const DrawCall& call, const Mat4& transform) {
         glDisableVertexAttribArray(GlProgram::modelLocation + column);
         glVertexAttrib4fv(GlProgram::modelLocation + column, &transform[column].x);
     }
+    glDisableVertexAttribArray(GlProgram::tintLocation);
+    glVertexAttrib4fv(GlProgram::tintLocation, &tint.x);
     return true;
 }
 

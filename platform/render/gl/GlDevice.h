@@ -33,10 +33,11 @@ public:
     void Clear(std::optional<Color> color, bool depth, bool stencil);
 
     void Draw(const DrawCall& call);
-    /// The whole geometry, once for each transformation. Either all of them mirror or none.
-    void DrawInstances(const DrawCall& call, std::span<const Mat4> transforms);
-    /// The geometry's vertices, with these indices in place of its own.
-    void DrawIndices(const DrawCall& call, std::span<const uint32_t> indices);
+    /// The whole geometry, once for each transformation, each copy with the tint of the same place (`aTint`). Either
+    /// all of them mirror or none.
+    void DrawInstances(const DrawCall& call, std::span<const Mat4> transforms, std::span<const Vec4> tints);
+    /// The geometry's vertices, with these indices in place of its own, all with one tint.
+    void DrawIndices(const DrawCall& call, std::span<const uint32_t> indices, Vec4 tint = Vec4(0));
 
     void Finish();
 
@@ -55,7 +56,7 @@ public:
 
 private:
     /// Returns false when there is nothing to draw with.
-    bool Prepare(const DrawCall& call, const Mat4& transform);
+    bool Prepare(const DrawCall& call, const Mat4& transform, Vec4 tint = Vec4(0));
     static void Bind(const Geometry& geometry);
     void Count(size_t indices);
 
@@ -66,6 +67,7 @@ private:
     std::optional<Rect> viewport;
     bool mirrored = false;
     GlObject instanceBuffer{GlObject::Kind::Buffer};
+    GlObject tintBuffer{GlObject::Kind::Buffer};
     GlObject indexBuffer{GlObject::Kind::Buffer};
 };
 

@@ -20,7 +20,7 @@ constexpr std::string_view commonPrelude = R"(#version 300 es
     uniform float uTime;
 )";
 
-/// The locations are the numbers of `Attribute`, and `modelLocation`.
+/// The locations are the numbers of `Attribute`, `modelLocation` and `tintLocation`.
 constexpr std::string_view vertexPrelude = R"(
     #define VERTEX
     #define varying out
@@ -33,6 +33,7 @@ constexpr std::string_view vertexPrelude = R"(
     layout(location = 6) in vec4 aExtra2;
     layout(location = 7) in vec4 aExtra3;
     layout(location = 8) in mat4 aModel;
+    layout(location = 12) in vec4 aTint;
 )";
 
 constexpr std::string_view fragmentPrelude = R"(

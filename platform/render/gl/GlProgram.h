@@ -9,6 +9,8 @@ class GlProgram {
 public:
     /// The first of the four attribute locations that `aModel` takes.
     static constexpr int modelLocation = 8;
+    /// The attribute location of `aTint`, after `aModel`'s.
+    static constexpr int tintLocation = modelLocation + 4;
 
     /// Switches to the variant that the call asks for, and gives it its values. Returns false if it does not compile,
     /// which is logged once.

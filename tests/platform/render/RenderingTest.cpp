@@ -109,6 +109,32 @@ TEST_F(RenderingTest, EqualMeshesShareACallUnlessTheyHaveValuesOfTheirOwn) {
                 testing::ElementsAre(IsColor(Color::white), IsColor(blue), IsColor(green)));
 }
 
+/// A tint travels with each copy of an instanced call; in a static batch, which draws its members in world space, the
+/// members of one tint share a call.
+TEST_F(RenderingTest, CopiesOfAMeshShareACallWhateverTheirTintsAndEachShowsItsOwn) {
+    const std::shared_ptr<Material> tinting = std::make_shared<Material>(std::make_shared<Shader>(R"(
+        varying vec4 paint;
+        #ifdef VERTEX
+        void main() { paint = mix(aColor, aTint, aTint.a); gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+        #else
+        void main() { fragColor = paint; }
+        #endif)"));
+    const std::shared_ptr<Mesh> white = Card(Color::white);
+    const std::array cards{&Place(white, {-4, 0, 10}), &Place(white, {0, 0, 10}), &Place(white, {4, 0, 10})};
+    for (MeshRenderer* card : cards)
+        card->material = tinting;
+    cards[1]->tint = blue;
+    cards[2]->tint = green;
+    const auto seen = [&] { return std::array{SeenAt({-4, 0, 10}), SeenAt({0, 0, 10}), SeenAt({4, 0, 10})}; };
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 1);
+    EXPECT_THAT(seen(), testing::ElementsAre(IsColor(Color::white), IsColor(blue), IsColor(green)));
+
+    cards[2]->tint = blue;
+    CombineStatic(world);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 2);
+    EXPECT_THAT(seen(), testing::ElementsAre(IsColor(Color::white), IsColor(blue), IsColor(blue)));
+}
+
 /// A drawing that only compiles draws each call's first triangle, an instanced call's first instance: the same calls,
 /// and the next drawing is whole again.
 TEST_F(RenderingTest, UnderFirstTrianglesEveryCallDrawsOneTriangle) {

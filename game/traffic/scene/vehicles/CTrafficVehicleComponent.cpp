@@ -104,7 +104,6 @@ void CTrafficVehicleComponent::ConnectComponent(CTrafficVehicleBase& owner, CTra
 void CTrafficVehicleComponent::ProcessCustomColor() {
     if (!vehicle || vehicle->EnviroType() == ETrafficEnviroType::None || !trafficManager)
         return;
-    static const ShaderName trafficColor("_TrafficColor");
     Color paint(0, 0.768f, 0.905f, 1);
     if (vehicle->EnviroType() != ETrafficEnviroType::DeliveryGuy) {
         const std::vector<Color> colors = trafficManager->Content().GetEnviroColors();
@@ -114,7 +113,7 @@ void CTrafficVehicleComponent::ProcessCustomColor() {
     }
     for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
         if (renderer->shadows != Shadows::Only)
-            renderer->values.SetColor(trafficColor, paint);
+            renderer->tint = paint;
 }
 
 void CTrafficVehicleComponent::InitVehicleSimulation() {

@@ -61,7 +61,8 @@ public:
     /// The parts of the model that load later.
     void InitAssets();
     /// An ambient vehicle's part takes a paint of the content's list at random (a delivery rider always the same
-    /// blue), in "_TrafficColor" of every renderer that is seen; the paint shows on the model's tinted faces.
+    /// blue), as the tint of every renderer that is seen; the paint shows on the model's tinted faces, and the cars of
+    /// one model still share a draw call.
     void ProcessCustomColor();
     /// Links the part into the vehicle's chain for a leg, below the vehicle.
     void ConnectComponent(CTrafficVehicleBase& owner, CTrafficVehicleComponent* previousPart,

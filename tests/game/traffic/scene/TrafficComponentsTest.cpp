@@ -165,7 +165,6 @@ TEST_F(TrafficComponentsTest, AnAmbientVehicleIsPaintedOnWhatIsSeenAndADeliveryR
     content.enviroColors = {blue};
     content.AddEnviro(ETrafficEnviroType::DeliveryGuy, truck, 1);
     Start();
-    const Platform::ShaderName paint("_TrafficColor");
     // Each kind's body, and a renderer that only casts the shadow.
     const auto painted = [&](CTrafficVehicleBase& vehicle) {
         Platform::Node& part = vehicle.RootComponent()->Owner();
@@ -173,8 +172,8 @@ TEST_F(TrafficComponentsTest, AnAmbientVehicleIsPaintedOnWhatIsSeenAndADeliveryR
         auto& shadow = Platform::Node::Create("Shadow", &part).Add<Platform::MeshRenderer>();
         shadow.shadows = Platform::Shadows::Only;
         Leg(vehicle, {}, 0);
-        EXPECT_FALSE(shadow.values.Find(paint)) << "the shadow is left as it is";
-        return body.values.Find(paint) ? std::optional(body.values.GetColor(paint)) : std::nullopt;
+        EXPECT_EQ(shadow.tint, Platform::Color::clear) << "the shadow is left as it is";
+        return body.tint;
     };
     std::map<ETrafficEnviroType, CTrafficVehicleBase*> kinds;
     for (float draw = 0.05f; draw < 1 && kinds.size() < 2; draw += 0.1f)

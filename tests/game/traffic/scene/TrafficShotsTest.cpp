@@ -309,7 +309,6 @@ TEST_F(TrafficShotsTest, TheCitysAmbientCarsDriveInThePaintsOfThePresentation) {
     Frames(120);
 
     // The city's own cars are out, each body in a paint of the list; a delivery rider's box is always the same blue.
-    const Platform::ShaderName paint("_TrafficColor");
     CTrafficVehicleBase* shown = nullptr;
     int cars = 0;
     for (CTrafficVehicleBase* vehicle : Trucks().GetActiveVehicles()) {
@@ -319,8 +318,8 @@ TEST_F(TrafficShotsTest, TheCitysAmbientCarsDriveInThePaintsOfThePresentation) {
         const CTrafficVehicleComponent& body = *vehicle->RootComponent();
         const auto* renderer = body.Owner().GetInChildren<Platform::MeshRenderer>(Platform::Search::IncludeInactive);
         ASSERT_TRUE(renderer);
-        ASSERT_TRUE(renderer->values.Find(paint)) << Platform::EnumName(vehicle->EnviroType());
-        const Platform::Vec4 color = renderer->values.GetVector(paint);
+        ASSERT_NE(renderer->tint, Platform::Color::clear) << Platform::EnumName(vehicle->EnviroType());
+        const Platform::Vec4 color = renderer->tint.ToVector();
         if (vehicle->EnviroType() != ETrafficEnviroType::DeliveryGuy) {
             EXPECT_TRUE(std::ranges::any_of(built.enviroColors,
                                             [&](Platform::Color listed) { return listed.ToVector() == color; }));
