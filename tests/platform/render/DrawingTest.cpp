@@ -426,6 +426,65 @@ TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain)
     EXPECT_EQ(idleBytes(), 2u + meshBytes);
 }
 
+/// A shader's compiled variant that nothing has drawn with for 10 s, nor in the last drawn frame, is deleted, and
+/// compiled again with its values' places when it is next drawn with. One that did not compile stays, logged once.
+TEST_F(DrawingTest, AVariantThatNothingDrewWithForAWhileGoesAndIsCompiledAgain) {
+    const AssetKind& shaders = *Registry<AssetKind>::Find(Shader::kind);
+    const auto shader = std::make_shared<Shader>(R"(
+        #pragma keywords R
+        uniform vec4 _Paint = #FF0000;
+        #ifdef VERTEX
+        void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+        #else
+        void main() {
+            fragColor = _Paint;
+        #ifdef R
+            fragColor.b = 1.0;
+        #endif
+        }
+        #endif)");
+    const auto broken = std::make_shared<Shader>("#ifdef FRAGMENT\nvoid main() { fragColor = nonsense; }\n#endif");
+    const Material material(shader), unbuilt(broken);
+    ShaderValues values;
+    values.SetColor("_Paint", green);
+    const auto draw = [&](bool r) {
+        values.SetKeyword("R", r);
+        return std::make_unique<Painter>(0, [&] {
+            for (const Material* painted : {&unbuilt, &material})
+                Graphics::Draw({.geometry = Graphics::FullscreenQuad(),
+                                .material = *painted,
+                                .transform = Compose(Vec3(screen.Center(), 0), noRotation, Vec3(screen.size / 2.f, 1)),
+                                .values = &values});
+        });
+    };
+    const auto idle = [&] { return shaders.letIdleCopyGo(*shader) + shaders.letIdleCopyGo(*broken); };
+    int errors = 0;
+    const Testing::LogCapture log;
+    const Log::Listener counter([&](Log::Severity, std::string_view) { ++errors; });
+
+    std::unique_ptr<Painter> painter = draw(true);
+    EXPECT_THAT(Shot().At({5, 5}), IsColor({0, 1, 1}));
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(idle(), 0u) << "what the last drawing showed still shows";
+    painter.reset();
+    Shot();
+    clock.Advance(std::chrono::seconds(9));
+    EXPECT_EQ(idle(), 0u) << "drawn with 9 s ago";
+    clock.Advance(std::chrono::seconds(2));
+    EXPECT_EQ(idle(), 1u) << "the variant with R; the broken one stays";
+    EXPECT_EQ(idle(), 0u) << "nothing is left to go";
+
+    painter = draw(true);
+    EXPECT_THAT(Shot().At({5, 5}), IsColor({0, 1, 1})) << "compiled again, its values found";
+    painter = draw(false);
+    EXPECT_THAT(Shot().At({5, 5}), IsColor(green));
+    painter.reset();
+    Shot();
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(idle(), 2u) << "both variants";
+    EXPECT_EQ(errors, 1) << "the broken one was not built again";
+}
+
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
     Material material = BlitMaterial("uniform vec4 _Paint = #FF0000;", "fragColor = _Paint;");
     EXPECT_THAT(Blitted(material), IsColor(red));
