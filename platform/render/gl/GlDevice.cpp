@@ -106,7 +106,7 @@ void GlDevice::Clear(std::optional<Color> color, bool depth, bool stencil) {
 }
 
 void GlDevice::Draw(const DrawCall& call) {
-    const size_t available = call.geometry.indices.size();
+    const size_t available = call.geometry.indexCount;
     size_t count = std::min(call.indexCount, available - std::min(call.firstIndex, available));
     if (firstTrianglesOnly > 0)
         count = std::min<size_t>(count, 3);
@@ -127,7 +127,7 @@ void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transfo
         glVertexAttribDivisor(location, 1);
     }
     const bool first = firstTrianglesOnly > 0;
-    const size_t indices = first ? std::min<size_t>(call.geometry.indices.size(), 3) : call.geometry.indices.size();
+    const size_t indices = first ? std::min<size_t>(call.geometry.indexCount, 3) : call.geometry.indexCount;
     const size_t instances = first ? 1 : transforms.size();
     glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
     Count(indices * instances);
@@ -182,6 +182,7 @@ void GlDevice::Bind(const Geometry& geometry) {
         // point, and says so each time it is sent to the GPU.
         Log::Error("A geometry draws nothing: {}", error.what());
         geometry.bytes.assign(geometry.vertexBytes, std::byte{0});
+        geometry.indices.resize(geometry.indexCount);
         geometry.hostVertices.Refilled();
     }
     if (geometry.hostVertices.IsGone())
@@ -189,13 +190,13 @@ void GlDevice::Bind(const Geometry& geometry) {
 
     const GLenum usage = existed ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     Fill(GL_ARRAY_BUFFER, geometry.vertexBuffer, std::span<const std::byte>(geometry.bytes), usage);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer, std::span(geometry.indices), usage);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer, std::span<const uint32_t>(geometry.indices), usage);
     for (GLuint location = 0; location < GlProgram::modelLocation; ++location)
         glDisableVertexAttribArray(location);
     for (const VertexField& field : geometry.layout)
         Describe(field, geometry.stride);
     geometry.uploaded = true;
-    geometry.hostVertices.Uploaded(geometry.bytes);
+    geometry.Uploaded();
 }
 
 GpuUse GlDevice::IdleBefore() {
@@ -213,7 +214,7 @@ size_t GlDevice::LetIdleCopyGo(const Geometry& geometry, GpuUse before) {
     geometry.vertexBuffer = GlObject(GlObject::Kind::Buffer);
     geometry.indexBuffer = GlObject(GlObject::Kind::Buffer);
     geometry.uploaded = false;
-    return geometry.vertexBytes + geometry.indices.size() * sizeof(uint32_t);
+    return geometry.vertexBytes + geometry.indexCount * sizeof(uint32_t);
 }
 
 void GlDevice::Count(size_t indices) {

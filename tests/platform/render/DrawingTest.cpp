@@ -296,10 +296,10 @@ TEST_F(DrawingTest, ATextureThatNothingDrewLetsItsPixelsGoUntilItIsDrawn) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-/// A mesh of a bundle lets its vertices go once the GPU has them, and whenever nothing has used them since (a member
-/// of a static batch is drawn by the batch alone); it reads them there again when they are wanted, to be read or drawn,
-/// and keeps its revision, for they are the same. Before its bundle closes it keeps them for good; one whose bundle
-/// closed first draws nothing, and says so.
+/// A mesh of a bundle lets its vertices and triangles go once the GPU has them, and whenever nothing has used them since
+/// (a member of a static batch is drawn by the batch alone), but still knows how many triangles it has; it reads them
+/// there again when they are wanted, to be read or drawn, and keeps its revision, for they are the same. Before its
+/// bundle closes it keeps them for good; one whose bundle closed first draws nothing, and says so.
 TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     const AssetKind& kind = *Registry<AssetKind>::Find(Mesh::kind);
     CountingBundle bundle;
@@ -307,7 +307,7 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         square.vertices.push_back({.position = Vec3(corner * 2.f - 1.f, 0)});
     square.indices = {0, 1, 2, 0, 2, 3};
-    const size_t bytes = square.vertices.size() * sizeof(Vertex);
+    const size_t bytes = square.vertices.size() * sizeof(Vertex) + square.indices.size() * sizeof(uint32_t);
     bundle.stored["square"] = Mesh::Store(square);
     const auto drawn = [&](const Mesh& mesh, Color color) {
         return Painter(0, [&mesh, color] { Fill({{0, 0}, {32, 64}}, color, [](DrawCall&) {}, mesh.GetGeometry()); });
@@ -328,6 +328,8 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
         EXPECT_EQ(bundle.reads, 1) << "read again to be drawn";
         EXPECT_EQ(mesh->Vertices()[2].position, Vec3(1, 1, 0)) << "read again after the upload let them go";
         EXPECT_EQ(mesh->Vertices().size(), 4u);
+        const std::span<const uint32_t> triangles = mesh->Indices();
+        EXPECT_EQ(std::vector(triangles.begin(), triangles.end()), square.indices) << "the triangles came back too";
         EXPECT_EQ(bundle.reads, 2) << "and kept while they are read";
         EXPECT_EQ(kind.letUnusedBytesGo(*mesh), bytes) << "the GPU has them";
 
@@ -343,6 +345,13 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     kind.readBackBeforeClosing(*closing);
     const std::shared_ptr<Mesh> orphan = Mesh::Load("square", bundle.stored.at("square"), bundle);
     EXPECT_EQ(kind.letUnusedBytesGo(*orphan), bytes);
+    MeshData beyond = square, fewer = square;
+    beyond.indices.back() = 4;
+    fewer.indices.resize(3);
+    for (const MeshData& other : {beyond, fewer}) {
+        bundle.stored["square"] = Mesh::Store(other);
+        EXPECT_THROW(orphan->Indices(), DataError) << "other triangles in the bundle";
+    }
     bundle.stored["square"] = Mesh::Store({{Vertex()}, {0, 0, 0}});
     EXPECT_THROW(orphan->Vertices(), DataError) << "other vertices in the bundle";
     bundle.stored.clear();
