@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlDevice.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/ShownNoMore.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Time.h"
@@ -14,6 +15,8 @@ namespace {
 
 GlDevice* current = nullptr;
 uint32_t lastSerial = 0;
+/// The last drawing as it was when it was said to be shown no more; any drawing since is shown.
+std::optional<GpuUse> shownNoMore;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -203,7 +206,13 @@ GpuUse GlDevice::IdleBefore() {
     // Nor in the last drawn frame: a run without a window draws seldom, and what it drew last is what it still shows,
     // which would otherwise be read again at its next drawing.
     constexpr float idleSeconds = 10;
-    return {Time::RealNow() - idleSeconds, currentUse.frame};
+    const bool stillShown =
+        !shownNoMore || shownNoMore->frame != currentUse.frame || shownNoMore->seconds != currentUse.seconds;
+    return {Time::RealNow() - idleSeconds, currentUse.frame + (stillShown ? 0 : 1)};
+}
+
+void LastDrawingShownNoMore() {
+    shownNoMore = GlDevice::currentUse;
 }
 
 size_t GlDevice::LetIdleCopyGo(const Geometry& geometry, GpuUse before) {

@@ -1,6 +1,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ShownNoMore.h"
 #include "platform/scene/AssetKind.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
@@ -382,7 +383,8 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
 }
 
 /// What the GPU alone holds of a bundle's picture or mesh goes once nothing has drawn it for 10 s, nor in the last drawn
-/// frame, and is read from the bundle and sent again when it is next drawn. What cannot be read again keeps its copy.
+/// frame unless that frame is shown no more, and is read from the bundle and sent again when it is next drawn. What
+/// cannot be read again keeps its copy.
 TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain) {
     const AssetKind& textures = *Registry<AssetKind>::Find(Texture::kind);
     const AssetKind& meshes = *Registry<AssetKind>::Find(Mesh::kind);
@@ -430,6 +432,11 @@ TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain)
     EXPECT_EQ(bundle.reads, 2) << "the picture and the mesh read again to be drawn";
     clock.Advance(std::chrono::seconds(11));
     EXPECT_EQ(idleBytes(), 0u) << "what the last drawing showed still shows";
+    LastDrawingShownNoMore();
+    EXPECT_EQ(idleBytes(), 2u + meshBytes) << "another mode took the screen";
+    Shot();
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(idleBytes(), 0u) << "drawn again, and shown";
     painter.reset();
     Shot();
     EXPECT_EQ(idleBytes(), 2u + meshBytes);
