@@ -482,6 +482,7 @@ TEST_F(DrawingTest, AVariantThatNothingDrewWithForAWhileGoesAndIsCompiledAgain) 
     EXPECT_THAT(Shot().At({5, 5}), IsColor({0, 1, 1}));
     clock.Advance(std::chrono::seconds(11));
     EXPECT_EQ(idle(), 0u) << "what the last drawing showed still shows";
+    Shot();
     painter.reset();
     Shot();
     clock.Advance(std::chrono::seconds(9));
