@@ -16,25 +16,30 @@ void Geometry::Set(std::span<const std::byte> vertices, size_t vertexSize, std::
     layout = fields;
     stride = vertexSize;
     vertexBytes = bytes.size();
+    indexCount = indices.size();
     uploaded = false;
     if (reader) {
         // New vertices are this geometry's own, and stay as a geometry's made at run time do.
         reader = {};
+        indicesGoToo = false;
         hostVertices = HostCopy();
     }
     hostVertices.Refilled();
 }
 
-void Geometry::ReadVerticesAgainFrom(VertexReader again) {
+void Geometry::ReadVerticesAgainFrom(VertexReader again, bool indicesToo) {
     reader = std::move(again);
+    indicesGoToo = indicesToo;
     hostVertices.LetGoOnceUploaded();
 }
 
 size_t Geometry::LetVerticesGo() {
     if (!reader || hostVertices.IsGone())
         return 0;
-    const size_t let = bytes.size();
+    const size_t let = bytes.size() + (indicesGoToo ? indices.size() * sizeof(uint32_t) : 0);
     hostVertices.LetGo(bytes);
+    if (indicesGoToo)
+        std::vector<uint32_t>().swap(indices);
     return let;
 }
 
@@ -42,17 +47,29 @@ void Geometry::KeepVertices() {
     ReadVerticesIfWanted();
     if (reader) {
         reader = {};
+        indicesGoToo = false;
         hostVertices = HostCopy();
     }
+}
+
+void Geometry::Uploaded() const {
+    hostVertices.Uploaded(bytes);
+    if (indicesGoToo && hostVertices.IsGone())
+        std::vector<uint32_t>().swap(indices);
 }
 
 void Geometry::ReadVerticesIfWanted() const {
     if (!reader || !hostVertices.IsGone())
         return;
-    std::vector<std::byte> read = reader();
-    if (read.size() != vertexBytes)
+    ReadAgain read = reader();
+    if (read.vertices.size() != vertexBytes)
         throw DataError("the vertices read again are not those that were loaded");
-    bytes = std::move(read);
+    if (indicesGoToo) {
+        if (read.indices.size() != indexCount)
+            throw DataError("the triangles read again are not those that were loaded");
+        indices = std::move(read.indices);
+    }
+    bytes = std::move(read.vertices);
     hostVertices.Refilled();
 }
 

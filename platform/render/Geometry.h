@@ -65,20 +65,34 @@ public:
         hostVertices.CheckThere("the vertices of this geometry are on the GPU alone, and cannot be read");
         return {reinterpret_cast<const V*>(bytes.data()), bytes.size() / sizeof(V)};
     }
-    std::span<const uint32_t> Indices() const { return indices; }
+    /// Read again with the vertices when they went with them (`ReadVerticesAgainFrom`), which throws `DataError` when
+    /// they cannot be; the span then lasts as the vertices' does.
+    std::span<const uint32_t> Indices() const {
+        if (indicesGoToo)
+            ReadVerticesIfWanted();
+        return indices;
+    }
+    /// Without reading them.
+    size_t IndexCount() const { return indexCount; }
 
     /// For a geometry that nothing reads again, such as a static batch: from its next upload on, until a `Set`, the
     /// GPU alone holds the vertices, which would otherwise be kept twice. The indices stay, for parts of it are drawn
     /// by them.
     void LetVerticesGoOnceUploaded() { hostVertices.LetGoOnceUploaded(); }
 
-    /// Gives back the bytes that were set, or throws `DataError`.
-    using VertexReader = std::function<std::vector<std::byte>()>;
+    /// Gives back the bytes that were set, and the indices if they go with them (else nothing), or throws `DataError`.
+    struct ReadAgain {
+        std::vector<std::byte> vertices;
+        std::vector<uint32_t> indices;
+    };
+    using VertexReader = std::function<ReadAgain()>;
     /// For content that can read its vertices again where they are stored: they go at the next upload and whenever
     /// `LetVerticesGo` is called, and are read again when they are wanted, to be read or to be sent to the GPU
-    /// (before its first upload, or after a lost GL context). A `Set` ends it.
-    void ReadVerticesAgainFrom(VertexReader reader);
-    /// Lets the vertices go now if they can be read again, whether the GPU has them or not. Returns the bytes let go.
+    /// (before its first upload, or after a lost GL context). With `indicesToo` the indices go and come back with them;
+    /// otherwise they stay, as for a static batch, which is drawn by them. A `Set` ends it.
+    void ReadVerticesAgainFrom(VertexReader reader, bool indicesToo = false);
+    /// Lets the vertices go now if they can be read again, whether the GPU has them or not, and the indices with them
+    /// if they go too. Returns the bytes let go.
     size_t LetVerticesGo();
     /// The vertices stay in memory from now on, read again if they were gone, as they were before they could be read
     /// again: for a geometry whose store is about to close. Throws `DataError`.
@@ -95,10 +109,12 @@ private:
              std::span<const uint32_t> triangles);
     /// Throws `DataError` when the reader cannot give them, or gives other bytes than were set.
     void ReadVerticesIfWanted() const;
+    /// The GPU has the vertices and the indices: lets go what goes once they are uploaded.
+    void Uploaded() const;
 
     // Mutable because the upload, which may let the bytes go, works on a geometry that is drawn and so const.
     mutable std::vector<std::byte> bytes;
-    std::vector<uint32_t> indices;
+    mutable std::vector<uint32_t> indices;
     std::span<const VertexField> layout;
     size_t stride = 0;
     mutable GlObject vertexArray{GlObject::Kind::VertexArray};
@@ -106,12 +122,15 @@ private:
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};
     mutable bool uploaded = false;
     mutable GpuUse lastUse;
-    /// Only the vertices go; the indices stay.
+    /// Of the vertices, and of the indices when they go too.
     HostCopy hostVertices;
     /// Empty unless the vertices can be read again.
     VertexReader reader;
     /// Of the vertices that were set, for a reader's answer to be checked.
     size_t vertexBytes = 0;
+    size_t indexCount = 0;
+    /// Whether the indices go and come back with the vertices.
+    bool indicesGoToo = false;
 };
 
 }  // namespace Platform

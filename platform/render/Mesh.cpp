@@ -81,13 +81,21 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name, const Value& stored, Ass
         stored.Fail("the mesh's triangles do not fit its vertices");
     auto mesh = std::make_shared<Mesh>(data);
     if (Rereader again = RereaderOf(assets, kind, name))
-        // The geometry checks that as many bytes come back; the triangles, kept, were checked against them above.
-        mesh->geometry.ReadVerticesAgainFrom([again = std::move(again)] {
-            const std::optional<Value> read = again();
-            if (!read)
-                throw DataError("the mesh's bundle was closed before its vertices were read again");
-            return LoadBytes<std::byte>(read->At("vertices"));
-        });
+        // The geometry checks that as many vertices and indices come back; the triangles are checked against the
+        // vertices again, as above.
+        mesh->geometry.ReadVerticesAgainFrom(
+            [again = std::move(again)] {
+                const std::optional<Value> read = again();
+                if (!read)
+                    throw DataError("the mesh's bundle was closed before its vertices were read again");
+                Geometry::ReadAgain back{LoadBytes<std::byte>(read->At("vertices")),
+                                         LoadBytes<uint32_t>(read->At("indices"))};
+                const size_t vertices = back.vertices.size() / sizeof(Vertex);
+                if (std::ranges::any_of(back.indices, [&](uint32_t index) { return index >= vertices; }))
+                    throw DataError("the triangles read again do not fit the vertices");
+                return back;
+            },
+            true);
     return mesh;
 }
 
@@ -95,7 +103,7 @@ void Mesh::MakeVerticesAgainWith(std::function<std::vector<Vertex>()> make) {
     geometry.ReadVerticesAgainFrom([make = std::move(make)] {
         const std::vector<Vertex> made = make();
         const auto bytes = std::as_bytes(std::span(made));
-        return std::vector<std::byte>(bytes.begin(), bytes.end());
+        return Geometry::ReadAgain{std::vector<std::byte>(bytes.begin(), bytes.end()), {}};
     });
 }
 

@@ -29,9 +29,10 @@ public:
 
     /// What an importer stores for `Load`.
     static Value Store(const MeshData& data);
-    /// From a source that can read it again, the vertices go once the GPU has them, and whenever nothing has used
-    /// them since a load (the asset kind's `letUnusedBytesGo`): a mesh of a static batch is drawn by the batch alone.
-    /// They are read again when they are wanted, and the revision stays, for they are the same. Throws `DataError`.
+    /// From a source that can read it again, the vertices and the triangles (not their count) go once the GPU has
+    /// them, and whenever nothing has used them since a load (the asset kind's `letUnusedBytesGo`): a mesh of a static
+    /// batch is drawn by the batch alone. They are read again when they are wanted, and the revision stays, for they
+    /// are the same. Throws `DataError`.
     static std::shared_ptr<Mesh> Load(std::string_view name, const Value& stored, AssetSource& assets);
 
     Mesh() = default;
@@ -44,7 +45,7 @@ public:
     /// them again. The span lasts until the next `Set`, or until the vertices of content are let go.
     std::span<const Vertex> Vertices() const { return geometry.Vertices<Vertex>(); }
     std::span<const uint32_t> Indices() const { return geometry.Indices(); }
-    int TriangleCount() const { return static_cast<int>(Indices().size() / 3); }
+    int TriangleCount() const { return static_cast<int>(geometry.IndexCount() / 3); }
     const Bounds& GetBounds() const { return bounds; }
     const Geometry& GetGeometry() const { return geometry; }
     /// As `Geometry::LetVerticesGoOnceUploaded`; the bounds and the triangles stay.

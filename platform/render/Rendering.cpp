@@ -6,6 +6,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ViewPainter.h"
 #include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
@@ -54,9 +55,11 @@ DrawStats Rendering::DrawFrame() {
     ++drawnFrames;
     // A picture read again to be drawn leaves its pixels and the bundle's copy of them freed: as large as a page of
     // an atlas each, which would otherwise stay resident until the next trim. So do the meshes read again, and a
-    // static batch made again from them, in many smaller blocks.
+    // static batch made again from them, in many smaller blocks; and the compiler's working memory, when a variant of a
+    // shader was compiled, at the first drawing after a load or when it was drawn with again after a while.
     const bool picturesRead = GlTextures::TakeRereads();
-    if (const bool meshesRead = GlDevice::TakeRereads(); picturesRead || meshesRead)
+    const bool meshesRead = GlDevice::TakeRereads();
+    if (const bool compiled = GlProgram::TakeBuilds(); picturesRead || meshesRead || compiled)
         ReturnFreedMemory();
     return device ? device->stats : DrawStats();
 }

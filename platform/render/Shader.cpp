@@ -2,6 +2,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/render/RequireAsset.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/scene/AssetKind.h"
 
@@ -42,9 +43,19 @@ Vec4 ReadDefault(std::string_view text) {
     return vector;
 }
 
+// A shader of content lets its compiled variants go while nothing draws with them: on a software renderer they are
+// the game's own memory. The driver does not say how much a compiled program holds, so each counts as one byte.
+constexpr AssetKind shaderKind = [] {
+    AssetKind kind = assetKindOf<Shader>;
+    kind.letIdleCopyGo = [](Asset& asset) {
+        return GlProgram::LetIdleProgramsGo(static_cast<Shader&>(asset), GlDevice::IdleBefore());
+    };
+    return kind;
+}();
+
 }  // namespace
 
-DEFINE_ASSET_KIND(Shader)
+REGISTER(AssetKind, shaderKind)
 
 std::shared_ptr<Shader> Shader::Load(std::string_view, const Value& stored, AssetSource&) {
     return std::make_shared<Shader>(stored.AsText());

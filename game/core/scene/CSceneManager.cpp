@@ -21,6 +21,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Rendering.h"
+#include "platform/render/ShownNoMore.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -359,8 +360,12 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
 
     co_await EndOfFrame();
     UnloadAssets(nullptr);
+    // The last drawing showed the mode before, or the loading screen.
+    LastDrawingShownNoMore();
     lettingUndrawnGo.Stop();
     lettingUndrawnGo = Start(LetUndrawnPicturesGo());
+    lettingIdleGo.Stop();
+    lettingIdleGo = Start(LetIdleCopiesGo());
     OnLoadingDone.Invoke(set.gameMode, set.continent);
     co_await EndOfFrame();
     progress->OnLoadingDoneFired = true;
@@ -560,9 +565,13 @@ Routine CSceneManager::LetUndrawnPicturesGo() {
     ReturnFreedMemory();
     Log::Info("Pictures that nothing drew and meshes that nothing read since the load let their bytes go: {:.1f} MB",
               static_cast<double>(bytes) / (1 << 20));
-    // From then on, what nothing has drawn for a while leaves the GPU, which on a software renderer is the game's own
-    // memory: the other mode's meshes and static batches, the pages of pictures that only a closed menu shows. It is
-    // read from its bundle, or a batch made again from its members, and sent again when it is next drawn.
+}
+
+Routine CSceneManager::LetIdleCopiesGo() {
+    // What nothing has drawn for a while leaves the GPU, which on a software renderer is the game's own memory: the
+    // other mode's meshes, static batches and compiled shaders, the pages of pictures that only a closed menu shows.
+    // It is read from its bundle, a batch made again from its members, a shader compiled again, when next drawn. This
+    // starts with the load's end, not its first drawing, so that the mode before goes even while nothing is drawn.
     while (true) {
         co_await WaitRealSeconds(idleCopiesSeconds);
         if (!loading.IsDone() || !restarting.IsDone())

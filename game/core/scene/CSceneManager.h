@@ -134,6 +134,7 @@ private:
     Platform::Routine LoadBundles(std::vector<int> bundles, LoadingProgress progress);
     Platform::Routine UnloadAssetsRoutine(Platform::Action onComplete);
     Platform::Routine LetUndrawnPicturesGo();
+    Platform::Routine LetIdleCopiesGo();
     void SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen);
     /// Everything of the run goes (a load under way, the scenes, the player data), then `afterwards` runs.
     void LeaveRun(Platform::Routine afterwards);
@@ -157,6 +158,7 @@ private:
     Platform::RoutineHandle loading;
     Platform::RoutineHandle restarting;
     Platform::RoutineHandle lettingUndrawnGo;
+    Platform::RoutineHandle lettingIdleGo;
     /// After a load's end, and after its first drawing, before the pictures that nothing drew let their pixels go.
     static constexpr float undrawnPicturesSeconds = 5;
     /// How often what has not been drawn for a while is looked for.

@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlDevice.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/ShownNoMore.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Time.h"
@@ -14,6 +15,8 @@ namespace {
 
 GlDevice* current = nullptr;
 uint32_t lastSerial = 0;
+/// The last drawing as it was when it was said to be shown no more; any drawing since is shown.
+std::optional<GpuUse> shownNoMore;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -106,7 +109,7 @@ void GlDevice::Clear(std::optional<Color> color, bool depth, bool stencil) {
 }
 
 void GlDevice::Draw(const DrawCall& call) {
-    const size_t available = call.geometry.indices.size();
+    const size_t available = call.geometry.indexCount;
     size_t count = std::min(call.indexCount, available - std::min(call.firstIndex, available));
     if (firstTrianglesOnly > 0)
         count = std::min<size_t>(count, 3);
@@ -133,7 +136,7 @@ void GlDevice::DrawInstances(const DrawCall& call, std::span<const Mat4> transfo
     glVertexAttribPointer(GlProgram::tintLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4), nullptr);
     glVertexAttribDivisor(GlProgram::tintLocation, 1);
     const bool first = firstTrianglesOnly > 0;
-    const size_t indices = first ? std::min<size_t>(call.geometry.indices.size(), 3) : call.geometry.indices.size();
+    const size_t indices = first ? std::min<size_t>(call.geometry.indexCount, 3) : call.geometry.indexCount;
     const size_t instances = first ? 1 : transforms.size();
     glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
     Count(indices * instances);
@@ -190,6 +193,7 @@ void GlDevice::Bind(const Geometry& geometry) {
         // point, and says so each time it is sent to the GPU.
         Log::Error("A geometry draws nothing: {}", error.what());
         geometry.bytes.assign(geometry.vertexBytes, std::byte{0});
+        geometry.indices.resize(geometry.indexCount);
         geometry.hostVertices.Refilled();
     }
     if (geometry.hostVertices.IsGone())
@@ -197,20 +201,26 @@ void GlDevice::Bind(const Geometry& geometry) {
 
     const GLenum usage = existed ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     Fill(GL_ARRAY_BUFFER, geometry.vertexBuffer, std::span<const std::byte>(geometry.bytes), usage);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer, std::span(geometry.indices), usage);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer, std::span<const uint32_t>(geometry.indices), usage);
     for (GLuint location = 0; location < GlProgram::modelLocation; ++location)
         glDisableVertexAttribArray(location);
     for (const VertexField& field : geometry.layout)
         Describe(field, geometry.stride);
     geometry.uploaded = true;
-    geometry.hostVertices.Uploaded(geometry.bytes);
+    geometry.Uploaded();
 }
 
 GpuUse GlDevice::IdleBefore() {
     // Nor in the last drawn frame: a run without a window draws seldom, and what it drew last is what it still shows,
     // which would otherwise be read again at its next drawing.
     constexpr float idleSeconds = 10;
-    return {Time::RealNow() - idleSeconds, currentUse.frame};
+    const bool stillShown =
+        !shownNoMore || shownNoMore->frame != currentUse.frame || shownNoMore->seconds != currentUse.seconds;
+    return {Time::RealNow() - idleSeconds, currentUse.frame + (stillShown ? 0 : 1)};
+}
+
+void LastDrawingShownNoMore() {
+    shownNoMore = GlDevice::currentUse;
 }
 
 size_t GlDevice::LetIdleCopyGo(const Geometry& geometry, GpuUse before) {
@@ -221,7 +231,7 @@ size_t GlDevice::LetIdleCopyGo(const Geometry& geometry, GpuUse before) {
     geometry.vertexBuffer = GlObject(GlObject::Kind::Buffer);
     geometry.indexBuffer = GlObject(GlObject::Kind::Buffer);
     geometry.uploaded = false;
-    return geometry.vertexBytes + geometry.indices.size() * sizeof(uint32_t);
+    return geometry.vertexBytes + geometry.indexCount * sizeof(uint32_t);
 }
 
 void GlDevice::Count(size_t indices) {

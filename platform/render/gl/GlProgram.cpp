@@ -1,6 +1,8 @@
 #include "platform/render/gl/GlProgram.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/Shader.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlTextures.h"
 
 #include <GLES3/gl3.h>
@@ -99,6 +101,7 @@ bool GlProgram::Use(const DrawCall& call) {
         if (const std::string problem = program.Build(shader); !problem.empty())
             Log::Error("The shader '{}' does not compile: {}", shader.name, problem);
     if (program.linked) {
+        program.lastUse = GlDevice::currentUse;
         glUseProgram(program.object.Id());
         program.SetUniforms(sources, call.texture);
     }
@@ -107,6 +110,7 @@ bool GlProgram::Use(const DrawCall& call) {
 
 std::string GlProgram::Build(const Shader& shader) {
     linked = false;
+    built = true;
     const std::string body = fmt::format("{}#line 1\n{}", Defines(shader), shader.code);
     for (const auto& [stage, prelude] :
          {std::pair(GL_VERTEX_SHADER, vertexPrelude), std::pair(GL_FRAGMENT_SHADER, fragmentPrelude)}) {
@@ -124,6 +128,19 @@ std::string GlProgram::Build(const Shader& shader) {
     linked = true;
     ListUniforms();
     return "";
+}
+
+size_t GlProgram::LetIdleProgramsGo(const Shader& shader, GpuUse before) {
+    size_t count = 0;
+    for (const std::unique_ptr<GlProgram>& program : shader.programs)
+        if (program->linked && program->object.Exists() && program->lastUse.Before(before)) {
+            // As after a lost context: the next use finds no object, and builds the variant again.
+            program->object = GlObject(GlObject::Kind::Program);
+            program->uniforms.clear();
+            program->linked = false;
+            ++count;
+        }
+    return count;
 }
 
 GlProgram& GlProgram::Choose(const Shader& shader, int pass, const Sources& sources) {

@@ -1,6 +1,7 @@
 /// One compiled variant of a shader: a pass, with some of its keywords on.
 #pragma once
 
+#include "platform/render/GpuUse.h"
 #include "platform/render/Graphics.h"
 
 namespace Platform {
@@ -22,6 +23,12 @@ public:
     /// Returns the compiler's first complaint, or nothing.
     std::string Build(const Shader& shader);
 
+    /// Deletes the shader's compiled variants that nothing has drawn with since `before`; each is compiled again when
+    /// next drawn with. Returns how many went. A variant that did not compile stays, so that it is logged only once.
+    static size_t LetIdleProgramsGo(const Shader& shader, GpuUse before);
+    /// Whether a variant has been compiled since the last call. The compiler's working memory is freed by then.
+    static bool TakeBuilds() { return std::exchange(built, false); }
+
 private:
     struct Uniform {
         ShaderName name;
@@ -31,6 +38,8 @@ private:
 
     /// The places where a value or a keyword may be set, the strongest first.
     using Sources = std::array<const ShaderValues*, 4>;
+
+    static inline bool built = false;
 
     static GlProgram& Choose(const Shader& shader, int pass, const Sources& sources);
     std::string Defines(const Shader& shader) const;
@@ -42,6 +51,7 @@ private:
     GlObject object{GlObject::Kind::Program};
     std::vector<Uniform> uniforms;
     bool linked = false;
+    GpuUse lastUse;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ShownNoMore.h"
 #include "platform/scene/AssetKind.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
@@ -296,10 +297,10 @@ TEST_F(DrawingTest, ATextureThatNothingDrewLetsItsPixelsGoUntilItIsDrawn) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-/// A mesh of a bundle lets its vertices go once the GPU has them, and whenever nothing has used them since (a member
-/// of a static batch is drawn by the batch alone); it reads them there again when they are wanted, to be read or drawn,
-/// and keeps its revision, for they are the same. Before its bundle closes it keeps them for good; one whose bundle
-/// closed first draws nothing, and says so.
+/// A mesh of a bundle lets its vertices and triangles go once the GPU has them, and whenever nothing has used them since
+/// (a member of a static batch is drawn by the batch alone), but still knows how many triangles it has; it reads them
+/// there again when they are wanted, to be read or drawn, and keeps its revision, for they are the same. Before its
+/// bundle closes it keeps them for good; one whose bundle closed first draws nothing, and says so.
 TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     const AssetKind& kind = *Registry<AssetKind>::Find(Mesh::kind);
     CountingBundle bundle;
@@ -307,7 +308,7 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         square.vertices.push_back({.position = Vec3(corner * 2.f - 1.f, 0)});
     square.indices = {0, 1, 2, 0, 2, 3};
-    const size_t bytes = square.vertices.size() * sizeof(Vertex);
+    const size_t bytes = square.vertices.size() * sizeof(Vertex) + square.indices.size() * sizeof(uint32_t);
     bundle.stored["square"] = Mesh::Store(square);
     const auto drawn = [&](const Mesh& mesh, Color color) {
         return Painter(0, [&mesh, color] { Fill({{0, 0}, {32, 64}}, color, [](DrawCall&) {}, mesh.GetGeometry()); });
@@ -328,6 +329,8 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
         EXPECT_EQ(bundle.reads, 1) << "read again to be drawn";
         EXPECT_EQ(mesh->Vertices()[2].position, Vec3(1, 1, 0)) << "read again after the upload let them go";
         EXPECT_EQ(mesh->Vertices().size(), 4u);
+        const std::span<const uint32_t> triangles = mesh->Indices();
+        EXPECT_EQ(std::vector(triangles.begin(), triangles.end()), square.indices) << "the triangles came back too";
         EXPECT_EQ(bundle.reads, 2) << "and kept while they are read";
         EXPECT_EQ(kind.letUnusedBytesGo(*mesh), bytes) << "the GPU has them";
 
@@ -343,6 +346,13 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
     kind.readBackBeforeClosing(*closing);
     const std::shared_ptr<Mesh> orphan = Mesh::Load("square", bundle.stored.at("square"), bundle);
     EXPECT_EQ(kind.letUnusedBytesGo(*orphan), bytes);
+    MeshData beyond = square, fewer = square;
+    beyond.indices.back() = 4;
+    fewer.indices.resize(3);
+    for (const MeshData& other : {beyond, fewer}) {
+        bundle.stored["square"] = Mesh::Store(other);
+        EXPECT_THROW(orphan->Indices(), DataError) << "other triangles in the bundle";
+    }
     bundle.stored["square"] = Mesh::Store({{Vertex()}, {0, 0, 0}});
     EXPECT_THROW(orphan->Vertices(), DataError) << "other vertices in the bundle";
     bundle.stored.clear();
@@ -373,7 +383,8 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
 }
 
 /// What the GPU alone holds of a bundle's picture or mesh goes once nothing has drawn it for 10 s, nor in the last drawn
-/// frame, and is read from the bundle and sent again when it is next drawn. What cannot be read again keeps its copy.
+/// frame unless that frame is shown no more, and is read from the bundle and sent again when it is next drawn. What
+/// cannot be read again keeps its copy.
 TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain) {
     const AssetKind& textures = *Registry<AssetKind>::Find(Texture::kind);
     const AssetKind& meshes = *Registry<AssetKind>::Find(Mesh::kind);
@@ -421,9 +432,74 @@ TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain)
     EXPECT_EQ(bundle.reads, 2) << "the picture and the mesh read again to be drawn";
     clock.Advance(std::chrono::seconds(11));
     EXPECT_EQ(idleBytes(), 0u) << "what the last drawing showed still shows";
+    LastDrawingShownNoMore();
+    EXPECT_EQ(idleBytes(), 2u + meshBytes) << "another mode took the screen";
+    Shot();
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(idleBytes(), 0u) << "drawn again, and shown";
     painter.reset();
     Shot();
     EXPECT_EQ(idleBytes(), 2u + meshBytes);
+}
+
+/// A shader's compiled variant that nothing has drawn with for 10 s, nor in the last drawn frame, is deleted, and
+/// compiled again with its values' places when it is next drawn with. One that did not compile stays, logged once.
+TEST_F(DrawingTest, AVariantThatNothingDrewWithForAWhileGoesAndIsCompiledAgain) {
+    const AssetKind& shaders = *Registry<AssetKind>::Find(Shader::kind);
+    const auto shader = std::make_shared<Shader>(R"(
+        #pragma keywords R
+        uniform vec4 _Paint = #FF0000;
+        #ifdef VERTEX
+        void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+        #else
+        void main() {
+            fragColor = _Paint;
+        #ifdef R
+            fragColor.b = 1.0;
+        #endif
+        }
+        #endif)");
+    const auto broken = std::make_shared<Shader>("#ifdef FRAGMENT\nvoid main() { fragColor = nonsense; }\n#endif");
+    const Material material(shader), unbuilt(broken);
+    ShaderValues values;
+    values.SetColor("_Paint", green);
+    const auto draw = [&](bool r) {
+        values.SetKeyword("R", r);
+        return std::make_unique<Painter>(0, [&] {
+            for (const Material* painted : {&unbuilt, &material})
+                Graphics::Draw({.geometry = Graphics::FullscreenQuad(),
+                                .material = *painted,
+                                .transform = Compose(Vec3(screen.Center(), 0), noRotation, Vec3(screen.size / 2.f, 1)),
+                                .values = &values});
+        });
+    };
+    const auto idle = [&] { return shaders.letIdleCopyGo(*shader) + shaders.letIdleCopyGo(*broken); };
+    int errors = 0;
+    const Testing::LogCapture log;
+    const Log::Listener counter([&](Log::Severity, std::string_view) { ++errors; });
+
+    std::unique_ptr<Painter> painter = draw(true);
+    EXPECT_THAT(Shot().At({5, 5}), IsColor({0, 1, 1}));
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(idle(), 0u) << "what the last drawing showed still shows";
+    Shot();
+    painter.reset();
+    Shot();
+    clock.Advance(std::chrono::seconds(9));
+    EXPECT_EQ(idle(), 0u) << "drawn with 9 s ago";
+    clock.Advance(std::chrono::seconds(2));
+    EXPECT_EQ(idle(), 1u) << "the variant with R; the broken one stays";
+    EXPECT_EQ(idle(), 0u) << "nothing is left to go";
+
+    painter = draw(true);
+    EXPECT_THAT(Shot().At({5, 5}), IsColor({0, 1, 1})) << "compiled again, its values found";
+    painter = draw(false);
+    EXPECT_THAT(Shot().At({5, 5}), IsColor(green));
+    painter.reset();
+    Shot();
+    clock.Advance(std::chrono::seconds(11));
+    EXPECT_EQ(idle(), 2u) << "both variants";
+    EXPECT_EQ(errors, 1) << "the broken one was not built again";
 }
 
 TEST_F(DrawingTest, AValueComesFromTheMaterialThenTheGlobalsThenTheShader) {
