@@ -266,8 +266,10 @@ private:
         tutorials.TutorialStateGlobal = ETutorialState::Done;
         tutorials.TutorialStateStateVehicle = preset.vehicleUpgradeTutorial;
         tutorials.TutorialStateCityBuilding = CityBuildingTutorial(preset);
-        tutorials.TutorialStateTransportPass = level > CConfigStaticTransportPass::UnlockLevelTransportPass
-                                                   ? ETutorialStateTransportPass::Done
+        const bool passTutorialPast = level > CConfigStaticTransportPass::UnlockLevelTransportPass ||
+                                      (level == CConfigStaticTransportPass::UnlockLevelTransportPass &&
+                                       preset.passTutorialPlayed);
+        tutorials.TutorialStateTransportPass = passTutorialPast ? ETutorialStateTransportPass::Done
                                                    : ETutorialStateTransportPass::None;
         tutorials.TutorialStateLeagues = level > CConfigStaticLeagues::UnlockLevel && !preset.leaguesTutorialOpen
                                              ? ETutorialStateLeagues::Done
@@ -935,7 +937,7 @@ private:
     int level;
     int storyLevel;
     /// Held story contracts that the story leaves part of the way through, however early they open.
-    std::array<SStoryUnderWay, 2> underWay;
+    std::array<SStoryUnderWay, 3> underWay;
     int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;

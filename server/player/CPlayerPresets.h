@@ -132,12 +132,15 @@ struct SPlayerPreset {
     /// The highest region that the level opens has not been shown yet, as after a level claimed in the city that
     /// opened it: the game starts on its map and reveals it there.
     bool regionUnseen = false;
+    /// The transport pass's tutorial played at the level that opens the pass, as by a player who has gone on from it;
+    /// the other presets at that level have it still to come.
+    bool passTutorialPlayed = false;
     /// League coins to spend in the league shop.
     int leagueCoins = 0;
     ELeaguePreset league = ELeaguePreset::None;
     /// Held story contracts part of the way through, their earlier tasks' rewards paid, however early they open. What
     /// waits for one of them is not finished either.
-    std::array<SStoryUnderWay, 2> underWay{};
+    std::array<SStoryUnderWay, 3> underWay{};
     /// Only the fleet that the game gave (the starting vehicles, the first crate's and the story's), as a player who
     /// has opened no crate yet; below the fifth level every preset has only that.
     bool fleetAsGiven = false;
@@ -425,6 +428,18 @@ public:
          .level = 7,
          .goal = EStoryProgressionTaskId::Region1_1,
          .underWay = {{{EStoryContract::Region1_LieselOrcinusOrca, 1}}},
+         .fleetAsGiven = true},
+        // The same player where the seventh level's story ends: the orca and the radio telescope finished, the eighth
+        // level claimed with the transport pass's tutorial played, the Atomium at its fasteners, Liesel's third water
+        // contract and clean electricity on offer and not begun, Zizud's tunnel as the eighth level opens it, and the
+        // same fleet.
+        {.name = "play-level8",
+         .level = 8,
+         .goal = EStoryProgressionTaskId::Region1_1,
+         .passTutorialPlayed = true,
+         .underWay = {{{EStoryContract::Region1_Atomium, 2},
+                       {EStoryContract::Region1_WaterPollution3, 1},
+                       {EStoryContract::Region1_CleanElectricity, 1}}},
          .fleetAsGiven = true},
     };
 
