@@ -11,6 +11,7 @@
 #include "game/core/resources/CResourceIds.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Math.h"
 #include "serverdata/config/ids/City.h"
@@ -248,7 +249,7 @@ protected:
     ~IBuildingDetailWorkshopTab() = default;
 };
 
-class CMenuBuildingDetail final : public CMenuQuentaBase {
+class CMenuBuildingDetail final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// The services that the tabs read through the window. Without the arrows the highlights only select and pulse;
     /// without the evolution no merge runs.

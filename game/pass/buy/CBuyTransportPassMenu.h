@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/pass/model/ITransportPassRewardsAdapter.h"
 #include "serverdata/config/ids/City.h"
 #include "serverdata/config/ids/Products.h"
@@ -89,7 +90,7 @@ private:
     ServerData::ECityBuildingId buildingId = ServerData::ECityBuildingId::None;
 };
 
-class CBuyTransportPassMenu : public CMenuQuentaBase {
+class CBuyTransportPassMenu : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataTransportPassManager& pass, CPlayerDataCurrencyManager& currencyManager,
                    const ServerData::CInAppPricer& pricer, CBaseGame& baseGame,

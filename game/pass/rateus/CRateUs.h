@@ -6,6 +6,7 @@
 
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
@@ -75,7 +76,7 @@ private:
     ServerData::EStoryContract storyContractTrigger = ServerData::EStoryContract::None;
 };
 
-class CRateUsMenu final : public CMenuQuentaBase {
+class CRateUsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CGameModeManager& modes, CRateUsTrigger& trigger, CAnimaRenderer* renderer);
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;

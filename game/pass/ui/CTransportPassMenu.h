@@ -7,6 +7,7 @@
 #include "engine/base/CListening.h"
 #include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/ui/CMenuOpeners.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/events/model/CPlayerDataChallenges.h"
 #include "game/pass/ui/CTransportPassMenuChallenges.h"
 #include "game/pass/ui/CTransportPassRewards.h"
@@ -159,7 +160,7 @@ private:
     OrvelEngine::CListening listening;
 };
 
-class CTransportPassMenu final : public CTabMenuBase, public IPassMenuHost {
+class CTransportPassMenu final : public CTabMenuBase, public IPassMenuHost, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr std::string_view LastBuyPopUpKey = "TransportPass_LastBuyPopUp";
     /// A day's refresh this close to the season's end covers the track.

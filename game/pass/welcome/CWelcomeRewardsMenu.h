@@ -7,6 +7,7 @@
 #include "engine/base/CListening.h"
 #include "engine/core/bundles/CAssetBundleBase.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/pass/model/CPlayerDataDailyRewards.h"
 #include "platform/base/Math.h"
 #include "platform/motion/Tween.h"
@@ -166,7 +167,7 @@ private:
     Platform::Sequence fadeInSequence;
 };
 
-class CWelcomeRewardsMenu final : public CMenuQuentaBase {
+class CWelcomeRewardsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     struct CMenuItem {
         ServerData::ERewardId Id{};

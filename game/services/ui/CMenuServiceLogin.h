@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/menus/CSettingsMenu.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Regions.h"
@@ -55,7 +56,7 @@ private:
     CAccountMigration* accountMigration = nullptr;
 };
 
-class CMenuServiceLogin final : public CMenuQuentaBase {
+class CMenuServiceLogin final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataProgressManager& progress, CPlayerDataProfileManager& profile,
                    CAccountMigration& migration, CServerHits& hits);

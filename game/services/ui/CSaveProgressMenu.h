@@ -6,6 +6,7 @@
 #include "game/contracts/model/CPlayerDataContracts.h"
 #include "game/core/ui/CMenuOpeners.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Container.h"
 #include "serverdata/config/ids/Currencies.h"
@@ -91,7 +92,7 @@ private:
     OrvelEngine::CListening language;
 };
 
-class CSaveProgressMenu final : public CMenuQuentaBase {
+class CSaveProgressMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataProfileManager& profile, CPlayerDataProgressManager& progress, CMenuManagerGlobal& menus,
                    CPlayerDataCurrencyManager& currencies, CSaveProgressTrigger& trigger, CAccountMigration& migration);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "platform/base/Callback.h"
 #include "serverdata/config/ids/Services.h"
 
@@ -65,7 +66,7 @@ private:
     SProfileInfo currentData;
 };
 
-class CUiMenuProfileConflict final : public CMenuQuentaBase {
+class CUiMenuProfileConflict final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CBaseGame* baseGame) { game = baseGame; }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/core/ui/IGameScenes.h"
 #include "game/shop/model/CDynamicOfferPurchase.h"
 #include "game/shop/ui/CDynamicOfferLooks.h"
@@ -94,7 +95,9 @@ private:
     bool hasCrate = false;
 };
 
-class CDynamicPopUpOfferMenu final : public CMenuQuentaBase, public IEscapeHandler {
+class CDynamicPopUpOfferMenu final : public CMenuQuentaBase,
+                                     public IEscapeHandler,
+                                     public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr float flyOutSeconds = 0.25f;
     static constexpr float crateDelaySeconds = 1.5f;

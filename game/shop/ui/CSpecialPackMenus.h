@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuOpeners.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/shop/ui/CDynamicOfferLooks.h"
 #include "game/shop/ui/CSpecialPackBase.h"
 #include "serverdata/config/ids/Products.h"
@@ -15,7 +16,7 @@ class UiParticles;
 
 namespace Brinmoor {
 
-class CStarterPack final : public CSpecialPackBase {
+class CStarterPack final : public CSpecialPackBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     int GetMenuId() const override { return int(EGlobalMenuId::StarterPack); }
     void OnClose() override;
@@ -29,7 +30,7 @@ private:
     COMPONENT(CStarterPack, CSpecialPackBase, particles)
 };
 
-class CSpecialDispatchersPack final : public CSpecialPackBase {
+class CSpecialDispatchersPack final : public CSpecialPackBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     int GetMenuId() const override { return int(EGlobalMenuId::SpecialDispatchersPack); }
 

@@ -10,6 +10,7 @@
 #include "game/city/ui/buildings/CBuildingsMenuItem.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "platform/motion/Tween.h"
 
@@ -192,7 +193,7 @@ private:
     CMainMenu* mainMenu = nullptr;
 };
 
-class CBuildingsMenu final : public CTabMenuBase {
+class CBuildingsMenu final : public CTabMenuBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataCurrencyManager& currencies, CBuildingBuilder& builder, CPlayerDataCityManager& city,
                    CPlayerDataRefreshUserManager& refresh, CGameModeManager& modes,

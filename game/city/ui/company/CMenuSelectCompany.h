@@ -6,6 +6,7 @@
 #include "engine/core/IMenuPart.h"
 #include "game/core/ui/CMenuManagerCity.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/scene/Container.h"
 #include "serverdata/config/game/CConfigStaticHeadquarters.h"
@@ -205,7 +206,7 @@ private:
     CIconComparer comparer;
 };
 
-class CMenuSelectCompany final : public CMenuQuentaBase {
+class CMenuSelectCompany final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataProfileManager& profile, CMenuManagerCity& cityMenus, Platform::Container& diContainer) {
         profileManager = &profile;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/events/model/CLiveEventLeaderboardRewards.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
 #include "platform/motion/Tween.h"
@@ -162,7 +163,7 @@ class CLiveEventLeaderboardRewardsPool final : public CLiveEventLeaderboardRewar
     COMPONENT(CLiveEventLeaderboardRewardsPool, CLiveEventLeaderboardRewardsRows)
 };
 
-class CLiveEventLeaderboardRewardsMenu final : public CMenuQuentaBase {
+class CLiveEventLeaderboardRewardsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr float scrollSeconds = 0.3f;
 

@@ -7,6 +7,7 @@
 #include "engine/base/CListening.h"
 #include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/base/EGameMode.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/pass/ui/CTransportPassRewards.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 
@@ -87,7 +88,7 @@ private:
     COMPONENT(CLiveEventRewardsContent, CTransportPassRewardsContent)
 };
 
-class CMenuLiveEvent final : public CTabMenuBase, public IPassMenuHost {
+class CMenuLiveEvent final : public CTabMenuBase, public IPassMenuHost, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr std::string_view LastBuyPopUpKey = "EventPass_LastBuyPopUp";
     static constexpr int RewardsTab = 0;

@@ -7,6 +7,7 @@
 #include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/base/EGameMode.h"
 #include "game/core/model/CGoToData.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "serverdata/config/ids/Leagues.h"
 #include "serverdata/config/ids/Materials.h"
@@ -50,7 +51,7 @@ private:
     COMPONENT(CLeagueMenuContentBase, CTabContent)
 };
 
-class CLeagueMenu final : public CTabMenuBase {
+class CLeagueMenu final : public CTabMenuBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataLeagueManager& league, CPlayerDataDispatchersManager& dispatchers,
                    CCurrenciesSidebar* sidebar, CPlayerDataCurrencyManager& currencies, CMainMenu* hud,

@@ -6,6 +6,7 @@
 
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/events/ui/league/CLeagueRankingContent.h"
 #include "platform/motion/Tween.h"
 #include "serverdata/config/ids/Leagues.h"
@@ -41,7 +42,7 @@ class CUiCountdown;
 /// The text key of the league-changed dialog for a season that moved the player from `oldLeague` to `newLeague`.
 std::string_view LeagueChangedTextKey(ServerData::ELeague oldLeague, ServerData::ELeague newLeague);
 
-class CLeagueExpiredDialog final : public CMenuQuentaBase {
+class CLeagueExpiredDialog final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataLeagueManager& league) { leagueManager = &league; }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;
@@ -69,7 +70,7 @@ private:
     bool requestInProgress = false;
 };
 
-class CLeagueResultsMenu final : public CMenuQuentaBase {
+class CLeagueResultsMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     static constexpr float scrollSeconds = 1;
 
@@ -122,7 +123,7 @@ private:
     Platform::Tween scrollTween;
 };
 
-class CLeagueChangedDialog final : public CMenuQuentaBase {
+class CLeagueChangedDialog final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CPlayerDataLeagueManager& league) { leagueManager = &league; }
     OrvelEngine::CMenuBase& Init(OrvelEngine::CMenuManagerBase& owner) override;

@@ -5,6 +5,7 @@
 
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
 #include "platform/base/Math.h"
 #include "serverdata/config/ids/WeekendEvents.h"
@@ -47,7 +48,7 @@ std::string WeekendBonusDescriptionArgument(ServerData::EWeekendEventBonus bonus
 /// time to the end.
 std::string WeekendCountdownText(int64_t untilStart, int64_t secondsLeft);
 
-class CWeekendMiniEventMenu final : public CMenuQuentaBase {
+class CWeekendMiniEventMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     struct CWeekendEventBonusData : CUiPoolData {
         ServerData::EWeekendEventBonus Id = ServerData::EWeekendEventBonus::None;

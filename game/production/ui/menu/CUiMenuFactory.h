@@ -8,6 +8,7 @@
 #include "engine/ui/CWhenMenuOpened.h"
 #include "game/core/model/CGoToData.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/production/model/CPlayerDataFactoriesManager.h"
 #include "game/production/ui/menu/tickets/IFactoryMenuHost.h"
 #include "platform/scene/Component.h"
@@ -48,7 +49,7 @@ class CUiMenuFactorySwipeController;
 class CUiMenuFactoryTicketsQueue;
 class IFactoryMenuItem;
 
-class CUiMenuFactory final : public CMenuQuentaBase, public IFactoryMenuHost {
+class CUiMenuFactory final : public CMenuQuentaBase, public IFactoryMenuHost, public CMenuUnderlay::IUnderlayMenu {
 public:
     using EPointAtButtons = CGoToBuilding::CGoToFactory::EPointAtButtons;
 

@@ -10,6 +10,7 @@
 #include "game/core/base/EGameMode.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/core/ui/CMenuOpeners.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/ui/tabs/CTabMenuBase.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
 #include "platform/base/Callback.h"
@@ -93,7 +94,7 @@ private:
     ServerData::EVehicleId recentlyOpenedVehicle = ServerData::EVehicleId::None;
 };
 
-class CVehiclesMenu final : public CTabMenuBase, public IVehicleAddObserver {
+class CVehiclesMenu final : public CTabMenuBase, public IVehicleAddObserver, public CMenuUnderlay::IUnderlayMenu {
 public:
     /// The tabs of a player whose highest open region is `highest`: every open region and the next, at most nine.
     static int TabCountFor(ServerData::ERegion highest);

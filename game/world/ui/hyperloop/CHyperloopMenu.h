@@ -8,6 +8,7 @@
 #include "engine/core/IMenuPart.h"
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
+#include "game/core/ui/CMenuUnderlay.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "game/world/scene/hyperloop/CHyperloopController.h"
 #include "platform/motion/Tween.h"
@@ -156,7 +157,7 @@ private:
     bool showing = false;
 };
 
-class CHyperloopMenu final : public CMenuQuentaBase {
+class CHyperloopMenu final : public CMenuQuentaBase, public CMenuUnderlay::IUnderlayMenu {
 public:
     void Construct(CHyperloopController& controller, CPlayerDataHyperloopManager& hyperloop,
                    CPlayerDataMaterialsManager& materials, CPlayerDataCurrencyManager& currencies,
