@@ -46,6 +46,14 @@ DEFINE_COMPONENT(CTransportPassMenu)
 
 namespace {
 
+/// The open menu goes to the tab; one still opening shows it first.
+void ShowTab(CTransportPassMenu& menu, int tab) {
+    if (menu.MenuState() == OrvelEngine::EMenuState::Opened)
+        menu.SwitchTab(tab);
+    else
+        menu.OverrideTabIndexOnMenuOpen(tab);
+}
+
 void OpenTransportPass(CMenuManagerCity& menus, bool goToChallenges, bool goToRewards) {
     menus.OpenMenu<CTransportPassMenu>(
         int(ECityMenuId::TransportPass), Unowned([goToChallenges, goToRewards](CTransportPassMenu* menu) {
@@ -54,43 +62,31 @@ void OpenTransportPass(CMenuManagerCity& menus, bool goToChallenges, bool goToRe
             const bool challengesBuilt = menu->Tabs().size() > CTransportPassMenu::ChallengesTab;
             if (goToChallenges && challengesBuilt) {
                 menu->ForcePopUpPremium(false);
-                if (menu->MenuState() == OrvelEngine::EMenuState::Opened)
-                    menu->SwitchTab(CTransportPassMenu::ChallengesTab);
-                else
-                    menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::ChallengesTab);
+                ShowTab(*menu, CTransportPassMenu::ChallengesTab);
             } else if (goToRewards || goToChallenges) {
-                if (menu->MenuState() == OrvelEngine::EMenuState::Opened)
-                    menu->SwitchTab(CTransportPassMenu::RewardsTab);
-                else
-                    menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::RewardsTab);
+                ShowTab(*menu, CTransportPassMenu::RewardsTab);
             }
         }));
 }
 
+/// Opens the pass on its rewards, with no premium pop-up over them, and goes on there with `then`.
+void OpenTransportPassOnRewards(CMenuManagerCity& menus, void (CTransportPassMenu::*then)()) {
+    menus.OpenMenu<CTransportPassMenu>(
+        int(ECityMenuId::TransportPass), Unowned([then](CTransportPassMenu* menu) {
+            if (!menu)
+                return;
+            menu->ForcePopUpPremium(false);
+            ShowTab(*menu, CTransportPassMenu::RewardsTab);
+            (menu->*then)();
+        }));
+}
+
 void OpenTransportPassOnFirstAd(CMenuManagerCity& menus) {
-    menus.OpenMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass), Unowned([](CTransportPassMenu* menu) {
-                                           if (!menu)
-                                               return;
-                                           menu->ForcePopUpPremium(false);
-                                           if (menu->MenuState() == OrvelEngine::EMenuState::Opened)
-                                               menu->SwitchTab(CTransportPassMenu::RewardsTab);
-                                           else
-                                               menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::RewardsTab);
-                                           menu->GoToFirstAd();
-                                       }));
+    OpenTransportPassOnRewards(menus, &CTransportPassMenu::GoToFirstAd);
 }
 
 void OpenTransportPassOnLastFreeReward(CMenuManagerCity& menus) {
-    menus.OpenMenu<CTransportPassMenu>(int(ECityMenuId::TransportPass), Unowned([](CTransportPassMenu* menu) {
-                                           if (!menu)
-                                               return;
-                                           menu->ForcePopUpPremium(false);
-                                           if (menu->MenuState() == OrvelEngine::EMenuState::Opened)
-                                               menu->SwitchTab(CTransportPassMenu::RewardsTab);
-                                           else
-                                               menu->OverrideTabIndexOnMenuOpen(CTransportPassMenu::RewardsTab);
-                                           menu->ShowLastFreeReward();
-                                       }));
+    OpenTransportPassOnRewards(menus, &CTransportPassMenu::ShowLastFreeReward);
 }
 
 }  // namespace

@@ -491,6 +491,17 @@ std::string LevelText(const CBuildingItemData& data) {
 
 }  // namespace
 
+void CBuildingsMenuItem::SetStashQuantity() {
+    quantityLeft->SetText(OwnedText(data));
+    Show(*lockCG, false);
+    Show(*maxedOutCG, false);
+    if (newAtLevelCG)
+        Show(*newAtLevelCG, false);
+    Show(*buttonCG, true);
+    button->SetInteractable(true);
+    locked = maxedOut = false;
+}
+
 void CBuildingsMenuItemStash::OnButtonBuy() {
     PlaceFromStash(ParentMenu(), data);
 }
@@ -501,14 +512,7 @@ void CBuildingsMenuItemStash::SetRows() {
 }
 
 void CBuildingsMenuItemStash::SetQuantity() {
-    quantityLeft->SetText(OwnedText(data));
-    Show(*lockCG, false);
-    Show(*maxedOutCG, false);
-    if (newAtLevelCG)
-        Show(*newAtLevelCG, false);
-    Show(*buttonCG, true);
-    button->SetInteractable(true);
-    locked = maxedOut = false;
+    SetStashQuantity();
 }
 
 void CBuildingsMenuItemSupportStash::OnButtonBuy() {
@@ -521,14 +525,7 @@ void CBuildingsMenuItemSupportStash::SetRows() {
 }
 
 void CBuildingsMenuItemSupportStash::SetQuantity() {
-    quantityLeft->SetText(OwnedText(data));
-    Show(*lockCG, false);
-    Show(*maxedOutCG, false);
-    if (newAtLevelCG)
-        Show(*newAtLevelCG, false);
-    Show(*buttonCG, true);
-    button->SetInteractable(true);
-    locked = maxedOut = false;
+    SetStashQuantity();
 }
 
 // --- the offer cards

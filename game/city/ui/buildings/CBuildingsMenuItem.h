@@ -108,6 +108,8 @@ protected:
     /// The figures of this kind of card, after the rows were reset.
     virtual void SetRows();
     virtual void SetQuantity();
+    /// A stash's card: how many are owned, and the button that places one, with neither padlock nor sticker.
+    void SetStashQuantity();
     /// The stash's cards have neither lock nor price.
     virtual bool HasLockAndPrice() const { return true; }
     virtual void SetLocked();
