@@ -54,6 +54,8 @@ public:
     static constexpr int ExtraTierUnlockHardCurrencyCost = 240;
     /// The tokens that come with the premium pass.
     static constexpr int PremiumExtraTokens = 2000;
+    /// The premium pass offers itself again by itself only after more than this many seconds.
+    static constexpr int64_t EventPassPopUpInterval = 172800;
 
     /// In seconds.
     static constexpr int64_t CooldownOfEventChallengeDiscard = 7200;

@@ -33,7 +33,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMaterials.h"
-#include "serverdata/config/events/CConfigStaticTransportPass.h"
+#include "serverdata/config/events/CConfigStaticLiveEvents.h"
 #include "serverdata/protocol/ITimeProvider.h"
 
 #include <fmt/format.h>
@@ -92,7 +92,7 @@ int LiveEventOpeningTab(bool challengesToClaim, bool passRewardsReady, bool open
 bool LiveEventPremiumPopUpDue(bool premiumBought, bool openedLocked, int64_t lastPopUp, int64_t now) {
     if (openedLocked || premiumBought)
         return false;
-    return lastPopUp < 0 || now - lastPopUp > CConfigStaticTransportPass::TransportPassPopUpInterval;
+    return lastPopUp < 0 || now - lastPopUp > CConfigStaticLiveEvents::EventPassPopUpInterval;
 }
 
 std::string LiveEventMenuCountdownText(int64_t now, int64_t unlockTime, int64_t lockTime) {
