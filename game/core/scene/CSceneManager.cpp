@@ -362,6 +362,9 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     UnloadAssets(nullptr);
     // The last drawing showed the mode before, or the loading screen.
     LastDrawingShownNoMore();
+    // Loads that come within a few seconds of each other (a crate's wheel and back, then the city) would each start
+    // the wait below again, so that nothing idle went between them: what is idle goes at each load's end as well.
+    LetIdleCopiesGoNow();
     lettingUndrawnGo.Stop();
     lettingUndrawnGo = Start(LetUndrawnPicturesGo());
     lettingIdleGo.Stop();
@@ -576,9 +579,13 @@ Routine CSceneManager::LetIdleCopiesGo() {
         co_await WaitRealSeconds(idleCopiesSeconds);
         if (!loading.IsDone() || !restarting.IsDone())
             co_return;
-        if (Assets::Current().LetIdleCopiesGo() + LetIdleBatchCopiesGo() > 0)
-            ReturnFreedMemory();
+        LetIdleCopiesGoNow();
     }
+}
+
+void CSceneManager::LetIdleCopiesGoNow() {
+    if (Assets::Current().LetIdleCopiesGo() + LetIdleBatchCopiesGo() > 0)
+        ReturnFreedMemory();
 }
 
 void CSceneManager::ResetObject() {
