@@ -4,12 +4,15 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ShownNoMore.h"
 #include "platform/render/ViewPainter.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
+
+#include <utility>
 
 namespace Platform {
 
@@ -27,6 +30,16 @@ Quality Quality::Level(int level) {
 
 Rendering& Rendering::Current() {
     return Stage::Current().Get<Rendering>();
+}
+
+namespace {
+
+void (*atTheDrawingsEnd)() = nullptr;
+
+}  // namespace
+
+void AtTheNextDrawingsEnd(void (*action)()) {
+    atTheDrawingsEnd = action;
 }
 
 Rendering::Rendering() : painter(std::make_unique<ViewPainter>()) {}
@@ -53,6 +66,8 @@ DrawStats Rendering::DrawFrame() {
         painter->PaintOverlay(drawables);
     Stage::Current().Get<RenderTexturePool>().Age();
     ++drawnFrames;
+    if (void (*const action)() = std::exchange(atTheDrawingsEnd, nullptr))
+        action();
     // A picture read again to be drawn leaves its pixels and the bundle's copy of them freed: as large as a page of
     // an atlas each, which would otherwise stay resident until the next trim. So do the meshes read again, and a
     // static batch made again from them, in many smaller blocks; and the compiler's working memory, when a variant of a

@@ -363,8 +363,9 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     // The last drawing showed the mode before, or the loading screen.
     LastDrawingShownNoMore();
     // Loads that come within a few seconds of each other (a crate's wheel and back, then the city) would each start
-    // the wait below again, so that nothing idle went between them: what is idle goes at each load's end as well.
-    LetIdleCopiesGoNow();
+    // the wait below again, so that nothing idle went between them: what is idle also goes once the new mode has
+    // drawn, and not before, so that what it shows again is drawn rather than read again.
+    AtTheNextDrawingsEnd(&LetIdleCopiesGoNow);
     lettingUndrawnGo.Stop();
     lettingUndrawnGo = Start(LetUndrawnPicturesGo());
     lettingIdleGo.Stop();
