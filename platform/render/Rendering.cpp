@@ -42,7 +42,9 @@ void AtTheNextDrawingsEnd(void (*action)()) {
     atTheDrawingsEnd = action;
 }
 
-Rendering::Rendering() : painter(std::make_unique<ViewPainter>()) {}
+Rendering::Rendering() : painter(std::make_unique<ViewPainter>()) {
+    atTheDrawingsEnd = nullptr;  // what the stage before asked for is not this one's
+}
 
 Rendering::~Rendering() = default;
 
