@@ -4,12 +4,15 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ShownNoMore.h"
 #include "platform/render/ViewPainter.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Time.h"
+
+#include <utility>
 
 namespace Platform {
 
@@ -29,7 +32,19 @@ Rendering& Rendering::Current() {
     return Stage::Current().Get<Rendering>();
 }
 
-Rendering::Rendering() : painter(std::make_unique<ViewPainter>()) {}
+namespace {
+
+void (*atTheDrawingsEnd)() = nullptr;
+
+}  // namespace
+
+void AtTheNextDrawingsEnd(void (*action)()) {
+    atTheDrawingsEnd = action;
+}
+
+Rendering::Rendering() : painter(std::make_unique<ViewPainter>()) {
+    atTheDrawingsEnd = nullptr;  // what the stage before asked for is not this one's
+}
 
 Rendering::~Rendering() = default;
 
@@ -53,6 +68,8 @@ DrawStats Rendering::DrawFrame() {
         painter->PaintOverlay(drawables);
     Stage::Current().Get<RenderTexturePool>().Age();
     ++drawnFrames;
+    if (void (*const action)() = std::exchange(atTheDrawingsEnd, nullptr))
+        action();
     // A picture read again to be drawn leaves its pixels and the bundle's copy of them freed: as large as a page of
     // an atlas each, which would otherwise stay resident until the next trim. So do the meshes read again, and a
     // static batch made again from them, in many smaller blocks; and the compiler's working memory, when a variant of a

@@ -362,6 +362,10 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     UnloadAssets(nullptr);
     // The last drawing showed the mode before, or the loading screen.
     LastDrawingShownNoMore();
+    // Loads that come within a few seconds of each other (a crate's wheel and back, then the city) would each start
+    // the wait below again, so that nothing idle went between them: what is idle also goes once the new mode has
+    // drawn, and not before, so that what it shows again is drawn rather than read again.
+    AtTheNextDrawingsEnd(&LetIdleCopiesGoNow);
     lettingUndrawnGo.Stop();
     lettingUndrawnGo = Start(LetUndrawnPicturesGo());
     lettingIdleGo.Stop();
@@ -576,9 +580,13 @@ Routine CSceneManager::LetIdleCopiesGo() {
         co_await WaitRealSeconds(idleCopiesSeconds);
         if (!loading.IsDone() || !restarting.IsDone())
             co_return;
-        if (Assets::Current().LetIdleCopiesGo() + LetIdleBatchCopiesGo() > 0)
-            ReturnFreedMemory();
+        LetIdleCopiesGoNow();
     }
+}
+
+void CSceneManager::LetIdleCopiesGoNow() {
+    if (Assets::Current().LetIdleCopiesGo() + LetIdleBatchCopiesGo() > 0)
+        ReturnFreedMemory();
 }
 
 void CSceneManager::ResetObject() {

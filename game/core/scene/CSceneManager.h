@@ -135,6 +135,8 @@ private:
     Platform::Routine UnloadAssetsRoutine(Platform::Action onComplete);
     Platform::Routine LetUndrawnPicturesGo();
     Platform::Routine LetIdleCopiesGo();
+    /// Lets go at once what has not been drawn for a while (`Assets::LetIdleCopiesGo`, the static batches).
+    static void LetIdleCopiesGoNow();
     void SoftRestart(bool showInactivityDialog, bool breakOnConnectionScreen);
     /// Everything of the run goes (a load under way, the scenes, the player data), then `afterwards` runs.
     void LeaveRun(Platform::Routine afterwards);

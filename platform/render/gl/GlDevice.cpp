@@ -17,6 +17,10 @@ GlDevice* current = nullptr;
 uint32_t lastSerial = 0;
 /// The last drawing as it was when it was said to be shown no more; any drawing since is shown.
 std::optional<GpuUse> shownNoMore;
+/// The last time another mode took the screen, and the first frame drawn after it.
+std::optional<GpuUse> lastModeChange;
+/// What was last drawn before the mode change before the last one, by which the mode two back was left.
+std::optional<GpuUse> leftBehind;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -81,6 +85,9 @@ GlDevice* GlDevice::Current() {
 
 GlDevice::GlDevice() : serial(++lastSerial) {
     current = this;
+    // A new context starts a new run, on a clock of its own.
+    lastModeChange.reset();
+    leftBehind.reset();
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     glVertexAttrib4f(static_cast<GLuint>(Attribute::Color), 1, 1, 1, 1);
@@ -216,11 +223,16 @@ GpuUse GlDevice::IdleBefore() {
     constexpr float idleSeconds = 10;
     const bool stillShown =
         !shownNoMore || shownNoMore->frame != currentUse.frame || shownNoMore->seconds != currentUse.seconds;
-    return {Time::RealNow() - idleSeconds, currentUse.frame + (stillShown ? 0 : 1)};
+    const GpuUse byTheClock{Time::RealNow() - idleSeconds, currentUse.frame + (stillShown ? 0 : 1)};
+    // The mode that was left two mode changes ago is not coming back at once: what nothing has drawn since is idle,
+    // however recent. The mode just left keeps its copies for the usual while, for a quick return to it.
+    return leftBehind && leftBehind->seconds > byTheClock.seconds ? *leftBehind : byTheClock;
 }
 
 void LastDrawingShownNoMore() {
     shownNoMore = GlDevice::currentUse;
+    leftBehind = lastModeChange;
+    lastModeChange = GpuUse{Time::RealNow(), GlDevice::currentUse.frame + 1};
 }
 
 size_t GlDevice::LetIdleCopyGo(const Geometry& geometry, GpuUse before) {

@@ -45,7 +45,7 @@ public:
     /// What a drawing stamps on the textures and geometries that it sends: set at the start of each drawn frame.
     static inline GpuUse currentUse;
     /// What was last drawn before this is idle: more than 10 s ago, and before the last drawn frame unless that frame is
-    /// shown no more (`LastDrawingShownNoMore`).
+    /// shown no more (`LastDrawingShownNoMore`); or before the mode change before the last one.
     static GpuUse IdleBefore();
     /// For a geometry whose vertices can be read again that has not been drawn since `before`: its GPU copy goes, to be
     /// sent again when it is next drawn. Returns the bytes that the GPU let go.

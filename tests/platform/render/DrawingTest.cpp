@@ -384,7 +384,7 @@ TEST_F(DrawingTest, AMeshOfABundleReadsItsVerticesAgainWhenTheyAreWanted) {
 
 /// What the GPU alone holds of a bundle's picture or mesh goes once nothing has drawn it for 10 s, nor in the last drawn
 /// frame unless that frame is shown no more, and is read from the bundle and sent again when it is next drawn. What
-/// cannot be read again keeps its copy.
+/// cannot be read again keeps its copy. What the mode left two mode changes ago drew goes at once.
 TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain) {
     const AssetKind& textures = *Registry<AssetKind>::Find(Texture::kind);
     const AssetKind& meshes = *Registry<AssetKind>::Find(Mesh::kind);
@@ -440,6 +440,17 @@ TEST_F(DrawingTest, WhatNothingDrewForAWhileLetsItsGpuCopyGoUntilItIsDrawnAgain)
     painter.reset();
     Shot();
     EXPECT_EQ(idleBytes(), 2u + meshBytes);
+
+    painter = draw();
+    Shot();
+    clock.Advance(std::chrono::seconds(1));
+    painter.reset();
+    LastDrawingShownNoMore();
+    clock.Advance(std::chrono::seconds(2));
+    EXPECT_EQ(idleBytes(), 0u) << "the mode just left, drawn 3 s ago, is kept for a quick return";
+    Shot();
+    LastDrawingShownNoMore();
+    EXPECT_EQ(idleBytes(), 2u + meshBytes) << "two mode changes ago";
 }
 
 /// A shader's compiled variant that nothing has drawn with for 10 s, nor in the last drawn frame, is deleted, and

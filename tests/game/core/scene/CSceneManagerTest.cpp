@@ -28,9 +28,11 @@
 #include "platform/base/Log.h"
 #include "platform/motion/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Services.h"
 #include "platform/ui/CanvasGroup.h"
 #include "serverdata/protocol/dto/Profile.h"
@@ -288,6 +290,31 @@ TEST_F(SoftRestart, TheWorldsScenesGoOffWhenTheCityOrAnotherContinentIsShown) {
     EXPECT_TRUE(IsSceneShown("continent2"));
     EXPECT_FALSE(IsSceneShown("continent1"));
     EXPECT_FALSE(IsSceneShown("region1"));
+}
+
+/// What has not been drawn for 10 s leaves the GPU once the mode that a load brought has drawn: loads in a row, each
+/// sooner than the let-go's every 5 s, would otherwise keep it there for as long as they come.
+TEST_F(SoftRestart, WhatIsIdleGoesOnceTheNewModeHasDrawnWhenLoadsComeInARow) {
+    ASSERT_TRUE(StartReadyGame());
+    CGameModeManager* const modes = FindFirst<CGameModeManager>();
+    ASSERT_NE(modes, nullptr);
+    Platform::Rendering& rendering = Platform::Rendering::Current();
+    rendering.DrawFrame();  // the map's copies go to the GPU
+    const float drawn = Platform::Time::RealNow();
+
+    for (EGameMode mode = EGameMode::City;; mode = mode == EGameMode::City ? EGameMode::World : EGameMode::City) {
+        const float start = Platform::Time::RealNow();
+        auto data = std::make_shared<CGameModeDataWorld>();
+        data->SetContinent(ServerData::EContinent::Continent1_America);
+        modes->LoadGameMode(mode, mode == EGameMode::World ? data : nullptr);
+        RunSeconds(0.1);
+        ASSERT_TRUE(RunUntil(IsGameReady));
+        ASSERT_LT(Platform::Time::RealNow() - start, 4.f) << "the next load starts before the let-go's wait is over";
+        if (mode == EGameMode::City && Platform::Time::RealNow() - drawn > 10.5f)
+            break;
+    }
+    rendering.DrawFrame();  // the city, which draws none of the map's
+    EXPECT_EQ(Platform::Assets::Current().LetIdleCopiesGo(), 0u) << "what the map sent went after the city's drawing";
 }
 
 /// The brightness steps that the analytics have sent, in order.
