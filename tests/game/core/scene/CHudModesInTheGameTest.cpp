@@ -73,7 +73,7 @@ TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
     Platform::Text* const text = bubble->Owner().GetInChildren<Platform::Text>();
     ASSERT_TRUE(background && text);
     // Its letters wave, each in a tag of its own.
-    EXPECT_EQ(std::regex_replace(text->GetText(), std::regex("</?voffset[^>]*>"), ""), "New goals are waiting!");
+    EXPECT_EQ(std::regex_replace(text->GetText(), std::regex("</?voffset[^>]*>"), ""), "Your next goal is waiting!");
     EXPECT_NE(text->GetText().find("<voffset="), std::string::npos);
     const float wanted = text->PreferredSize().x + CStoryProgressionNotification::backgroundMargin;
     EXPECT_NEAR(Platform::RectTransform::Of(background->Owner()).Size().x, wanted, 0.5f);
