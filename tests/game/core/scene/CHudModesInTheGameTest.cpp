@@ -79,13 +79,14 @@ TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
     // Its letters wave, each in a tag of its own.
     EXPECT_EQ(std::regex_replace(text->GetText(), std::regex("</?voffset[^>]*>"), ""), "Your next goal is waiting!");
     EXPECT_NE(text->GetText().find("<voffset="), std::string::npos);
-    // Over a cycle the wave runs through the whole notice, a few letters up together: a letter raised alone reads as
-    // another one.
+    // Over a cycle the wave runs through the whole notice, a few letters up together, and leaves it at rest for a
+    // moment: a letter raised alone reads as another one.
     const CTextWave* const wave = text->Owner().Get<CTextWave>();
     ASSERT_NE(wave, nullptr);
     const std::regex letter("<voffset=([+-][0-9]+)>(.)</voffset>");
     std::vector<bool> rose;
     size_t mostUpAtOnce = 0;
+    int framesAtRest = 0;
     for (const std::string& frame : wave->Buffer()) {
         size_t k = 0;
         size_t up = 0;
@@ -97,10 +98,12 @@ TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
             up += raised;
         }
         mostUpAtOnce = std::max(mostUpAtOnce, up);
+        framesAtRest += up == 0;
     }
     EXPECT_EQ(rose.size(), std::string_view("Your next goal is waiting!").size());
     EXPECT_EQ(std::ranges::count(rose, false), 0) << "letters that never rise";
     EXPECT_GE(mostUpAtOnce, 3u);
+    EXPECT_GT(framesAtRest, 0);
     const float wanted = text->PreferredSize().x + CStoryProgressionNotification::backgroundMargin;
     EXPECT_NEAR(Platform::RectTransform::Of(background->Owner()).Size().x, wanted, 0.5f);
     EXPECT_GT(Platform::RectTransform::Of(text->Owner()).Size().x, text->PreferredSize().x);
