@@ -215,6 +215,7 @@ public:
         if (preset.regionUnseen)
             state->Progress->LastRegionSeen =
                 CConfigStatic::Regions().GetPreviousRegion(state->Progress->HighestUnlockedRegion);
+        state->Progress->ClaimedWasteDumpsCount = preset.wasteDumpsCleared;
         StandAtGoal(preset.goal, preset.goalReached);
         // A player in a league holds its contracts on the places that the casual ones leave to them.
         if (Leagues::StartIfDue(*state, now)) {
@@ -457,9 +458,14 @@ private:
     }
 
     /// The goals before `id` were claimed and their rewards spent; `id` is under way, or has reached its target.
+    /// Without one, the player stands at the goal that the chain has come to.
     void StandAtGoal(EStoryProgressionTaskId id, bool reached) {
-        if (id == EStoryProgressionTaskId::None)
+        if (id == EStoryProgressionTaskId::None) {
+            if (const auto* current =
+                    CStoryProgressionRules::NextGoal(state->StoryProgression->HighestCompletedStoryProgressionTaskId))
+                CountOnTheWay(*current, false);
             return;
+        }
         const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
         const CConfigStaticStoryProgressionTask* goal = chain.GetTask(id);
         if (!goal || goal->OpenLevel > state->Progress->Level)
@@ -478,6 +484,25 @@ private:
             if (region && later->CanBeCompletedEarlier && region->Region <= state->Progress->HighestUnlockedRegion)
                 record.ActiveTasks.push_back({.Id = later->TaskId, .Progress = CStoryProgressionRules::Target(*later)});
         }
+        CountOnTheWay(*goal, reached);
+    }
+
+    /// The goal and the later ones that count early have counted what the player did on the way to them, as the chain
+    /// counts from its first goal on: every story contract finished and every heap of waste cleared.
+    void CountOnTheWay(const CConfigStaticStoryProgressionTask& goal, bool reached) {
+        const std::pair<EStoryProgressionRequirement, int> done[] = {
+            {EStoryProgressionRequirement::CompleteStoryContract,
+             static_cast<int>(state->StoryContracts->CompletedContracts.size())},
+            {EStoryProgressionRequirement::ClearWasteDumps, state->Progress->ClaimedWasteDumpsCount},
+        };
+        CStoryProgressionDto& record = *state->StoryProgression;
+        for (const auto& [requirement, count] : done)
+            for (const auto* counting :
+                 CConfigStatic::StoryProgression().GetCompletableTasksWithRequirement(goal.TaskId, requirement))
+                if (count > 0 && !(reached && counting == &goal))
+                    record.ActiveTasks.push_back(
+                        {.Id = counting->TaskId,
+                         .Progress = std::min(count, CStoryProgressionRules::Target(*counting))});
     }
 
     /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor

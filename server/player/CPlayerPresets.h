@@ -75,6 +75,8 @@ struct SPlayerPreset {
     EStoryProgressionTaskId goal = EStoryProgressionTaskId::None;
     /// The goal has reached its target and waits to be claimed.
     bool goalReached = false;
+    /// Heaps of waste that the player has cleared from the city, which the goals that count them have counted.
+    int wasteDumpsCleared = 0;
     /// Full to the last unit; at the level before one that it can just afford; before the last level, with all that
     /// the last one takes but the population; or at the last.
     EWarehousePreset warehouse = EWarehousePreset::None;
@@ -422,11 +424,12 @@ public:
          .fleetAsGiven = true},
         // The same player where the sixth level's story ends: the left bridge finished, the seventh level claimed,
         // Liesel's orca on offer and not begun (the Atomium, which waits for it, with it), Magnus's radio telescope and
-        // Liesel's third water contract on offer as the level opens them, Kiara hired and her goal claimed, and the
-        // fleet that the game gave.
+        // Liesel's third water contract on offer as the level opens them, Kiara hired and her goal claimed, a heap of
+        // waste cleared for the next, and the fleet that the game gave.
         {.name = "play-level7",
          .level = 7,
          .goal = EStoryProgressionTaskId::Region1_1,
+         .wasteDumpsCleared = 1,
          .underWay = {{{EStoryContract::Region1_LieselOrcinusOrca, 1}}},
          .fleetAsGiven = true},
         // The same player where the seventh level's story ends: the orca and the radio telescope finished, the eighth
@@ -436,6 +439,7 @@ public:
         {.name = "play-level8",
          .level = 8,
          .goal = EStoryProgressionTaskId::Region1_1,
+         .wasteDumpsCleared = 1,
          .passTutorialPlayed = true,
          .underWay = {{{EStoryContract::Region1_Atomium, 2},
                        {EStoryContract::Region1_WaterPollution3, 1},

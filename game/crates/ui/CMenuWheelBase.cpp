@@ -376,10 +376,6 @@ RectTransform& CMenuWheelBase::CancelButton() const {
     return RectTransform::Of(cancelButton->Owner());
 }
 
-RectTransform* CMenuWheelBase::CurrencySourceTransform() const {
-    return currencySource ? currencySource.Get() : nullptr;
-}
-
 std::shared_ptr<CConfigCrate> CMenuWheelBase::GetCrateConfig(ERewardId crate) {
     const CResources* const resources = CResources::Instance();
     return resources ? resources->Crates().GetConfig(crate) : nullptr;

@@ -85,7 +85,6 @@ public:
     const CCrateOpeningCurrencyDisplay& CurrencyDisplay() const { return *currencyDisplay; }
     Platform::RectTransform& ClaimButton() const;
     Platform::RectTransform& CancelButton() const;
-    Platform::RectTransform* CurrencySourceTransform() const;
 
     // What the parts of the menu read.
     CInputController* InputController() const { return inputController; }
@@ -135,7 +134,6 @@ protected:
     Platform::Ref<Platform::Text> rewardCurrencyText;
     Platform::Ref<CCrateOpeningCurrencyDisplay> currencyDisplay;
     Platform::Ref<Platform::CanvasGroup> playerCurrencyCanvasGroup;
-    Platform::OptionalRef<Platform::RectTransform> currencySource;
     Platform::OptionalRef<OrvelEngine::CTweener> claimButtonTween;
     Platform::Ref<Platform::Text> availableLabel;
     Platform::Ref<Platform::CanvasGroup> availableCanvasGroup;
@@ -143,8 +141,7 @@ protected:
     Platform::OptionalRef<CHintButton> buttonInfo;
     COMPONENT(CMenuWheelBase, CMenuQuentaBase, claimButton, cancelButton, speedUpButton, claimCanvas, speedUpCanvas,
               buttonCanvases, crateIcon, rewardIcon, rewardName, currencyIcons, rewardCurrencyText, currencyDisplay,
-              playerCurrencyCanvasGroup, currencySource, claimButtonTween, availableLabel, availableCanvasGroup,
-              confirm, buttonInfo)
+              playerCurrencyCanvasGroup, claimButtonTween, availableLabel, availableCanvasGroup, confirm, buttonInfo)
 
     /// The claim button's price, ringed while the player is short of it.
     CShortPriceLook priceLook;

@@ -616,7 +616,7 @@ void CDispatchMenuVehicleItem::WriteSpeedUpPrice(int64_t secondsLeft) {
     const int price = dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(secondsLeft, 0));
     speedUpPriceText1->SetText(std::to_string(price));
     const bool affordable = currencies->HaveCurrency({ECurrency::HardCurrency, price});
-    speedUpPriceText1->SetColor(affordable ? Color::white : ConfiguredColor(true, false));
+    speedUpPriceLook.Show(*speedUpPriceText1, !affordable, CResources::Instance());
 }
 
 // --- the card's animation

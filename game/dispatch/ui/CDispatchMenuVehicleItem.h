@@ -9,6 +9,7 @@
 #include "game/core/camera/CInputController.h"
 #include "game/production/model/EDispatcherErrorState.h"
 #include "game/services/model/AnalyticsFunnels.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
@@ -287,6 +288,7 @@ private:
     /// On while the card is shown.
     OrvelEngine::CListening listening;
     int amountOfMaterialForTransport = 0;
+    CShortPriceLook speedUpPriceLook;
     std::shared_ptr<SEntry> vehicleItemData;
     /// The boosted vehicles' background: a band of light across the rarity's colour.
     std::shared_ptr<Platform::Material> boostedMaterial;

@@ -287,8 +287,8 @@ void CDispatchersMenuItem::OnCountdownTick(int64_t) {
     const int price = dispatchers->GetDispatcherSpeedUpPrice(std::max<int64_t>(SecondsLeft(), 0));
     if (speedUpPrice) {
         speedUpPrice->SetText(FormatPrice(price));
-        speedUpPrice->SetColor(currencies->HaveCurrency({ECurrency::HardCurrency, price}) ? Color::white
-                                                                                          : Color{0.8f, 0, 0, 1});
+        speedUpPriceLook.Show(*speedUpPrice, !currencies->HaveCurrency({ECurrency::HardCurrency, price}),
+                              CResources::Instance());
     }
 }
 

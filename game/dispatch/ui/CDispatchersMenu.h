@@ -11,6 +11,7 @@
 #include "game/dispatch/model/data/CPlayerDataDispatchers.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/tutorial/CGoToHandlerBase.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "game/ui/widgets/CUiSimplePool.h"
 #include "game/ui/widgets/CUiSimplePooledScrollRect.h"
 #include "game/vehicles/model/CPlayerDataVehicles.h"
@@ -138,6 +139,7 @@ private:
     CCameraController* camera = nullptr;
     CPlayerDataDispatcherDecorator* dispatcher = nullptr;
     Platform::RoutineHandle claimTween;
+    CShortPriceLook speedUpPriceLook;
     bool isWaiting = true;
     bool processingButtonAction = false;
     bool claiming = false;

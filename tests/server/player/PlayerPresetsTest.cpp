@@ -776,6 +776,15 @@ TEST(PlayerPresets, BuildingsShopHasAHomeToBuyAParkInTheStashAndTheDaysOffersWit
     }
 }
 
+/// What a goal of this kind has counted on the player's way to it, as far as the state keeps it.
+int CountedOnTheWay(const CTransportUserInfoDto& state, EStoryProgressionRequirement requirement) {
+    if (requirement == EStoryProgressionRequirement::CompleteStoryContract)
+        return static_cast<int>(state.StoryContracts->CompletedContracts.size());
+    if (requirement == EStoryProgressionRequirement::ClearWasteDumps)
+        return state.Progress->ClaimedWasteDumpsCount;
+    return 0;
+}
+
 TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
     const CConfigStaticStoryProgression& chain = CConfigStatic::StoryProgression();
     for (const SPlayerPreset& preset : CPlayerPresets::Presets) {
@@ -794,9 +803,11 @@ TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
         const CStoryProgressionRequirement& requirement = *goal->Requirement;
         EXPECT_TRUE(CanBeMetYet(requirement.Requirement)) << EnumName(requirement.Requirement);
         const auto progress = std::ranges::find(story.ActiveTasks, goal->TaskId, &CStoryProgressionTaskDto::Id);
-        if (preset.goalReached) {
+        const int counted =
+            std::min(CountedOnTheWay(*state, requirement.Requirement), CStoryProgressionRules::Target(*goal));
+        if (preset.goalReached || counted > 0) {
             ASSERT_NE(progress, story.ActiveTasks.end());
-            EXPECT_EQ(progress->Progress, CStoryProgressionRules::Target(*goal));
+            EXPECT_EQ(progress->Progress, preset.goalReached ? CStoryProgressionRules::Target(*goal) : counted);
         } else
             EXPECT_EQ(progress, story.ActiveTasks.end()) << "no progress yet";
 
@@ -836,14 +847,21 @@ TEST(PlayerPresets, EachStandsAtAGoalThatItCanMeet) {
         if (requirement.Requirement == EStoryProgressionRequirement::OpenRegion)
             EXPECT_TRUE(preset.goalReached) << "a level opens the region, not a task";
 
-        // A goal ahead that counts early has what the player's way there gave it: a region that is open already.
-        for (const auto* later = chain.GetNextTask(goal->TaskId); later; later = chain.GetNextTask(later->TaskId))
-            if (const auto* region = later->Requirement->As<CStoryProgressionRequirementUnlockRegion>();
-                region && later->CanBeCompletedEarlier && region->Region <= state->Progress->HighestUnlockedRegion)
-                EXPECT_THAT(story.ActiveTasks,
-                            testing::Contains(testing::Field(&CStoryProgressionTaskDto::Progress,
-                                                             CStoryProgressionRules::Target(*later))))
-                    << EnumName(later->TaskId);
+        // A goal ahead that counts early has what the player's way there gave it: a region that is open already, the
+        // story contracts finished and the heaps of waste cleared.
+        for (const auto* later = chain.GetNextTask(goal->TaskId); later; later = chain.GetNextTask(later->TaskId)) {
+            const auto* region = later->Requirement->As<CStoryProgressionRequirementUnlockRegion>();
+            const EStoryProgressionRequirement kind = later->Requirement->Requirement;
+            if (!later->CanBeCompletedEarlier ||
+                !(region || kind == EStoryProgressionRequirement::CompleteStoryContract ||
+                  kind == EStoryProgressionRequirement::ClearWasteDumps))
+                continue;
+            const int target = CStoryProgressionRules::Target(*later);
+            const int expected = region ? region->Region <= state->Progress->HighestUnlockedRegion ? target : 0
+                                        : std::min(CountedOnTheWay(*state, kind), target);
+            const auto ahead = std::ranges::find(story.ActiveTasks, later->TaskId, &CStoryProgressionTaskDto::Id);
+            EXPECT_EQ(ahead == story.ActiveTasks.end() ? 0 : ahead->Progress, expected) << EnumName(later->TaskId);
+        }
     }
 }
 
@@ -1152,6 +1170,13 @@ TEST(PlayerPresets, PlayLevel6OffersTheTwoContractsThatTheFifthLevelsStoryOpens)
 /// The preset that goes on where the played journey through the seventh level's claim ends: the left bridge finished,
 /// the orca that it opens on offer at its first task with the two contracts that the seventh level opens, the Atomium
 /// and the clean electricity, which wait for the orca, neither finished nor on offer, and the same fleet as before.
+/// A goal's progress as the server keeps it; 0 for one that has counted nothing.
+int GoalProgress(const CTransportUserInfoDto& state, EStoryProgressionTaskId id) {
+    const std::vector<CStoryProgressionTaskDto>& tasks = state.StoryProgression->ActiveTasks;
+    const auto task = std::ranges::find(tasks, id, &CStoryProgressionTaskDto::Id);
+    return task == tasks.end() ? 0 : task->Progress;
+}
+
 TEST(PlayerPresets, PlayLevel7OffersTheOrcaAndTheSeventhLevelsContracts) {
     const auto played = CPlayerPresets::Make("play-level7", player, 0, now);
     const auto before = CPlayerPresets::Make("play-level6", player, 0, now);
@@ -1167,6 +1192,12 @@ TEST(PlayerPresets, PlayLevel7OffersTheOrcaAndTheSeventhLevelsContracts) {
           EStoryContract::Region1_CleanElectricity, EStoryContract::Region1_RadioTelescope})
         EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
     EXPECT_EQ(Owned(*played), Owned(*before));
+    // The goals have counted the way there: the heap that the sixth level cleared, for the clean-up under way and the
+    // later one of 250, and the story contracts finished since the start, more than the nine that a later goal asks.
+    EXPECT_EQ(GoalProgress(*played, EStoryProgressionTaskId::Region1_1), 1);
+    EXPECT_EQ(GoalProgress(*played, EStoryProgressionTaskId::Region3_9), 1);
+    EXPECT_GT(played->StoryContracts->CompletedContracts.size(), 9u);
+    EXPECT_EQ(GoalProgress(*played, EStoryProgressionTaskId::Region1_9), 9);
 }
 
 /// The preset that goes on where the played journey through the eighth level's claim ends: the orca and the telescope

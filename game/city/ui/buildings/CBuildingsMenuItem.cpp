@@ -99,9 +99,6 @@ void Show(CanvasGroup& group, bool state) {
     CExtension::SetEnableCanvas(group, state);
 }
 
-/// Red, a fifth of the way to black: the price that the player cannot pay.
-constexpr Color tooDear{0.8f, 0, 0, 1};
-
 }  // namespace
 
 // --- an ordinary card
@@ -326,7 +323,7 @@ void CBuildingsMenuItem::SetPrice(SPrice value) {
         priceText->Owner().SetLocalPosition(Vec3(0, 0, 0));
         if (priceUnit)
             priceUnit->SetVisible(false);
-        priceText->SetColor(Color::white);
+        priceLook.Show(*priceText, false, CResources::Instance());
         shownPrice = TextOrEmpty("Generic.Free");
         priceText->SetText(shownPrice);
         price = value;
@@ -342,7 +339,7 @@ void CBuildingsMenuItem::SetPrice(SPrice value) {
         priceUnit->SetVisible(true);
         priceUnit->SetImage(hard ? 1 : 0);
     }
-    priceText->SetColor(HasEnoughMoney() ? Color::white : tooDear);
+    priceLook.Show(*priceText, !HasEnoughMoney(), CResources::Instance());
 }
 
 ELiveEvent CBuildingsMenuItem::GetLiveEvent() const {

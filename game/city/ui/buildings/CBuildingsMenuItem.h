@@ -7,6 +7,7 @@
 #include "game/city/model/CBuildingsMenuRules.h"
 #include "game/city/ui/CBuildingItemStatRow.h"
 #include "game/ui/widgets/CUiPooledLayout.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
@@ -168,6 +169,8 @@ protected:
     bool showHintButton = false;
     float priceTextOriginalOffset = 0;
     std::string shownPrice;
+    /// The buy button's price, ringed while the player is short of it.
+    CShortPriceLook priceLook;
     Platform::Tween pulseTween;
     Platform::Tween fadeInTween;
     Platform::Sequence unlockTween;

@@ -312,13 +312,7 @@ void CMenuBuildingDetailSpeedupButton::OnUpdate() {
     const bool affordable = HaveCurrencyForSpeedup();
     if (shownAffordable != affordable) {
         shownAffordable = affordable;
-        CResources* resources = CResources::Instance();
-        if (!affordableColor)
-            affordableColor = priceText->GetColor();
-        // An affordable price keeps the button's own colour, which reads on its gold.
-        priceText->SetColor(affordable || !resources || !resources->ConfigColors()
-                                ? *affordableColor
-                                : resources->ConfigColors()->InsufficientAmount().Color());
+        priceLook.Show(*priceText, !affordable, CResources::Instance());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/city/ui/CMenuBuildingDetail.h"
 #include "game/city/ui/upgrade/CMenuBuildingDetailRows.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "serverdata/config/ids/WeekendEvents.h"
 
 namespace Platform {
@@ -128,7 +129,7 @@ private:
     int shownPrice = -1;
     std::optional<bool> shownEnabled;
     std::optional<bool> shownAffordable;
-    std::optional<Platform::Color> affordableColor;
+    CShortPriceLook priceLook;
 };
 
 /// Every builder is busy: says how many there are, and leads to the building office.

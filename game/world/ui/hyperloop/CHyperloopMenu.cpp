@@ -257,11 +257,8 @@ void CHyperloopMenuStateInformation::SetButton() {
             shownPrice = price;
             speedupPriceText.SetText(std::to_string(price));
         }
-        Color color = Color::white;
-        if (!haveEnoughCurrency)
-            if (const CResources* resources = CResources::Instance(); resources && resources->ConfigColors())
-                color = resources->ConfigColors()->InsufficientAmount().Color();
-        speedupPriceText.SetColor(color);
+        if (Platform::Text* shown = speedupPriceText.TextElement())
+            priceLook.Show(*shown, !haveEnoughCurrency, CResources::Instance());
     }
     if (state == activeButtonState)
         return;

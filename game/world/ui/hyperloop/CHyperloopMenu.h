@@ -9,6 +9,7 @@
 #include "engine/ui/CUiWrappers.h"
 #include "game/core/ui/CMenuQuentaBase.h"
 #include "game/core/ui/CMenuUnderlay.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "game/world/model/CPlayerDataHyperloop.h"
 #include "game/world/scene/hyperloop/CHyperloopController.h"
 #include "platform/motion/Tween.h"
@@ -123,6 +124,7 @@ private:
     int64_t secondsLeft = 0;
     EHyperloopState activeButtonState = EHyperloopState::None;
     int shownPrice = -1;
+    CShortPriceLook priceLook;
 };
 
 /// The title, which moves aside on a narrow screen.

@@ -4,13 +4,16 @@
 #include "game/city/model/CPlayerDataCityManager.h"
 #include "game/city/ui/buildings/CBuildingsMenu.h"
 #include "game/city/ui/buildings/CBuildingsMenuItem.h"
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/ui/CMenuManagerCity.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/input/Screen.h"
 #include "platform/motion/Tweens.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "serverdata/protocol/dto/City.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
@@ -181,6 +184,35 @@ TEST_F(BuildingsMenuInTheGame, ACardWhoseOfferWasReplacedShowsSoldOutUntilTheNex
                 EXPECT_FALSE(item->IsSoldOut()) << "the new offer has buildings left";
             }
     EXPECT_TRUE(found) << "the next layout shows the new offer";
+}
+
+// A price on a card's buy button that the player cannot pay stays in the button's own white, ringed in the warning
+// colour: red letters would melt into the green. One that the player can pay has no ring.
+TEST_F(BuildingsMenuInTheGame, APriceThePlayerCannotPayKeepsTheButtonsWhiteInARing) {
+    Start();
+    Open(EBuildingsMenuTab::Economy);
+    const auto priceOf = [](CBuildingsMenuItem& card) -> Platform::Text& {
+        return card.Owner().Find("Buy/Face/Label")->Require<Platform::Text>();
+    };
+    // The apartments, the home that the preset's coins pay for.
+    CBuildingsMenuItem* card = nullptr;
+    for (int position = 0; Shown(ECityBuildingType::Economy, position); ++position)
+        if (Shown(ECityBuildingType::Economy, position)->BuildingId() == ECityBuildingId::ClassicApartments)
+            card = Shown(ECityBuildingType::Economy, position);
+    ASSERT_NE(card, nullptr) << "the preset has a home left to buy";
+    ASSERT_TRUE(card->HasEnoughMoney());
+    const float plainOutline = priceOf(*card).style.outlineWidth;
+    EXPECT_EQ(priceOf(*card).GetColor(), Platform::Color::white);
+
+    CPlayerDataCurrencyManager& currencies = Testing::Service<CPlayerDataCurrencyManager>();
+    for (const ECurrency currency : {ECurrency::SoftCurrency, ECurrency::HardCurrency})
+        currencies.ForceCurrencyAmount(currency, 0, EPlayerDataType::All);
+    card->Refresh();
+    ASSERT_FALSE(card->HasEnoughMoney());
+    const Platform::Text& shortOf = priceOf(*card);
+    EXPECT_EQ(shortOf.GetColor(), Platform::Color::white);
+    EXPECT_GT(shortOf.style.outlineWidth, plainOutline);
+    EXPECT_EQ(shortOf.style.outlineColor, CShortPriceLook::WarningColour());
 }
 
 // Beside a notch, each active offer card stands 405 apart from the first at 218.7759 past the safe area's x, and

@@ -2,6 +2,7 @@
 #include "game/core/scene/CGameLaunch.h"
 #include "game/core/ui/CMenuIds.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
+#include "game/ui/effects/CTextWave.h"
 #include "game/ui/hud/CMainMenu.h"
 #include "game/ui/hud/CWarehouseHUD.h"
 #include "game/ui/overlays/CVariableUIController.h"
@@ -18,7 +19,10 @@
 #include "server/player/CPlayerStates.h"
 #include "tests/game/core/scene/GameRun.h"
 
+#include <algorithm>
 #include <regex>
+#include <string_view>
+#include <vector>
 
 namespace Brinmoor::Testing {
 namespace {
@@ -73,8 +77,33 @@ TEST_F(HudModesInTheGame, TheStoryBubbleFitsItsText) {
     Platform::Text* const text = bubble->Owner().GetInChildren<Platform::Text>();
     ASSERT_TRUE(background && text);
     // Its letters wave, each in a tag of its own.
-    EXPECT_EQ(std::regex_replace(text->GetText(), std::regex("</?voffset[^>]*>"), ""), "New goals are waiting!");
+    EXPECT_EQ(std::regex_replace(text->GetText(), std::regex("</?voffset[^>]*>"), ""), "Your next goal is waiting!");
     EXPECT_NE(text->GetText().find("<voffset="), std::string::npos);
+    // Over a cycle the wave runs through the whole notice, a few letters up together, and leaves it at rest for a
+    // moment: a letter raised alone reads as another one.
+    const CTextWave* const wave = text->Owner().Get<CTextWave>();
+    ASSERT_NE(wave, nullptr);
+    const std::regex letter("<voffset=([+-][0-9]+)>(.)</voffset>");
+    std::vector<bool> rose;
+    size_t mostUpAtOnce = 0;
+    int framesAtRest = 0;
+    for (const std::string& frame : wave->Buffer()) {
+        size_t k = 0;
+        size_t up = 0;
+        for (auto at = std::sregex_iterator(frame.begin(), frame.end(), letter); at != std::sregex_iterator();
+             ++at, ++k) {
+            rose.resize(std::max(rose.size(), k + 1));
+            const bool raised = std::stoi((*at)[1].str()) > 0;
+            rose[k] = rose[k] || raised || (*at)[2].str() == " ";
+            up += raised;
+        }
+        mostUpAtOnce = std::max(mostUpAtOnce, up);
+        framesAtRest += up == 0;
+    }
+    EXPECT_EQ(rose.size(), std::string_view("Your next goal is waiting!").size());
+    EXPECT_EQ(std::ranges::count(rose, false), 0) << "letters that never rise";
+    EXPECT_GE(mostUpAtOnce, 3u);
+    EXPECT_GT(framesAtRest, 0);
     const float wanted = text->PreferredSize().x + CStoryProgressionNotification::backgroundMargin;
     EXPECT_NEAR(Platform::RectTransform::Of(background->Owner()).Size().x, wanted, 0.5f);
     EXPECT_GT(Platform::RectTransform::Of(text->Owner()).Size().x, text->PreferredSize().x);

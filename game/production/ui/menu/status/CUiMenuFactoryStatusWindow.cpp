@@ -107,7 +107,7 @@ void CUiMenuFactoryStatusWindowSpeedupForCurrency::RepaintPrice() {
         price->SetText(shown);
     const bool affordable =
         playerDataCurrencyManager->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) >= cost;
-    price->SetColor(affordable ? Color::white : InsufficientColor());
+    priceLook.Show(*price, !affordable, CResources::Instance());
 }
 
 void CUiMenuFactoryStatusWindowSpeedupForCurrency::button_Click() {

@@ -6,6 +6,7 @@
 #include "engine/core/IMenuPart.h"
 #include "game/core/model/CGoToData.h"
 #include "game/production/ui/menu/IFactoryMenuItem.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/base/Callback.h"
 #include "platform/scene/Component.h"
 #include "serverdata/config/ids/Materials.h"
@@ -93,6 +94,7 @@ private:
     CUiMenuFactoryStatusWindow* statusWindow = nullptr;
     IFactoryMenuHost* factoryMenu = nullptr;
     CMenuManagerGlobal* menuManagerGlobal = nullptr;
+    CShortPriceLook priceLook;
 };
 
 /// Finishes the production at once after a watched advert, except in the last minute of it.

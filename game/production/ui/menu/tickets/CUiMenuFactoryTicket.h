@@ -6,6 +6,7 @@
 #include "engine/core/CSimplePool.h"
 #include "engine/core/IMenuPart.h"
 #include "game/production/ui/menu/IFactoryMenuItem.h"
+#include "game/ui/widgets/CUiPriceDisplay.h"
 #include "platform/base/Callback.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
@@ -101,8 +102,7 @@ private:
     IFactoryMenuHost* factoryMenu = nullptr;
     CPlayerDataFactoryDecorator* factory = nullptr;
     OrvelEngine::CListening currencyListening;
-    /// The price's own colour, while the player can pay it.
-    Platform::Color defaultColor;
+    CShortPriceLook priceLook;
 };
 
 }  // namespace Brinmoor

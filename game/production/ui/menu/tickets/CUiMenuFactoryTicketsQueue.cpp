@@ -136,7 +136,6 @@ RectTransform& CUiMenuFactoryTicket::Rect() const {
 void CUiMenuFactoryBuySlotTicket::Init(CPlayerDataCurrencyManager& currencyManager, IFactoryMenuHost& menu) {
     playerDataCurrencyManager = &currencyManager;
     factoryMenu = &menu;
-    defaultColor = text->GetColor();
 }
 
 void CUiMenuFactoryBuySlotTicket::OnFactoryChanged(CPlayerDataFactoryDecorator& shown,
@@ -163,7 +162,7 @@ void CUiMenuFactoryBuySlotTicket::Repaint() {
     const int price = NextSlotPrice(*factory);
     text->SetText(std::to_string(price));
     const bool affordable = playerDataCurrencyManager->HaveCurrency({ECurrency::HardCurrency, price});
-    text->SetColor(affordable ? defaultColor : InsufficientColor());
+    priceLook.Show(*text, !affordable, CResources::Instance());
 }
 
 void CUiMenuFactoryBuySlotTicket::Pulse() {

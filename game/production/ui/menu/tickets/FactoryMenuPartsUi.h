@@ -38,13 +38,6 @@ inline std::shared_ptr<Platform::Sprite> MaterialSprite(ServerData::EMaterialId 
     return config ? CImageData::GetBestImage(config->MaterialImage(), EImageSize::L_or_Xl) : nullptr;
 }
 
-/// The colour of a price that the player cannot pay.
-inline Platform::Color InsufficientColor() {
-    const CResources* resources = CResources::Instance();
-    return resources && resources->ConfigColors() ? resources->ConfigColors()->InsufficientAmount().Color()
-                                                  : Platform::Color{0.82f, 0.29f, 0.25f, 1};
-}
-
 /// What one ticket of `material` makes in `factory`; 0 for a recipe that the factory lacks.
 inline int RecipeAmount(ServerData::EFactoryBuildingId factory, ServerData::EMaterialId material) {
     const ServerData::CConfigStaticFactoryItem* item = ServerData::CConfigStatic::Factories().GetFactory(factory);
