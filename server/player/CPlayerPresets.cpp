@@ -211,6 +211,7 @@ public:
         for (const SStoryUnderWay& story : preset.underWay)
             TakeOn(story);
         ClaimLevels();
+        EarnTowardsNextLevel(preset.xp);
         ReachLevels(preset.unclaimed);
         if (preset.regionUnseen)
             state->Progress->LastRegionSeen =
@@ -245,6 +246,7 @@ public:
             LeaveBuildingsToBuy();
         if (preset.homesToBuild)
             LeaveHomesToBuild();
+        LeaveStock(preset.stockLeft);
         CNewPlayer::SettleCity(*state->City, now);
         SetTutorials(preset);
         CHyperloop::EnsureTasks(*state);
@@ -447,6 +449,13 @@ private:
             if (level > unlockLevel && std::ranges::find(*state->CustomPlayerData, flag, &CCustomPlayerDataDto::Id) ==
                                            state->CustomPlayerData->end())
                 state->CustomPlayerData->push_back({.Id = flag, .Value = {.BoolValue = true}});
+    }
+
+    /// Experience that the level's play has earned, short of the next level.
+    void EarnTowardsNextLevel(int xp) {
+        if (xp < 0 || xp >= CConfigStatic::Profile().GetXpNeededForNextLevel(level))
+            throw std::logic_error(fmt::format("{} experience does not stand within level {}", xp, level));
+        state->Progress->Xp = xp;
     }
 
     /// The experience has just reached the levels above, and no further.
@@ -944,6 +953,16 @@ private:
 
     void Add(EMaterialId id, int amount) { Stock(id) += amount; }
 
+    void LeaveStock(const std::array<SMaterial, 6>& left) {
+        if (left.front().Id == EMaterialId::None)
+            return;
+        for (CMaterialItemDto& material : *state->Materials)
+            material.Amount = 0;
+        for (const SMaterial& material : left)
+            if (material.Id != EMaterialId::None)
+                Stock(material.Id) = material.Value;
+    }
+
     void AtLeast(EMaterialId id, int amount) { Stock(id) = std::max(Stock(id), amount); }
 
     bool CanPay(const SPrice& price) const {
@@ -962,7 +981,7 @@ private:
     int level;
     int storyLevel;
     /// Held story contracts that the story leaves part of the way through, however early they open.
-    std::array<SStoryUnderWay, 3> underWay;
+    std::array<SStoryUnderWay, 4> underWay;
     int64_t now;
     std::shared_ptr<CTransportUserInfoDto> state;
     std::unordered_set<EStoryContract> finished;

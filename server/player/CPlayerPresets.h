@@ -142,7 +142,13 @@ struct SPlayerPreset {
     ELeaguePreset league = ELeaguePreset::None;
     /// Held story contracts part of the way through, their earlier tasks' rewards paid, however early they open. What
     /// waits for one of them is not finished either.
-    std::array<SStoryUnderWay, 3> underWay{};
+    std::array<SStoryUnderWay, 4> underWay{};
+    /// Experience earned towards the next level since `level` was reached, as the play that the preset stands for left
+    /// it.
+    int xp = 0;
+    /// The warehouse as that play left it: the materials listed hold their amounts and every other none. Without a
+    /// list the warehouse holds what the level's play gave.
+    std::array<SMaterial, 6> stockLeft{};
     /// Only the fleet that the game gave (the starting vehicles, the first crate's and the story's), as a player who
     /// has opened no crate yet; below the fifth level every preset has only that.
     bool fleetAsGiven = false;
@@ -444,6 +450,20 @@ public:
          .underWay = {{{EStoryContract::Region1_Atomium, 2},
                        {EStoryContract::Region1_WaterPollution3, 1},
                        {EStoryContract::Region1_CleanElectricity, 1}}},
+         .fleetAsGiven = true},
+        // The same player where the eighth level's story ends: the Atomium at its bearings, Liesel's third water
+        // contract at its coal, Zizud's tunnel at its steel, clean electricity not begun, the first order filled, the
+        // experience near the ninth level, the warehouse as that play left it, and the same fleet.
+        {.name = "play-level9",
+         .level = 8,
+         .goal = EStoryProgressionTaskId::Region1_1,
+         .passTutorialPlayed = true,
+         .underWay = {{{EStoryContract::Region1_Atomium, 3},
+                       {EStoryContract::Region1_WaterPollution3, 2},
+                       {EStoryContract::Region1_TunnelExcavation, 2},
+                       {EStoryContract::Region1_CleanElectricity, 1}}},
+         .xp = 77,
+         .stockLeft = {{{EMaterialId::ExcavatorBucket, 52}, {EMaterialId::IronOre, 5}, {EMaterialId::Fasteners, 16}}},
          .fleetAsGiven = true},
     };
 

@@ -1200,6 +1200,21 @@ TEST(PlayerPresets, PlayLevel7OffersTheOrcaAndTheSeventhLevelsContracts) {
     EXPECT_EQ(GoalProgress(*played, EStoryProgressionTaskId::Region1_9), 9);
 }
 
+/// The held story contracts and the task that each stands at, none of it delivered yet: each asks for that task's
+/// material and amount.
+std::map<EStoryContract, int> HeldAtTheirTasks(const CTransportUserInfoDto& state) {
+    std::map<EStoryContract, int> held;
+    for (const CContractItemDto& contract : state.Contracts->Contracts)
+        if (contract.Type == EContractType::Story) {
+            const EStoryContract story = contract.ContractStoryContext.Story;
+            const int task = contract.ContractStoryContext.ActualTask;
+            held[story] = task;
+            EXPECT_EQ(contract.MaterialToTransport, Story(story).GetTask(task)->MaterialId) << EnumName(story);
+            EXPECT_EQ(contract.RemainingMaterialAmount, Story(story).GetTask(task)->MaterialAmount) << EnumName(story);
+        }
+    return held;
+}
+
 /// The preset that goes on where the played journey through the eighth level's claim ends: the orca and the telescope
 /// finished, the Atomium at its fasteners with its steel paid, the clean electricity and the third water contract not
 /// begun, the tunnel that the eighth level opens on offer, and the pass's tutorial behind the player, unlike at the
@@ -1210,16 +1225,7 @@ TEST(PlayerPresets, PlayLevel8HoldsTheAtomiumAtItsFastenersAndFourStoryContracts
     const auto unplayed = CPlayerPresets::Make("level8", player, 0, now);
     ASSERT_TRUE(played && before && unplayed);
     EXPECT_EQ(played->Progress->Level, 8);
-    std::map<EStoryContract, int> held;
-    for (const CContractItemDto& contract : played->Contracts->Contracts)
-        if (contract.Type == EContractType::Story) {
-            const EStoryContract story = contract.ContractStoryContext.Story;
-            const int task = contract.ContractStoryContext.ActualTask;
-            held[story] = task;
-            EXPECT_EQ(contract.MaterialToTransport, Story(story).GetTask(task)->MaterialId) << EnumName(story);
-            EXPECT_EQ(contract.RemainingMaterialAmount, Story(story).GetTask(task)->MaterialAmount) << EnumName(story);
-        }
-    EXPECT_EQ(held, (std::map<EStoryContract, int>{{EStoryContract::Region1_Atomium, 2},
+    EXPECT_EQ(HeldAtTheirTasks(*played), (std::map<EStoryContract, int>{{EStoryContract::Region1_Atomium, 2},
                                                    {EStoryContract::Region1_TunnelExcavation, 1},
                                                    {EStoryContract::Region1_CleanElectricity, 1},
                                                    {EStoryContract::Region1_WaterPollution3, 1}}));
@@ -1230,6 +1236,37 @@ TEST(PlayerPresets, PlayLevel8HoldsTheAtomiumAtItsFastenersAndFourStoryContracts
         EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
     EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
     EXPECT_EQ(unplayed->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::None);
+    EXPECT_EQ(Owned(*played), Owned(*before));
+}
+
+/// The preset that goes on where the eighth level's played story ends: four story contracts held past their first
+/// tasks, each at the one that the play left it at, and the experience of that play, a story task short of the ninth
+/// level.
+TEST(PlayerPresets, PlayLevel9HoldsFourStoryContractsAtTheirNextTasksAndTheExperienceNearTheNinthLevel) {
+    const auto played = CPlayerPresets::Make("play-level9", player, 0, now);
+    const auto before = CPlayerPresets::Make("play-level8", player, 0, now);
+    ASSERT_TRUE(played && before);
+    EXPECT_EQ(played->Progress->Level, 8);
+    EXPECT_EQ(HeldAtTheirTasks(*played), (std::map<EStoryContract, int>{{EStoryContract::Region1_Atomium, 3},
+                                                                        {EStoryContract::Region1_TunnelExcavation, 2},
+                                                                        {EStoryContract::Region1_CleanElectricity, 1},
+                                                                        {EStoryContract::Region1_WaterPollution3, 2}}));
+    // The statue waits for the clean electricity, the generic factory for the tunnel: neither is finished ahead.
+    for (const EStoryContract ahead : {EStoryContract::Region1_StatueOfLiberty, EStoryContract::Region1_GenericFactory})
+        EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
+    const int needed = CConfigStatic::Profile().GetXpNeededForNextLevel(8);
+    const int storyTaskXp = Story(EStoryContract::Region1_Atomium).GetTask(3)->Reward.Xp;
+    EXPECT_LT(played->Progress->Xp, needed);
+    EXPECT_GE(played->Progress->Xp + storyTaskXp, needed) << "the Atomium's last collect reaches the ninth level";
+    EXPECT_EQ(before->Progress->Xp, 0);
+    // The warehouse as the eighth level's play left it, not what the preset's own play of the levels gave.
+    std::map<EMaterialId, int> stock;
+    for (const CMaterialItemDto& material : *played->Materials)
+        if (material.Amount != 0)
+            stock[material.Id] = material.Amount;
+    EXPECT_EQ(stock, (std::map<EMaterialId, int>{
+                         {EMaterialId::ExcavatorBucket, 52}, {EMaterialId::IronOre, 5}, {EMaterialId::Fasteners, 16}}));
+    EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
     EXPECT_EQ(Owned(*played), Owned(*before));
 }
 
