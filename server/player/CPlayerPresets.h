@@ -453,10 +453,11 @@ public:
          .fleetAsGiven = true},
         // The same player where the eighth level's story ends: the Atomium at its bearings, Liesel's third water
         // contract at its coal, Zizud's tunnel at its steel, clean electricity not begun, the first order filled, the
-        // experience near the ninth level, the warehouse as that play left it, and the same fleet.
+        // experience near the ninth level, the warehouse as that play left it, and the same heap cleared and fleet.
         {.name = "play-level9",
          .level = 8,
          .goal = EStoryProgressionTaskId::Region1_1,
+         .wasteDumpsCleared = 1,
          .passTutorialPlayed = true,
          .underWay = {{{EStoryContract::Region1_Atomium, 3},
                        {EStoryContract::Region1_WaterPollution3, 2},
