@@ -385,8 +385,8 @@ private:
             if (way.story == EStoryContract::None)
                 continue;
             const StoryItem* story = CConfigStatic::StoryContracts().GetStoryContract(way.story);
-            if (story->DependsOnContract == EStoryContract::None ||
-                finished.contains(story->DependsOnContract) || EarliestLevel(*story) > storyLevel)
+            if (story->DependsOnContract == EStoryContract::None || finished.contains(story->DependsOnContract) ||
+                EarliestLevel(*story) > storyLevel)
                 continue;
             Finish(*CConfigStatic::StoryContracts().GetStoryContract(story->DependsOnContract));
             finishedMore = true;

@@ -1169,40 +1169,6 @@ TEST(PlayerPresets, PlayLevel7OffersTheOrcaAndTheSeventhLevelsContracts) {
     EXPECT_EQ(Owned(*played), Owned(*before));
 }
 
-/// The preset that goes on where the played journey through the eighth level's claim ends: the orca and the telescope
-/// finished, the Atomium at its fasteners with its steel paid, the clean electricity and the third water contract not
-/// begun, the tunnel that the eighth level opens on offer, and the pass's tutorial behind the player, unlike at the
-/// `level8` preset, where it waits.
-TEST(PlayerPresets, PlayLevel8HoldsTheAtomiumAtItsFastenersAndFourStoryContracts) {
-    const auto played = CPlayerPresets::Make("play-level8", player, 0, now);
-    const auto before = CPlayerPresets::Make("play-level7", player, 0, now);
-    const auto unplayed = CPlayerPresets::Make("level8", player, 0, now);
-    ASSERT_TRUE(played && before && unplayed);
-    EXPECT_EQ(played->Progress->Level, 8);
-    std::map<EStoryContract, int> held;
-    for (const CContractItemDto& contract : played->Contracts->Contracts)
-        if (contract.Type == EContractType::Story) {
-            const EStoryContract story = contract.ContractStoryContext.Story;
-            const int task = contract.ContractStoryContext.ActualTask;
-            held[story] = task;
-            EXPECT_EQ(contract.MaterialToTransport, Story(story).GetTask(task)->MaterialId) << EnumName(story);
-            EXPECT_EQ(contract.RemainingMaterialAmount, Story(story).GetTask(task)->MaterialAmount) << EnumName(story);
-        }
-    EXPECT_EQ(held, (std::map<EStoryContract, int>{{EStoryContract::Region1_Atomium, 2},
-                                                   {EStoryContract::Region1_TunnelExcavation, 1},
-                                                   {EStoryContract::Region1_CleanElectricity, 1},
-                                                   {EStoryContract::Region1_WaterPollution3, 1}}));
-    for (const EStoryContract done : {EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_RadioTelescope})
-        EXPECT_TRUE(Finished(*played, done)) << EnumName(done);
-    for (const EStoryContract ahead : {EStoryContract::Region1_Atomium, EStoryContract::Region1_CleanElectricity,
-                                       EStoryContract::Region1_WaterPollution3, EStoryContract::Region1_StatueOfLiberty})
-        EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
-    EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
-    EXPECT_EQ(unplayed->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::None);
-    EXPECT_EQ(Owned(*played), Owned(*before));
-}
-
-
 /// The story contracts held, each at its task with that task's material and amount.
 std::map<EStoryContract, int> HeldStory(const CTransportUserInfoDto& state) {
     std::map<EStoryContract, int> held;
@@ -1223,6 +1189,30 @@ std::set<EVehicleId> OwnedIn(const CTransportUserInfoDto& state, ERegion region)
         if (CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Region == region)
             owned.insert(vehicle.Id);
     return owned;
+}
+
+/// The preset that goes on where the played journey through the eighth level's claim ends: the orca and the telescope
+/// finished, the Atomium at its fasteners with its steel paid, the clean electricity and the third water contract not
+/// begun, the tunnel that the eighth level opens on offer, and the pass's tutorial behind the player, unlike at the
+/// `level8` preset, where it waits.
+TEST(PlayerPresets, PlayLevel8HoldsTheAtomiumAtItsFastenersAndFourStoryContracts) {
+    const auto played = CPlayerPresets::Make("play-level8", player, 0, now);
+    const auto before = CPlayerPresets::Make("play-level7", player, 0, now);
+    const auto unplayed = CPlayerPresets::Make("level8", player, 0, now);
+    ASSERT_TRUE(played && before && unplayed);
+    EXPECT_EQ(played->Progress->Level, 8);
+    EXPECT_EQ(HeldStory(*played), (std::map<EStoryContract, int>{{EStoryContract::Region1_Atomium, 2},
+                                                                 {EStoryContract::Region1_TunnelExcavation, 1},
+                                                                 {EStoryContract::Region1_CleanElectricity, 1},
+                                                                 {EStoryContract::Region1_WaterPollution3, 1}}));
+    for (const EStoryContract done : {EStoryContract::Region1_LieselOrcinusOrca, EStoryContract::Region1_RadioTelescope})
+        EXPECT_TRUE(Finished(*played, done)) << EnumName(done);
+    for (const EStoryContract ahead : {EStoryContract::Region1_Atomium, EStoryContract::Region1_CleanElectricity,
+                                       EStoryContract::Region1_WaterPollution3, EStoryContract::Region1_StatueOfLiberty})
+        EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
+    EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
+    EXPECT_EQ(unplayed->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::None);
+    EXPECT_EQ(Owned(*played), Owned(*before));
 }
 
 /// The preset that goes on where the played journey through the second region ends: the oil field finished, though it
@@ -1258,14 +1248,11 @@ TEST(PlayerPresets, PlayRegionPresetsOwnOnlyTheBoxsVehicleInTheirNewestRegion) {
         EStoryContract story;
         int task;
     };
-    for (const Row& row : {Row{"play-region3", ERegion::Region3, EVehicleId::CH47Chinook,
-                               EStoryContract::Region3_LimestoneQuarry, 2},
-                           Row{"play-region4", ERegion::Region4, EVehicleId::CasaCn235,
-                               EStoryContract::Region4_BauxiteQuarry, 1},
-                           Row{"play-region5", ERegion::Region5, EVehicleId::Effi300,
-                               EStoryContract::Region5_QuartzQuarry, 1},
-                           Row{"play-region6", ERegion::Region6, EVehicleId::CzLoko2m62um,
-                               EStoryContract::Region6_Bridge, 1}}) {
+    for (const Row& row :
+         {Row{"play-region3", ERegion::Region3, EVehicleId::CH47Chinook, EStoryContract::Region3_LimestoneQuarry, 2},
+          Row{"play-region4", ERegion::Region4, EVehicleId::CasaCn235, EStoryContract::Region4_BauxiteQuarry, 1},
+          Row{"play-region5", ERegion::Region5, EVehicleId::Effi300, EStoryContract::Region5_QuartzQuarry, 1},
+          Row{"play-region6", ERegion::Region6, EVehicleId::CzLoko2m62um, EStoryContract::Region6_Bridge, 1}}) {
         SCOPED_TRACE(row.preset);
         const auto played = CPlayerPresets::Make(row.preset, player, 0, now);
         ASSERT_TRUE(played);
