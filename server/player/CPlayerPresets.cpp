@@ -208,6 +208,7 @@ public:
         OpenStory();
         Deliver(preset.delivered);
         DeliverAfterItsChain(preset.deliveredAfterItsChain);
+        OpenChainsOfUnderWay();
         for (const SStoryUnderWay& story : preset.underWay)
             TakeOn(story);
         ClaimLevels();
@@ -229,7 +230,7 @@ public:
         // the story's gifts. The vehicle-upgrade tutorial of the fourth inspects the first card of that fleet, which
         // the fourth level's screws pay for.
         if (level >= firstLevelWithBoughtFleet && !preset.fleetAsGiven)
-            BuyVehicles();
+            BuyVehicles(preset.boxFleet);
         HireDispatchers();
         OpenFactories();
         if (preset.factoryAtWork)
@@ -379,6 +380,26 @@ private:
     }
 
     /// A held story contract played up to a task: the ones before it collected, as their collects paid them.
+    /// A contract under way that opens by the level but waits for one of the level's own story has that one finished
+    /// first, as a player reaches it; the offer is drawn again once, before any is taken on.
+    void OpenChainsOfUnderWay() {
+        bool finishedMore = false;
+        for (const SStoryUnderWay& way : underWay) {
+            if (way.story == EStoryContract::None)
+                continue;
+            const StoryItem* story = CConfigStatic::StoryContracts().GetStoryContract(way.story);
+            if (story->DependsOnContract == EStoryContract::None || finished.contains(story->DependsOnContract) ||
+                EarliestLevel(*story) > storyLevel)
+                continue;
+            Finish(*CConfigStatic::StoryContracts().GetStoryContract(story->DependsOnContract));
+            finishedMore = true;
+        }
+        if (!finishedMore)
+            return;
+        state->Contracts->CompletedContractsCount = static_cast<int>(finished.size());
+        OpenStory();
+    }
+
     void TakeOn(const SStoryUnderWay& way) {
         if (way.story == EStoryContract::None)
             return;
@@ -515,11 +536,17 @@ private:
     }
 
     /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor
-    /// an event's.
-    void BuyVehicles() {
+    /// an event's. With a box's fleet, the last region reached has only that.
+    void BuyVehicles(const std::array<EVehicleId, 2>& boxFleet) {
         const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
+        const bool fromBoxes = boxFleet.front() != EVehicleId::None;
+        for (const EVehicleId id : boxFleet)
+            if (id != EVehicleId::None)
+                Own(id);
         for (const CPlayerRegionDataDto& region : state->Progress->RegionData)
             for (const ETransportType type : fleetTypes) {
+                if (fromBoxes && region.Region == state->Progress->HighestUnlockedRegion)
+                    continue;
                 std::vector<EVehicleId> models = vehicles.GetVehicles(region.Region, type, false);
                 std::erase_if(models,
                               [&](EVehicleId id) { return vehicles.GetVehicle(id)->LiveEvent != ELiveEvent::None; });

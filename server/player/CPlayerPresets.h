@@ -152,6 +152,9 @@ struct SPlayerPreset {
     /// Only the fleet that the game gave (the starting vehicles, the first crate's and the story's), as a player who
     /// has opened no crate yet; below the fifth level every preset has only that.
     bool fleetAsGiven = false;
+    /// The last region reached holds only these vehicles, as its first boxes gave them to a player who has just opened
+    /// it, in place of one of each kind.
+    std::array<EVehicleId, 2> boxFleet{};
 };
 
 class CPlayerPresets {
@@ -466,6 +469,36 @@ public:
          .xp = 77,
          .stockLeft = {{{EMaterialId::ExcavatorBucket, 52}, {EMaterialId::IronOre, 5}, {EMaterialId::Fasteners, 16}}},
          .fleetAsGiven = true},
+        // A player who has opened the second region and played its story as far as the oil field, with the two
+        // vehicles that its boxes gave: Zizud's oil field finished, Bob's sulfur mine at its crude oil and Tao's
+        // shipbuilding at its fasteners, their first tasks collected.
+        {.name = "play-region2",
+         .level = 15,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .underWay = {{{EStoryContract::Region2_SulfurMine, 2}, {EStoryContract::Region2_Shipbuilding, 2}}},
+         .boxFleet = {EVehicleId::S61, EVehicleId::DaylightExpress}},
+        // Players who have just opened each later region of the first continent, with the one vehicle that its first
+        // box gave: the third region's limestone quarry at its second task, the first contract of the others on offer.
+        {.name = "play-region3",
+         .level = 50,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .underWay = {{{EStoryContract::Region3_LimestoneQuarry, 2}}},
+         .boxFleet = {EVehicleId::CH47Chinook}},
+        {.name = "play-region4",
+         .level = 100,
+         .goal = EStoryProgressionTaskId::Region3_4,
+         .underWay = {{{EStoryContract::Region4_BauxiteQuarry, 1}}},
+         .boxFleet = {EVehicleId::CasaCn235}},
+        {.name = "play-region5",
+         .level = 200,
+         .goal = EStoryProgressionTaskId::Region4_13,
+         .underWay = {{{EStoryContract::Region5_QuartzQuarry, 1}}},
+         .boxFleet = {EVehicleId::Effi300}},
+        {.name = "play-region6",
+         .level = 300,
+         .goal = EStoryProgressionTaskId::Region5_13,
+         .underWay = {{{EStoryContract::Region6_Bridge, 1}}},
+         .boxFleet = {EVehicleId::CzLoko2m62um}},
     };
 
     /// Whether a preset has that name.

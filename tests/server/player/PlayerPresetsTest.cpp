@@ -1215,6 +1215,14 @@ std::map<EStoryContract, int> HeldAtTheirTasks(const CTransportUserInfoDto& stat
     return held;
 }
 
+std::set<EVehicleId> OwnedIn(const CTransportUserInfoDto& state, ERegion region) {
+    std::set<EVehicleId> owned;
+    for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
+        if (CConfigStatic::Vehicles().GetVehicle(vehicle.Id)->Region == region)
+            owned.insert(vehicle.Id);
+    return owned;
+}
+
 /// The preset that goes on where the played journey through the eighth level's claim ends: the orca and the telescope
 /// finished, the Atomium at its fasteners with its steel paid, the clean electricity and the third water contract not
 /// begun, the tunnel that the eighth level opens on offer, and the pass's tutorial behind the player, unlike at the
@@ -1268,6 +1276,52 @@ TEST(PlayerPresets, PlayLevel9HoldsFourStoryContractsAtTheirNextTasksAndTheExper
                          {EMaterialId::ExcavatorBucket, 52}, {EMaterialId::IronOre, 5}, {EMaterialId::Fasteners, 16}}));
     EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
     EXPECT_EQ(Owned(*played), Owned(*before));
+/// The preset that goes on where the played journey through the second region ends: the oil field finished, though it
+/// opens at the preset's own level; Bob's and Tao's contracts, which wait for it, at their second tasks; what waits for
+/// those not begun; the first region's fleet as before the region opened, and in the second only what its two boxes
+/// gave.
+TEST(PlayerPresets, PlayRegion2HoldsBobsAndTaosContractsAtTheirSecondTasksWithTheBoxesVehicles) {
+    const auto played = CPlayerPresets::Make("play-region2", player, 0, now);
+    const auto before = CPlayerPresets::Make("region2-ready", player, 0, now);
+    ASSERT_TRUE(played && before);
+    EXPECT_EQ(played->Progress->Level, 15);
+    EXPECT_TRUE(Finished(*played, EStoryContract::Region2_CrudeOilField));
+    const std::map<EStoryContract, int> held = HeldAtTheirTasks(*played);
+    EXPECT_EQ(held.at(EStoryContract::Region2_SulfurMine), 2);
+    EXPECT_EQ(held.at(EStoryContract::Region2_Shipbuilding), 2);
+    EXPECT_FALSE(held.contains(EStoryContract::Region2_CrudeOilField));
+    for (const EStoryContract ahead : {EStoryContract::Region2_SulfurMine, EStoryContract::Region2_Shipbuilding,
+                                       EStoryContract::Region2_ParcelDepot, EStoryContract::Region2_SmartFieldPart01})
+        EXPECT_FALSE(Finished(*played, ahead)) << EnumName(ahead);
+    EXPECT_EQ(played->Contracts->CompletedContractsCount,
+              static_cast<int>(played->StoryContracts->CompletedContracts.size()));
+    EXPECT_EQ(OwnedIn(*played, ERegion::Region1), OwnedIn(*before, ERegion::Region1));
+    EXPECT_EQ(OwnedIn(*played, ERegion::Region2), (std::set{EVehicleId::S61, EVehicleId::DaylightExpress}));
+}
+
+/// The presets of the later regions own, in their newest region, only the one vehicle of its first box, while an
+/// earlier region keeps one of each kind; their first story contract of the region stands at its task.
+TEST(PlayerPresets, PlayRegionPresetsOwnOnlyTheBoxsVehicleInTheirNewestRegion) {
+    struct Row {
+        std::string_view preset;
+        ERegion region;
+        EVehicleId vehicle;
+        EStoryContract story;
+        int task;
+    };
+    for (const Row& row :
+         {Row{"play-region3", ERegion::Region3, EVehicleId::CH47Chinook, EStoryContract::Region3_LimestoneQuarry, 2},
+          Row{"play-region4", ERegion::Region4, EVehicleId::CasaCn235, EStoryContract::Region4_BauxiteQuarry, 1},
+          Row{"play-region5", ERegion::Region5, EVehicleId::Effi300, EStoryContract::Region5_QuartzQuarry, 1},
+          Row{"play-region6", ERegion::Region6, EVehicleId::CzLoko2m62um, EStoryContract::Region6_Bridge, 1}}) {
+        SCOPED_TRACE(row.preset);
+        const auto played = CPlayerPresets::Make(row.preset, player, 0, now);
+        ASSERT_TRUE(played);
+        EXPECT_EQ(played->Progress->HighestUnlockedRegion, row.region);
+        EXPECT_EQ(OwnedIn(*played, row.region), std::set{row.vehicle});
+        EXPECT_GT(OwnedIn(*played, static_cast<ERegion>(static_cast<int>(row.region) - 1)).size(), 1u);
+        EXPECT_EQ(HeldAtTheirTasks(*played).at(row.story), row.task);
+    }
 }
 
 }  // namespace
