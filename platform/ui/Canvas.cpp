@@ -14,6 +14,8 @@
 
 #include <glm/gtc/packing.hpp>
 
+#include <algorithm>
+
 namespace Platform {
 
 DEFINE_COMPONENT(Canvas)
@@ -178,6 +180,10 @@ void Canvas::Visit(Node& node, Walk& walk) {
 
     const Graphic* const graphic = DrawnGraphicOf(node);
     const Mask* const mask = graphic ? EnabledExactOn<Mask>(node) : nullptr;
+    // Where a mask's first step begins, so that one that shows nothing and holds nothing can take it back.
+    const size_t piecesBeforeMask = pieces.size();
+    const size_t verticesBeforeMask = vertices.size();
+    const size_t indicesBeforeMask = pieceIndices.size();
     if (graphic) {
         graphics.emplace_back(const_cast<Graphic*>(graphic));
         if (mask)
@@ -207,8 +213,21 @@ void Canvas::Visit(Node& node, Walk& walk) {
         if (child->IsActive())
             Visit(*child, walk);
 
-    if (mask)
-        AddGraphic(*graphic, walk, {Stencil::Mode::Pop, walk.stencil}, false, true);
+    if (mask) {
+        // The first step is the last piece, and its vertices the last ones, when nothing inside was drawn.
+        const bool alone = pieces.size() == piecesBeforeMask + 1 && pieces.back().barrier;
+        const bool shows = alone && pieces.back().style.writeColor &&
+                           std::any_of(vertices.begin() + static_cast<std::ptrdiff_t>(verticesBeforeMask),
+                                       vertices.end(), [](const UiVertex& vertex) { return (vertex.color >> 24) != 0; });
+        if (alone && !shows) {
+            // Nothing inside was drawn and the mask's own shape shows nothing (hidden, or faded out by its groups, as
+            // a menu waiting closed is): its first step would only be undone by the next, two calls for nothing.
+            pieces.resize(piecesBeforeMask);
+            vertices.resize(verticesBeforeMask);
+            pieceIndices.resize(indicesBeforeMask);
+        } else
+            AddGraphic(*graphic, walk, {Stencil::Mode::Pop, walk.stencil}, false, true);
+    }
     walk = outer;
 }
 

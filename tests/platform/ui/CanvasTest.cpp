@@ -284,6 +284,49 @@ TEST_F(CanvasTest, MasksClipInPixels) {
     EXPECT_THAT(PixelAt(Shot(), Vec2(470, 470) * (2 / 3.f)), IsColor(Color::black)) << "clipped again";
 }
 
+TEST_F(BatchingTest, AMaskThatShowsNothingAndHoldsNothingTakesNoCalls) {
+    // A panel with a bar that masks its fill, as a menu waiting closed keeps them: faded out by a group above.
+    struct Case {
+        const char* what;
+        float alpha;
+        bool showMaskGraphic;
+        bool filled;
+        bool fillIgnoresGroups;
+        int calls;
+    };
+    const Case cases[] = {
+        {"faded out", 0, true, true, false, 0},
+        {"shown", 1, true, true, false, 4},
+        {"the bar hidden and empty", 1, false, false, false, 1},
+        {"the bar shown and empty", 1, true, false, false, 3},
+        {"faded out but the fill, which ignores the groups", 0, true, true, true, 3},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        canvasNode.DestroyChildren();
+        Image& panel = Solid("Panel", red, Anchor::BottomLeft, {100, 100}, {600, 300});
+        panel.Owner().Add<CanvasGroup>().SetAlpha(each.alpha);
+        Image& bar = Picture(cards, {100, 100}, {400, 60}, &panel.Owner());
+        bar.Owner().Add<Mask>().showMaskGraphic = each.showMaskGraphic;
+        Image& fill = Picture(icons, {-100, 0}, {300, 60}, &bar.Owner());  // reaches out of the bar on the left
+        fill.Owner().SetActive(each.filled);
+        if (each.fillIgnoresGroups)
+            fill.Owner().Add<CanvasGroup>().ignoreParentGroups = true;
+        RunFrames();
+        EXPECT_EQ(rendering.DrawFrame().drawCalls, each.calls);
+
+        const Pixels shot = Shot();
+        const auto at = [&](Vec2 units) { return PixelAt(shot, units * (2 / 3.f)); };
+        const bool shown = each.alpha > 0;
+        if (each.filled && (shown || each.fillIgnoresGroups)) {
+            EXPECT_THAT(at({300, 230}), IsColor(blue));
+            EXPECT_THAT(at({150, 230}), IsColor(shown ? red : Color::black)) << "the fill is clipped by the bar";
+        }
+        if (shown)
+            EXPECT_THAT(at({550, 230}), IsColor(each.showMaskGraphic ? green : red));
+    }
+}
+
 TEST_F(CanvasTest, EffectsChangeHowAPictureLooks) {
     Image& grey = Solid("Grey", red, Anchor::BottomLeft, {0, 0}, {300, 300});
     grey.SetMaterial(UiMaterials::Grey());
