@@ -1276,6 +1276,8 @@ TEST(PlayerPresets, PlayLevel9HoldsFourStoryContractsAtTheirNextTasksAndTheExper
                          {EMaterialId::ExcavatorBucket, 52}, {EMaterialId::IronOre, 5}, {EMaterialId::Fasteners, 16}}));
     EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
     EXPECT_EQ(Owned(*played), Owned(*before));
+}
+
 /// The preset that goes on where the played journey through the second region ends: the oil field finished, though it
 /// opens at the preset's own level; Bob's and Tao's contracts, which wait for it, at their second tasks; what waits for
 /// those not begun; the first region's fleet as before the region opened, and in the second only what its two boxes
