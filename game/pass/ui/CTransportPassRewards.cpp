@@ -439,7 +439,9 @@ void CEventPassReward::OnClaim() {
         if (claimable) {
             auto mode = std::make_shared<CGameModeDataCrateOpening>(
                 rewardId, highest, SCurrency{},
-                Callback<ERegion>(this, [this](ERegion region) { ClaimReward(false, region); }), true, false);
+                Callback<ERegion>(this, [this, tier = index, free = isFree](
+                                            ERegion region) { ClaimOpenedTier(tier, free, region); }),
+                true, false);
             gameModes->LoadGameMode(EGameMode::CrateOpening, std::move(mode));
         } else {
             OpenCrateShowcase();
@@ -449,7 +451,8 @@ void CEventPassReward::OnClaim() {
     if (claimable) {
         if (kind == EKind::Vehicle) {
             auto mode = std::make_shared<CGameModeDataCrateOpening>(
-                vehicle, progress->HighestUnlockedRegion(), Action(this, [this] { ClaimReward(false, ERegion::None); }),
+                vehicle, progress->HighestUnlockedRegion(),
+                Action(this, [this, tier = index, free = isFree] { ClaimOpenedTier(tier, free, ERegion::None); }),
                 true);
             gameModes->LoadGameMode(EGameMode::CrateOpening, std::move(mode));
             return;
@@ -482,6 +485,12 @@ void CEventPassReward::ClaimReward(bool isDouble, ERegion region) {
         mainMenu->CurrenciesSidebar().RunFrame(frame, RectTransform::Of(Owner()));
     Node& source = kind == EKind::Currency ? currencyIcon->Owner() : Owner();
     adapter->ClaimTierReward(index, isFree, isDouble, region, CParticleSource(&RectTransform::Of(source)), {});
+}
+
+void CEventPassReward::ClaimOpenedTier(int tier, bool free, ERegion region) {
+    // The track lends its cells to whichever tiers scroll into view, so by now this one may show another tier: the
+    // claim is the tier that the crate opening was opened for, which pays nothing here but through the opening.
+    adapter->ClaimTierReward(tier, free, false, region, CParticleSource(&RectTransform::Of(Owner())), {});
 }
 
 void CEventPassReward::OnClaimDouble() {

@@ -147,6 +147,8 @@ private:
     void SetAppearance();
     void ShowGroup(EKind kind);
     void ClaimReward(bool isDouble, ServerData::ERegion region);
+    /// The claim of a crate opening opened from this cell, for the tier that the cell showed then.
+    void ClaimOpenedTier(int tier, bool free, ServerData::ERegion region);
     void OpenCrateShowcase();
     void OpenBuildingLive();
     IPassMenuHost* Host() const;

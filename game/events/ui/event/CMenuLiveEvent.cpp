@@ -390,6 +390,12 @@ void CMenuLiveEvent::HighlightPremium() {
 }
 
 void CMenuLiveEvent::SkipTier(RectTransform& button) {
+    // Tiers are sold only while the event runs; after its lock the earned ones stay claimable, and a purchase would
+    // be refused, which stops the game.
+    if (!liveEventsManager->IsEventRunningAndUnlocked()) {
+        CUiSimpleTooltip::ShowMain("EventPassMenu.EventEnded");
+        return;
+    }
     const int price = liveEventsManager->TierUnlockHardCurrencyPrice();
     if (currencyManager->GetCurrencyAmount(ECurrency::HardCurrency, EPlayerDataType::Local) < price) {
         menuManager->OpenCurrencyExchangeMenu(ECurrency::HardCurrency, price, false);

@@ -80,5 +80,27 @@ TEST(LiveEventMenuInTheGame, TheFirstAdvertsGoToWaitsForItsOpeningAndNoOther) {
     EXPECT_NEAR(track(), own, 0.01f) << "the killed opening's go-to ran at the next";
 }
 
+/// Once the event has locked, the pass's tiers are no longer for sale: the server refuses their purchase, and a refusal
+/// stops the game. The skip, confirmed after the lock by a player who has the gold, spends nothing and sends nothing.
+TEST(LiveEventMenuInTheGame, AfterTheLockTheTierSkipSendsNothing) {
+    const ::Testing::TemporaryFolder folder;
+    // 24 February 2026, 23:00: the winter event has locked and not yet ended.
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size, .startUnixSeconds = 1'771'974'000});
+    ASSERT_TRUE(PlayIn(driver, "start factories-stocked\nwait 1\nquit\n", size));
+    Testing::EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& state) {
+        for (ServerData::SCurrency& currency : *state.Currencies)
+            if (currency.Id == ServerData::ECurrency::HardCurrency)
+                currency.Value = 1000;
+    });
+    ASSERT_TRUE(PlayIn(driver,
+                       "start\nwait 2\ntap LiveEventLeaderboardRewardsMenu/Window/Close\nwait 1\n"
+                       "tap Right/LiveEvent\nsee LiveEventMenu/Window\nwait 2\n"
+                       "tap LiveEventBuyPremiumMenu/Window/Close\nwait 1\nsee \"The event has ended\"\n"
+                       "tap Train/Skip\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 2\n"
+                       "gone BaseGame/BasicMenus/Dialog\n"
+                       "expect /Currencies/0 {\"Id\":1,\"Value\":1000}\n",
+                       size));
+}
+
 }  // namespace
 }  // namespace Brinmoor
