@@ -208,8 +208,12 @@ void CDispatchMenuVehicleItem::Init() {
         nonRelevantVehicleButton->Clicked.Add(this, &CDispatchMenuVehicleItem::button_OnNonRelevantVehicleClicked);
     if (confirmSpeedupGraphics)
         confirmSpeedupGraphics->Init(*input, camera);
-    if (vehicleInfoButtonController)
+    if (vehicleInfoButtonController) {
         vehicleInfoButtonController->Init(*vehicles, menus);
+        // The tag of a vehicle not yet owned reads "Info"; with no detail to open, it says what the card says.
+        vehicleInfoButtonController->SetClickWithoutVehicle(
+            {this, &CDispatchMenuVehicleItem::button_OnNonRelevantVehicleClicked});
+    }
     for (CDispatchMenuVehicleItemProgressCountdown* countdown :
          {inProgressCountdown.Get(), inProgressCountdownOnTheRoad.Get()})
         if (countdown)

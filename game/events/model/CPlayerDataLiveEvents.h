@@ -183,6 +183,8 @@ public:
     }
     const std::vector<CTransportPassItem>& GetFreeRewards() const override { return data->FreeRewards.Collection; }
     int TierUnlockHardCurrencyPrice() const override;
+    /// Only while the event runs: once it has locked, its tokens no longer count and the server refuses a tier.
+    bool SellsTiers() const override { return IsEventRunningAndUnlocked(); }
     int TokensToNextTier() const override;
     void OnChangeAddListener(OrvelEngine::CEvent<>::Listener listener) override { OnChange.AddListener(listener); }
     void OnChangeRemoveListener(const OrvelEngine::CEvent<>::Listener& listener) override {

@@ -78,6 +78,8 @@ public:
     virtual int TierUnlockHardCurrencyPrice() const = 0;
     virtual int ExtraTierUnlockHardCurrencyPrice() const { return TierUnlockHardCurrencyPrice(); }
     virtual int TokensToNextTier() const = 0;
+    /// Whether tiers can be bought now; the track's skip buttons show only then.
+    virtual bool SellsTiers() const { return true; }
     virtual void OnChangeAddListener(OrvelEngine::CEvent<>::Listener listener) = 0;
     virtual void OnChangeRemoveListener(const OrvelEngine::CEvent<>::Listener& listener) = 0;
     /// Every item of both tracks claimed, premium ones too without premium, and with `includeExtra` the extras.

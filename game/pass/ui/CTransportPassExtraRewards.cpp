@@ -165,7 +165,7 @@ void CTransportPassExtraRewards::Set() {
     rewardId = state.reward;
     rewardVisual->Set(rewardId);
     skipTierPrice->SetText(fmt::format("{}", pass.ExtraTierUnlockHardCurrencyPrice()));
-    SetEnableCanvas(*skipTierCG, state.skippable);
+    SetEnableCanvas(*skipTierCG, state.skippable && pass.SellsTiers());
     if (!pass.HasReachedEnd()) {
         SetEnableCanvas(*claimButtonCG, false);
         SetEnableCanvas(*completedCG, false);

@@ -684,7 +684,7 @@ void CEventPassRewardsSlider::SetActive(bool state) {
 void CEventPassRewardsSlider::UpdateSkipButton() {
     if (!adapter)
         return;
-    const bool shown = std::lround(currentPosition) < Tiers() - 1;
+    const bool shown = std::lround(currentPosition) < Tiers() - 1 && adapter->SellsTiers();
     Show(*skipCG, shown);
     skipPrice->SetText(fmt::format("{}", adapter->TierUnlockHardCurrencyPrice()));
 }
@@ -988,6 +988,8 @@ void CTransportPassRewardsContent::Refresh() {
         train->AnimatePosition(static_cast<float>(rewardsData.size() * 2 + 10), crossed, true);
     else
         train->AnimatePosition(static_cast<float>(GetCurrentTier()), crossed, false);
+    // The train may stay where it is while the sale ends, at the event's lock.
+    train->UpdateSkipButton();
     if (extraRewards)
         extraRewards->Set();
     sideBar->Refresh();

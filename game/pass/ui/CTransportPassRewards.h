@@ -259,6 +259,8 @@ public:
     float CurrentPosition() const { return currentPosition; }
     bool IsAnimationRunning() const { return positionTween.IsActive(); }
     Platform::Button& SkipButton() const { return *skipButton; }
+    /// Shown below the last tier while the pass sells tiers, with the price of the next.
+    void UpdateSkipButton();
 
     OrvelEngine::CEvent<> OnMove;
     OrvelEngine::CEvent<> OnAnimationComplete;
@@ -268,7 +270,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void UpdateSkipButton();
     void OnSkipClicked();
     int Tiers() const;
 

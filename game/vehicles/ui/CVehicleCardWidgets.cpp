@@ -114,8 +114,12 @@ void CVehiclesMenuButtonStateController::Init(CPlayerDataVehiclesManager& vehicl
 }
 
 void CVehiclesMenuButtonStateController::OnClick() {
+    if (currentVehicleId == ServerData::EVehicleId::None) {
+        clickWithoutVehicle();
+        return;
+    }
     // The decorator may have gone with the player data; the vehicle is asked for again.
-    if (menus && vehicles && currentVehicleId != ServerData::EVehicleId::None && vehicles->GetVehicle(currentVehicleId))
+    if (menus && vehicles && vehicles->GetVehicle(currentVehicleId))
         menus->Open<SShowVehicleDetail>(currentVehicleId);
 }
 
@@ -123,7 +127,7 @@ void CVehiclesMenuButtonStateController::TargetShownState(Component& state) {
     if (!HasOwnButton())
         return;
     button->targetGraphic = state.Owner().Get<Graphic>();
-    button->SetInteractable(currentVehicleId != ServerData::EVehicleId::None);
+    button->SetInteractable(currentVehicleId != ServerData::EVehicleId::None || clickWithoutVehicle);
 }
 
 void CVehiclesMenuButtonStateController::SetTextsScaleStatic(bool) {

@@ -120,6 +120,9 @@ public:
 
     /// The menu manager may be null for a controller without a button of its own.
     void Init(CPlayerDataVehiclesManager& vehiclesManager, CMenuManagerGlobal* menuManagerGlobal);
+    /// What the own button does for a vehicle that the player does not own, which has no detail to open: the card
+    /// says why. Without it the button takes no taps then.
+    void SetClickWithoutVehicle(Platform::Action action) { clickWithoutVehicle = std::move(action); }
     void SetActive(bool state);
     /// Ignored while the controller is hidden.
     void ShowCorrectButton(const CPlayerDataVehicleDecorator* decorator, bool isFullyUpgraded);
@@ -142,6 +145,7 @@ private:
 
     CPlayerDataVehiclesManager* vehicles = nullptr;
     CMenuManagerGlobal* menus = nullptr;
+    Platform::Action clickWithoutVehicle;
     const CPlayerDataVehicleDecorator* currentVehicle = nullptr;
     ServerData::EVehicleId currentVehicleId = ServerData::EVehicleId::None;
     bool isActive = true;

@@ -391,8 +391,8 @@ void CMenuLiveEvent::HighlightPremium() {
 
 void CMenuLiveEvent::SkipTier(RectTransform& button) {
     // Tiers are sold only while the event runs; after its lock the earned ones stay claimable, and a purchase would
-    // be refused, which stops the game.
-    if (!liveEventsManager->IsEventRunningAndUnlocked()) {
+    // be refused, which stops the game. The skip buttons go at the lock, but a confirmation may be open across it.
+    if (!liveEventsManager->SellsTiers()) {
         CUiSimpleTooltip::ShowMain("EventPassMenu.EventEnded");
         return;
     }

@@ -36,6 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryContract.h"
 #include "serverdata/config/world/CConfigStaticContinent.h"
@@ -528,6 +529,39 @@ TEST_F(Level30WorldMenusTest, ATagSeenAsItBecomesReadyFadesItsBadgeOutAndItsColl
     EXPECT_FLOAT_EQ(tag.newCanvasGroup->Alpha(), 0);
     EXPECT_FLOAT_EQ(tag.claimCanvasGroup->Alpha(), 1);
     EXPECT_FLOAT_EQ(tag.ClaimText()->CanvasGroupContent().Alpha(), 1) << "the text came in with its button";
+}
+
+// Once the whole amount is in, the tag shows its Collect and still its progress: the pill lies clear of the bar, of
+// the material and of the amount, on the contract's tag and on the story's.
+TEST_F(Level30WorldMenusTest, ATagsCollectLiesClearOfItsProgress) {
+    const auto box = [](Node& node) {
+        Vec2 min(std::numeric_limits<float>::max());
+        Vec2 max(std::numeric_limits<float>::lowest());
+        for (const Vec3 corner : RectTransform::Of(node).WorldCorners()) {
+            min = glm::min(min, Vec2(corner));
+            max = glm::max(max, Vec2(corner));
+        }
+        return Rect::FromCorners(min, max);
+    };
+    const std::vector<CContractDecoratorPtr> orders = client.contracts.GetContractsByType(EContractType::Casual);
+    const std::vector<CContractDecoratorPtr> stories = client.contracts.GetContractsByType(EContractType::Story);
+    ASSERT_FALSE(orders.empty());
+    ASSERT_FALSE(stories.empty());
+    CUiNameTagManagerWorld& manager = MakeTags({"ContractNameTag", "StoryContractNameTag"});
+    for (const auto& [type, id] : {std::pair{ENameTagType::Contract, orders.front()->Id()},
+                                   std::pair{ENameTagType::StoryContract, stories.front()->Id()}}) {
+        CNameTagDataContract data;
+        data.SetContractId(id).SetState(ENameTagContractState::Unlocked).SetDone(true).SetClaimActive(true);
+        auto& tag = dynamic_cast<CUiNameTagContract&>(*manager.GetNameTag(manager.SpawnNameTag(type, data)));
+        RunSeconds(CUiNameTagContract::FadeTime + 0.1f);
+        ASSERT_FLOAT_EQ(tag.claimCanvasGroup->Alpha(), 1) << id;
+        ASSERT_FLOAT_EQ(tag.progressCanvasGroup->Alpha(), 1) << id;
+        const Rect claim = box(tag.claimCanvasGroup->Owner());
+        for (Node* part : {&tag.slider->Owner(), &tag.contractItemBase->Owner(), &tag.contractTextTransform->Owner()})
+            EXPECT_FALSE(claim.Overlaps(box(*part))) << id << ": " << part->Path();
+        EXPECT_TRUE(claim.Overlaps(box(tag.Owner()))) << id << ": the pill sits on the tag's foot";
+    }
+    Shot();
 }
 
 // The icon's animator rests while the tag is out of sight; an unlock meanwhile is what it plays once the tag is back.

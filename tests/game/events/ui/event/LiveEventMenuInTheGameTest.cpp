@@ -1,4 +1,5 @@
 /// The live event's menu in the running game against its own server.
+#include "game/core/model/CPlayerDataCurrencies.h"
 #include "game/core/ui/CMenuManagerGlobal.h"
 #include "game/events/ui/event/CMenuLiveEvent.h"
 #include "platform/scene/Scenes.h"
@@ -81,11 +82,13 @@ TEST(LiveEventMenuInTheGame, TheFirstAdvertsGoToWaitsForItsOpeningAndNoOther) {
 }
 
 /// Once the event has locked, the pass's tiers are no longer for sale: the server refuses their purchase, and a refusal
-/// stops the game. The skip, confirmed after the lock by a player who has the gold, spends nothing and sends nothing.
-TEST(LiveEventMenuInTheGame, AfterTheLockTheTierSkipSendsNothing) {
+/// stops the game. The track's skip, there while the event runs, goes at the lock second with the menu open; a skip
+/// confirmed across that second, by a player who has the gold, spends nothing and sends nothing.
+TEST(LiveEventMenuInTheGame, AtTheLockTheTrackStopsSellingTiers) {
     const ::Testing::TemporaryFolder folder;
-    // 24 February 2026, 23:00: the winter event has locked and not yet ended.
-    Tools::Driver driver({.dataFolder = folder.Path(), .size = size, .startUnixSeconds = 1'771'974'000});
+    // 22 February 2026, a minute before midnight, when the winter event locks; it ends two days later.
+    constexpr int64_t lock = 1'771'804'800;
+    Tools::Driver driver({.dataFolder = folder.Path(), .size = size, .startUnixSeconds = lock - 60});
     ASSERT_TRUE(PlayIn(driver, "start factories-stocked\nwait 1\nquit\n", size));
     Testing::EditStoredPlayer(folder.Path(), [](ServerData::CTransportUserInfoDto& state) {
         for (ServerData::SCurrency& currency : *state.Currencies)
@@ -93,13 +96,20 @@ TEST(LiveEventMenuInTheGame, AfterTheLockTheTierSkipSendsNothing) {
                 currency.Value = 1000;
     });
     ASSERT_TRUE(PlayIn(driver,
-                       "start\nwait 2\ntap LiveEventLeaderboardRewardsMenu/Window/Close\nwait 1\n"
-                       "tap Right/LiveEvent\nsee LiveEventMenu/Window\nwait 2\n"
-                       "tap LiveEventBuyPremiumMenu/Window/Close\nwait 1\nsee \"The event has ended\"\n"
-                       "tap Train/Skip\ntap ConfirmHardCurrencyMenu/Window/Confirm\nwait 2\n"
-                       "gone BaseGame/BasicMenus/Dialog\n"
-                       "expect /Currencies/0 {\"Id\":1,\"Value\":1000}\n",
+                       "start\nwait 2\ntap Right/LiveEvent\nsee LiveEventMenu/Window\nwait 2\n"
+                       "tap LiveEventBuyPremiumMenu/Window/Close\nwait 1\nsee Train/Skip\n",
                        size));
+    ASSERT_TRUE(PlayIn(driver, "wait 60\nsee \"The event has ended\"\ngone Train/Skip\n", size));
+
+    // The skip spends before it sends, so gold still in hand is gold not sent for.
+    const auto menus = Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CMenuLiveEvent>();
+    ASSERT_FALSE(menus.empty());
+    CMenuLiveEvent& menu = *menus.front();
+    menu.SkipTier(Platform::RectTransform::Of(menu.Owner()));
+    EXPECT_EQ(Testing::Service<CPlayerDataCurrencyManager>().GetCurrencyAmount(ServerData::ECurrency::HardCurrency,
+                                                                               EPlayerDataType::Local),
+              1000);
+    EXPECT_TRUE(PlayIn(driver, "wait 2\nexpect /Currencies/0 {\"Id\":1,\"Value\":1000}\n", size));
 }
 
 }  // namespace
