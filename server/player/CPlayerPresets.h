@@ -484,6 +484,13 @@ public:
          .goal = EStoryProgressionTaskId::Region2_7,
          .underWay = {{{EStoryContract::Region3_LimestoneQuarry, 2}}},
          .boxFleet = {EVehicleId::CH47Chinook}},
+        // The same player with the quarry's steel collected and the lorry of the region's second box: the quarry at
+        // its excavator buckets, the helicopter and the lorry its only vehicles there.
+        {.name = "play-region3-buckets",
+         .level = 50,
+         .goal = EStoryProgressionTaskId::Region2_7,
+         .underWay = {{{EStoryContract::Region3_LimestoneQuarry, 3}}},
+         .boxFleet = {EVehicleId::CH47Chinook, EVehicleId::Magnum420}},
         {.name = "play-region4",
          .level = 100,
          .goal = EStoryProgressionTaskId::Region3_4,

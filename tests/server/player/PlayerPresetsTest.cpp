@@ -1301,26 +1301,28 @@ TEST(PlayerPresets, PlayRegion2HoldsBobsAndTaosContractsAtTheirSecondTasksWithTh
     EXPECT_EQ(OwnedIn(*played, ERegion::Region2), (std::set{EVehicleId::S61, EVehicleId::DaylightExpress}));
 }
 
-/// The presets of the later regions own, in their newest region, only the one vehicle of its first box, while an
+/// The presets of the later regions own, in their newest region, only the vehicles of its boxes opened so far, while an
 /// earlier region keeps one of each kind; their first story contract of the region stands at its task.
 TEST(PlayerPresets, PlayRegionPresetsOwnOnlyTheBoxsVehicleInTheirNewestRegion) {
     struct Row {
         std::string_view preset;
         ERegion region;
-        EVehicleId vehicle;
+        std::set<EVehicleId> vehicles;
         EStoryContract story;
         int task;
     };
     for (const Row& row :
-         {Row{"play-region3", ERegion::Region3, EVehicleId::CH47Chinook, EStoryContract::Region3_LimestoneQuarry, 2},
-          Row{"play-region4", ERegion::Region4, EVehicleId::CasaCn235, EStoryContract::Region4_BauxiteQuarry, 1},
-          Row{"play-region5", ERegion::Region5, EVehicleId::Effi300, EStoryContract::Region5_QuartzQuarry, 1},
-          Row{"play-region6", ERegion::Region6, EVehicleId::CzLoko2m62um, EStoryContract::Region6_Bridge, 1}}) {
+         {Row{"play-region3", ERegion::Region3, {EVehicleId::CH47Chinook}, EStoryContract::Region3_LimestoneQuarry, 2},
+          Row{"play-region3-buckets", ERegion::Region3, {EVehicleId::CH47Chinook, EVehicleId::Magnum420},
+              EStoryContract::Region3_LimestoneQuarry, 3},
+          Row{"play-region4", ERegion::Region4, {EVehicleId::CasaCn235}, EStoryContract::Region4_BauxiteQuarry, 1},
+          Row{"play-region5", ERegion::Region5, {EVehicleId::Effi300}, EStoryContract::Region5_QuartzQuarry, 1},
+          Row{"play-region6", ERegion::Region6, {EVehicleId::CzLoko2m62um}, EStoryContract::Region6_Bridge, 1}}) {
         SCOPED_TRACE(row.preset);
         const auto played = CPlayerPresets::Make(row.preset, player, 0, now);
         ASSERT_TRUE(played);
         EXPECT_EQ(played->Progress->HighestUnlockedRegion, row.region);
-        EXPECT_EQ(OwnedIn(*played, row.region), std::set{row.vehicle});
+        EXPECT_EQ(OwnedIn(*played, row.region), row.vehicles);
         EXPECT_GT(OwnedIn(*played, static_cast<ERegion>(static_cast<int>(row.region) - 1)).size(), 1u);
         EXPECT_EQ(HeldAtTheirTasks(*played).at(row.story), row.task);
     }
