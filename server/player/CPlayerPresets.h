@@ -469,6 +469,24 @@ public:
          .xp = 77,
          .stockLeft = {{{EMaterialId::ExcavatorBucket, 52}, {EMaterialId::IronOre, 5}, {EMaterialId::Fasteners, 16}}},
          .fleetAsGiven = true},
+        // The same player where the ninth level's played story ends: the Atomium and Liesel's third water contract
+        // finished, the tenth level claimed, clean electricity at its bearings and the tunnel at its fasteners, the
+        // Senator's generic factory and the Statue of Liberty, which wait for them, not begun, the experience that play
+        // earned, its warehouse, and the same heap cleared and fleet.
+        {.name = "play-level10",
+         .level = 10,
+         .goal = EStoryProgressionTaskId::Region1_1,
+         .wasteDumpsCleared = 1,
+         .passTutorialPlayed = true,
+         .underWay = {{{EStoryContract::Region1_TunnelExcavation, 3}, {EStoryContract::Region1_CleanElectricity, 3}}},
+         .xp = 2,
+         .stockLeft = {{{EMaterialId::ExcavatorBucket, 52},
+                        {EMaterialId::Coal, 12},
+                        {EMaterialId::IronOre, 1},
+                        {EMaterialId::Steel, 20},
+                        {EMaterialId::Fasteners, 32},
+                        {EMaterialId::Bearings, 33}}},
+         .fleetAsGiven = true},
         // A player who has opened the second region and played its story as far as the oil field, with the two
         // vehicles that its boxes gave: Zizud's oil field finished, Bob's sulfur mine at its crude oil and Tao's
         // shipbuilding at its fasteners, their first tasks collected.

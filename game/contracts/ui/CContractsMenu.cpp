@@ -187,6 +187,8 @@ void CContractsTabButton::OnMenuOpenStart() {
     CTabButton::OnMenuOpenStart();
     if (!std::exchange(observing, true))
         contracts->SubscribeForContractsChange(*this);
+    if (!listeningToContracts.IsOn())
+        listeningToContracts.Add(contracts->OnContractChanged, this, &CContractsTabButton::OnContractChanged);
     RefreshMarker();
 }
 
@@ -194,7 +196,13 @@ void CContractsTabButton::OnMenuCloseStart() {
     CTabButton::OnMenuCloseStart();
     if (std::exchange(observing, false))
         contracts->UnsubscribeFromContractsChange(*this);
+    listeningToContracts.Stop();
     RecycleMarker();
+}
+
+void CContractsTabButton::OnContractChanged(const CContractDecoratorPtr& decorator, const CContractDataPrototype&) {
+    if (decorator && decorator->Contract->Type == contractType)
+        RefreshMarker();
 }
 
 void CContractsTabButton::RecycleMarker() {

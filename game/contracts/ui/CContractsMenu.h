@@ -85,6 +85,7 @@ protected:
 
 private:
     void OnLevelUp(int level);
+    void OnContractChanged(const CContractDecoratorPtr& decorator, const CContractDataPrototype& prototype);
     void RecycleMarker();
 
     ServerData::EContractType contractType = ServerData::EContractType::Story;
@@ -107,6 +108,9 @@ private:
     CTabMenuBase* contractsMenu = nullptr;
     /// On while the tab is locked.
     OrvelEngine::CListening listeningToLevel;
+    /// On while the menu is open: the count stays true while the tab's own list, hidden behind another tab, is not
+    /// listening, as when a claimed level opens a story contract with the orders shown.
+    OrvelEngine::CListening listeningToContracts;
     bool observing = false;
 };
 

@@ -1278,6 +1278,42 @@ TEST(PlayerPresets, PlayLevel9HoldsFourStoryContractsAtTheirNextTasksAndTheExper
     EXPECT_EQ(Owned(*played), Owned(*before));
 }
 
+/// The preset that goes on where the ninth level's played story ends: the tenth level claimed, the two story contracts
+/// left at their last tasks, exactly the contracts that play finished behind the player, the two that wait for them
+/// not begun, and the experience and warehouse that play left.
+TEST(PlayerPresets, PlayLevel10HoldsCleanElectricityAndTheTunnelAtTheirLastTasksWithTheWarehouseThatPlayLeft) {
+    const auto played = CPlayerPresets::Make("play-level10", player, 0, now);
+    const auto before = CPlayerPresets::Make("play-level9", player, 0, now);
+    ASSERT_TRUE(played && before);
+    EXPECT_EQ(played->Progress->Level, 10);
+    EXPECT_EQ(played->Progress->Xp, 2);
+    EXPECT_EQ(HeldAtTheirTasks(*played), (std::map<EStoryContract, int>{{EStoryContract::Region1_TunnelExcavation, 3},
+                                                                        {EStoryContract::Region1_CleanElectricity, 3}}));
+    using enum EStoryContract;
+    const std::set<EStoryContract> finished(played->StoryContracts->CompletedContracts.begin(),
+                                            played->StoryContracts->CompletedContracts.end());
+    EXPECT_EQ(finished, (std::set{Region1_RoadClosed, Region1_CoalForWaterPurifier, Region1_IronOreMineFix,
+                                  Region1_IronOreForAChemicalPlant, Region1_ChcemicalAccident,
+                                  Region1_WaterPurifierUpgrade, Region1_BuildBridgeRight, Region1_CompletionTransloading,
+                                  Region1_WaterPollution1, Region1_WaterPollution2, Region1_SpaceXRamp,
+                                  Region1_GiftFromZizud, Region1_CompletionBusinessPark, Region1_BuildBridgeLeft,
+                                  Region1_LieselOrcinusOrca, Region1_RadioTelescope, Region1_Atomium,
+                                  Region1_WaterPollution3}))
+        << "the Atomium and Liesel's third water contract are behind the player, the generic factory and the statue not";
+    std::map<EMaterialId, int> stock;
+    for (const CMaterialItemDto& material : *played->Materials)
+        if (material.Amount != 0)
+            stock[material.Id] = material.Amount;
+    EXPECT_EQ(stock, (std::map<EMaterialId, int>{{EMaterialId::Coal, 12},
+                                                 {EMaterialId::IronOre, 1},
+                                                 {EMaterialId::Steel, 20},
+                                                 {EMaterialId::Fasteners, 32},
+                                                 {EMaterialId::ExcavatorBucket, 52},
+                                                 {EMaterialId::Bearings, 33}}));
+    EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
+    EXPECT_EQ(Owned(*played), Owned(*before));
+}
+
 /// The preset that goes on where the played journey through the second region ends: the oil field finished, though it
 /// opens at the preset's own level; Bob's and Tao's contracts, which wait for it, at their second tasks; what waits for
 /// those not begun; the first region's fleet as before the region opened, and in the second only what its two boxes

@@ -2,6 +2,7 @@
 /// on: a contract ready to collect and a finished story goal, each claimed, with the claim kept for the next start.
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/contracts/CStoryProgressionRequirement.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
@@ -150,6 +151,46 @@ expect /StoryProgression/HighestCompletedStoryProgressionTaskId {0}
                          size))
             << size.x;
     }
+}
+
+/// A level claimed with the menu open on the orders opens a story contract: the story tab's count takes it in at once,
+/// not only when the menu opens again.
+TEST(ContractsInTheGame, TheStoryTabCountsTheContractThatAClaimedLevelOpensWhileTheMenuIsOpen) {
+    const ::Testing::TemporaryFolder folder;
+    ASSERT_TRUE(Play(folder.Path(), "start play-level10\nquit\n", sizes[0]));
+    // Clean electricity finished, which the statue of the next level waits for, and an order delivered whose collect
+    // reaches that level.
+    Testing::EditStoredPlayer(folder.Path(), [](CTransportUserInfoDto& state) {
+        std::erase_if(state.Contracts->Contracts, [](const CContractItemDto& held) {
+            return held.ContractStoryContext.Story == EStoryContract::Region1_CleanElectricity;
+        });
+        state.StoryContracts->CompletedContracts.push_back(EStoryContract::Region1_CleanElectricity);
+        state.Progress->Xp = CConfigStatic::Profile().GetXpNeededForNextLevel(state.Progress->Level) - 1;
+        for (CContractItemDto& held : state.Contracts->Contracts)
+            if (held.Type == EContractType::Casual) {
+                held.RemainingMaterialAmount = 0;
+                std::erase_if(held.Rewards.Rewards,
+                              [](const SCurrency& reward) { return reward.Id == ECurrency::TransportToken; });
+                break;
+            }
+    });
+    EXPECT_TRUE(Play(folder.Path(), R"(start
+wait 3
+tap Bottom/Contracts
+see Tabs/Story/Number/Count/Text "1"
+tap Tabs/Casual
+tap "Collect"
+see "Level up!"
+tap NewLevelMenuWithoutUnlocks/Window/Claim
+wait 6
+expect /Progress/Level 11
+see ContractsMenu/Window/Tabs/Casual
+see Tabs/Story/Number/Count/Text "2"
+shot contracts-level-opens-story
+tap Tabs/Story
+see Tabs/Story/Number/Count/Text "2"
+)",
+                     sizes[0]));
 }
 
 }  // namespace
