@@ -287,8 +287,11 @@ void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stenc
 }
 
 void Canvas::MergeBatches() {
-    // A piece joins the latest batch that draws as it does, unless a piece of a batch between them overlaps it, since
-    // that must stay in front of the batch and behind the piece. A batch's bounds reject most pieces at once.
+    // A piece joins the earliest batch that draws as it does and that it can reach: going back, it passes every batch
+    // none of whose pieces it overlaps, since what it overlaps must stay behind it. Joining the latest such batch
+    // instead would split rows of cards: each card's picture, on a texture of its own, lies over the card, so the
+    // next card's back would join the batch after that picture, and its picture a new batch after that one. A
+    // batch's bounds reject most pieces at once.
     constexpr size_t farthestBack = 64;
     constexpr size_t membersKeptAhead = 256;
     batchesInUse = 0;
@@ -299,10 +302,8 @@ void Canvas::MergeBatches() {
             Batch& batch = batches[b];
             if (batch.first.barrier)
                 break;
-            if (batch.first.style == piece.style) {
+            if (batch.first.style == piece.style)
                 joined = &batch;
-                break;
-            }
             if (Touches(batch.bounds, piece.bounds) && std::ranges::any_of(batch.members, [&](uint32_t member) {
                     return Touches(pieces[member].bounds, piece.bounds);
                 }))

@@ -225,6 +225,31 @@ TEST_F(BatchingTest, OverlapsKeepTheirOrderAcrossBatches) {
     EXPECT_THAT(PixelAt(shot, Vec2(1050, 150) * (2 / 3.f)), IsColor(green));
 }
 
+/// A row of reward cards, as a pass's track draws them: each a back, a picture of its own texture (two kinds, taken in
+/// turn) and a badge of the backs' atlas over the picture. A piece goes back past every batch it does not overlap, so
+/// all the backs share one call, each kind of picture one, and the badges one for each kind before them: five calls,
+/// where joining the nearest batch of its kind took two for every card.
+TEST_F(BatchingTest, ARowOfCardsWithPicturesOfTheirOwnShareCallsAcrossTheCards) {
+    const std::array<std::shared_ptr<Sprite>, 2> pictures{SpriteOf(red), SpriteOf(blue)};
+    const Color badgeColor{0.5f, 0.5f, 0.5f};
+    constexpr int count = 8;
+    for (int i = 0; i < count; ++i) {
+        Image& back = Picture(cards, {20 + static_cast<float>(i) * 150, 100}, {140, 140});
+        Picture(pictures[i % 2], {10, 10}, {100, 100}, &back.Owner());
+        Picture(cards, {60, 60}, {60, 60}, &back.Owner()).SetColor(badgeColor);
+    }
+    RunFrames();
+    EXPECT_EQ(canvas.BatchCount(), 5);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 5);
+    const Pixels shot = Shot();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 card(20 + static_cast<float>(i) * 150, 100);
+        EXPECT_THAT(PixelAt(shot, (card + Vec2(5, 5)) * (2 / 3.f)), IsColor(green)) << i;
+        EXPECT_THAT(PixelAt(shot, (card + Vec2(30, 30)) * (2 / 3.f)), IsColor(i % 2 ? blue : red)) << i;
+        EXPECT_THAT(PixelAt(shot, (card + Vec2(100, 100)) * (2 / 3.f)), IsColor({0, 0.5f, 0}, 0.03f)) << i;
+    }
+}
+
 TEST_F(BatchingTest, NothingIsGatheredAgainUntilSomethingChanges) {
     for (int i = 0; i < 20; ++i)
         Picture(cards, {static_cast<float>(i) * 50, 0}, {40, 40});
