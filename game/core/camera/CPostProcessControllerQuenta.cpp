@@ -256,8 +256,8 @@ Routine CPostProcessFreezedRenderer::Blend(float target) {
         OnBlendedOut();
 }
 
-void CPostProcessFreezedRenderer::ComposeOverStill(const Texture& still, const Texture& blurred,
-                                                   RenderTexture* target, float alpha) {
+void CPostProcessFreezedRenderer::ComposeOverStill(const Texture& still, const Texture& blurred, RenderTexture* target,
+                                                   float alpha) {
     // The material holds the still only for the blit, so that it keeps no pooled texture alive after it.
     composeStillMaterial->SetTexture(stillTexHash, std::shared_ptr<const Texture>(&still, [](const Texture*) {}));
     composeStillMaterial->SetFloat(composeMaterialAlphaHash, alpha);

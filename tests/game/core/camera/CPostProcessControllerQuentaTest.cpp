@@ -112,8 +112,8 @@ TEST_F(CPostProcessControllerQuentaTest, AFrozenViewHoldsOnlyTheBlurredStill) {
 }
 
 /// The frame that takes the still draws the world once, into the still, and lays the blurred one over that still, in
-/// one pass, in place of the camera's view; the frames of the blend after it draw the view again under the blurred still.
-/// The still's own target goes back after that frame, and the camera's mask is as it was.
+/// one pass, in place of the camera's view; the frames of the blend after it draw the view again under the blurred
+/// still. The still's own target goes back after that frame, and the camera's mask is as it was.
 TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldOnce) {
     // A world of 20 triangles, so that drawing it a second time shows beside the blits' two.
     constexpr int world = 20;
