@@ -8,7 +8,7 @@ namespace {
 
 struct StoredSprite : SpriteRegion {
     std::shared_ptr<Texture> texture;
-    FIELDS(texture, rect, border, pixelsPerUnit)
+    FIELDS(texture, rect, border, pixelsPerUnit, opaqueInside)
 };
 
 }  // namespace
@@ -21,6 +21,8 @@ Value Sprite::Store(std::string_view textureName, const SpriteRegion& region) {
     stored["rect"] = ToValue(region.rect);
     stored["border"] = ToValue(region.border);
     stored["pixelsPerUnit"] = region.pixelsPerUnit;
+    if (region.opaqueInside)
+        stored["opaqueInside"] = true;
     return stored;
 }
 

@@ -15,6 +15,9 @@ struct SpriteRegion {
     Vec4 border{};
     /// How many pixels make one unit of a canvas.
     float pixelsPerUnit = 1;
+    /// Whether every pixel inside the border, and the ring of pixels around that middle which smoothing reads, is
+    /// wholly opaque: then the middle of the sprite drawn sliced hides whatever lies under it.
+    bool opaqueInside = false;
 };
 
 class Sprite : public Asset {

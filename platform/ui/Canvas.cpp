@@ -160,10 +160,13 @@ void Canvas::Rebuild() {
     vertices.clear();
     pieceIndices.clear();
     pieces.clear();
+    covers.clear();
+    leavesOutCovered = Root().renderMode == RenderMode::Overlay;
     // Groups above a nested canvas fade it too.
     const Node* const parent = Owner().Parent();
     Walk walk{.toCanvas = glm::inverse(Owner().WorldMatrix()), .alpha = parent ? CanvasGroup::At(*parent).alpha : 1};
     Visit(Owner(), walk);
+    LeaveOutCovered();
     MergeBatches();
     if (!indices.empty())
         geometry.Set(vertices, indices);
@@ -252,6 +255,7 @@ void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stenc
     // A part's vertices mostly share one colour, so the last one faded is kept.
     uint32_t unfaded = 0, faded = 0;
     bool fadedAny = false;
+    bool opaque = true;
     for (UiVertex vertex : scratch.vertices) {
         vertex.position = toCanvas * Vec4(vertex.position, 1);
         vertex.clip = walk.clip;
@@ -266,6 +270,7 @@ void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stenc
         min = glm::min(min, Vec2(vertex.position));
         max = glm::max(max, Vec2(vertex.position));
         visible = visible || (vertex.color >> 24) != 0;
+        opaque = opaque && (vertex.color >> 24) == 0xFF;
         vertices.push_back(vertex);
     }
     const Rect bounds = Rect::FromCorners(min, max);
@@ -283,26 +288,65 @@ void Canvas::AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stenc
          .barrier = barrier,
          .bounds = bounds,
          .firstIndex = firstIndex,
-         .indexCount = static_cast<uint32_t>(scratch.indices.size())});
+         .indexCount = static_cast<uint32_t>(scratch.indices.size()),
+         .shown = bounds.Intersection(clip)});
+    if (leavesOutCovered && opaque && !barrier && writeColor && stencil.mode == Stencil::Mode::Off &&
+        graphic.PartCount() == 1)
+        NoteCover(graphic, toCanvas, clip);
+}
+
+void Canvas::NoteCover(const Graphic& graphic, const Mat4& toCanvas, const Rect& clip) {
+    const std::optional<Rect> area = graphic.IsModified() ? std::nullopt : graphic.OpaqueArea();
+    if (!area)
+        return;
+    const Vec2 a = toCanvas * Vec4(area->Min(), 0, 1);
+    const Vec2 b = toCanvas * Vec4(area->Max(), 0, 1);
+    const Vec2 across = toCanvas * Vec4(area->Max().x, area->Min().y, 0, 1);
+    // Turned, its rectangle is no longer one of the canvas's, and it is simpler to hide nothing.
+    constexpr float straight = 1e-3f;
+    if (std::abs(across.y - a.y) > straight || std::abs(across.x - b.x) > straight)
+        return;
+    // A unit in from its edges, where pixels on the edge may be left to the rim around it.
+    const Rect inside = Rect::FromCorners(glm::min(a, b) + Vec2(1), glm::max(a, b) - Vec2(1)).Intersection(clip);
+    if (!inside.IsEmpty())
+        covers.push_back({static_cast<uint32_t>(pieces.size() - 1), inside});
+}
+
+void Canvas::LeaveOutCovered() {
+    // A piece drawn earlier that lies wholly in a cover would only be painted over: as a menu's purchase opens over
+    // the menu, most of the menu's own calls.
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min())) &&
+               glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+    };
+    for (const Cover& cover : covers)
+        for (uint32_t i = 0; i < cover.piece; ++i) {
+            Piece& piece = pieces[i];
+            if (!piece.barrier && !piece.covered && within(piece.shown, cover.area))
+                piece.covered = true;
+        }
 }
 
 void Canvas::MergeBatches() {
-    // A piece joins the latest batch that draws as it does, unless a piece of a batch between them overlaps it, since
-    // that must stay in front of the batch and behind the piece. A batch's bounds reject most pieces at once.
+    // A piece joins the earliest batch that draws as it does and that it can reach: going back, it passes every batch
+    // none of whose pieces it overlaps, since what it overlaps must stay behind it. Joining the latest such batch
+    // instead would split rows of cards: each card's picture, on a texture of its own, lies over the card, so the
+    // next card's back would join the batch after that picture, and its picture a new batch after that one. A
+    // batch's bounds reject most pieces at once.
     constexpr size_t farthestBack = 64;
     constexpr size_t membersKeptAhead = 256;
     batchesInUse = 0;
     for (uint32_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
+        if (piece.covered)
+            continue;
         Batch* joined = nullptr;
         for (size_t b = batchesInUse; !piece.barrier && b-- > 0 && batchesInUse - b <= farthestBack;) {
             Batch& batch = batches[b];
             if (batch.first.barrier)
                 break;
-            if (batch.first.style == piece.style) {
+            if (batch.first.style == piece.style)
                 joined = &batch;
-                break;
-            }
             if (Touches(batch.bounds, piece.bounds) && std::ranges::any_of(batch.members, [&](uint32_t member) {
                     return Touches(pieces[member].bounds, piece.bounds);
                 }))

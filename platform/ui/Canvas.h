@@ -96,6 +96,16 @@ private:
         Rect bounds;
         uint32_t firstIndex;
         uint32_t indexCount;
+        /// Its bounds within its rectangle masks: what it can draw.
+        Rect shown;
+        /// Wholly under a later piece's opaque middle, so it is not drawn.
+        bool covered = false;
+    };
+
+    /// A rectangle of the canvas's space that a piece fills with opaque colour.
+    struct Cover {
+        uint32_t piece;
+        Rect area;
     };
 
     struct Batch {
@@ -117,6 +127,10 @@ private:
     void Visit(Node& node, Walk& walk);
     void AddGraphic(const Graphic& graphic, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
     void AddPart(const Graphic& graphic, int part, Walk& walk, Stencil stencil, bool writeColor, bool barrier);
+    /// Where the graphic's part, just added as the last piece, fills with opaque colour, if it does so in a rectangle.
+    void NoteCover(const Graphic& graphic, const Mat4& toCanvas, const Rect& clip);
+    /// Marks the pieces that a later cover hides wholly.
+    void LeaveOutCovered();
     void MergeBatches();
 
     float scaleFactor = 1;
@@ -128,6 +142,9 @@ private:
     std::vector<uint32_t> pieceIndices;
     std::vector<uint32_t> indices;
     std::vector<Piece> pieces;
+    std::vector<Cover> covers;
+    /// Only the overlay's canvases, drawn straight over each other, leave out what is covered.
+    bool leavesOutCovered = false;
     std::vector<Batch> batches;
     size_t batchesInUse = 0;
     Geometry geometry;

@@ -52,6 +52,12 @@ void Graphic::SetColorsDirty() {
         Canvas::Repaint(Owner());
 }
 
+bool Graphic::IsModified() const {
+    return std::ranges::any_of(Owner().Components(), [](const std::unique_ptr<Component>& component) {
+        return IsKind<IMeshModifier>(*component) && component->IsEnabled();
+    });
+}
+
 void Graphic::FillModified(int part, UiMesh& mesh) const {
     FillPart(part, mesh);
     for (const std::unique_ptr<Component>& component : Owner().Components())

@@ -8,6 +8,7 @@
 #include "platform/ui/UiMesh.h"
 
 #include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -80,6 +81,12 @@ public:
     virtual int PartPass([[maybe_unused]] int part) const { return 0; }
     /// The size it would have if left to itself, for layouts; negative for none.
     virtual Vec2 PreferredSize() const { return Vec2(-1); }
+    /// Where, in the node's own space, it covers whatever lies under it with colour of full opacity, at its colour's
+    /// full alpha and before tints and groups fade it; none where it cannot be sure. The canvas leaves out what such
+    /// a rectangle hides wholly.
+    virtual std::optional<Platform::Rect> OpaqueArea() const { return std::nullopt; }
+    /// Whether a mesh modifier on its node changes what it gives.
+    bool IsModified() const;
 
     /// Whether the masks above it clip it, in what it draws and in the taps it takes. A badge that must stand out of
     /// its scroll view turns it off.

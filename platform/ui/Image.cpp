@@ -94,16 +94,36 @@ void Image::FillSimple(UiMesh& mesh, const Platform::Rect& area, const Platform:
     mesh.AddRect(area, uv, color, area);
 }
 
+std::pair<Vec2, Vec2> Image::SlicedRims(const Platform::Rect& area) const {
+    const Vec4 border = sprite->Border();
+    // A rectangle too small for the rim shrinks the rim, evenly on both sides.
+    const Vec2 low(border.x, border.y), high(border.z, border.w);
+    const Vec2 shrink = glm::min(Vec2(1), area.size / glm::max(low + high, Vec2(1e-6f)));
+    return {low * shrink, high * shrink};
+}
+
+std::optional<Platform::Rect> Image::OpaqueArea() const {
+    // With neither a sprite nor a texture, it is drawn in white.
+    const bool opaque = sprite ? sprite->Region().opaqueInside : !texture;
+    if (!opaque || material || customMesh || color.a < 1)
+        return std::nullopt;
+    const Platform::Rect area = Rect().GetRect();
+    const bool bordered = sprite && sprite->Border() != Vec4(0);
+    if (area.IsEmpty() || (type == ImageType::Simple && (bordered || preserveAspect)) ||
+        (type == ImageType::Sliced && !fillCenter) || type == ImageType::Filled)
+        return std::nullopt;
+    if (!bordered)
+        return area;
+    const auto [low, high] = SlicedRims(area);
+    const Platform::Rect middle = Platform::Rect::FromCorners(area.Min() + low, area.Max() - high);
+    return middle.IsEmpty() ? std::nullopt : std::optional(middle);
+}
+
 void Image::FillSliced(UiMesh& mesh, const Platform::Rect& area, const Platform::Rect& uv) const {
     const Vec4 border = sprite ? sprite->Border() : Vec4(0);
     if (border == Vec4(0) || area.IsEmpty())
         return FillSimple(mesh, area, uv);
-    // A rectangle too small for the rim shrinks the rim, evenly on both sides.
-    Vec2 low(border.x, border.y), high(border.z, border.w);
-    const Vec2 rim = low + high;
-    const Vec2 shrink = glm::min(Vec2(1), area.size / glm::max(rim, Vec2(1e-6f)));
-    low *= shrink;
-    high *= shrink;
+    const auto [low, high] = SlicedRims(area);
     const Vec2 uvPerUnit = uv.size / sprite->Size();
     const std::array<Vec2, 4> places{area.Min(), area.Min() + low, area.Max() - high, area.Max()};
     const std::array<Vec2, 4> uvs{uv.Min(), uv.Min() + Vec2(border.x, border.y) * uvPerUnit,

@@ -32,6 +32,9 @@ public:
 
     const Texture* MainTexture() const override;
     void Fill(UiMesh& mesh) const override;
+    /// The middle of a sliced sprite that is opaque inside, the whole of such a sprite with no border, or the whole
+    /// rectangle when there is neither sprite nor texture; only in the default material.
+    std::optional<Platform::Rect> OpaqueArea() const override;
 
     ImageType type = ImageType::Simple;
     /// For `Simple`: the picture keeps its proportions, centred in the rectangle.
@@ -51,6 +54,9 @@ private:
     Platform::Rect DrawnArea() const;
     void FillSimple(UiMesh& mesh, const Platform::Rect& area, const Platform::Rect& uv) const;
     void FillSliced(UiMesh& mesh, const Platform::Rect& area, const Platform::Rect& uv) const;
+    /// The rims of `area` drawn sliced, left and bottom then right and top: the sprite's border, shrunk evenly where
+    /// the rectangle is too small for it.
+    std::pair<Vec2, Vec2> SlicedRims(const Platform::Rect& area) const;
     void FillLinear(UiMesh& mesh, const Platform::Rect& area, const Platform::Rect& uv) const;
     void FillRadial(UiMesh& mesh, const Platform::Rect& area, const Platform::Rect& uv) const;
     void FillCustom(UiMesh& mesh, const Platform::Rect& area, const Platform::Rect& uv) const;

@@ -160,6 +160,20 @@ Pixels Padded(const Pixels& picture) {
     return padded;
 }
 
+/// Whether the middle inside `border` (left, bottom, right, top, in pixels), and the ring of pixels around it, is
+/// wholly opaque. Rows count from the bottom.
+bool OpaqueInside(const Pixels& picture, Vec4 border) {
+    const Int2 low = glm::max(Int2(glm::floor(Vec2(border.x, border.y))) - 1, Int2(0));
+    const Int2 high = glm::min(picture.size - Int2(glm::floor(Vec2(border.z, border.w))) + 1, picture.size);
+    if (glm::any(glm::greaterThanEqual(low, high)))
+        return false;
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x)
+            if (picture.bytes[(y * picture.size.x + x) * 4 + 3] != 255)
+                return false;
+    return true;
+}
+
 }  // namespace
 
 void AddAtlases(Import& import, const std::string& prefix, std::vector<AtlasPicture> pictures) {
@@ -188,6 +202,7 @@ void AddAtlases(Import& import, const std::string& prefix, std::vector<AtlasPict
         pages[place.page].Paste(Padded(place.picture->pixels), place.at);
         SpriteRegion region = place.picture->region;
         region.rect = {Vec2(place.at + atlasPadding), Vec2(place.picture->pixels.size)};
+        region.opaqueInside = OpaqueInside(place.picture->pixels, region.border);
         import.Add(Sprite::kind, place.picture->name, Sprite::Store(nameOf(place.page), region), place.picture->origin);
     }
     for (size_t page = 0; page < pages.size(); ++page)

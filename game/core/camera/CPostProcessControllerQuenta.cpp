@@ -26,6 +26,8 @@ using OrvelEngine::CRenderTexture;
 namespace {
 
 constexpr std::string_view composeShader = "post_compose_alpha";
+constexpr std::string_view composeStillShader = "post_compose_still";
+const ShaderName stillTexHash = "_StillTex";
 constexpr std::string_view composeInputShader = "post_compose_input";
 const ShaderName lowResTexHash = "_LowResTex";
 const ShaderName highResTexHash = "_HighResTex";
@@ -74,6 +76,7 @@ CPostProcessFreezedRenderer::~CPostProcessFreezedRenderer() {
 void CPostProcessFreezedRenderer::Init(OrvelEngine::CPostProcessController& controller) {
     postProcessController = &controller;
     composeBlurredTextureMaterial = std::make_shared<Material>(Shader::Require(composeShader));
+    composeStillMaterial = std::make_shared<Material>(Shader::Require(composeStillShader));
 }
 
 void CPostProcessFreezedRenderer::Cleanup() {
@@ -82,6 +85,7 @@ void CPostProcessFreezedRenderer::Cleanup() {
     stillPending = false;
     warmUpPending = false;
     composeBlurredTextureMaterial = nullptr;
+    composeStillMaterial = nullptr;
     if (defaultBlur) {
         defaultBlur->DoCleanup();
         defaultBlur->DoDestroy();
@@ -186,6 +190,9 @@ void CPostProcessFreezedRenderer::DrawWarmUp() {
     blur.Apply(still, unused);
     // The screen's format: a depth buffer and one sample. Laid over at no opacity, as a blend begins.
     std::shared_ptr<RenderTexture> screen = CRenderTexture::GetTemporary(size.x, size.y, 24);
+    // Both ways a freeze lays the blurred still: over the sharp one in its first frame, over the view after it.
+    if (composeStillMaterial)
+        ComposeOverStill(*still, *blur.BlurredTexture(), screen.get(), 0);
     composeBlurredTextureMaterial->SetFloat(composeMaterialAlphaHash, 0);
     OrvelEngine::CGraphics::Blit(*blur.BlurredTexture(), screen.get(), *composeBlurredTextureMaterial, 0, false);
     // The stack's blur starts afresh at its next use; the own one would hold its result until the next freeze.
@@ -249,16 +256,30 @@ Routine CPostProcessFreezedRenderer::Blend(float target) {
         OnBlendedOut();
 }
 
+void CPostProcessFreezedRenderer::ComposeOverStill(const Texture& still, const Texture& blurred, RenderTexture* target,
+                                                   float alpha) {
+    // The material holds the still only for the blit, so that it keeps no pooled texture alive after it.
+    composeStillMaterial->SetTexture(stillTexHash, std::shared_ptr<const Texture>(&still, [](const Texture*) {}));
+    composeStillMaterial->SetFloat(composeMaterialAlphaHash, alpha);
+    OrvelEngine::CGraphics::Blit(blurred, target, *composeStillMaterial, 0, false);
+    composeStillMaterial->SetTexture(stillTexHash, nullptr);
+}
+
 void CPostProcessFreezedRenderer::DrawFreezed() {
+    const CPostProcessBlur& blur = Blur();
     if (std::exchange(stillUnderView, false)) {
         postProcessController->GetCamera()->cullingMask = maskUnderStill;
-        if (freezedRenderSource && composeBlurredTextureMaterial) {
+        const bool mixed = freezedRenderSource && blur.BlurredTexture() && composeStillMaterial;
+        if (mixed)
+            ComposeOverStill(*freezedRenderSource, *blur.BlurredTexture(), nullptr, freezedRendererAlpha);
+        else if (freezedRenderSource && composeBlurredTextureMaterial) {
             composeBlurredTextureMaterial->SetFloat(composeMaterialAlphaHash, 1);
             OrvelEngine::CGraphics::Blit(*freezedRenderSource, nullptr, *composeBlurredTextureMaterial, 0, false);
         }
         CRenderTexture::FreeTemporary(freezedRenderSource);
+        if (mixed)
+            return;
     }
-    const CPostProcessBlur& blur = Blur();
     if (!blur.BlurredTexture() || !composeBlurredTextureMaterial)
         return;
     composeBlurredTextureMaterial->SetFloat(composeMaterialAlphaHash, freezedRendererAlpha);

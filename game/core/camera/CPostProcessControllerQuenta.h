@@ -19,7 +19,9 @@ class CPostProcessBlur;
 
 namespace Platform {
 class Material;
-}
+class RenderTexture;
+class Texture;
+}  // namespace Platform
 
 namespace Brinmoor {
 
@@ -71,9 +73,14 @@ private:
     /// A target for the still: the stack's render input, or one like the screen for a camera without a stack. Of
     /// `StillSize` unless `size` gives another.
     std::shared_ptr<Platform::RenderTexture> StillTarget(std::optional<Platform::Int2> size = std::nullopt) const;
+    /// Lays `blurred` at `alpha` over `still` into `target` (the screen for null), in one pass.
+    void ComposeOverStill(const Platform::Texture& still, const Platform::Texture& blurred,
+                          Platform::RenderTexture* target, float alpha);
 
     OrvelEngine::CPostProcessController* postProcessController = nullptr;
     std::shared_ptr<Platform::Material> composeBlurredTextureMaterial;
+    /// The first frame's: the sharp still and the blurred one mixed.
+    std::shared_ptr<Platform::Material> composeStillMaterial;
     std::shared_ptr<OrvelEngine::CPostProcessBlur> defaultBlur;
     std::shared_ptr<Platform::RenderTexture> freezedRenderSource;
     Platform::LayerMask savedRenderMaskBeforeRendererFreezed = Platform::allLayers;

@@ -225,6 +225,87 @@ TEST_F(BatchingTest, OverlapsKeepTheirOrderAcrossBatches) {
     EXPECT_THAT(PixelAt(shot, Vec2(1050, 150) * (2 / 3.f)), IsColor(green));
 }
 
+/// A row of reward cards, as a pass's track draws them: each a back, a picture of its own texture (two kinds, taken in
+/// turn) and a badge of the backs' atlas over the picture. A piece goes back past every batch it does not overlap, so
+/// all the backs share one call, each kind of picture one, and the badges one for each kind before them: five calls,
+/// where joining the nearest batch of its kind took two for every card.
+TEST_F(BatchingTest, ARowOfCardsWithPicturesOfTheirOwnShareCallsAcrossTheCards) {
+    const std::array<std::shared_ptr<Sprite>, 2> pictures{SpriteOf(red), SpriteOf(blue)};
+    const Color badgeColor{0.5f, 0.5f, 0.5f};
+    constexpr int count = 8;
+    for (int i = 0; i < count; ++i) {
+        Image& back = Picture(cards, {20 + static_cast<float>(i) * 150, 100}, {140, 140});
+        Picture(pictures[i % 2], {10, 10}, {100, 100}, &back.Owner());
+        Picture(cards, {60, 60}, {60, 60}, &back.Owner()).SetColor(badgeColor);
+    }
+    RunFrames();
+    EXPECT_EQ(canvas.BatchCount(), 5);
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 5);
+    const Pixels shot = Shot();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 card(20 + static_cast<float>(i) * 150, 100);
+        EXPECT_THAT(PixelAt(shot, (card + Vec2(5, 5)) * (2 / 3.f)), IsColor(green)) << i;
+        EXPECT_THAT(PixelAt(shot, (card + Vec2(30, 30)) * (2 / 3.f)), IsColor(i % 2 ? blue : red)) << i;
+        EXPECT_THAT(PixelAt(shot, (card + Vec2(100, 100)) * (2 / 3.f)), IsColor({0, 0.5f, 0}, 0.03f)) << i;
+    }
+}
+
+/// A window's paper over a row of reward cards, each with a picture of its own texture: the paper, drawn after them,
+/// hides four of the five wholly and the fifth in part. What it hides wholly takes no call, and the picture is the same
+/// as with a paper that hides nothing, pixel for pixel, whatever the paper is (for only an opaque middle that keeps
+/// straight hides anything).
+TEST_F(BatchingTest, WhatAnOpaquePaperHidesWhollyTakesNoCall) {
+    const Color paperColor{0.9f, 0.8f, 0.6f};
+    const auto paperSprite = [&](bool opaqueInside) {
+        Pixels pixels(Int2(4));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                pixels.Set({x, y}, Color::white);
+        return std::make_shared<Sprite>(std::make_shared<Texture>(pixels),
+                                        SpriteRegion{.border = Vec4(1), .opaqueInside = opaqueInside});
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<Sprite> paper;
+        float alpha;
+        float turned;
+        int calls;
+    };
+    const Case cases[] = {
+        {"opaque inside", paperSprite(true), 1, 0, 3}, {"not known to be opaque inside", paperSprite(false), 1, 0, 7},
+        {"plain, without a sprite", nullptr, 1, 0, 3}, {"faded by its group", paperSprite(true), 0.5f, 0, 7},
+        {"turned", paperSprite(true), 1, 2, 7},
+    };
+    std::optional<Pixels> hiding, hidingNothing;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        canvasNode.DestroyChildren();
+        for (int i = 0; i < 5; ++i) {
+            Image& back = Picture(cards, {100 + static_cast<float>(i) * 160, 200}, {140, 140});
+            Picture(SpriteOf(i % 2 ? red : blue), {20, 20}, {100, 100}, &back.Owner());
+        }
+        Image& paper = Solid("Paper", paperColor, Anchor::BottomLeft, {80, 150}, {700, 300});
+        paper.SetSprite(each.paper);
+        paper.SetType(ImageType::Sliced);
+        paper.Owner().Add<CanvasGroup>().SetAlpha(each.alpha);
+        paper.Owner().SetLocalRotation(glm::angleAxis(glm::radians(each.turned), Vec3(0, 0, 1)));
+        RunFrames();
+        EXPECT_EQ(canvas.BatchCount(), each.calls);
+        const Pixels shot = Shot();
+        const Color underPaper = PixelAt(shot, Vec2(330, 270) * (2 / 3.f));
+        if (each.alpha == 1 && each.turned == 0) {
+            EXPECT_THAT(underPaper, IsColor(paperColor));
+            EXPECT_THAT(PixelAt(shot, Vec2(840, 270) * (2 / 3.f)), IsColor(blue));  // the fifth card's picture
+            (each.calls == 3 ? hiding : hidingNothing) = shot;
+        } else if (each.alpha < 1) {
+            // Half of the paper over the second card's red picture, which shows through.
+            EXPECT_THAT(underPaper, IsColor({(paperColor.r + 1) / 2, paperColor.g / 2, paperColor.b / 2}, 0.03f));
+        }
+    }
+    ASSERT_TRUE(hiding && hidingNothing);
+    EXPECT_TRUE(hiding->bytes == hidingNothing->bytes);
+}
+
 TEST_F(BatchingTest, NothingIsGatheredAgainUntilSomethingChanges) {
     for (int i = 0; i < 20; ++i)
         Picture(cards, {static_cast<float>(i) * 50, 0}, {40, 40});

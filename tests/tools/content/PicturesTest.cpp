@@ -149,6 +149,37 @@ TEST_F(PicturesTest, APictureMarkedAsATextureStaysOutOfTheAtlas) {
     EXPECT_EQ(SpriteOf("dot")->GetTexture(), assets.textures.at("test.atlas"));
 }
 
+/// A sprite is marked opaque inside when its middle and the ring of pixels around the middle, which smoothing reads at
+/// the middle's edge, are wholly opaque: a canvas leaves out what such a middle hides.
+TEST_F(PicturesTest, ASpriteIsOpaqueInsideWhenItsMiddleAndTheRingAroundItAre) {
+    const struct {
+        const char* name;
+        std::string svg;
+        bool opaqueInside;
+    } cases[] = {
+        {"paper", Svg({32, 32}, R"(<rect width="32" height="32" rx="8" fill="#F6F1E7"/>)", R"(data-border="10")"),
+         true},
+        {"frame",
+         Svg({32, 32}, R"(<rect x="3" y="3" width="26" height="26" fill="none" stroke="#000" stroke-width="6"/>)",
+             R"(data-border="8")"),
+         false},
+        {"inset", Svg({32, 32}, R"(<rect x="4" y="4" width="24" height="24" fill="#000"/>)", R"(data-border="5")"),
+         true},
+        {"ringclear", Svg({32, 32}, R"(<rect x="4" y="4" width="24" height="24" fill="#000"/>)", R"(data-border="4")"),
+         false},
+        {"glass",
+         Svg({32, 32}, R"(<rect width="32" height="32" fill="#000" fill-opacity="0.9"/>)", R"(data-border="8")"),
+         false},
+        {"square", Svg({16, 16}, R"(<rect width="16" height="16" fill="#2A7FC9"/>)"), true},
+        {"dot", Svg({16, 16}, R"(<circle cx="8" cy="8" r="8" fill="#2A7FC9"/>)"), false},
+    };
+    for (const auto& each : cases)
+        run.File(fmt::format("ui/{}.svg", each.name), each.svg);
+    Import();
+    for (const auto& each : cases)
+        EXPECT_EQ(SpriteOf(each.name)->Region().opaqueInside, each.opaqueInside) << each.name;
+}
+
 TEST_F(PicturesTest, MistakesNameTheirLine) {
     const struct {
         std::string svg;

@@ -111,9 +111,9 @@ TEST_F(CPostProcessControllerQuentaTest, AFrozenViewHoldsOnlyTheBlurredStill) {
     EXPECT_EQ(pool.Count(), pooled);
 }
 
-/// The frame that takes the still draws the world once, into the still, and lays that still under the blurred one
-/// in place of the camera's view; the frames of the blend after it draw the view again under the blurred still.
-/// The still's own target goes back after that frame, and the camera's mask is as it was.
+/// The frame that takes the still draws the world once, into the still, and lays the blurred one over that still, in
+/// one pass, in place of the camera's view; the frames of the blend after it draw the view again under the blurred
+/// still. The still's own target goes back after that frame, and the camera's mask is as it was.
 TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldOnce) {
     // A world of 20 triangles, so that drawing it a second time shows beside the blits' two.
     constexpr int world = 20;
@@ -131,12 +131,12 @@ TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldO
         const int taken = pool.TakenCount();
         controller.SetFreezeRenderer(true, true);
         const DrawStats first = rendering.DrawFrame();
-        // The world once, into the still; the blur's seven quads; the still and the blurred still laid over.
-        EXPECT_EQ(first.triangles, plain.triangles - 2 * composed + 7 * 2 + 2 + 2) << stacked;
-        EXPECT_EQ(first.drawCalls, plain.drawCalls - composed + 7 + 1 + 1) << stacked;
-        // The blend has not begun: the sharp red of the still, under the blurred one at no opacity.
+        // The world once, into the still; the blur's seven quads; the still and the blurred still mixed.
+        EXPECT_EQ(first.triangles, plain.triangles - 2 * composed + 7 * 2 + 2) << stacked;
+        EXPECT_EQ(first.drawCalls, plain.drawCalls - composed + 7 + 1) << stacked;
+        // The blend has not begun: the sharp red of the still, not the blurred one, which is darker.
         const Color middle = rendering.ScreenTexture().Read().At({32, 32});
-        EXPECT_GT(middle.r, 0.9f) << stacked;
+        EXPECT_GT(middle.r, 0.98f) << stacked;
         EXPECT_EQ(camera.cullingMask, allLayers) << stacked;
         EXPECT_EQ(pool.TakenCount(), taken + 1) << stacked;  // the blurred still alone
         // The view and the blurred still over it.
@@ -147,6 +147,21 @@ TEST_F(CPostProcessControllerQuentaTest, TheFrameThatTakesTheStillDrawsTheWorldO
         rendering.DrawFrame();
         EXPECT_EQ(pool.TakenCount(), taken) << stacked;
     }
+}
+
+/// A freeze whose blend has run for a while before the next drawing shows, in that drawing, the still and the blurred
+/// one mixed at the blend's opacity.
+TEST_F(CPostProcessControllerQuentaTest, TheFirstDrawingOfAFreezeMixesTheStillsAtTheBlendsOpacity) {
+    controller.SetFreezeRenderer(true, true);
+    RunFrames(6);  // frames of logic alone: half of the blend's 0.2 s
+    const float alpha = controller.FreezedRenderer().Alpha();
+    ASSERT_NEAR(alpha, 0.5f, 0.01f);
+    const Color first = Middle();
+    RunSeconds(0.3f);
+    const Color blurred = Middle();
+    ExpectBlurredRed();
+    EXPECT_NEAR(first.r, (1 - alpha) * 1 + alpha * blurred.r, 0.02f);
+    EXPECT_LT(first.g + first.b, 0.02f);
 }
 
 TEST_F(CPostProcessControllerQuentaTest, ASecondFreezeDuringTheBlendChangesNothing) {
@@ -180,7 +195,8 @@ TEST_F(CPostProcessControllerQuentaTest, AStackWithoutABlurFreezesWithTheDefault
 }
 
 /// A warm-up draws what a freeze draws, once, at the next drawing and into targets of its own: the world, the blur's
-/// four levels down and three up, and the blend. The screen shows the world as before, and every target goes back.
+/// four levels down and three up, and both blends: over the sharp still, as in a freeze's first frame, and over the
+/// view, as after it. The screen shows the world as before, and every target goes back.
 /// Of the world, only each call's first triangle is drawn.
 /// Under a stack the still is the stack's render input, with its four samples.
 TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
@@ -192,10 +208,10 @@ TEST_F(CPostProcessControllerQuentaTest, AWarmUpDrawsTheFreezeOnceOutOfSight) {
         const int camerasOwn = pool.TakenCount();  // the camera's smoothed view, when it draws to the screen
         controller.WarmUpFreezedRenderer();
         const DrawStats warm = rendering.DrawFrame();
-        EXPECT_EQ(warm.drawCalls, plain.drawCalls + 1 + 7 + 1) << stacked;
+        EXPECT_EQ(warm.drawCalls, plain.drawCalls + 1 + 7 + 2) << stacked;
         // The world's calls draw their first triangle alone, which compiles as much: the card one of its two. The
-        // blur's and the blend's quads are whole.
-        EXPECT_EQ(warm.triangles, plain.triangles + 1 + (7 + 1) * 2) << stacked;
+        // blur's and the blends' quads are whole.
+        EXPECT_EQ(warm.triangles, plain.triangles + 1 + (7 + 2) * 2) << stacked;
         EXPECT_EQ(pool.TakenCount(), camerasOwn) << stacked;
         EXPECT_EQ(rendering.DrawFrame().drawCalls, plain.drawCalls) << stacked;
         EXPECT_THAT(Middle(), IsColor(red)) << stacked;
