@@ -1,5 +1,9 @@
 /// The contracts menus in the real game against its own server, over a player whose stored state a test has moved
 /// on: a contract ready to collect and a finished story goal, each claimed, with the claim kept for the next start.
+#include "game/contracts/ui/CContractsMenuItem.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
 #include "serverdata/config/contracts/CStoryProgressionRequirement.h"
@@ -10,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Brinmoor {
 namespace {
@@ -149,6 +154,38 @@ expect /StoryProgression/HighestCompletedStoryProgressionTaskId {0}
                                      int(claimed)),
                          size))
             << size.x;
+    }
+}
+
+/// A vehicle as a story contract's final reward names its rarity in capitals on a pill: the longest of the names fits
+/// the pill on one line, at every screen size. Tao's shipbuilding ends in an uncommon ship.
+TEST(ContractsInTheGame, TheFinalRewardsRarityFitsItsPill) {
+    for (const Platform::Int2 size : sizes) {
+        const ::Testing::TemporaryFolder folder;
+        Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+        ASSERT_TRUE(Testing::PlayIn(driver, R"(start play-region2-crude-oil
+wait 3
+tap Hud/Bottom/World
+wait 6
+tap Hud/Bottom/Contracts
+tap "Final reward"
+see "UNCOMMON"
+wait 1
+shot contracts-final-reward-rarity
+)",
+                                    size));
+        Platform::Text* pill = nullptr;
+        for (CContractsMenuItem* card : Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CContractsMenuItem>())
+            if (Platform::Node* text = card->Owner().Find("Holder/Body/FinalReward/Vehicle/Rarity/Text"))
+                if (text->Require<Platform::Text>().GetText() == "UNCOMMON")
+                    pill = &text->Require<Platform::Text>();
+        ASSERT_NE(pill, nullptr) << size.x;
+        const float room = Platform::RectTransform::Of(pill->Owner()).Size().x;
+        for (const std::string_view name : {"UNCOMMON", "LEGENDARY", "COMMON", "RARE", "EPIC"}) {
+            pill->SetText(name);
+            ASSERT_EQ(pill->Layout().lines.size(), 1u) << name;
+            EXPECT_LE(pill->Layout().lines.front().width, room) << name << " at " << size.x;
+        }
     }
 }
 
