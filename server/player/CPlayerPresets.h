@@ -492,6 +492,14 @@ public:
                         {EMaterialId::Fasteners, 22},
                         {EMaterialId::Bearings, 42}}},
          .boxFleet = {EVehicleId::S61, EVehicleId::DaylightExpress, EVehicleId::D95}},
+        // The same player further on, at the twentieth level, which opens Agent Smith's top secret: the region's story
+        // below that level finished, the top secret on offer with its camera intro still to come, and the same boxes'
+        // vehicles with Tao's ship.
+        {.name = "play-region2-top-secret",
+         .level = 20,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .underWay = {{{EStoryContract::Region2_TopSecret, 1}}},
+         .boxFleet = {EVehicleId::S61, EVehicleId::DaylightExpress, EVehicleId::D95}},
         // Players who have just opened each later region of the first continent, with the one vehicle that its first
         // box gave: the third region's limestone quarry at its second task, the first contract of the others on offer.
         {.name = "play-region3",

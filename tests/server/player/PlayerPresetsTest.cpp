@@ -1333,6 +1333,24 @@ TEST(PlayerPresets, PlayRegion2CrudeOilGoesOnWhereTheSecondRegionsPlayEnds) {
                                                  {EMaterialId::Bearings, 42}}));
 }
 
+/// The preset of the twentieth level offers Agent Smith's top secret, not begun and its intro not seen, while what
+/// the second region's play leaves behind it is finished and the region's fleet is the boxes' with Tao's ship.
+TEST(PlayerPresets, PlayRegion2TopSecretOffersAgentSmithsContractAtTheTwentiethLevel) {
+    const auto played = CPlayerPresets::Make("play-region2-top-secret", player, 0, now);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->Progress->Level, 20);
+    EXPECT_EQ(HeldAtTheirTasks(*played).at(EStoryContract::Region2_TopSecret), 1);
+    for (const EStoryContract done : {EStoryContract::Region2_Shipbuilding, EStoryContract::Region2_ParcelDepot,
+                                      EStoryContract::Region2_ShoppingCenter})
+        EXPECT_TRUE(Finished(*played, done)) << EnumName(done);
+    EXPECT_FALSE(Finished(*played, EStoryContract::Region2_Area51));
+    for (const CContractItemDto& contract : played->Contracts->Contracts)
+        if (contract.ContractStoryContext.Story == EStoryContract::Region2_TopSecret)
+            EXPECT_FALSE(contract.SeenContractIntro);
+    EXPECT_EQ(OwnedIn(*played, ERegion::Region2),
+              (std::set{EVehicleId::S61, EVehicleId::DaylightExpress, EVehicleId::D95, EVehicleId::LochFyne}));
+}
+
 /// The presets of the later regions own, in their newest region, only the one vehicle of its first box, while an
 /// earlier region keeps one of each kind; their first story contract of the region stands at its task.
 TEST(PlayerPresets, PlayRegionPresetsOwnOnlyTheBoxsVehicleInTheirNewestRegion) {
