@@ -537,7 +537,7 @@ private:
 
     /// One vehicle of each transport type in each region reached: the first of the table that is neither premium nor
     /// an event's. With a box's fleet, the last region reached has only that.
-    void BuyVehicles(const std::array<EVehicleId, 2>& boxFleet) {
+    void BuyVehicles(const std::array<EVehicleId, 3>& boxFleet) {
         const CConfigStaticVehicle& vehicles = CConfigStatic::Vehicles();
         const bool fromBoxes = boxFleet.front() != EVehicleId::None;
         for (const EVehicleId id : boxFleet)

@@ -152,9 +152,9 @@ struct SPlayerPreset {
     /// Only the fleet that the game gave (the starting vehicles, the first crate's and the story's), as a player who
     /// has opened no crate yet; below the fifth level every preset has only that.
     bool fleetAsGiven = false;
-    /// The last region reached holds only these vehicles, as its first boxes gave them to a player who has just opened
-    /// it, in place of one of each kind.
-    std::array<EVehicleId, 2> boxFleet{};
+    /// The last region reached holds only these vehicles, as its boxes gave them to a player who has just opened it,
+    /// in place of one of each kind.
+    std::array<EVehicleId, 3> boxFleet{};
 };
 
 class CPlayerPresets {
@@ -495,6 +495,29 @@ public:
          .goal = EStoryProgressionTaskId::Region1_4,
          .underWay = {{{EStoryContract::Region2_SulfurMine, 2}, {EStoryContract::Region2_Shipbuilding, 2}}},
          .boxFleet = {EVehicleId::S61, EVehicleId::DaylightExpress}},
+        // The same player where that play ends: the sulfur mine finished, Tao's shipbuilding at its crude oil, Hugo's
+        // parcel depot at its fasteners, the Senator's shopping centre on offer, a lorry of the region's box besides,
+        // the experience and the warehouse as that play left them, and the helicopter home, its first fetch of the
+        // crude oil not begun.
+        {.name = "play-region2-crude-oil",
+         .level = 15,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .underWay = {{{EStoryContract::Region2_Shipbuilding, 4}, {EStoryContract::Region2_ParcelDepot, 2}}},
+         .xp = 125,
+         .stockLeft = {{{EMaterialId::Mail, 25},
+                        {EMaterialId::Coal, 12},
+                        {EMaterialId::IronOre, 4},
+                        {EMaterialId::Fasteners, 22},
+                        {EMaterialId::Bearings, 42}}},
+         .boxFleet = {EVehicleId::S61, EVehicleId::DaylightExpress, EVehicleId::D95}},
+        // The same player further on, at the twentieth level, which opens Agent Smith's top secret: the region's story
+        // below that level finished, the top secret on offer with its camera intro still to come, and the same boxes'
+        // vehicles with Tao's ship.
+        {.name = "play-region2-top-secret",
+         .level = 20,
+         .goal = EStoryProgressionTaskId::Region1_4,
+         .underWay = {{{EStoryContract::Region2_TopSecret, 1}}},
+         .boxFleet = {EVehicleId::S61, EVehicleId::DaylightExpress, EVehicleId::D95}},
         // Players who have just opened each later region of the first continent, with the one vehicle that its first
         // box gave: the third region's limestone quarry at its second task, the first contract of the others on offer.
         {.name = "play-region3",

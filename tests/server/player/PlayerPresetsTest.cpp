@@ -1215,6 +1215,15 @@ std::map<EStoryContract, int> HeldAtTheirTasks(const CTransportUserInfoDto& stat
     return held;
 }
 
+/// The materials in the warehouse, those of none left out.
+std::map<EMaterialId, int> Stock(const CTransportUserInfoDto& state) {
+    std::map<EMaterialId, int> stock;
+    for (const CMaterialItemDto& material : *state.Materials)
+        if (material.Amount != 0)
+            stock[material.Id] = material.Amount;
+    return stock;
+}
+
 std::set<EVehicleId> OwnedIn(const CTransportUserInfoDto& state, ERegion region) {
     std::set<EVehicleId> owned;
     for (const CVehicleItemDto& vehicle : state.Vehicles->Vehicles)
@@ -1268,11 +1277,7 @@ TEST(PlayerPresets, PlayLevel9HoldsFourStoryContractsAtTheirNextTasksAndTheExper
     EXPECT_GE(played->Progress->Xp + storyTaskXp, needed) << "the Atomium's last collect reaches the ninth level";
     EXPECT_EQ(before->Progress->Xp, 0);
     // The warehouse as the eighth level's play left it, not what the preset's own play of the levels gave.
-    std::map<EMaterialId, int> stock;
-    for (const CMaterialItemDto& material : *played->Materials)
-        if (material.Amount != 0)
-            stock[material.Id] = material.Amount;
-    EXPECT_EQ(stock, (std::map<EMaterialId, int>{
+    EXPECT_EQ(Stock(*played), (std::map<EMaterialId, int>{
                          {EMaterialId::ExcavatorBucket, 52}, {EMaterialId::IronOre, 5}, {EMaterialId::Fasteners, 16}}));
     EXPECT_EQ(played->Progress->TutorialStates.TutorialStateTransportPass, ETutorialStateTransportPass::Done);
     EXPECT_EQ(Owned(*played), Owned(*before));
@@ -1335,6 +1340,51 @@ TEST(PlayerPresets, PlayRegion2HoldsBobsAndTaosContractsAtTheirSecondTasksWithTh
               static_cast<int>(played->StoryContracts->CompletedContracts.size()));
     EXPECT_EQ(OwnedIn(*played, ERegion::Region1), OwnedIn(*before, ERegion::Region1));
     EXPECT_EQ(OwnedIn(*played, ERegion::Region2), (std::set{EVehicleId::S61, EVehicleId::DaylightExpress}));
+}
+
+/// The preset that goes on where the played journey through the second region ends: the sulfur mine finished before
+/// the parcel depot that waits for it, which stands at its fasteners with Tao's shipbuilding at its crude oil and the
+/// Senator's shopping centre on offer; the region's three box vehicles; the warehouse and experience of that play.
+TEST(PlayerPresets, PlayRegion2CrudeOilGoesOnWhereTheSecondRegionsPlayEnds) {
+    const auto played = CPlayerPresets::Make("play-region2-crude-oil", player, 0, now);
+    const auto before = CPlayerPresets::Make("play-region2", player, 0, now);
+    ASSERT_TRUE(played && before);
+    EXPECT_EQ(played->Progress->Level, 15);
+    EXPECT_EQ(played->Progress->Xp, 125);
+    const std::vector<EStoryContract>& completed = played->StoryContracts->CompletedContracts;
+    const auto at = [&](EStoryContract id) { return std::ranges::find(completed, id) - completed.begin(); };
+    ASSERT_TRUE(Finished(*played, EStoryContract::Region2_SulfurMine));
+    EXPECT_LT(at(EStoryContract::Region2_CrudeOilField), at(EStoryContract::Region2_SulfurMine));
+    EXPECT_EQ(HeldAtTheirTasks(*played), (std::map<EStoryContract, int>{{EStoryContract::Region2_Shipbuilding, 4},
+                                                                        {EStoryContract::Region2_ParcelDepot, 2},
+                                                                        {EStoryContract::Region2_ShoppingCenter, 1}}));
+    EXPECT_EQ(played->Contracts->CompletedContractsCount, static_cast<int>(completed.size()));
+    EXPECT_EQ(OwnedIn(*played, ERegion::Region1), OwnedIn(*before, ERegion::Region1));
+    EXPECT_EQ(OwnedIn(*played, ERegion::Region2),
+              (std::set{EVehicleId::S61, EVehicleId::DaylightExpress, EVehicleId::D95}));
+    EXPECT_EQ(Stock(*played), (std::map<EMaterialId, int>{{EMaterialId::Mail, 25},
+                                                 {EMaterialId::Coal, 12},
+                                                 {EMaterialId::IronOre, 4},
+                                                 {EMaterialId::Fasteners, 22},
+                                                 {EMaterialId::Bearings, 42}}));
+}
+
+/// The preset of the twentieth level offers Agent Smith's top secret, not begun and its intro not seen, while what
+/// the second region's play leaves behind it is finished and the region's fleet is the boxes' with Tao's ship.
+TEST(PlayerPresets, PlayRegion2TopSecretOffersAgentSmithsContractAtTheTwentiethLevel) {
+    const auto played = CPlayerPresets::Make("play-region2-top-secret", player, 0, now);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->Progress->Level, 20);
+    EXPECT_EQ(HeldAtTheirTasks(*played).at(EStoryContract::Region2_TopSecret), 1);
+    for (const EStoryContract done : {EStoryContract::Region2_Shipbuilding, EStoryContract::Region2_ParcelDepot,
+                                      EStoryContract::Region2_ShoppingCenter})
+        EXPECT_TRUE(Finished(*played, done)) << EnumName(done);
+    EXPECT_FALSE(Finished(*played, EStoryContract::Region2_Area51));
+    for (const CContractItemDto& contract : played->Contracts->Contracts)
+        if (contract.ContractStoryContext.Story == EStoryContract::Region2_TopSecret)
+            EXPECT_FALSE(contract.SeenContractIntro);
+    EXPECT_EQ(OwnedIn(*played, ERegion::Region2),
+              (std::set{EVehicleId::S61, EVehicleId::DaylightExpress, EVehicleId::D95, EVehicleId::LochFyne}));
 }
 
 /// The presets of the later regions own, in their newest region, only the vehicles of its boxes opened so far, while an

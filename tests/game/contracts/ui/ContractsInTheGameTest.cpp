@@ -1,9 +1,13 @@
 /// The contracts menus in the real game against its own server, over a player whose stored state a test has moved
 /// on: a contract ready to collect and a finished story goal, each claimed, with the claim kept for the next start.
+#include "game/contracts/ui/CContractsMenuItem.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "serverdata/config/CConfigStatic.h"
 #include "serverdata/config/contracts/CConfigStaticStoryProgression.h"
-#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/config/contracts/CStoryProgressionRequirement.h"
+#include "serverdata/config/game/CConfigStaticProfile.h"
 #include "serverdata/rules/CStoryProgressionRules.h"
 #include "tests/game/ui/menus/PlayInTheGame.h"
 #include "tests/support/TemporaryFolder.h"
@@ -11,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Brinmoor {
 namespace {
@@ -191,6 +196,38 @@ tap Tabs/Story
 see Tabs/Story/Number/Count/Text "2"
 )",
                      sizes[0]));
+}
+
+/// A vehicle as a story contract's final reward names its rarity in capitals on a pill: the longest of the names fits
+/// the pill on one line, at every screen size. Tao's shipbuilding ends in an uncommon ship.
+TEST(ContractsInTheGame, TheFinalRewardsRarityFitsItsPill) {
+    for (const Platform::Int2 size : sizes) {
+        const ::Testing::TemporaryFolder folder;
+        Tools::Driver driver({.dataFolder = folder.Path(), .size = size});
+        ASSERT_TRUE(Testing::PlayIn(driver, R"(start play-region2-crude-oil
+wait 3
+tap Hud/Bottom/World
+wait 6
+tap Hud/Bottom/Contracts
+tap "Final reward"
+see "UNCOMMON"
+wait 1
+shot contracts-final-reward-rarity
+)",
+                                    size));
+        Platform::Text* pill = nullptr;
+        for (CContractsMenuItem* card : Platform::Stage::Current().Get<Platform::Scenes>().FindAll<CContractsMenuItem>())
+            if (Platform::Node* text = card->Owner().Find("Holder/Body/FinalReward/Vehicle/Rarity/Text"))
+                if (text->Require<Platform::Text>().GetText() == "UNCOMMON")
+                    pill = &text->Require<Platform::Text>();
+        ASSERT_NE(pill, nullptr) << size.x;
+        const float room = Platform::RectTransform::Of(pill->Owner()).Size().x;
+        for (const std::string_view name : {"UNCOMMON", "LEGENDARY", "COMMON", "RARE", "EPIC"}) {
+            pill->SetText(name);
+            ASSERT_EQ(pill->Layout().lines.size(), 1u) << name;
+            EXPECT_LE(pill->Layout().lines.front().width, room) << name << " at " << size.x;
+        }
+    }
 }
 
 }  // namespace
