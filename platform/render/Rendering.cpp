@@ -76,7 +76,9 @@ DrawStats Rendering::DrawFrame() {
     // shader was compiled, at the first drawing after a load or when it was drawn with again after a while.
     const bool picturesRead = GlTextures::TakeRereads();
     const bool meshesRead = GlDevice::TakeRereads();
-    if (const bool compiled = GlProgram::TakeBuilds(); picturesRead || meshesRead || compiled)
+    // So do the targets that a switch of quality let go.
+    const bool targetsWent = painter->TakeLetGo();
+    if (const bool compiled = GlProgram::TakeBuilds(); picturesRead || meshesRead || compiled || targetsWent)
         ReturnFreedMemory();
     return device ? device->stats : DrawStats();
 }
