@@ -76,7 +76,11 @@ DrawStats Rendering::DrawFrame() {
     // shader was compiled, at the first drawing after a load or when it was drawn with again after a while.
     const bool picturesRead = GlTextures::TakeRereads();
     const bool meshesRead = GlDevice::TakeRereads();
-    if (const bool compiled = GlProgram::TakeBuilds(); picturesRead || meshesRead || compiled)
+    // So do the targets that a switch of quality let go, once the GL driver has let them go too.
+    const bool targetsWent = painter->TakeLetGo();
+    if (targetsWent && device)
+        device->PassDeletedTargets();
+    if (const bool compiled = GlProgram::TakeBuilds(); picturesRead || meshesRead || compiled || targetsWent)
         ReturnFreedMemory();
     return device ? device->stats : DrawStats();
 }

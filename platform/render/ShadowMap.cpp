@@ -96,12 +96,19 @@ Rect SteadyArea(const Bounds& box, float texels) {
 
 }  // namespace
 
-void ShadowMap::Update(const View& view, const Bounds& receivers, const Light* sun, const Quality& quality) {
+bool ShadowMap::Update(const View& view, const Bounds& receivers, const Light* sun, const Quality& quality) {
     ShaderValues& globals = Graphics::Globals();
     globals.SetKeyword(shadowsKeyword, false);
     globals.SetKeyword(softKeyword, false);
+    // The shaders' value holds the map as well, so both let it go. A view with no sun, such as the map's, would
+    // otherwise keep the last one drawn for as long as it shows, whatever the quality.
+    const bool stale = map && map->Size().x != quality.shadowMapSize;
+    if (stale) {
+        map = nullptr;
+        globals.SetTexture(mapName, nullptr);
+    }
     if (!sun || sun->shadowStrength <= 0 || quality.shadowMapSize <= 0 || receivers.IsEmpty())
-        return;
+        return stale;
 
     const Mat4 toSun = glm::mat4_cast(glm::conjugate(sun->Owner().Rotation()));
     const float distance = std::min(quality.shadowDistance, view.camera->farClip);
@@ -118,7 +125,7 @@ void ShadowMap::Update(const View& view, const Bounds& receivers, const Light* s
     const Bounds lit = receivers.Transformed(toSun);
     const Bounds box{glm::max(slice.min, lit.min), glm::min(slice.max, lit.max)};
     if (box.IsEmpty())
-        return;
+        return stale;
 
     const auto texels = static_cast<float>(quality.shadowMapSize);
     const Rect area = SteadyArea(box, texels);
@@ -133,6 +140,7 @@ void ShadowMap::Update(const View& view, const Bounds& receivers, const Light* s
     globals.SetMatrix(matrixName, Compose(Vec3(0.5f), noRotation, Vec3(0.5f)) * sunViewProjection);
     globals.SetVector(settingsName, {sun->shadowStrength, quality.shadowDistance, 1 / texels,
                                      std::max(area.size.x, area.size.y) / texels});
+    return stale;
 }
 
 bool ShadowMap::ReachesView(const Bounds& sunBox) const {

@@ -15,8 +15,9 @@ class RenderTexture;
 class ShadowMap {
 public:
     /// Draws the map, and tells the shaders about it. `receivers` surrounds the meshes in view. Leaves the target
-    /// changed.
-    void Update(const View& view, const Bounds& receivers, const Light* sun, const Quality& quality);
+    /// changed. A map of another size than the quality's goes at once, also when nothing is drawn into it, as with no
+    /// sun or at a quality without shadows; returns whether one went.
+    bool Update(const View& view, const Bounds& receivers, const Light* sun, const Quality& quality);
 
 private:
     /// Whether a box, in the sun's space, reaches into the view's outline as the sun sees it.

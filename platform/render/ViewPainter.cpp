@@ -43,12 +43,18 @@ void ViewPainter::Paint(const Camera& camera, std::span<const Ref<IDrawable>> dr
     const Bounds meshes = CollectMeshes(view);
     CollectDrawables(view, drawables);
 
-    shadowMap.Update(view, meshes, rendering.Sun(), rendering.quality);
+    letTargetGo |= shadowMap.Update(view, meshes, rendering.Sun(), rendering.quality);
     PublishView(view);
     PublishLighting(rendering.Sun(), rendering.ambient, rendering.fog);
 
     // The screen has one sample a pixel, because the UI smooths its own edges and post-processing has none.
     const bool smoothed = !camera.target && camera.clear == CameraClear::Color && rendering.quality.samples > 1;
+    // A view of another number of samples than the quality's, as after a switch in the settings, goes at once: the
+    // pool would keep it for a return that a new quality does not make, the largest target there is.
+    if (camera.smoothView && camera.smoothView->Format().samples != rendering.quality.samples) {
+        RenderTexture::FreeTemporary(camera.smoothView);
+        letTargetGo = true;
+    }
     if ((!smoothed && !again) || !camera.IsActiveAndEnabled())
         camera.smoothView = nullptr;
     if (!smoothed || meshes.IsEmpty())

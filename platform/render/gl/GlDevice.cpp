@@ -162,6 +162,27 @@ void GlDevice::Finish() {
     glFinish();
 }
 
+void GlDevice::PassDeletedTargets() {
+    // Four were enough on the software renderer, two were not; eight leave room. Each costs a clear of one pixel.
+    constexpr int pieces = 8;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!pixelTarget.Exists()) {
+        glBindTexture(GL_TEXTURE_2D, pixel.Id());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, pixelTarget.Id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixel.Id(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, pixelTarget.Id());
+    SetScissor(std::nullopt);
+    SetWrites(true, true);
+    for (int piece = 0; piece < pieces; ++piece) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
 bool GlDevice::Prepare(const DrawCall& call, const Mat4& transform, Vec4 tint) {
     const ShaderPass pass = call.material.Pass(call.pass);
     if (!GlProgram::Use(call))

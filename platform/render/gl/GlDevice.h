@@ -40,6 +40,10 @@ public:
     void DrawIndices(const DrawCall& call, std::span<const uint32_t> indices, Vec4 tint = Vec4(0));
 
     void Finish();
+    /// After targets were deleted: a few pieces of work of a pixel each, each sent on its own. The software renderer
+    /// keeps what its recent pieces of work drew into, deleted or not, until newer ones follow them; a frame's own work
+    /// did not always do it, and a view of four samples that went stayed resident until the next load.
+    void PassDeletedTargets();
 
     DrawStats stats;
     /// What a drawing stamps on the textures and geometries that it sends: set at the start of each drawn frame.
@@ -70,6 +74,9 @@ private:
     GlObject instanceBuffer{GlObject::Kind::Buffer};
     GlObject tintBuffer{GlObject::Kind::Buffer};
     GlObject indexBuffer{GlObject::Kind::Buffer};
+    /// A pixel that `PassDeletedTargets` clears.
+    GlObject pixel{GlObject::Kind::Texture};
+    GlObject pixelTarget{GlObject::Kind::Framebuffer};
 };
 
 }  // namespace Platform

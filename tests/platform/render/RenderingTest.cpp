@@ -449,6 +449,53 @@ TEST_F(RenderingTest, TheSunCastsShadowsAndFogVeilsTheDistance) {
     EXPECT_THAT(SeenAt({4, 0, 0}), testing::Not(IsColor(fog, 0.3f)));
 }
 
+/// A lower quality chosen in the settings lets the smoothed view and the shadow map of the higher one go at the next
+/// drawing, where the pool would keep the view for 120 frames and a view with no shadows would keep the map as long
+/// as it shows. Back at the higher quality both are made again.
+TEST_F(RenderingTest, ASwitchToALowerQualityLetsTheHigherOnesTargetsGoAtOnce) {
+    Assets::Install();
+    MeshData floor;
+    floor.AddQuad({-40, 0, -40}, {-40, 0, 40}, {40, 0, 40}, {40, 0, -40}, Color::white);
+    Make<MeshRenderer>(&world).mesh = std::make_shared<Mesh>(floor);
+    Place(redCard, {0, 2, 0});
+    camera.Owner().SetPosition({0, 6, -8});
+    camera.Owner().LookAt({0, 0, 0});
+    auto& sun = Make<Light>();
+    sun.Owner().SetEuler({60, 0, 0});
+
+    const RenderTexturePool& pool = stage.Get<RenderTexturePool>();
+    const auto shadowMap = [] {
+        const auto* const entry = Graphics::Globals().Find("uShadowMap");
+        const auto* const texture = entry ? std::get_if<std::shared_ptr<const Texture>>(entry) : nullptr;
+        return texture ? std::weak_ptr<const Texture>(*texture) : std::weak_ptr<const Texture>();
+    };
+    struct Case {
+        const char* what;
+        int level;
+        bool sunShines;
+        int mapSize;  // of the one left after the switch's drawing, 0 for none
+    };
+    for (const Case& lower : {Case{"Low, no shadows", 0, true, 0}, Case{"Medium, smaller shadows", 1, true, 1024},
+                              Case{"Medium, a view with no sun", 1, false, 0}}) {
+        SCOPED_TRACE(lower.what);
+        sun.shadowStrength = 1;
+        rendering.quality = Quality::Level(3);
+        rendering.DrawFrame();
+        ASSERT_EQ(pool.Count(), 1) << "the view of four samples";
+        const std::weak_ptr<const Texture> before = shadowMap();
+        ASSERT_FALSE(before.expired());
+        ASSERT_EQ(before.lock()->Size(), Int2(2048));
+
+        sun.shadowStrength = lower.sunShines ? 1 : 0;
+        rendering.quality = Quality::Level(lower.level);
+        rendering.DrawFrame();
+        EXPECT_EQ(pool.Count(), 0);
+        EXPECT_TRUE(before.expired());
+        const std::shared_ptr<const Texture> after = shadowMap().lock();
+        EXPECT_EQ(after ? after->Size().x : 0, lower.mapSize);
+    }
+}
+
 TEST_F(RenderingTest, ShadowsAreDrawnOnlyForWhatCanCastIntoTheViewAndIsLargeEnoughToSee) {
     Assets::Install();
     const auto cube = [](float side) {
