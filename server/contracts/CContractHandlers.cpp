@@ -41,10 +41,18 @@ CContractItemDto* FindContract(CTransportUserInfoDto& state, std::string_view id
     return found != held.end() ? &*found : nullptr;
 }
 
-/// A dispatcher is still on its way to the contract.
-bool IsBeingDelivered(const CPlayerSession& session, const std::string& id) {
+/// The moment by which the client judged its request: its own clock when that is plausible, which may run ahead of the
+/// server's within the tolerance, else the server's. The client starts its trips and ends them by its clock, and
+/// collects or discards the moment that clock says a trip has arrived or a contract has opened; judged by the server's
+/// clock alone, a request sent in the same second would be refused after the client had paid it.
+int64_t JudgedAt(const CPlayerSession& session, const CHitRequestBase& request) {
+    return session.IsPlausibleClientTime(request) ? std::max(session.Now(), request.ClientTime) : session.Now();
+}
+
+/// A dispatcher is still on its way to the contract at `at`.
+bool IsBeingDelivered(const CPlayerSession& session, const std::string& id, int64_t at) {
     return std::ranges::any_of(*session.State().Dispatchers, [&](const CDispatcherItemDto& dispatcher) {
-        return dispatcher.ContractId == id && dispatcher.CompletionTime > session.NowMs() / 1000;
+        return dispatcher.ContractId == id && dispatcher.CompletionTime > at;
     });
 }
 
@@ -85,13 +93,11 @@ CHitCollectContractResponse Collect(CRequestContext& context, const CHitCollectC
     if (!state.Contracts || !state.Progress)
         return session.Refuse(refused);
     const CContractItemDto* found = FindContract(state, request.ContractId);
-    // A contract that has not opened by the server's clock may have by the client's, which runs ahead within the
-    // tolerance: the client collects when its own clock says so.
-    const auto isLocked = [&](const CContractItemDto& contract) {
-        return session.Now() < contract.UnlockTime &&
-               (!session.IsPlausibleClientTime(request) || request.ClientTime < contract.UnlockTime);
-    };
-    if (!found || found->RemainingMaterialAmount != 0 || IsBeingDelivered(session, found->Id) || isLocked(*found))
+    // A contract that has not opened, or whose last trip has not arrived, by the server's clock may have by the
+    // client's: the client collects when its own clock says so.
+    const int64_t at = JudgedAt(session, request);
+    if (!found || found->RemainingMaterialAmount != 0 || IsBeingDelivered(session, found->Id, at) ||
+        at < found->UnlockTime)
         return session.Refuse(refused);
     if (request.NewContractId && found->Type != EContractType::Story)
         return session.Refuse(refused);
@@ -169,7 +175,7 @@ CHitDiscardContractResponse Discard(CRequestContext& context, const CHitDiscardC
     const CContractItemDto* found = FindContract(state, request.ContractId);
     // A story task is never skipped, and a contract that is being delivered or is complete is collected instead.
     if (!found || found->Type == EContractType::Story || found->RemainingMaterialAmount == 0 ||
-        IsBeingDelivered(session, found->Id))
+        IsBeingDelivered(session, found->Id, JudgedAt(session, request)))
         return session.Refuse(refused);
     if (request.UseHardCurrency) {
         if (!session.Spend({ECurrency::HardCurrency, CConfigStaticContracts::DiscardContractPrice},

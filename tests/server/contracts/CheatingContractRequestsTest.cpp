@@ -95,5 +95,52 @@ TEST_F(CheatingContractRequests, AContractOpensByTheClientsCheckedClockWithinThe
     EXPECT_NE(store.Stored(), before);
 }
 
+TEST_F(CheatingContractRequests, ATripArrivesByTheClientsCheckedClockWithinTheTolerance) {
+    // The contract's last trip ends a second past the server's clock; the client, whose clock runs that second
+    // ahead, has ended it by its own and collects the contract, or discards it when it still wants materials.
+    const auto onItsWay = [](int remaining) {
+        return [remaining](CTransportUserInfoDto& state) {
+            for (CContractItemDto& held : state.Contracts->Contracts)
+                if (held.Id == "casual-1")
+                    held.RemainingMaterialAmount = remaining;
+            state.Contracts->NextDiscardTime = 0;
+            CDispatcherItemDto& dispatcher = state.Dispatchers->front();
+            dispatcher.Status = EDispatcherStatus::GoForContract;
+            dispatcher.Vehicle = state.Vehicles->Vehicles.front().Id;
+            dispatcher.ContractId = "casual-1";
+            dispatcher.StartTime = now - 7;
+            dispatcher.CompletionTime = now + 1;
+        };
+    };
+    CHitCollectContractRequest collect;
+    collect.ContractId = "casual-1";
+    CHitDiscardContractRequest discard;
+    discard.ContractId = "casual-1";
+    const struct {
+        const char* what;
+        int remaining;
+        std::function<EErrorState(int64_t)> send;
+    } cases[] = {
+        {"collect", 0, [&](int64_t time) { return Send(collect, time); }},
+        {"discard", 5, [&](int64_t time) { return Send(discard, time); }},
+    };
+    for (const auto& [what, remaining, send] : cases) {
+        SCOPED_TRACE(what);
+        const CTransportUserInfoDto kept = *store.State();
+        store.Edit(onItsWay(remaining));
+        const std::string onTheWay = store.Stored();
+        // By the server's clock and the client's alike, and by a client's clock beyond the tolerance, which the
+        // server does not take: the trip is still on its way.
+        for (const int64_t clientTime : {now, now + 60}) {
+            SCOPED_TRACE(clientTime);
+            EXPECT_NE(send(clientTime), EErrorState::Ok);
+            EXPECT_EQ(store.Stored(), onTheWay);
+        }
+        EXPECT_EQ(send(now + 1), EErrorState::Ok);
+        EXPECT_NE(store.Stored(), onTheWay);
+        store.Edit([&](CTransportUserInfoDto& state) { state = kept; });
+    }
+}
+
 }  // namespace
 }  // namespace LocalServer
