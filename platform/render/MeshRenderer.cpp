@@ -5,6 +5,9 @@
 #include "platform/render/gl/GlDevice.h"
 #include "platform/scene/ComponentType.h"
 
+#include <unordered_map>
+#include <utility>
+
 namespace Platform {
 namespace {
 
@@ -19,6 +22,12 @@ struct BatchMember {
 std::vector<std::weak_ptr<const Mesh>>& RemakableBatches() {
     static std::vector<std::weak_ptr<const Mesh>> batches;
     return batches;
+}
+
+/// The meshes that the batches made since the last `LetBatchMembersVerticesGo` read, each once.
+std::unordered_map<const Mesh*, std::weak_ptr<Mesh>>& MembersSinceLastLetGo() {
+    static std::unordered_map<const Mesh*, std::weak_ptr<Mesh>> meshes;
+    return meshes;
 }
 
 }  // namespace
@@ -87,6 +96,10 @@ void CombineStatic(std::span<Node* const> roots) {
         }
     }
     batch->Set(data);
+    for (const BatchMember& member : members)
+        for (const std::shared_ptr<Mesh>& mesh : {member.renderer->mesh, member.renderer->farMesh})
+            if (mesh)
+                MembersSinceLastLetGo().insert_or_assign(mesh.get(), mesh);
     if (!remakable)
         return batch->LetVerticesGoOnceUploaded();
     // The members' meshes are content that reads its vertices again, or made at run time and kept: the batch makes
@@ -134,6 +147,14 @@ size_t LetIdleBatchCopiesGo() {
     size_t bytes = 0;
     for (const std::weak_ptr<const Mesh>& batch : batches)
         bytes += GlDevice::LetIdleCopyGo(batch.lock()->GetGeometry(), GlDevice::IdleBefore());
+    return bytes;
+}
+
+size_t LetBatchMembersVerticesGo() {
+    size_t bytes = 0;
+    for (const auto& [place, member] : std::exchange(MembersSinceLastLetGo(), {}))
+        if (const std::shared_ptr<Mesh> mesh = member.lock())
+            bytes += mesh->LetVerticesGo();
     return bytes;
 }
 

@@ -79,6 +79,10 @@ void CombineStatic(Node& root);
 /// For each batch that can make its vertices again and that nothing has drawn for a while (`GlDevice::IdleBefore`):
 /// its GPU copy goes, as a bundle's meshes' does. Returns the bytes that the GPU let go.
 size_t LetIdleBatchCopiesGo();
+/// The members' meshes of the batches made since the last call let their own vertices go, where they can be read
+/// again: the batches hold them at their poses. Batches made one after another often share a mesh, so this waits for
+/// the last of them, such as a load's end. Returns the bytes let go.
+size_t LetBatchMembersVerticesGo();
 
 /// Combines what is at and below its node when it starts.
 class StaticBatch : public Component {

@@ -359,6 +359,9 @@ Routine CSceneManager::LoadScenes(SSceneSet set, LoadingProgress progress) {
     co_await EndOfFrame();
 
     co_await EndOfFrame();
+    // The load's static batches are made and hold their members' vertices, so the members' own copies go before the
+    // new mode's first drawing; the trim below gives their room back.
+    LetBatchMembersVerticesGo();
     UnloadAssets(nullptr);
     // The last drawing showed the mode before, or the loading screen.
     LastDrawingShownNoMore();

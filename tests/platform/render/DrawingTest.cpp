@@ -5,6 +5,7 @@
 #include "platform/scene/AssetKind.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
+#include "tests/support/scene/CountingBundle.h"
 #include "tests/support/scene/InlineAssets.h"
 
 namespace Platform {
@@ -52,18 +53,7 @@ Material BlitMaterial(std::string_view head, std::string_view fragment) {
                                                          head, fragment)));
 }
 
-/// Reads again what it holds, and counts how often.
-struct CountingBundle : Testing::InlineAssets, RereadingSource {
-    Rereader RereaderOf(std::string_view, std::string_view name) override {
-        return [this, name = std::string(name)]() -> std::optional<Value> {
-            ++reads;
-            const auto found = stored.find(name);
-            return found != stored.end() ? std::optional(found->second) : std::nullopt;
-        };
-    }
-    std::map<std::string, Value> stored;
-    int reads = 0;
-};
+using Testing::CountingBundle;
 
 class DrawingTest : public Testing::RenderTest {
 protected:

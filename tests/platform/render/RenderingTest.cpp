@@ -8,6 +8,7 @@
 #include "platform/render/RenderTexture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/render/RenderTest.h"
+#include "tests/support/scene/CountingBundle.h"
 
 #include <array>
 #include <utility>
@@ -306,6 +307,36 @@ TEST_F(RenderingTest, AStaticBatchLetsItsVerticesGoOnceDrawnAndMakesThemAgainFro
     gl.emplace();
     EXPECT_THAT(SeenAt({-4, 0, 10}), IsColor(Color::black));
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("its vertices are gone")));
+}
+
+/// A batch holds its members' vertices at their poses, so once the batches are made a member's mesh of a bundle lets
+/// its own go, rather than keep a second copy until the load's let-go; it reads them again when something else wants
+/// them. Batches made one after another often share a mesh, and none of them reads it twice. A mesh made at run time,
+/// which could not read them again, keeps them.
+TEST_F(RenderingTest, StaticBatchesMembersOfABundleLetTheirVerticesGoOnceTheBatchesAreMade) {
+    Testing::CountingBundle bundle;
+    bundle.stored["blue"] = Mesh::Store(CardShape(blue));
+    const std::shared_ptr<Mesh> stored = Mesh::Load("blue", bundle.stored.at("blue"), bundle);
+    const std::shared_ptr<Mesh> made = Card(red);
+    Node& second = Node::Create("Second");
+    Place(stored, {-4, 0, 10});
+    Place(made, {4, 0, 10});
+    Place(stored, {0, 0, 10}).Owner().SetParent(&second);
+    CombineStatic(world);
+    CombineStatic(second);
+    EXPECT_TRUE(stored->HoldsVertices()) << "a later batch may read them";
+    EXPECT_GT(LetBatchMembersVerticesGo(), 0u);
+    EXPECT_EQ(LetBatchMembersVerticesGo(), 0u);
+    EXPECT_FALSE(stored->HoldsVertices()) << "the batches have them";
+    EXPECT_TRUE(made->HoldsVertices()) << "nothing could read them again";
+    EXPECT_EQ(rendering.DrawFrame().drawCalls, 2);
+    EXPECT_THAT((std::array{SeenAt({-4, 0, 10}), SeenAt({0, 0, 10}), SeenAt({4, 0, 10})}),
+                testing::ElementsAre(IsColor(blue), IsColor(blue), IsColor(red)));
+    EXPECT_EQ(bundle.reads, 0) << "the batches draw their own copies";
+
+    Place(stored, {0, 4, 10});
+    EXPECT_THAT(SeenAt({0, 4, 10}), IsColor(blue)) << "drawn alone, it reads them again";
+    EXPECT_EQ(bundle.reads, 1);
 }
 
 TEST_F(RenderingTest, CamerasDrawInTheirOrderAndWithinTheirViewports) {
